@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the program with its resources and starts it.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/deps.sh"
+build="$here/build/release"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=OFF
+cmake --build "$build" --target zuvov-varnel $(cmake --build "$build" --target help | grep -q '^zv_resources' && echo zv_resources)
+exec "$build/bin/zuvov-varnel" "$@"

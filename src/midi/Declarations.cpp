@@ -1,0 +1,19 @@
+#include "midi/Declarations.h"
+
+namespace Declarations {
+
+bool GONOT = false;
+QByteArray QHEAD;
+bool MACX = false;
+bool XP_ON = false;
+
+QByteArray BuildHeader(long long model)
+{
+    QByteArray h;
+    h.append(char(0xF0));
+    h.append(char(0x01));
+    h.append(char(model & 0xFF));
+    return h;
+}
+
+} // namespace Declarations

@@ -1,0 +1,29 @@
+#pragma once
+// Program-wide flags and the system-exclusive header.
+
+#include <QByteArray>
+
+namespace Declarations {
+
+// Set while received data is being applied: nothing is transmitted meanwhile.
+extern bool GONOT;
+// F0 01 <model id>: the start of every dump and request the program builds.
+extern QByteArray QHEAD;
+// The macOS branches of the original design are the ones taken; always true after start-up.
+extern bool MACX;
+// Kept for the MIDI settings file; it only mattered to a Windows sending branch.
+extern bool XP_ON;
+
+// Builds QHEAD for a model id.
+QByteArray BuildHeader(long long model);
+
+// Sets GONOT for its lifetime and clears it on every exit, exceptions included.
+class GonotGuard {
+public:
+    GonotGuard() { GONOT = true; }
+    ~GonotGuard() { GONOT = false; }
+    GonotGuard(const GonotGuard&) = delete;
+    GonotGuard& operator=(const GonotGuard&) = delete;
+};
+
+} // namespace Declarations

@@ -1,0 +1,25 @@
+#pragma once
+// Building, sending and taking in whole programs, and the program's own
+// question box.
+
+#include "program/MH_Program.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace ZZZZZ {
+
+// The 300-byte program dump of a program, addressed to a bank slot.
+QByteArray Format_MH_Program(const MH_Program& program, long long bank, long long number);
+// The 298-byte edit-buffer dump of a program.
+QByteArray Format_MH_Program_Edit(const MH_Program& program);
+// Stores a copy in bank memory and writes the program to the instrument's slot.
+void Send_Write_Program(const MH_Program& program, long long bank, long long number);
+// Makes the program the edit buffer here and on the instrument.
+void Send_Edit_Program(const MH_Program& program, bool display);
+// Puts a new program holding a copy of the block into a bank-memory slot.
+void PUSHpr(const MH_Program& program, long long bank, long long number);
+// Shows the modal question box; the pressed button lands in Declaration_Module::OKSelect.
+void MOKBox(const QString& text);
+
+} // namespace ZZZZZ

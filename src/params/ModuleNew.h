@@ -1,0 +1,19 @@
+#pragma once
+// The selected instrument model and the outgoing-change module's state.
+
+namespace ModuleNew {
+
+constexpr long long MODEL_DESKTOP = 37;  // Vazur Avizoru
+constexpr long long MODEL_KEYBOARD = 39; // Viviz Izirodir
+constexpr long long MODEL_X4 = 41;       // Zazav e4
+
+// The selected model as its system-exclusive device id; 0 until the settings are read.
+extern long long ZUVOV_MODEL;
+// Which destination-menu variant the outgoing change asked for last.
+extern long long MenuFlag;
+
+// Stores the new model, rebuilds the header, writes the settings, asks for a
+// restart and quits.
+void ChangeModel(long long model);
+
+} // namespace ModuleNew

@@ -1,0 +1,8 @@
+#include "performance/Key_Piano_Module.h"
+
+namespace Key_Piano_Module {
+
+long long MIDI_CH = 0;
+long long VPiano_Win = 0;
+
+} // namespace Key_Piano_Module

@@ -1,0 +1,30 @@
+#include "platform/MidiBackend.h"
+
+#include "platform/LoopbackMidiBackend.h"
+
+namespace {
+std::unique_ptr<MidiBackend>& slot()
+{
+    static std::unique_ptr<MidiBackend> backend;
+    return backend;
+}
+} // namespace
+
+MidiBackend& MidiBackend::instance()
+{
+    // Without an installed back end nothing reaches any device: a loopback with
+    // no endpoints stands in.
+    if (!slot())
+        slot() = std::make_unique<LoopbackMidiBackend>();
+    return *slot();
+}
+
+void MidiBackend::setInstance(std::unique_ptr<MidiBackend> backend)
+{
+    slot() = std::move(backend);
+}
+
+bool MidiBackend::hasInstance()
+{
+    return slot() != nullptr;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The MIDI service of the operating system, as the rest of the program sees it:
+// a client with one output port and numbered input ports, endpoints listed by
+// name, bytes sent to a destination, and received packets delivered on the main
+// thread in the order they arrived.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct MidiEndpointInfo {
+    QString id;          // stable within one listing; what connect and send take
+    QString name;        // the endpoint's own name
+    QString model;       // the device model, empty when the service has none
+    QStringList devices; // names of external devices recorded as connected
+};
+
+class MidiBackend : public QObject {
+    Q_OBJECT
+public:
+    enum Direction { Sources, Destinations };
+
+    ~MidiBackend() override = default;
+
+    // Creates the client; false when the service refuses it.
+    virtual bool openClient(const QString& clientName) = 0;
+    virtual void closeClient() = 0;
+    virtual bool clientOpen() const = 0;
+
+    virtual bool createOutputPort(const QString& portName) = 0;
+    // port: a number chosen by the caller for this input port.
+    virtual bool createInputPort(int port, const QString& portName) = 0;
+
+    virtual QList<MidiEndpointInfo> endpoints(Direction direction) = 0;
+
+    // Packets from the source start reaching the input port; a port takes one
+    // source at a time.
+    virtual bool connectSource(int port, const MidiEndpointInfo& source) = 0;
+    virtual void disconnectSource(int port) = 0;
+
+    // Sends one packet to the destination; false when nothing could be sent.
+    virtual bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) = 0;
+
+    // The back end the program uses; tests install a loopback before anything sends.
+    static MidiBackend& instance();
+    static void setInstance(std::unique_ptr<MidiBackend> backend);
+    static bool hasInstance();
+
+signals:
+    // One received packet on an input port; always emitted on the main thread.
+    void received(int port, const QByteArray& packet);
+};

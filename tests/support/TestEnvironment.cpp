@@ -1,0 +1,54 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/Pause.h"
+
+#include <QDir>
+
+namespace {
+QTemporaryDir* g_dir = nullptr;
+LoopbackMidiBackend* g_midi = nullptr;
+ScriptedDialogs* g_dialogs = nullptr;
+QList<int> g_pauses;
+} // namespace
+
+void TestEnvironment::prepareProcess()
+{
+    g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/zuvov-varnel-test-XXXXXX"));
+    qputenv("ZUVOV_VARNEL_HOME", g_dir->path().toUtf8());
+}
+
+void TestEnvironment::SetUp()
+{
+    auto midi = std::make_unique<LoopbackMidiBackend>();
+    g_midi = midi.get();
+    MidiBackend::setInstance(std::move(midi));
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    g_dialogs = dialogs.get();
+    Dialogs::setBackend(std::move(dialogs));
+    Platform::setPauseHandler([](int ms) { g_pauses.append(ms); });
+}
+
+void TestEnvironment::TearDown()
+{
+    Platform::setPauseHandler({});
+}
+
+QString TestEnvironment::dataFolder()
+{
+    return g_dir ? g_dir->path() : QString();
+}
+
+LoopbackMidiBackend& TestEnvironment::midi()
+{
+    return *g_midi;
+}
+
+ScriptedDialogs& TestEnvironment::dialogs()
+{
+    return *g_dialogs;
+}
+
+QList<int>& TestEnvironment::pauses()
+{
+    return g_pauses;
+}

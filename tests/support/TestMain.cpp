@@ -1,0 +1,19 @@
+// Every test binary starts here: an offscreen Qt application, a private folder
+// for every file the program writes, scripted dialogs, recorded pauses and an
+// in-memory MIDI service, so that no test touches the user's files, a screen,
+// a real device or the clock.
+
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestEnvironment::prepareProcess();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new TestEnvironment);
+    return RUN_ALL_TESTS();
+}
