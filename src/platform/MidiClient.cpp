@@ -1,0 +1,114 @@
+#include "platform/MidiClient.h"
+
+#include "platform/MidiBackend.h"
+
+MidiClient::~MidiClient()
+{
+    for (MidiPort* port : inputPorts_)
+        if (port && port->client_ == this) {
+            QObject::disconnect(port->readConnection_);
+            port->client_ = nullptr;
+        }
+}
+
+void MidiClient::Init(const QString& name)
+{
+    static quint64 nextHandle = 1;
+    handle_ = MidiBackend::instance().openClient(name) ? nextHandle++ : 0;
+}
+
+void MidiClient::CreateOutputPort(const QString& name, MidiPort* port)
+{
+    MidiBackend::instance().createOutputPort(name);
+    if (port) {
+        port->client_ = this;
+        port->number_ = -1;
+    }
+}
+
+void MidiClient::CreateInputPort(const QString& name, MidiPort* port)
+{
+    if (!port)
+        return;
+    const int number = nextInputPort_++;
+    MidiBackend::instance().createInputPort(number, name);
+    port->client_ = this;
+    port->number_ = number;
+    inputPorts_.append(port);
+    port->readConnection_ = QObject::connect(
+        &MidiBackend::instance(), &MidiBackend::received, &MidiBackend::instance(),
+        [port, number](int from, const QByteArray& bytes) {
+            if (from != number)
+                return;
+            MidiPacketList list;
+            list.FillList({MidiPacket(bytes)});
+            port->Event_Read(port->source_, list);
+        });
+}
+
+qint32 MidiClient::deviceId(const QString& deviceName)
+{
+    auto it = deviceIds_.constFind(deviceName);
+    if (it != deviceIds_.constEnd())
+        return *it;
+    const qint32 id = 0x100 + qint32(deviceIds_.size());
+    deviceIds_.insert(deviceName, id);
+    deviceNames_.insert(id, deviceName);
+    return id;
+}
+
+std::shared_ptr<MidiEndpoint> MidiClient::endpoint(const MidiEndpointInfo& info)
+{
+    QList<qint32> ids;
+    for (const QString& d : info.devices)
+        ids.append(deviceId(d));
+    return std::make_shared<MidiEndpoint>(info, ids);
+}
+
+int MidiClient::NumberOfSources()
+{
+    return int(MidiBackend::instance().endpoints(MidiBackend::Sources).size());
+}
+
+int MidiClient::NumberOfDestinations()
+{
+    return int(MidiBackend::instance().endpoints(MidiBackend::Destinations).size());
+}
+
+std::shared_ptr<MidiEndpoint> MidiClient::GetSource(int index)
+{
+    const auto list = MidiBackend::instance().endpoints(MidiBackend::Sources);
+    if (index < 0 || index >= list.size())
+        return nullptr;
+    return endpoint(list.at(index));
+}
+
+std::shared_ptr<MidiEndpoint> MidiClient::GetDestination(int index)
+{
+    const auto list = MidiBackend::instance().endpoints(MidiBackend::Destinations);
+    if (index < 0 || index >= list.size())
+        return nullptr;
+    return endpoint(list.at(index));
+}
+
+std::shared_ptr<MidiObject> MidiClient::FindObjectByUniqueID(qint32 id) const
+{
+    auto it = deviceNames_.constFind(id);
+    if (it == deviceNames_.constEnd())
+        return nullptr;
+    return std::make_shared<MidiDevice>(*it);
+}
+
+void MidiClient::Send(MidiPort*, const std::shared_ptr<MidiEndpoint>& destination, const MidiPacketList& list)
+{
+    if (!handle_ || !destination)
+        return;
+    for (const MidiPacket& p : list.packets())
+        MidiBackend::instance().send(destination->info(), p.DataMemory);
+}
+
+void MidiClient::Close()
+{
+    MidiBackend::instance().closeClient();
+    handle_ = 0;
+}

@@ -1,0 +1,7 @@
+#include "platform/MidiPacket.h"
+
+bool MidiPacketList::FillList(const QList<MidiPacket>& packets)
+{
+    packets_ = packets;
+    return true;
+}
