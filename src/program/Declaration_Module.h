@@ -19,5 +19,7 @@ extern std::array<std::array<ProgramRef, PROGRAMS_PER_BANK>, BANK_SLOTS> ZUV_PRO
 extern QByteArray MIDIOutXBuffer;
 // The button last pressed in the program's question box.
 extern long long OKSelect;
+// The highest value per parameter index, entries 0 to 400.
+extern std::array<long long, 401> sp_max;
 
 } // namespace Declaration_Module

@@ -1,0 +1,28 @@
+#pragma once
+// File names per model, the panel colour and the knob film, and the settings files.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace Declaration_Module {
+
+QString INI_File_Name();  // "zizadeze.ini"
+QString Data_File_Name(); // the application data file of the model
+QString MIDI_File_Name(); // the MIDI settings file of the model
+QString PREF_File_Name(); // "zuvprf.ini"
+
+// Background of the editor panels, the parameter controls and the LEDs.
+extern QColor PanelColor;
+// The knob film: 61 frames of 48 x 48 pixels in one row, frame n at x = 49 n.
+extern QImage KnobFilmImage;
+
+// Sets the knob film from the picture pack and the panel colour.
+void GetSkinColor();
+
+// "R" reads, "W" rewrites the general settings file.
+void ReadWriteIni(const QString& mode);
+// "R" reads, "W" rewrites the MIDI settings file of the model.
+void ReadWriteMIDI(const QString& mode);
+
+} // namespace Declaration_Module

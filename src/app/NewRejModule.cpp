@@ -1,0 +1,62 @@
+#include "app/NewRejModule.h"
+
+#include "app/App.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace NewRejModule {
+
+namespace {
+
+QString withSeparator(QString folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString homeOverride()
+{
+    const QByteArray home = qgetenv("ZUVOV_VARNEL_HOME");
+    return home.isEmpty() ? QString() : withSeparator(QString::fromLocal8Bit(home));
+}
+
+QString userConfigFolder()
+{
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+} // namespace
+
+QString FILE_SEP()
+{
+    return QStringLiteral("/");
+}
+
+QString app_App_Path()
+{
+    const QString home = homeOverride();
+    if (!home.isEmpty())
+        return home;
+    const QString exeFolder = withSeparator(QCoreApplication::applicationDirPath());
+    if (QFileInfo(exeFolder).isWritable())
+        return exeFolder;
+    // An installed copy: the settings live with the user instead.
+    const QString fallback = userConfigFolder() + QStringLiteral("Zuvov Varnel/");
+    QDir().mkpath(fallback);
+    return fallback;
+}
+
+QString app_Pref_Path()
+{
+    const QString home = homeOverride();
+    return home.isEmpty() ? userConfigFolder() : home;
+}
+
+QString PREFER_FOLDER()
+{
+    return app_Pref_Path() + App::PREF_FOLDER() + FILE_SEP();
+}
+
+} // namespace NewRejModule

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Library_Class;
+
+namespace new_sup_module {
+
+// The program library, one for the whole run.
+extern Library_Class* PLIB;
+// Set while the bank manager window is open.
+extern bool BANK_WIN;
+
+// The bank letter: "A" for bank 0.
+QString FormatBank(long long bank);
+
+} // namespace new_sup_module
