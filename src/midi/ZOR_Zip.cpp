@@ -33,14 +33,21 @@ QByteArray UnPackData(const QByteArray& packed)
     const auto* p = reinterpret_cast<const unsigned char*>(packed.constData());
     for (int k = 0; k <= FULL_GROUPS; ++k) {
         const int count = k < FULL_GROUPS ? 7 : LAST_GROUP_BYTES;
-        const unsigned header = p[8 * k];
-        for (int b = 0; b < count; ++b) {
-            // A damaged byte that already has bit 7 set keeps it and may gain
-            // another 128, wrapping within the byte.
-            unsigned value = p[8 * k + 1 + b];
-            if (header & (1u << b))
-                value += 128;
-            out[7 * k + b] = char(value & 0xFF);
+        for (int b = 0; b < count; ++b)
+            out[7 * k + b] = char(p[8 * k + 1 + b]);
+        // The header is tested from its top bit down, one subtraction per bit,
+        // so a damaged header above 127 still marks every byte whose turn
+        // finds it large enough. Below 128 this is exactly a bit test. A data
+        // byte that already has bit 7 set may gain another 128, wrapping
+        // within the byte.
+        unsigned h = p[8 * k];
+        for (int b = 6; b >= 0; --b) {
+            const unsigned weight = 1u << b;
+            if (h > weight - 1) {
+                h -= weight;
+                if (b < count)
+                    out[7 * k + b] = char((static_cast<unsigned char>(out[7 * k + b]) + 128) & 0xFF);
+            }
         }
     }
     return out;
