@@ -7,6 +7,6 @@ build="$here/build/bench"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
-for b in "$build"/bin/bench_*; do
+for b in "$build"/bench/bench_* "$build"/bin/bench_*; do
   [ -x "$b" ] && "$b" "$@"
 done
