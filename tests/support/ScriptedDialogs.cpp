@@ -12,6 +12,8 @@ QStringList ScriptedDialogs::messages() const
 int ScriptedDialogs::messageBox(const QString& text, int style, const QString&)
 {
     asked_.append({Asked::Message, text, style});
+    if (!whileAsking_.isEmpty())
+        whileAsking_.dequeue()();
     if (!answers_.isEmpty())
         return answers_.dequeue();
     // Unscripted: a plain box is acknowledged, a question is declined.

@@ -23,6 +23,8 @@ public:
     void choosePath(const QString& path) { paths_.enqueue(path); }
     // What the next modal window does while it is "open"; its result is returned.
     void onModal(std::function<int(QDialog&)> action) { modals_.enqueue(std::move(action)); }
+    // What happens while the next message box is open, before it is answered.
+    void whileAsking(std::function<void()> action) { whileAsking_.enqueue(std::move(action)); }
 
     const QList<Asked>& asked() const { return asked_; }
     QStringList messages() const;
@@ -38,5 +40,6 @@ private:
     QQueue<int> answers_;
     QQueue<QString> paths_;
     QQueue<std::function<int(QDialog&)>> modals_;
+    QQueue<std::function<void()>> whileAsking_;
     QList<Asked> asked_;
 };

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/Pause.h"
+#include "platform/WebPage.h"
 
 #include <QDir>
 
@@ -9,6 +10,7 @@ QTemporaryDir* g_dir = nullptr;
 LoopbackMidiBackend* g_midi = nullptr;
 ScriptedDialogs* g_dialogs = nullptr;
 QList<int> g_pauses;
+QStringList g_webPages;
 } // namespace
 
 void TestEnvironment::prepareProcess()
@@ -26,11 +28,13 @@ void TestEnvironment::SetUp()
     g_dialogs = dialogs.get();
     Dialogs::setBackend(std::move(dialogs));
     Platform::setPauseHandler([](int ms) { g_pauses.append(ms); });
+    Platform::setWebPageHandler([](const QString& address) { g_webPages.append(address); });
 }
 
 void TestEnvironment::TearDown()
 {
     Platform::setPauseHandler({});
+    Platform::setWebPageHandler({});
 }
 
 QString TestEnvironment::dataFolder()
@@ -51,4 +55,9 @@ ScriptedDialogs& TestEnvironment::dialogs()
 QList<int>& TestEnvironment::pauses()
 {
     return g_pauses;
+}
+
+QStringList& TestEnvironment::webPages()
+{
+    return g_webPages;
 }
