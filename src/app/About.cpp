@@ -49,7 +49,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bo
 
 QString About::SupportAddress()
 {
-    return QStringLiteral("https://www.zor-synthesizers.example/support");
+    return QStringLiteral("https://zor.example/support");
 }
 
 About::About()

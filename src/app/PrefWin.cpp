@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,6 +32,9 @@ QComboBox* makeCombo(QWidget* parent, const QStringList& items)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setCurrentIndex(0);
+    // A chosen item shows from its start even when it is wider than the box.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
+    box->lineEdit()->setCursorPosition(0);
     return box;
 }
 
@@ -42,6 +46,9 @@ PrefWin::PrefWin()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(492, 311);
+    QFont font = this->font();
+    font.setPixelSize(12);
+    setFont(font);
 
     TabPanel1_ = new QTabWidget(this);
     TabPanel1_->setGeometry(20, 14, 452, 269);
