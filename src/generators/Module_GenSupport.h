@@ -1,12 +1,11 @@
 #pragma once
-// Shared helpers of the sound generators.
 
 #include <QString>
 
 namespace Module_GenSupport {
 
-// A bank and program as the lists show them: "A: 001" for bank 0, program 0;
-// outside banks 0-3 the program number alone.
+// A bank slot as shown to the user: "A: 001" for bank 0, program 0; for a
+// bank beyond D only the program number counted from 1.
 QString FormatPrg(long long bank, long long program);
 
 } // namespace Module_GenSupport
