@@ -6,10 +6,12 @@
 
 namespace MIDI_OSX_Module {
 
-std::unique_ptr<MidiClient> client;
+// The ports are defined before the client so that the client, which knows
+// its ports, is destroyed first at exit.
 std::unique_ptr<MidiPort> outport;
 std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
 std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
+std::unique_ptr<MidiClient> client;
 QList<std::shared_ptr<MidiEndpoint>> realSources;
 QList<std::shared_ptr<MidiEndpoint>> realDestinations;
 std::shared_ptr<MidiEndpoint> currentSource;
