@@ -188,6 +188,13 @@ TEST_F(InputFilter, NotesReachThePianoOnTheGlobalChannelAndTheStepEditorOnAny)
     feed({"80 3C 40", "90", "80"});
     EXPECT_FALSE(VPiano::instance().KeyDown(60));
     EXPECT_EQ(SeqEdit::instance().Cur_Pos, 2);
+
+    // The octave offset applies, and the last step is followed by the first.
+    SeqEdit::instance().KeyOffset = 1;
+    SeqEdit::instance().ChangeStepNo(15);
+    feed({"95 10 40"});
+    EXPECT_EQ(SeqEdit::instance().StepVal[15], 56);
+    EXPECT_EQ(SeqEdit::instance().Cur_Pos, 0);
 }
 
 TEST_F(InputFilter, RealTimeAndOtherChannelMessagesChangeNothing)
