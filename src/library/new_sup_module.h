@@ -13,5 +13,7 @@ extern bool BANK_WIN;
 
 // The bank letter: "A" for bank 0.
 QString FormatBank(long long bank);
+// Opens the bank-receive window for one bank.
+void Z08_RECEIVE_BANK(long long bank);
 
 } // namespace new_sup_module
