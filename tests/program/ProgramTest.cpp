@@ -4,7 +4,11 @@
 #include "library/new_sup_module.h"
 #include "midi/ZOR_Zip.h"
 #include "params/ModuleNew.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "program/Declaration_Module.h"
 #include "program/MH_Program.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -300,4 +304,30 @@ TEST_F(ProgramTest, TheBuiltInProgramKeepsEveryParameterInItsRange)
     EXPECT_EQ(MH_Program::InitialProgram(ModuleNew::MODEL_X4), kb);
     // No model: zeros with a blank name.
     EXPECT_EQ(MH_Program::InitialProgram(0), QByteArray(184, '\0') + QByteArray(16, ' ') + QByteArray(56, '\0'));
+}
+
+TEST_F(ProgramTest, TransmitWritesToABankSlotAndSendEditToTheEditBuffer)
+{
+    Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
+    auto& midi = TestEnvironment::midi();
+    midi.addDestination(QStringLiteral("Synth"));
+    MIDI_OSX_Module::client = std::make_unique<MidiClient>();
+    MIDI_OSX_Module::client->Init(QStringLiteral("CoreMIDI"));
+    MIDI_OSX_Module::currentDest = MIDI_OSX_Module::client->GetDestination(0);
+    midi.clearSent();
+
+    const QByteArray block = patterned(12, "Sent Sound");
+    MH_Program p;
+    p.SetData(block);
+    EXPECT_EQ(p.Transmit(2, 127), QStringLiteral("C 128 Sent Sound      "));
+    ASSERT_TRUE(Declaration_Module::ZUV_PROG[2][127]);
+    EXPECT_EQ(*Declaration_Module::ZUV_PROG[2][127]->Data, block);
+    EXPECT_EQ(midi.sentBytes(), programDump(block, 0x25, 2, 127));
+
+    midi.clearSent();
+    p.sendEdit();
+    ASSERT_TRUE(Declaration_Module::EVL_EDIT);
+    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, block);
+    EXPECT_TRUE(Declaration_Module::EVL_EDIT->OK());
+    EXPECT_EQ(midi.sentBytes(), editDump(block, 0x25));
 }
