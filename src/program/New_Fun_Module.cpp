@@ -22,7 +22,8 @@ QList<QByteArray> Sort_Sysex_File(const QByteArray& data)
         messages.append(data.sliced(start, end - start + 1));
         from = end + 1;
     }
-    // PENDING-SYSEXCOL
+    // TODO(lead): when the file layer lands, include "app/ZOR_FileL_Module.h" and
+    // store the split there as well: ZOR_FileL_Module::SysexCol = messages;
     return messages;
 }
 
