@@ -14,4 +14,8 @@ extern bool BANK_WIN;
 // The bank letter: "A" for bank 0.
 QString FormatBank(long long bank);
 
+// A name fit to suggest in a save dialog: each of / \ | . , : ; becomes a
+// blank, and blanks are trimmed at both ends.
+QString checkFileName(const QString& name);
+
 } // namespace new_sup_module
