@@ -1,6 +1,8 @@
 #include "library/new_sup_module.h"
 
+#include "banks/M_REC.h"
 #include "library/Library_Class.h"
+#include "midi/MIDI_Module.h"
 
 namespace new_sup_module {
 
@@ -10,6 +12,12 @@ bool BANK_WIN = false;
 QString FormatBank(long long bank)
 {
     return QString(QChar(char16_t(65 + bank)));
+}
+
+void Z08_RECEIVE_BANK(long long bank)
+{
+    MIDI_Module::Receive_TYPE = bank + 1;
+    M_REC::instance().show();
 }
 
 QString checkFileName(const QString& name)

@@ -7,8 +7,10 @@
 #include "app/ZOR_FileL_Module.h"
 #include "dialogs/QSnapShots.h"
 #include "midi/Declarations.h"
+#include "midi/ZZZZZ.h"
 #include "sequencer/Seq_Module.h"
 #include "setup/ADOSUP.h"
+#include "support/SimulatedInstrument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +83,26 @@ TEST_F(Dispatcher, LoadingABankFileAndSequenceTemplates)
     ASSERT_TRUE(Seq_Module::SEQ_COL.has_value());
     EXPECT_EQ(*Seq_Module::SEQ_COL, QList<QByteArray>{QByteArray(82, 't')});
     EXPECT_EQ(fileDialogs().last().text, QStringLiteral("Load Sequence Templates"));
+}
+
+TEST_F(Dispatcher, ASavedProgramFileLoadsAsTheEditBufferHereAndOnTheInstrument)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    MH_Program program;
+    program.SetData(block(4, 44));
+    dialogs().choosePath(path("Lead"));
+    Files_Module::F_SAVE(11, QStringLiteral("Lead"), 0, ZZZZZ::Format_MH_Program_Edit(program));
+    ASSERT_EQ(readFile(path("Lead.m_p")).size(), 298);
+
+    dialogs().choosePath(path("Lead.m_p"));
+    Files_Module::F_LOAD(11, QString(), 0, 0);
+    synth.deliver();
+    ASSERT_TRUE(Declaration_Module::EVL_EDIT);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block(4, 44));
+    ASSERT_FALSE(synth.sysex.isEmpty());
+    EXPECT_EQ(synth.sysex.last(), readFile(path("Lead.m_p")));
+    EXPECT_EQ(synth.editBuffer, block(4, 44));
 }
 
 TEST_F(Dispatcher, TheUpdateWindowGetsTheChosenBytesWhateverTheirLength)
