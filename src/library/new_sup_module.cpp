@@ -20,4 +20,19 @@ void Z08_RECEIVE_BANK(long long bank)
     M_REC::instance().show();
 }
 
+QString checkFileName(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out)
+        if (QStringLiteral("/\\|.,:;").contains(c))
+            c = QLatin1Char(' ');
+    qsizetype first = 0;
+    qsizetype last = out.size();
+    while (first < last && out.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && out.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return out.mid(first, last - first);
+}
+
 } // namespace new_sup_module
