@@ -1,5 +1,6 @@
 #include "program/New_Fun_Module.h"
 
+#include "app/ZOR_FileL_Module.h"
 #include "params/ModuleNew.h"
 #include "platform/Dialogs.h"
 #include "program/MH_Program.h"
@@ -22,8 +23,7 @@ QList<QByteArray> Sort_Sysex_File(const QByteArray& data)
         messages.append(data.sliced(start, end - start + 1));
         from = end + 1;
     }
-    // TODO(lead): when the file layer lands, include "app/ZOR_FileL_Module.h" and
-    // store the split there as well: ZOR_FileL_Module::SysexCol = messages;
+    ZOR_FileL_Module::SysexCol = messages;
     return messages;
 }
 

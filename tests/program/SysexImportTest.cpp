@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "app/ZOR_FileL_Module.h"
 #include "midi/ZOR_Zip.h"
 #include "params/ModuleNew.h"
 #include "program/New_Fun_Module.h"
@@ -51,7 +52,9 @@ TEST_F(SysexImportTest, SplitFindsEachMessageFromItsF0ToTheNextF7)
     const QByteArray b("\xF0\x05\xF0\x06\xF7", 5); // a second F0 stays inside
     EXPECT_EQ(Sort_Sysex_File(QByteArray("\x10\x11", 2) + a + QByteArray("\xF7\x20", 2) + b + QByteArray("\xF0\x33", 2)),
               (QList<QByteArray>{a, b}));
+    EXPECT_EQ(ZOR_FileL_Module::SysexCol, (QList<QByteArray>{a, b})) << "the file layer keeps the last split";
     EXPECT_TRUE(Sort_Sysex_File(QByteArray()).isEmpty());
+    EXPECT_TRUE(ZOR_FileL_Module::SysexCol.isEmpty());
     EXPECT_TRUE(Sort_Sysex_File(QByteArray("\xF0\x01\x02", 3)).isEmpty());
     EXPECT_EQ(Sort_Sysex_File(QByteArray("\xF7\xF0\xF7\xF0\xF7", 5)),
               (QList<QByteArray>{QByteArray("\xF0\xF7", 2), QByteArray("\xF0\xF7", 2)}));
