@@ -16,4 +16,10 @@ extern long long MenuFlag;
 // restart and quits.
 void ChangeModel(long long model);
 
+// A parameter value received from the instrument, by model: the edit buffer
+// takes it (views follow), nothing is sent back.
+void GetParamChangeDK(long long index, long long value);
+void GetParamChangeKB(long long index, long long value);
+void GetParamChangeX4(long long index, long long value);
+
 } // namespace ModuleNew
