@@ -5,6 +5,7 @@
 #include "app/NewRejModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module.h"
 #include "params/ModuleNew.h"
 #include "support/TestEnvironment.h"
 
@@ -107,6 +108,17 @@ TEST_F(MidiClientModule, SavedEntriesChooseTheMatchingDevices)
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].destination, QStringLiteral("N"));
     EXPECT_EQ(midi.sent()[0].bytes, bytes({0xB0, 0x07, 0x2C}));
+
+    // What the chosen sources send reaches the input filter and the pass-through.
+    midi.clearSent();
+    Program_Module::Cur_SBn = 0;
+    midi.inject(QStringLiteral("Out"), bytes({0xB0, 0x20, 0x02}));
+    midi.inject(QStringLiteral("Keys"), bytes({0x91, 0x3C, 0x64}));
+    midi.deliverPending();
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0].destination, QStringLiteral("N"));
+    EXPECT_EQ(midi.sent()[0].bytes, bytes({0x91, 0x3C, 0x64}));
 }
 
 TEST_F(MidiClientModule, OfEqualEntriesTheLastWinsAndOneSourceCanServeBothInputs)

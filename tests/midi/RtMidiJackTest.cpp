@@ -2,12 +2,14 @@
 // own (dummy driver, no sound hardware needed), talking to an instrument played
 // by a second RtMidi client on the same server.
 
+#include "MidiFixture.h"
+
 #include "app/Declaration_Module.h"
 #include "midi/MIDIInPortInClass.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"
-#include "params/ModuleNew.h"
+#include "midi/ZZZZZ.h"
 #include "platform/RtMidiBackend.h"
 
 #include <QCoreApplication>
@@ -117,11 +119,18 @@ private:
     RtMidiOut out_;
 };
 
-QByteArray programDump(int bank, int program)
+QByteArray programBlock(int seed)
 {
     QByteArray block(ZOR_Zip::UNPACKED_SIZE, '\0');
     for (int i = 0; i < block.size(); ++i)
-        block[i] = char((i * 7 + bank) & 0xFF);
+        block[i] = char((i * 7 + seed) & 0xFF);
+    return block;
+}
+
+// The instrument's answer to a program request: F0 01 25 02 bank program, the
+// packed block, F7.
+QByteArray programDump(int bank, int program, const QByteArray& block)
+{
     QByteArray dump = QByteArray::fromHex("F0012502");
     dump.append(char(bank));
     dump.append(char(program));
@@ -130,7 +139,9 @@ QByteArray programDump(int bank, int program)
     return dump;
 }
 
-TEST(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
+using RtMidiOnJack = MidiFixture;
+
+TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 {
     JackServer jack;
     const QString failure = jack.start();
@@ -161,7 +172,6 @@ TEST(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
                          [&](int port, const QByteArray& bytes) { received.append({port, bytes}); });
 
         // The choices a previous run saved, by entry text.
-        ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
         MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
         MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
         MIDI_Module::MIDI_KBD_STRING.clear();
@@ -171,33 +181,41 @@ TEST(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
         ASSERT_TRUE(rt->clientOpen());
         const QStringList sources = MIDI_Module::MIDIPORT_IN_NAME.mid(1, int(MIDI_Module::MIDIPORT_IN_COUNT));
         const QStringList destinations = MIDI_Module::MIDIPORT_OUT_NAME.mid(1, int(MIDI_Module::MIDIPORT_OUT_COUNT));
-        EXPECT_EQ(sources, QStringList{QStringLiteral("Vazur Avizoru:MIDI Out")}) << "the program's own ports are not listed";
+        EXPECT_EQ(sources, QStringList{QStringLiteral("Vazur Avizoru:MIDI Out")});
         EXPECT_EQ(destinations, QStringList{QStringLiteral("Vazur Avizoru In:MIDI In")});
         ASSERT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
         EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
 
         // The program asks for bank B, program 8.
-        MIDI_OSX_Module::MIDIActionOutSYX(QByteArray::fromHex("F00125050107F7"));
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
         ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "the request did not arrive";
-        EXPECT_EQ(instrument.heard(), QList<QByteArray>{QByteArray::fromHex("F00125050107F7")});
+        EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 05 01 07 F7")});
 
-        // The instrument answers with the 300-byte program dump.
-        const QByteArray dump = programDump(1, 7);
+        // The instrument answers with the 300-byte program dump, which lands in
+        // bank memory and the edit buffer.
+        const QByteArray block = programBlock(3);
+        const QByteArray dump = programDump(1, 7, block);
         ASSERT_EQ(dump.size(), 300);
         instrument.send(dump);
         ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }, 5000)) << "the dump did not arrive";
         ASSERT_EQ(received.size(), 1);
         EXPECT_EQ(received[0].first, MIDI_OSX_Module::MIDIOSXPortIN->number());
         EXPECT_EQ(received[0].second, dump);
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][7]->GetData(), block);
+        EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block);
+        EXPECT_EQ(Program_Module::Cur_SBn, 1);
+        EXPECT_EQ(Program_Module::Cur_SPr, 7);
 
-        // The program writes a dump in the slices it sends: the instrument gets it whole, once.
-        const QByteArray write = programDump(2, 127);
-        MIDI_OSX_Module::MIDIActionOutSYX(write.left(256));
-        MIDI_OSX_Module::MIDIActionOutSYX(write.mid(256));
+        // The program writes a program to bank C, slot 128; it goes out in the
+        // slices the program sends and reaches the instrument whole, once.
+        MH_Program written;
+        written.SetData(programBlock(9));
+        ZZZZZ::Send_Write_Program(written, 2, 127);
+        const QByteArray expected = programDump(2, 127, programBlock(9));
         ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 5000)) << "the write did not arrive";
         QThread::msleep(50);
-        EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{write});
+        EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{expected});
 
         // Now that the program's own ports exist, a new listing still leaves them out.
         MIDI_OSX_Module::GetDeviceNamesOSX();
