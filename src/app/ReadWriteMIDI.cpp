@@ -11,9 +11,8 @@
 #include "app/NewRejModule.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
+#include "platform/WholeFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <exception>
@@ -105,19 +104,16 @@ void readSettings()
     const QString path = settingsPath();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.exists())
+    const WholeFile::ReadResult file = WholeFile::read(path);
+    if (file.status == WholeFile::Status::Missing)
         return; // the first run with this model: nothing changes
-    QByteArray contents;
-    if (file.open(QIODevice::ReadOnly))
-        contents = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (file.status == WholeFile::Status::Unreadable) {
         g_unreadablePath = path;
         return;
     }
     if (g_unreadablePath == path)
         g_unreadablePath.clear();
-    if (const std::optional<QStringList> lines = splitLines(contents))
+    if (const std::optional<QStringList> lines = splitLines(file.data))
         apply(*lines);
 }
 
@@ -149,11 +145,7 @@ void writeSettings()
     if (path.isEmpty() || path == g_unreadablePath)
         return;
     // The old file stays whole until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(formatSettings());
-    file.commit();
+    WholeFile::write(path, formatSettings());
 }
 
 } // namespace
