@@ -254,7 +254,7 @@ TEST_F(MasterKeyboard, ThePortsHandTheirPacketsToFilterAndPassThrough)
     synth.connectProgram();
     auto& midi = TestEnvironment::midi();
     midi.addSource(QStringLiteral("Keys"));
-    auto keys = MIDI_OSX_Module::client->GetSource(midi.endpoints(MidiBackend::Sources).size() - 1);
+    auto keys = MIDI_OSX_Module::client->GetSource(MIDI_OSX_Module::client->NumberOfSources() - 1);
     ASSERT_TRUE(MIDI_OSX_Module::MIDIOSXPortKbd->ConnectSource(keys));
     SeqEdit::instance().show();
 
