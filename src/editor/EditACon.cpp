@@ -46,12 +46,11 @@ void EditACon::Par_SetValue(long long index, long long value, bool send, bool re
     if (!c)
         return;
     c->setValue(value, send);
-    if (!BUFF.isNull() && !c->ImageX.isNull()) {
-        QPainter p(&BUFF);
-        p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
-    }
-    if (redraw)
-        update(QRect(int(c->Left), int(c->Top), int(c->Width), int(c->Height)));
+    // Only the controls the panel lays out are drawn on it, as when it
+    // rebuilds its picture: a descriptor without a place would mark the corner.
+    if (index > LAST_CONTROL || c->Left == 0)
+        return;
+    showControl(index, redraw);
 }
 
 void EditACon::ScaleMe(float factor)
@@ -81,7 +80,7 @@ void EditACon::PaintBUFF()
     }
 }
 
-void EditACon::showControl(long long index)
+void EditACon::showControl(long long index, bool redraw)
 {
     const KelVirCont* c = control(index);
     if (!c)
@@ -90,7 +89,8 @@ void EditACon::showControl(long long index)
         QPainter p(&BUFF);
         p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
     }
-    update(QRect(int(c->Left), int(c->Top), int(c->Width), int(c->Height)));
+    if (redraw)
+        update(QRect(int(c->Left), int(c->Top), int(c->Width), int(c->Height)));
 }
 
 void EditACon::paintEvent(QPaintEvent* event)

@@ -41,8 +41,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Copies one control's picture into BUFF and repaints its rectangle.
-    void showControl(long long index);
+    // Copies one control's picture into BUFF and, with redraw, repaints its rectangle.
+    void showControl(long long index, bool redraw = true);
 
     long long current_ = -1;   // the control the last press went to
     bool pressTaken_ = false;  // that control took the press: drags and release follow

@@ -137,6 +137,11 @@ TEST_F(PanelTest, PanelPictureHoldsEveryControlAtItsPlace)
     panel.Par_SetValue(RESONANCE, 127, false, true);
     EXPECT_EQ(panel.BUFF.pixel(85 + 15, 189), fixture::filmPixel(59, 0, 0));
     EXPECT_EQ(panel.grab().toImage().pixel(85 + 15, 189), fixture::filmPixel(59, 0, 0));
+
+    // A descriptor that the panel does not lay out is not drawn on it.
+    panel.Par_SetValue(115, 3, false, true);
+    EXPECT_EQ(control(115).xValue, 0); // its range is 0-0
+    EXPECT_EQ(panel.BUFF.pixel(2, 2), Declaration_Module::PanelColor.rgb());
 }
 
 TEST_F(PanelTest, ScalingMovesTheControlsAndTheirHits)
