@@ -1,6 +1,10 @@
 #include "app/App.h"
 
+#include "app/NewRejModule.h"
+#include "midi/ZZZZZ.h"
 #include "params/ModuleNew.h"
+
+#include <QDir>
 
 namespace App {
 
@@ -14,6 +18,33 @@ QString PREF_FOLDER()
     default:
         return QStringLiteral("Zuvov");
     }
+}
+
+QString path_Preferences()
+{
+    return NewRejModule::PREFER_FOLDER();
+}
+
+std::optional<QByteArray> Preference_File_Load_Bin(const QString& name)
+{
+    const QString folder = path_Preferences();
+    if (folder.size() < 6)
+        return QByteArray();
+    WholeFile::Status status;
+    QByteArray data = ZZZZZ::Open_File(folder + name, &status);
+    if (status == WholeFile::Status::Unreadable)
+        return std::nullopt;
+    return data;
+}
+
+void Preference_File_Save_Bin(const QString& name, const QByteArray& block)
+{
+    const QString folder = path_Preferences();
+    if (folder.size() < 6)
+        return;
+    if (!QDir().mkpath(folder))
+        return;
+    ZZZZZ::Save_Settings(folder + name, block);
 }
 
 } // namespace App

@@ -24,4 +24,10 @@ void SendParamChange(long long kind, long long index, long long menuId, long lon
 // restart and quits.
 void ChangeModel(long long model);
 
+// A parameter value received from the instrument, by model: the edit buffer
+// takes it (views follow), nothing is sent back.
+void GetParamChangeDK(long long index, long long value);
+void GetParamChangeKB(long long index, long long value);
+void GetParamChangeX4(long long index, long long value);
+
 } // namespace ModuleNew
