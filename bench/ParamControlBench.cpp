@@ -4,6 +4,9 @@
 #include "app/Declaration_Module.h"
 #include "app/Pref_Module.h"
 #include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "platform/LoopbackMidiBackend.h"
 #include "params/KelVirCont.h"
 #include "params/ModuleNew.h"
 #include "params/Module_GenSupport.h"
@@ -44,11 +47,31 @@ void BM_DrawAllPanelControls(benchmark::State& state)
 }
 BENCHMARK(BM_DrawAllPanelControls)->Unit(benchmark::kMillisecond);
 
+// The program's output connected to an in-memory destination.
+LoopbackMidiBackend& connectOutput()
+{
+    auto backend = std::make_unique<LoopbackMidiBackend>();
+    LoopbackMidiBackend& midi = *backend;
+    MidiBackend::setInstance(std::move(backend));
+    midi.addDestination(QStringLiteral("Synth"));
+    using namespace MIDI_OSX_Module;
+    client = std::make_unique<MidiClient>();
+    client->Init(QStringLiteral("CoreMIDI"));
+    outport = std::make_unique<MidiPort>();
+    client->CreateOutputPort(QStringLiteral("outport"), outport.get());
+    for (int k = 0; k < client->NumberOfDestinations(); ++k)
+        if (auto d = client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
+            currentDest = d;
+    EditX::instance().Initialize();
+    return midi;
+}
+
 // One vertical knob drag step: the panel forwards the move, the knob sends
 // its new value, the control shows it and the NRPN goes out.
 void BM_KnobDragStep(benchmark::State& state)
 {
     setUpDesktop();
+    LoopbackMidiBackend& midi = connectOutput();
     Pref_Module::Pref_Control[1] = 1;
     EditACon panel;
     panel.resize(1150, 660);
@@ -64,7 +87,14 @@ void BM_KnobDragStep(benchmark::State& state)
         const QPoint at(115, 229 - (step < 20 ? step : 40 - step));
         QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &move);
+        if (midi.sent().size() > 4000) {
+            state.PauseTiming();
+            midi.clearSent();
+            state.ResumeTiming();
+        }
     }
+    if (midi.sent().isEmpty())
+        state.SkipWithError("no NRPN reached the back end");
 }
 BENCHMARK(BM_KnobDragStep)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,16 @@
 // what it draws can be checked exactly.
 
 #include "app/Declaration_Module.h"
+#include "editor/EditX.h"
+#include "midi/Declarations.h"
+#include "performance/Key_Piano_Module.h"
 #include "app/Pref_Module.h"
 #include "params/KelVirCont.h"
 #include "params/ModuleNew.h"
 #include "params/Module_GenSupport.h"
 #include "params/New_Fun_Module.h"
 #include "program/Declaration_Module.h"
+#include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -62,6 +66,16 @@ inline void writePictures()
 // The byte the edit buffer holds where nothing has been written.
 constexpr char UNWRITTEN = char(0xEE);
 
+// The four controller messages of an NRPN on channel 1.
+inline QList<QByteArray> nrpnPackets(long long number, long long value)
+{
+    auto cc = [](int controller, long long data) {
+        const char bytes[3] = {char(0xB0), char(controller), char(data)};
+        return QByteArray(bytes, 3);
+    };
+    return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
+}
+
 } // namespace fixture
 
 class ControlTest : public testing::Test {
@@ -73,6 +87,10 @@ protected:
         Pref_Module::Pref_Control.fill(0);
         Pref_Module::Pref_Control[0] = 1;
         Pref_Module::Pref_Control[1] = 1;
+        Declarations::GONOT = false;
+        Key_Piano_Module::MIDI_CH = 0;
+        EditX::instance().Initialize();
+        synth.connectProgram();
         build(ModuleNew::MODEL_DESKTOP);
     }
 
@@ -89,11 +107,29 @@ protected:
 
     // The value the last change wrote into the edit buffer at index, or -1 when
     // nothing was written since the last call; the byte is reset either way.
+    // The instrument must have received exactly that change as the control's
+    // NRPN, or nothing at all.
     static long long taken(int index)
     {
         QByteArray& data = *Declaration_Module::EVL_EDIT->Data;
         const char byte = data[index];
         data[index] = fixture::UNWRITTEN;
-        return byte == fixture::UNWRITTEN ? -1 : static_cast<unsigned char>(byte);
+        const long long value = byte == fixture::UNWRITTEN ? -1 : static_cast<unsigned char>(byte);
+        EXPECT_EQ(sentSinceLastCheck(),
+                  value < 0 ? QList<QByteArray>() : fixture::nrpnPackets(control(index).NRPN, value))
+            << "index " << index;
+        return value;
     }
+
+    // The packets sent to the instrument since the last call.
+    static QList<QByteArray> sentSinceLastCheck()
+    {
+        QList<QByteArray> packets;
+        for (const auto& p : TestEnvironment::midi().sent())
+            packets << p.bytes;
+        TestEnvironment::midi().clearSent();
+        return packets;
+    }
+
+    SimulatedInstrument synth;
 };

@@ -3,6 +3,8 @@
 
 #include "ControlFixture.h"
 
+#include "controls/KelLabel.h"
+
 namespace {
 
 // Desktop rows used below.
@@ -158,6 +160,7 @@ TEST_F(ControlTest, VerticalKnobDrag)
     ASSERT_TRUE(c.MouseDown(30, 40));
     c.MouseDrag(30, 30);
     EXPECT_EQ(taken(RESONANCE), 74);
+    EXPECT_EQ(EditX::instance().StatLab->Caption(), QStringLiteral("Trn NRPN Index: 16 Val: 74"));
     c.MouseDrag(30, 20);
     EXPECT_EQ(taken(RESONANCE), 84);
     c.MouseDrag(30, 40);
@@ -330,4 +333,19 @@ TEST_F(ControlTest, ChangeForAnIndexOutsideTheProgramIsDropped)
         ModuleNew::SendParamChange(1, index, 0, 5, 64, true);
     const QByteArray& data = *Declaration_Module::EVL_EDIT->Data;
     EXPECT_EQ(data, QByteArray(MH_Program::BLOCK_SIZE, fixture::UNWRITTEN));
+    EXPECT_TRUE(sentSinceLastCheck().isEmpty());
+}
+
+TEST_F(ControlTest, WhileSendingIsHeldBackTheChangeIsStillShownAndStored)
+{
+    KelVirCont& c = control(RESONANCE);
+    c.setValue(64, false);
+    {
+        Declarations::GonotGuard hold;
+        ASSERT_TRUE(c.MouseDown(30, 40));
+        c.MouseDrag(30, 30);
+    }
+    EXPECT_EQ(c.xValue, 74);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Data->at(RESONANCE), char(74));
+    EXPECT_TRUE(sentSinceLastCheck().isEmpty());
 }
