@@ -80,12 +80,13 @@ void loadBanks(const QByteArray& data, const QByteArray& fallback)
     }
 }
 
-// Whether every program of the banks holds a 256-byte block.
+// Whether every program of the banks was given a whole 256-byte program
+// (a program completes a shorter block itself, so its size no longer tells).
 bool bankMemoryComplete(long long firstBank, long long lastBank)
 {
     for (long long b = firstBank; b <= lastBank; ++b)
         for (const ProgramRef& program : ZUV_PROG[b])
-            if (!program || !program->Data || program->Data->size() != BLOCK_SIZE)
+            if (!program || !program->OK())
                 return false;
     return true;
 }
@@ -346,7 +347,7 @@ QByteArray Save_SnapPrg()
     QByteArray text = LIBR_START;
     for (long long i = 0; i < QSnapShots::SnapPrgCount && i < QSnapShots::SnapPrg.size(); ++i) {
         const ProgramRef& program = QSnapShots::SnapPrg.at(i);
-        const QByteArray block = program ? program->GetData() : QByteArray();
+        const QByteArray block = program && program->OK() ? program->GetData() : QByteArray();
         if (block.size() != BLOCK_SIZE) {
             Dialogs::MsgBox(QStringLiteral("Snapshots not complete!"));
             return QByteArray();
@@ -388,7 +389,7 @@ QByteArray CollectAllData()
 {
     for (long long b = 0; b <= 2; ++b)
         for (const ProgramRef& program : ZUV_PROG[b])
-            if (!program || !program->Data)
+            if (!program || !program->OK())
                 return QByteArray();
     return DATA_START + FormatZuvov() + DATA_END;
 }

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/Pause.h"
+#include "platform/PopupMenus.h"
 
 #include <QDir>
 
@@ -8,6 +9,7 @@ namespace {
 QTemporaryDir* g_dir = nullptr;
 LoopbackMidiBackend* g_midi = nullptr;
 ScriptedDialogs* g_dialogs = nullptr;
+ScriptedPopups g_popups;
 QList<int> g_pauses;
 } // namespace
 
@@ -26,11 +28,13 @@ void TestEnvironment::SetUp()
     g_dialogs = dialogs.get();
     Dialogs::setBackend(std::move(dialogs));
     Platform::setPauseHandler([](int ms) { g_pauses.append(ms); });
+    PopupMenus::setHandler([](QMenu& menu, const QPoint& at) { return g_popups.show(menu, at); });
 }
 
 void TestEnvironment::TearDown()
 {
     Platform::setPauseHandler({});
+    PopupMenus::setHandler({});
 }
 
 QString TestEnvironment::dataFolder()
@@ -46,6 +50,11 @@ LoopbackMidiBackend& TestEnvironment::midi()
 ScriptedDialogs& TestEnvironment::dialogs()
 {
     return *g_dialogs;
+}
+
+ScriptedPopups& TestEnvironment::popups()
+{
+    return g_popups;
 }
 
 QList<int>& TestEnvironment::pauses()
