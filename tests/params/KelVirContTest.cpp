@@ -4,6 +4,7 @@
 #include "ControlFixture.h"
 
 #include "controls/KelLabel.h"
+#include "program/CaptionModule.h"
 
 namespace {
 
@@ -23,18 +24,18 @@ TEST_F(ControlTest, SetValueClampsShownValueButPassesTheGivenOne)
     c.setValue(200, false);
     EXPECT_EQ(c.xValue, 127);
     EXPECT_EQ(c.KnobIndex, 59);
-    EXPECT_EQ(c.xCaption, QStringLiteral("200"));
+    EXPECT_EQ(c.xCaption, CaptionModule::SndValDes(c.Param, 200));
     EXPECT_EQ(taken(RESONANCE), -1);
 
     c.setValue(200, true);
     EXPECT_EQ(taken(RESONANCE), 200);
     EXPECT_EQ(c.xValue, 127);
 
-    // A new control taking 0 paints and shows the text of 0.
+    // A new control taking 0 paints and shows the text of 0 under its caption id.
     KelVirCont& fine = control(1);
     ASSERT_EQ(fine.xValue, 0);
     fine.setValue(0, false);
-    EXPECT_EQ(fine.xCaption, QStringLiteral("0"));
+    EXPECT_EQ(fine.xCaption, QStringLiteral("-50"));
 }
 
 TEST_F(ControlTest, KnobFrameOfAValue)
@@ -141,7 +142,7 @@ TEST_F(ControlTest, ValueChangedAndChangingSkipTheCaptionLookup)
     KelVirCont& c = control(RESONANCE);
     c.setValue(10, false);
     c.ValueChanged(10, QStringLiteral("ignored"));
-    EXPECT_EQ(c.xCaption, QStringLiteral("10"));
+    EXPECT_EQ(c.xCaption, CaptionModule::SndValDes(c.Param, 10));
     c.ValueChanged(500, QStringLiteral("top"));
     EXPECT_EQ(c.xValue, 127);
     EXPECT_EQ(c.KnobIndex, 59);
