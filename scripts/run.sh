@@ -5,5 +5,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
 build="$here/build/release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=OFF
-cmake --build "$build" --target zuvov-varnel $(cmake --build "$build" --target help | grep -q '^zv_resources' && echo zv_resources)
+# A plain build makes the program and, beside its bin/ folder, Resources/.
+cmake --build "$build"
 exec "$build/bin/zuvov-varnel" "$@"

@@ -4,16 +4,18 @@
 #include "app/App.h"
 #include "app/Application.h"
 #include "app/Intr.h"
+#include "app/MH_FileTypes.h"
+#include "platform/RtMidiBackend.h"
 
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
-    // TODO(lead): MH_FileTypes::_Initialize() when the file types land (before the application object).
+    MH_FileTypes::_Initialize();
     App::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zuvov Varnel"));
     QApplication::setApplicationVersion(App::ShortVersion());
-    // TODO(lead): install the RtMidi back end when it lands.
+    installDefaultMidiBackend();
     App::Start();
     // ZUVOV_VARNEL_EXIT_AT_SPLASH: leave as soon as the splash has been painted,
     // to measure start-up.

@@ -1,6 +1,7 @@
 #include "app/About.h"
 
 #include "app/App.h"
+#include "app/appMode_Module.h"
 #include "app/BundleItems.h"
 #include "controls/ButtonClass.h"
 #include "params/ModuleNew.h"
@@ -24,9 +25,7 @@ QPointer<About>& slot()
 
 QImage splashPicture(long long model)
 {
-    Q_UNUSED(model);
-    // TODO(lead): appMode_Module::get_m_dsk_spl() for 37 and get_m_kbd_spl() for 39 when it lands.
-    return QImage();
+    return model == ModuleNew::MODEL_DESKTOP ? appMode_Module::get_m_dsk_spl() : appMode_Module::get_m_kbd_spl();
 }
 
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bold, const QString& colour)

@@ -1,6 +1,10 @@
 #include "app/App.h"
 
+#include "app/NewRejModule.h"
+#include "midi/ZZZZZ.h"
 #include "params/ModuleNew.h"
+
+#include <QDir>
 
 namespace App {
 
@@ -31,6 +35,33 @@ QString ShortVersion()
 QString LongVersion()
 {
     return ShortVersion();
+}
+
+QString path_Preferences()
+{
+    return NewRejModule::PREFER_FOLDER();
+}
+
+std::optional<QByteArray> Preference_File_Load_Bin(const QString& name)
+{
+    const QString folder = path_Preferences();
+    if (folder.size() < 6)
+        return QByteArray();
+    WholeFile::Status status;
+    QByteArray data = ZZZZZ::Open_File(folder + name, &status);
+    if (status == WholeFile::Status::Unreadable)
+        return std::nullopt;
+    return data;
+}
+
+void Preference_File_Save_Bin(const QString& name, const QByteArray& block)
+{
+    const QString folder = path_Preferences();
+    if (folder.size() < 6)
+        return;
+    if (!QDir().mkpath(folder))
+        return;
+    ZZZZZ::Save_Settings(folder + name, block);
 }
 
 } // namespace App

@@ -5,21 +5,29 @@
 #include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Migration_Module.h"
+#include "app/NewRejModule.h"
 #include "app/Pref_Module.h"
 #include "app/SelectMO.h"
+#include "app/ZOR_FileL_Module.h"
 #include "banks/Additions_Module.h"
 #include "banks/drag_Class_Prg.h"
 #include "library/Library_Class.h"
 #include "library/new_sup_module.h"
+#include "midi/ColClass.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module.h"
 #include "params/ModuleNew.h"
+#include "params/New_Fun_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "phantom/PhantomClass.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
+#include "program/Declarations.h"
 #include "program/MH_Program.h"
+#include "program/MapModule.h"
 
 #include <QDebug>
 #include <exception>
@@ -81,13 +89,10 @@ void StartMeUp()
     }
     RUN_MODEL = ModuleNew::ZUVOV_MODEL;
     step("preference file", [] { Pref_Module::ReadWritePref(QStringLiteral("R")); });
-    step("knob film and panel colour", [] {
-        // TODO(lead): Declaration_Module::GetSkinColor() when the picture packs land.
-    });
+    step("knob film and panel colour", [] { Declaration_Module::GetSkinColor(); });
     Declaration_Module::LIVEEDIT = true;
     step("application data file", [] {
-        // TODO(lead): ZOR_FileL_Module::PreLoad_App(NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name()))
-        // when the data files land.
+        ZOR_FileL_Module::PreLoad_App(NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name()));
     });
     step("bank memory", [] {
         for (long long bank = 0; bank <= Program_Module::BankCount(); ++bank)
@@ -103,7 +108,8 @@ void Event_Open()
             Additions_Module::DRAG_P = new drag_Class_Prg;
     });
     step("received-NRPN queue", [] {
-        // TODO(lead): MIDI_Module::PRMC = new ColClass when ColClass lands.
+        if (!MIDI_Module::PRMC)
+            MIDI_Module::PRMC = new ColClass;
     });
     Pref_Module::Pref_Control[0] = 1;
     Declarations::MACX = true;
@@ -117,26 +123,26 @@ void Event_Open()
         Declaration_Module::EVL_EDIT->INITIALIZE();
     });
     step("edit buffer defaults", [] { ensureBlock(Declaration_Module::EVL_EDIT); });
-    step("parameter descriptions", [] {
-        // TODO(lead): Declarations::LoadLabels() when it lands.
-    });
+    step("parameter descriptions", [] { Declarations::LoadLabels(); });
     step("received-NRPN map", [] {
-        // TODO(lead): MapModule::ZuvPamDK() for 37, MapModule::ZuvPamKB() for 39 and 41 when they land.
+        if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP)
+            MapModule::ZuvPamDK();
+        else if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD || ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4)
+            MapModule::ZuvPamKB();
     });
-    step("parameter table", [] {
-        // TODO(lead): New_Fun_Module::Construct_MH() when the parameter table lands.
-    });
+    step("parameter table", [] { New_Fun_Module::Construct_MH(); });
     Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::ZUVOV_MODEL);
     step("program library", [] {
+        // TODO(lead): the autosave is loaded by the Library_Class constructor once that reads it.
         if (!new_sup_module::PLIB)
             new_sup_module::PLIB = new Library_Class;
     });
     step("phantom banks", [] {
-        // TODO(lead): FileH::PhC = new PhantomClass when it lands.
+        // TODO(lead): the phantom bank file is loaded by the PhantomClass constructor once that reads it.
+        if (!FileH::PhC)
+            FileH::PhC = new PhantomClass;
     });
-    step("MIDI", [] {
-        // TODO(lead): MIDI_OSX_Module::Initialize_MIDI_OSX() when the MIDI back end lands.
-    });
+    step("MIDI", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });
 }
 
 bool Event_CancelClose()

@@ -4,21 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
 
-QImage picture(const char* file)
+// Each picture item keeps its own picture once one has loaded; while none has,
+// every request tries the file again.
+QImage picture(QImage& cache, const char* file)
 {
-    static QHash<QString, QImage> cache;
-    const QString name = QString::fromLatin1(file);
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd())
-        return *it;
-    QImage image(BundleItems::ResourcesFolder() + name);
-    if (!image.isNull())
-        cache.insert(name, image);
-    return image;
+    if (cache.isNull())
+        cache = QImage(BundleItems::ResourcesFolder() + QLatin1String(file));
+    return cache;
 }
 
 struct DataItem {
@@ -55,81 +50,88 @@ QString ResourcesFolder()
 
 } // namespace BundleItems
 
-QImage ButtSlvL() { return picture("ButtSlvL.png"); }
-QImage ButtSlvR() { return picture("ButtSlvR.png"); }
-QImage ButtSlvL18() { return picture("ButtSlvL18.png"); }
-QImage ButtSlvR18() { return picture("ButtSlvR18.png"); }
-QImage ButtOrgL() { return picture("ButtOrgL.png"); }
-QImage ButtOrgR() { return picture("ButtOrgR.png"); }
-QImage msButtSlvL() { return picture("msButtSlvL.png"); }
-QImage msButtSlvR() { return picture("msButtSlvR.png"); }
-QImage msButtSlvL18() { return picture("msButtSlvL18.png"); }
-QImage msButtSlvR18() { return picture("msButtSlvR18.png"); }
-QImage bbbut() { return picture("bbbut.bmp"); }
-QImage bbbutdn() { return picture("bbbutdn.bmp"); }
-QImage Arrowleft() { return picture("Arrowleft.png"); }
-QImage Arrowright() { return picture("Arrowright.png"); }
-QImage IledR01() { return picture("IledR0.png"); }
-QImage IledR11() { return picture("IledR1.png"); }
-QImage IledR21() { return picture("IledR2.png"); }
-QImage IledY01() { return picture("IledY0.png"); }
-QImage IledY11() { return picture("IledY1.png"); }
-QImage IledY21() { return picture("IledY2.png"); }
-QImage LED_Ch0() { return picture("LED_Ch0.bmp"); }
-QImage LED_Ch1() { return picture("LED_Ch1.bmp"); }
-QImage msLED_Ch0() { return picture("msLED_Ch0.bmp"); }
-QImage msLED_Ch1() { return picture("msLED_Ch1.bmp"); }
-QImage LED_Rect0() { return picture("LED_Rect0.png"); }
-QImage LED_Rect1() { return picture("LED_Rect1.png"); }
-QImage LabelBoxL() { return picture("LabelBoxL.png"); }
-QImage LabelBoxR() { return picture("LabelBoxR.png"); }
-QImage Left_Hor() { return picture("Left_Hor.png"); }
-QImage right_Hor() { return picture("right_Hor.png"); }
-QImage Thumb_Hor() { return picture("Thumb_Hor.bmp"); }
-QImage Top_Ver() { return picture("Top_Ver.png"); }
-QImage Bottom_Ver() { return picture("Bottom_Ver.png"); }
-QImage Thumb_Ver() { return picture("Thumb_Ver.bmp"); }
-QImage Plistrow() { return picture("Plistrow.bmp"); }
-QImage ZuLCD_2() { return picture("ZuLCD_2.bmp"); }
-QImage ZuLCD_sm() { return picture("ZuLCD_sm.bmp"); }
-QImage SendPh_up() { return picture("SendPh_up.png"); }
-QImage ZuLCD() { return picture("ZuLCD.png"); }
-QImage kbdlcdblk() { return picture("kbdlcdblk.bmp"); }
-QImage ZuvovDsk_pLogo() { return picture("ZuvovDsk_pLogo.png"); }
-QImage ZuvovKbd_pLogo() { return picture("ZuvovKbd_pLogo.png"); }
-QImage ZOR_Logo_White_p() { return picture("ZOR_Logo_White_p.png"); }
-QImage Zuvov_x4_Wood_L() { return picture("Zuvov_x4_Wood_L.png"); }
-QImage Zuvov_x4_Wood_R() { return picture("Zuvov_x4_Wood_R.png"); }
-QImage EnvBkNew() { return picture("EnvBkNew.png"); }
-QImage SeqSuvBack() { return picture("SeqSuvBack.png"); }
-QImage SeqSuvBackCol() { return picture("SeqSuvBackCol.png"); }
-QImage SeqLedNew() { return picture("SeqLedNew.png"); }
-QImage littlbut() { return picture("littlbut.png"); }
-QImage SliderVBlue() { return picture("SliderVBlue.bmp"); }
-QImage ThumbBlue() { return picture("ThumbBlue.bmp"); }
-QImage RoundT() { return picture("RoundT.bmp"); }
-QImage OctaveLG127() { return picture("OctaveLG127.bmp"); }
-QImage keyGC() { return picture("keyGC.bmp"); }
-QImage keyGD() { return picture("keyGD.bmp"); }
-QImage keyGB() { return picture("keyGB.bmp"); }
-QImage keyGS() { return picture("keyGS.bmp"); }
-QImage key_Cd() { return picture("key_Cd.png"); }
-QImage key_Cu() { return picture("key_Cu.png"); }
-QImage key_Dd() { return picture("key_Dd.png"); }
-QImage key_Du() { return picture("key_Du.png"); }
-QImage key_Ed() { return picture("key_Ed.png"); }
-QImage key_Eu() { return picture("key_Eu.png"); }
-QImage key_Fd() { return picture("key_Fd.png"); }
-QImage key_Fu() { return picture("key_Fu.png"); }
-QImage key_Gd() { return picture("key_Gd.png"); }
-QImage key_Gu() { return picture("key_Gu.png"); }
-QImage key_Ad() { return picture("key_Ad.png"); }
-QImage key_Au() { return picture("key_Au.png"); }
-QImage key_Bd() { return picture("key_Bd.png"); }
-QImage key_Bu() { return picture("key_Bu.png"); }
-QImage key_Sd() { return picture("key_Sd.bmp"); }
-QImage key_Su() { return picture("key_Su.bmp"); }
-QImage morphpic() { return picture("morphpic.png"); }
+#define ZV_PICTURE_ITEM(name, file)   \
+    QImage name()                     \
+    {                                 \
+        static QImage cache;          \
+        return picture(cache, file);  \
+    }
+ZV_PICTURE_ITEM(ButtSlvL, "ButtSlvL.png")
+ZV_PICTURE_ITEM(ButtSlvR, "ButtSlvR.png")
+ZV_PICTURE_ITEM(ButtSlvL18, "ButtSlvL18.png")
+ZV_PICTURE_ITEM(ButtSlvR18, "ButtSlvR18.png")
+ZV_PICTURE_ITEM(ButtOrgL, "ButtOrgL.png")
+ZV_PICTURE_ITEM(ButtOrgR, "ButtOrgR.png")
+ZV_PICTURE_ITEM(msButtSlvL, "msButtSlvL.png")
+ZV_PICTURE_ITEM(msButtSlvR, "msButtSlvR.png")
+ZV_PICTURE_ITEM(msButtSlvL18, "msButtSlvL18.png")
+ZV_PICTURE_ITEM(msButtSlvR18, "msButtSlvR18.png")
+ZV_PICTURE_ITEM(bbbut, "bbbut.bmp")
+ZV_PICTURE_ITEM(bbbutdn, "bbbutdn.bmp")
+ZV_PICTURE_ITEM(Arrowleft, "Arrowleft.png")
+ZV_PICTURE_ITEM(Arrowright, "Arrowright.png")
+ZV_PICTURE_ITEM(IledR01, "IledR0.png")
+ZV_PICTURE_ITEM(IledR11, "IledR1.png")
+ZV_PICTURE_ITEM(IledR21, "IledR2.png")
+ZV_PICTURE_ITEM(IledY01, "IledY0.png")
+ZV_PICTURE_ITEM(IledY11, "IledY1.png")
+ZV_PICTURE_ITEM(IledY21, "IledY2.png")
+ZV_PICTURE_ITEM(LED_Ch0, "LED_Ch0.bmp")
+ZV_PICTURE_ITEM(LED_Ch1, "LED_Ch1.bmp")
+ZV_PICTURE_ITEM(msLED_Ch0, "msLED_Ch0.bmp")
+ZV_PICTURE_ITEM(msLED_Ch1, "msLED_Ch1.bmp")
+ZV_PICTURE_ITEM(LED_Rect0, "LED_Rect0.png")
+ZV_PICTURE_ITEM(LED_Rect1, "LED_Rect1.png")
+ZV_PICTURE_ITEM(LabelBoxL, "LabelBoxL.png")
+ZV_PICTURE_ITEM(LabelBoxR, "LabelBoxR.png")
+ZV_PICTURE_ITEM(Left_Hor, "Left_Hor.png")
+ZV_PICTURE_ITEM(right_Hor, "right_Hor.png")
+ZV_PICTURE_ITEM(Thumb_Hor, "Thumb_Hor.bmp")
+ZV_PICTURE_ITEM(Top_Ver, "Top_Ver.png")
+ZV_PICTURE_ITEM(Bottom_Ver, "Bottom_Ver.png")
+ZV_PICTURE_ITEM(Thumb_Ver, "Thumb_Ver.bmp")
+ZV_PICTURE_ITEM(Plistrow, "Plistrow.bmp")
+ZV_PICTURE_ITEM(ZuLCD_2, "ZuLCD_2.bmp")
+ZV_PICTURE_ITEM(ZuLCD_sm, "ZuLCD_sm.bmp")
+ZV_PICTURE_ITEM(SendPh_up, "SendPh_up.png")
+ZV_PICTURE_ITEM(ZuLCD, "ZuLCD.png")
+ZV_PICTURE_ITEM(kbdlcdblk, "kbdlcdblk.bmp")
+ZV_PICTURE_ITEM(ZuvovDsk_pLogo, "ZuvovDsk_pLogo.png")
+ZV_PICTURE_ITEM(ZuvovKbd_pLogo, "ZuvovKbd_pLogo.png")
+ZV_PICTURE_ITEM(ZOR_Logo_White_p, "ZOR_Logo_White_p.png")
+ZV_PICTURE_ITEM(Zuvov_x4_Wood_L, "Zuvov_x4_Wood_L.png")
+ZV_PICTURE_ITEM(Zuvov_x4_Wood_R, "Zuvov_x4_Wood_R.png")
+ZV_PICTURE_ITEM(EnvBkNew, "EnvBkNew.png")
+ZV_PICTURE_ITEM(SeqSuvBack, "SeqSuvBack.png")
+ZV_PICTURE_ITEM(SeqSuvBackCol, "SeqSuvBackCol.png")
+ZV_PICTURE_ITEM(SeqLedNew, "SeqLedNew.png")
+ZV_PICTURE_ITEM(littlbut, "littlbut.png")
+ZV_PICTURE_ITEM(SliderVBlue, "SliderVBlue.bmp")
+ZV_PICTURE_ITEM(ThumbBlue, "ThumbBlue.bmp")
+ZV_PICTURE_ITEM(RoundT, "RoundT.bmp")
+ZV_PICTURE_ITEM(OctaveLG127, "OctaveLG127.bmp")
+ZV_PICTURE_ITEM(keyGC, "keyGC.bmp")
+ZV_PICTURE_ITEM(keyGD, "keyGD.bmp")
+ZV_PICTURE_ITEM(keyGB, "keyGB.bmp")
+ZV_PICTURE_ITEM(keyGS, "keyGS.bmp")
+ZV_PICTURE_ITEM(key_Cd, "key_Cd.png")
+ZV_PICTURE_ITEM(key_Cu, "key_Cu.png")
+ZV_PICTURE_ITEM(key_Dd, "key_Dd.png")
+ZV_PICTURE_ITEM(key_Du, "key_Du.png")
+ZV_PICTURE_ITEM(key_Ed, "key_Ed.png")
+ZV_PICTURE_ITEM(key_Eu, "key_Eu.png")
+ZV_PICTURE_ITEM(key_Fd, "key_Fd.png")
+ZV_PICTURE_ITEM(key_Fu, "key_Fu.png")
+ZV_PICTURE_ITEM(key_Gd, "key_Gd.png")
+ZV_PICTURE_ITEM(key_Gu, "key_Gu.png")
+ZV_PICTURE_ITEM(key_Ad, "key_Ad.png")
+ZV_PICTURE_ITEM(key_Au, "key_Au.png")
+ZV_PICTURE_ITEM(key_Bd, "key_Bd.png")
+ZV_PICTURE_ITEM(key_Bu, "key_Bu.png")
+ZV_PICTURE_ITEM(key_Sd, "key_Sd.bmp")
+ZV_PICTURE_ITEM(key_Su, "key_Su.bmp")
+ZV_PICTURE_ITEM(morphpic, "morphpic.png")
+#undef ZV_PICTURE_ITEM
 
 #define ZV_DATA_ITEM(name, file)       \
     QByteArray name()                  \

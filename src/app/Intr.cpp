@@ -1,7 +1,9 @@
 #include "app/Intr.h"
 
 #include "app/App.h"
+#include "app/appMode_Module.h"
 #include "dialogs/Menus.h"
+#include "editor/EditX.h"
 #include "params/ModuleNew.h"
 
 #include <QApplication>
@@ -20,9 +22,7 @@ QPointer<Intr>& slot()
 
 QImage splashPicture(long long model)
 {
-    Q_UNUSED(model);
-    // TODO(lead): appMode_Module::get_m_dsk_spl() for 37 and get_m_kbd_spl() for 39 when it lands.
-    return QImage();
+    return model == ModuleNew::MODEL_DESKTOP ? appMode_Module::get_m_dsk_spl() : appMode_Module::get_m_kbd_spl();
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void Intr::Timer3_Action()
     } else if (ticks_ == 4) {
         ticks_ = 7;
     } else if (ticks_ == 9) {
-        // TODO(lead): EditX::instance()->show() when the editor window lands.
+        EditX::instance().show();
         Timer3_->stop();
         close();
     }

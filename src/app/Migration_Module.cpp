@@ -2,12 +2,28 @@
 
 #include "app/App.h"
 #include "app/Declaration_Module.h"
+#include "app/ZOR_FileL_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/WholeFile.h"
 
+#include <QDir>
 #include <exception>
 
 namespace Migration_Module {
+
+QString GetFolderPath(const QFileInfo& item)
+{
+    if (item.filePath().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(item.absoluteFilePath());
+}
+
+bool Save_File(const QString& path, const QByteArray& data)
+{
+    return WholeFile::write(path, data);
+}
 
 bool QUITED = false;
 
@@ -52,15 +68,11 @@ bool QuitApp()
         // TODO(lead): new_sup_module::PLIB->PreSave_Lib() when the library's autosave lands.
     });
     write("phantom bank file", [] {
-        // TODO(lead): FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData()) when PhantomClass lands.
+        // TODO(lead): FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData()) when the phantom bank file lands.
     });
-    write("application data file", [] {
-        // TODO(lead): ZOR_FileL_Module::PreSave_App() when the data files land.
-    });
+    write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("W")); });
-    write("MIDI shutdown", [] {
-        // TODO(lead): MIDI_OSX_Module::KillMIDI_OSX() when the MIDI back end lands.
-    });
+    write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
     return false;
 }
 

@@ -1,7 +1,18 @@
 #pragma once
-// The close confirmation shared by the application and the editor window.
+// Paths of file items, the dispatcher's whole-file writer, and the close
+// confirmation shared by the application and the editor window.
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
 
 namespace Migration_Module {
+
+// The full native path of a file or folder item; empty for an empty item.
+QString GetFolderPath(const QFileInfo& item);
+// Replaces the file at path with the bytes (never a folder); true when written,
+// false with the old file intact otherwise.
+bool Save_File(const QString& path, const QByteArray& data);
 
 // True once the user has confirmed the exit; never cleared.
 extern bool QUITED;

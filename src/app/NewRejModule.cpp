@@ -59,4 +59,20 @@ QString PREFER_FOLDER()
     return app_Pref_Path() + App::PREF_FOLDER() + FILE_SEP();
 }
 
+bool Save_PREFER(const QString& name, const QByteArray& block)
+{
+    const QString folder = PREFER_FOLDER();
+    if (!QDir().mkpath(folder))
+        return false;
+    return WholeFile::write(folder + name, block);
+}
+
+QByteArray Load_PREFER(const QString& name, WholeFile::Status* status)
+{
+    WholeFile::ReadResult r = WholeFile::read(PREFER_FOLDER() + name);
+    if (status)
+        *status = r.status;
+    return r.data;
+}
+
 } // namespace NewRejModule

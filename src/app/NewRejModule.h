@@ -5,6 +5,9 @@
 // executable's folder and the user's preferences folder, so that tests and a
 // second copy of the program never touch the user's files.
 
+#include "platform/WholeFile.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace NewRejModule {
@@ -18,5 +21,13 @@ QString app_App_Path();
 QString app_Pref_Path();
 // The program's own folder inside the preferences folder (per model), ending in "/".
 QString PREFER_FOLDER();
+
+// Writes the bytes as the whole file of that name in PREFER_FOLDER, creating
+// the folder when it is missing; true when written (the old file is kept on
+// any failure).
+bool Save_PREFER(const QString& name, const QByteArray& block);
+// The whole content of the file of that name in PREFER_FOLDER; empty when it
+// is missing, empty or unreadable. status, when given, tells those apart.
+QByteArray Load_PREFER(const QString& name, WholeFile::Status* status = nullptr);
 
 } // namespace NewRejModule

@@ -33,3 +33,19 @@ void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
     COPY.append(entry);
     COPY_COUNT = COPY.size();
 }
+
+void Library_Class::AddItem(QByteArray& record, long long category)
+{
+    if (category < 0 || category >= CATEGORY_COUNT)
+        return;
+    if (record.size() > MH_Program::CATEGORY_OFFSET)
+        record[MH_Program::CATEGORY_OFFSET] = char(category);
+    DATAS[category].append(record);
+}
+
+long long Library_Class::getCatSize(long long category) const
+{
+    if (category < 0 || category >= CATEGORY_COUNT)
+        return 0;
+    return DATAS[category].size() / ItemSize;
+}

@@ -17,6 +17,10 @@ public:
     Library_Class();
     virtual ~Library_Class() = default;
 
+    // Record size in bytes.
+    static constexpr int ItemSize = 256;
+    // The records of category n, one after the other; entries 0 to 31 used.
+    std::array<QByteArray, 33> DATAS;
     // Category names, entries 0 to 31 used (declared 0 to 50).
     std::array<QString, 51> Cat_Label;
     // The category the library list shows and acts on.
@@ -27,6 +31,12 @@ public:
 
     // The default name of a category; the empty text outside 0 to 31.
     static QString Default_Category(long long category);
+
+    // Writes the category into byte 117 of the record itself, then appends it
+    // to the category; a category outside 0 to 31 is ignored.
+    virtual void AddItem(QByteArray& record, long long category);
+    // Whole records in the category; 0 outside 0 to 31.
+    virtual long long getCatSize(long long category) const;
 
     // Appends the program to the copy buffer (emptied first when clear is true);
     // the entry takes the program's block.

@@ -1,6 +1,8 @@
 #include "library/new_sup_module.h"
 
+#include "banks/M_REC.h"
 #include "library/Library_Class.h"
+#include "midi/MIDI_Module.h"
 
 namespace new_sup_module {
 
@@ -10,6 +12,27 @@ bool BANK_WIN = false;
 QString FormatBank(long long bank)
 {
     return QString(QChar(char16_t(65 + bank)));
+}
+
+void Z08_RECEIVE_BANK(long long bank)
+{
+    MIDI_Module::Receive_TYPE = bank + 1;
+    M_REC::instance().show();
+}
+
+QString checkFileName(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out)
+        if (QStringLiteral("/\\|.,:;").contains(c))
+            c = QLatin1Char(' ');
+    qsizetype first = 0;
+    qsizetype last = out.size();
+    while (first < last && out.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && out.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return out.mid(first, last - first);
 }
 
 } // namespace new_sup_module

@@ -51,6 +51,10 @@ void SysexFilter(const QByteArray& packet);
 // A controller packet of more than three bytes, read as three-byte groups.
 void SepMess(const QByteArray& packet);
 void Seq_Start_Stop(long long code);
+// The master-keyboard pass-through: one received packet from that port.
+void KbdThrough(const QByteArray& packet);
+// A system-exclusive message under assembly is dropped once it grows past this.
+constexpr int SYSEX_LIMIT = 64 * 1024;
 
 void Send_sysex(const QByteArray& message);
 void Send_CC(long long status, long long data1, long long data2);

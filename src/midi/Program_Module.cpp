@@ -1,6 +1,32 @@
 #include "midi/Program_Module.h"
 
+#include "banks/BankLista_cont.h"
+#include "banks/Bank_Module.h"
+#include "banks/PRBK_cont.h"
+#include "banks/List_Box_Class.h"
+#include "banks/M_REC.h"
+#include "banks/P_BANK.h"
+#include "banks/writesnd.h"
+#include "controls/KelLabel.h"
+#include "editor/EditX.h"
+#include "generators/Module_GenSupport.h"
+#include "library/LIBWIN.h"
+#include "library/Library_Class.h"
+#include "library/ListBox_ProgLib_Class.h"
+#include "library/ListBox_Prog_Class.h"
+#include "library/new_sup_module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ZOR_Zip.h"
 #include "params/ModuleNew.h"
+#include "performance/Key_Piano_Module.h"
+#include "phantom/PhantomClass.h"
+#include "platform/Dialogs.h"
+#include "program/Declaration_Module.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 namespace Program_Module {
 
@@ -9,9 +35,147 @@ long long Cur_SPr = 0;
 bool Receive_ON = false;
 bool SeqEdit_Win = false;
 
+namespace {
+
+constexpr int PROGRAM_DUMP_SIZE = 300;
+constexpr int EDIT_DUMP_SIZE = 298;
+constexpr int SHORT_DUMP_MAX = 15;
+
+inline int byteAt(const QByteArray& m, int i)
+{
+    return static_cast<unsigned char>(m.at(i));
+}
+
+MH_Program& editBuffer()
+{
+    if (!Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
+    return *Declaration_Module::EVL_EDIT;
+}
+
+MH_Program& bankSlot(long long bank, long long program)
+{
+    ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][program];
+    if (!slot)
+        slot = std::make_shared<MH_Program>();
+    return *slot;
+}
+
+void showShortDump(const QByteArray& message)
+{
+    Dialogs::MsgBox(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( ") + QString::number(message.size())
+                    + QStringLiteral(") ") + ZOR_MIDI_Module::Display_Excl(message));
+}
+
+} // namespace
+
 long long BankCount()
 {
     return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4 ? 3 : 2;
+}
+
+void SelectPrg(long long bank, long long program)
+{
+    if (program == -1)
+        return;
+    Cur_SBn = bank;
+    Cur_SPr = program;
+    if (new_sup_module::BANK_WIN) {
+        P_BANK& manager = P_BANK::instance();
+        for (long long i = 0; i <= BankCount(); ++i)
+            if (i != bank)
+                manager.PRX->BankHolder->pGrid(i)->setListindex(-1);
+        if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(bank))
+            list->setListindex(program);
+        manager.LIBW->PrgGrid->set_ListIndex(program);
+    }
+    const long long channel = Key_Piano_Module::MIDI_CH;
+    MIDI_Module::Send_CC(176 + channel, 32, bank);
+    MIDI_Module::Send_PR(192 + channel, program, program);
+    EditX::instance().StatLab->setCaption(QStringLiteral("Trn Prg Chng No. ") + QString::number(program));
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, bank, program);
+    MIDI_Module::Send_PR(192 + channel, program, program);
+}
+
+void Sound_Dump(const QByteArray& message)
+{
+    const int length = int(message.size());
+    if (length <= SHORT_DUMP_MAX) {
+        showShortDump(message);
+        return;
+    }
+    if (length != PROGRAM_DUMP_SIZE)
+        return;
+    const long long bank = byteAt(message, 4);
+    const long long program = byteAt(message, 5);
+    // A slot beyond bank memory is ignored before anything changes.
+    if (bank > BankCount() || program >= Declaration_Module::PROGRAMS_PER_BANK)
+        return;
+    const QByteArray block = ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE));
+
+    if (!Receive_ON) {
+        Cur_SBn = bank;
+        Cur_SPr = program;
+        editBuffer().SetData(block);
+        bankSlot(bank, program).SetData(block);
+        editBuffer().Display();
+        return;
+    }
+
+    MH_Program& stored = bankSlot(bank, program);
+    stored.SetData(block);
+    M_REC& receiver = M_REC::instance();
+    receiver.PBar->setValue(int(program + 1));
+    receiver.Stat->setText(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
+                           + QLatin1Char(' ') + QString::fromLatin1(stored.trimName()));
+
+    const long long type = MIDI_Module::Receive_TYPE;
+    const bool oneBank = type >= 1 && type <= BankCount() + 1;
+    const bool allBanks = type == 7;
+    if (!oneBank && !allBanks)
+        return;
+    if (program < 127)
+        receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank, program + 1);
+    else if (allBanks && bank < BankCount())
+        receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
+    else {
+        Bank_Module::Display_Banks();
+        receiver.close();
+    }
+}
+
+void Panel_Dump(const QByteArray& message)
+{
+    const int length = int(message.size());
+    if (length <= SHORT_DUMP_MAX) {
+        showShortDump(message);
+        return;
+    }
+    if (length != EDIT_DUMP_SIZE)
+        return;
+    MH_Program& edit = editBuffer();
+    edit.SetData(ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE)));
+    edit.Display();
+
+    using namespace Transmit_Support;
+    if (WRITE_ADD_toLIB) {
+        WRITE_ADD_toLIB = false;
+        P_BANK::instance().LIBW->LibGrid->fun_Add_Program(edit.Data, edit.Cat());
+    }
+    if (WRITE_ADD_toPHAN) {
+        WRITE_ADD_toPHAN = false;
+        if (FileH::PhC)
+            FileH::PhC->EXE_AddCurrentProg(QString::fromLatin1(edit.trimName()), edit.Cat(), true);
+    }
+    if (WRITE_ADD_toWRITE) {
+        WRITE_ADD_toWRITE = false;
+        writesnd::instance().ShowMe();
+    }
+    if (WRITE_ADD_toCOPY) {
+        WRITE_ADD_toCOPY = false;
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_Add_OneProgram(edit, true);
+    }
 }
 
 } // namespace Program_Module

@@ -4,6 +4,8 @@
 
 #include "program/MH_Program.h"
 
+#include "platform/WholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,5 +23,12 @@ void Send_Edit_Program(const MH_Program& program, bool display);
 void PUSHpr(const MH_Program& program, long long bank, long long number);
 // Shows the modal question box; the pressed button lands in Declaration_Module::OKSelect.
 void MOKBox(const QString& text);
+
+// Whole-file reading and writing (kept with the data files, app/ZZZZZ_Files.cpp).
+// The whole content of the file; empty when it is missing, empty or cannot be
+// read. status, when given, tells those apart.
+QByteArray Open_File(const QString& path, WholeFile::Status* status = nullptr);
+// Replaces the file at path with the bytes (never a folder); true when written.
+bool Save_Settings(const QString& path, const QByteArray& data);
 
 } // namespace ZZZZZ

@@ -67,28 +67,34 @@ std::shared_ptr<MidiEndpoint> MidiClient::endpoint(const MidiEndpointInfo& info)
 
 int MidiClient::NumberOfSources()
 {
-    return int(MidiBackend::instance().endpoints(MidiBackend::Sources).size());
+    // A client the service refused sees no endpoints.
+    sources_ = handle_ ? MidiBackend::instance().endpoints(MidiBackend::Sources) : QList<MidiEndpointInfo>();
+    return int(sources_->size());
 }
 
 int MidiClient::NumberOfDestinations()
 {
-    return int(MidiBackend::instance().endpoints(MidiBackend::Destinations).size());
+    destinations_ = handle_ ? MidiBackend::instance().endpoints(MidiBackend::Destinations)
+                            : QList<MidiEndpointInfo>();
+    return int(destinations_->size());
 }
 
 std::shared_ptr<MidiEndpoint> MidiClient::GetSource(int index)
 {
-    const auto list = MidiBackend::instance().endpoints(MidiBackend::Sources);
-    if (index < 0 || index >= list.size())
+    if (!sources_)
+        NumberOfSources();
+    if (index < 0 || index >= sources_->size())
         return nullptr;
-    return endpoint(list.at(index));
+    return endpoint(sources_->at(index));
 }
 
 std::shared_ptr<MidiEndpoint> MidiClient::GetDestination(int index)
 {
-    const auto list = MidiBackend::instance().endpoints(MidiBackend::Destinations);
-    if (index < 0 || index >= list.size())
+    if (!destinations_)
+        NumberOfDestinations();
+    if (index < 0 || index >= destinations_->size())
         return nullptr;
-    return endpoint(list.at(index));
+    return endpoint(destinations_->at(index));
 }
 
 std::shared_ptr<MidiObject> MidiClient::FindObjectByUniqueID(qint32 id) const

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class MidiClient {
 public:
@@ -21,9 +22,13 @@ public:
     void CreateOutputPort(const QString& name, MidiPort* port);
     void CreateInputPort(const QString& name, MidiPort* port);
 
-    // Endpoints present now, in the service's order.
+    // Endpoints present now, in the service's order. Each count takes a fresh
+    // listing; GetSource and GetDestination index the listing of the last count
+    // (taken then when there was none), so a count and the endpoints it counts
+    // always agree, and the service is asked once per listing, not per endpoint.
     int NumberOfSources();
     int NumberOfDestinations();
+    // The endpoint at that index, or none beyond the listing.
     std::shared_ptr<MidiEndpoint> GetSource(int index);
     std::shared_ptr<MidiEndpoint> GetDestination(int index);
     // The object registered under the ID (an external device), or none.
@@ -39,6 +44,8 @@ private:
     std::shared_ptr<MidiEndpoint> endpoint(const MidiEndpointInfo& info);
     qint32 deviceId(const QString& deviceName);
 
+    std::optional<QList<MidiEndpointInfo>> sources_;
+    std::optional<QList<MidiEndpointInfo>> destinations_;
     quint64 handle_ = 0;
     int nextInputPort_ = 0;
     QList<MidiPort*> inputPorts_;

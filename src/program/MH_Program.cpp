@@ -1,15 +1,132 @@
 #include "program/MH_Program.h"
 
+#include "app/BundleItems.h"
+#include "generators/Module_GenSupport.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
 #include "midi/ZOR_Zip.h"
 #include "midi/ZZZZZ.h"
 #include "params/ModuleNew.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QSizeF>
+
+#include <optional>
+
 namespace {
+
 bool desktop()
 {
     return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP;
 }
+
+// A plain starting sound for a layout: both oscillators on sawtooth, the filter
+// open, the amplifier gated at full sustain, every signed amount at its middle
+// (no modulation), the sequencer and arpeggiator off, tempo 120.
+QByteArray builtInProgram(bool desktopLayout)
+{
+    QByteArray b(MH_Program::BLOCK_SIZE, '\0');
+    auto set = [&](int i, int v) { b[i] = char(v); };
+    for (int osc : {0, 6}) {
+        set(osc + 0, 24); // C2
+        set(osc + 1, 50); // fine tune 0
+        set(osc + 2, 1);  // sawtooth
+        set(osc + 4, 1);  // keyboard on
+    }
+    set(15, 2);   // pitch-bend range
+    set(20, 164); // filter fully open
+    set(24, 1);   // 4 pole
+    set(25, 127); // filter envelope amount 0
+    set(33, 127); // VCA envelope amount
+    set(38, 127); // VCA sustain
+    if (desktopLayout) {
+        set(17, 64);  // oscillator mix
+        set(40, 120); // volume
+        set(62, 127); // envelope 3 amount
+        for (int i : {71, 74, 77, 80, 82, 84, 86, 88, 90})
+            set(i, 127); // modulation and controller amounts 0
+        set(92, 60);  // play switch note
+        set(93, 100); // play switch velocity
+        set(95, 120); // tempo
+        set(96, 2);   // eighth notes
+    } else {
+        set(16, 64);  // oscillator mix
+        set(41, 120); // volume
+        set(63, 127); // envelope 3 amount 0
+        for (int i : {72, 75, 78, 81, 83, 85, 87, 89, 91})
+            set(i, 127);
+        set(96, 60);
+        set(97, 100);
+        set(101, 120);
+        set(102, 2);
+    }
+    const QByteArray name("Init Program    ");
+    for (int i = 0; i < MH_Program::NAME_LENGTH; ++i)
+        b[MH_Program::NAME_OFFSET + i] = name[i];
+    return b;
+}
+
+// The program unpacked from an initial-program resource, or nothing when the
+// resource does not hold one.
+std::optional<QByteArray> fromResource(const QByteArray& resource)
+{
+    // The packed program starts at the resource's sixth byte.
+    QByteArray block = ZOR_Zip::UnPackData(resource.mid(5, ZOR_Zip::PACKED_SIZE));
+    if (block.size() != MH_Program::BLOCK_SIZE)
+        return std::nullopt;
+    return block;
+}
+
 } // namespace
+
+QByteArray MH_Program::InitialProgram(long long model)
+{
+    // Each resource is read once per run, so its program is unpacked once too.
+    static std::optional<QByteArray> desktopProgram;
+    static std::optional<QByteArray> keyboardProgram;
+    if (model == ModuleNew::MODEL_DESKTOP) {
+        if (!desktopProgram)
+            desktopProgram = fromResource(InitialProgramDK()).value_or(builtInProgram(true));
+        return *desktopProgram;
+    }
+    if (model == ModuleNew::MODEL_KEYBOARD || model == ModuleNew::MODEL_X4) {
+        if (!keyboardProgram)
+            keyboardProgram = fromResource(InitialProgramKB()).value_or(builtInProgram(false));
+        return *keyboardProgram;
+    }
+    QByteArray zeros(BLOCK_SIZE, '\0');
+    zeros.replace(NAME_OFFSET, NAME_LENGTH, QByteArray(NAME_LENGTH, ' '));
+    return zeros;
+}
+
+MH_Program::MH_Program()
+{
+    install(QByteArray(), false);
+}
+
+void MH_Program::install(QByteArray bytes, bool whole)
+{
+    if (bytes.size() != BLOCK_SIZE) {
+        whole = false;
+        if (bytes.size() > BLOCK_SIZE)
+            bytes.truncate(BLOCK_SIZE);
+        else
+            bytes.append(InitialProgram(ModuleNew::ZUVOV_MODEL).mid(bytes.size()));
+    }
+    Data = std::make_shared<QByteArray>(std::move(bytes));
+    if (whole)
+        partial_.reset();
+    else
+        partial_ = Data;
+}
+
+bool MH_Program::whole() const
+{
+    return Data && Data->size() == BLOCK_SIZE && Data != partial_;
+}
 
 int MH_Program::byteAt(int i) const
 {
@@ -25,8 +142,8 @@ QByteArray MH_Program::Name() const
 
 void MH_Program::SetName(const QByteArray& text)
 {
-    if (!Data || Data->size() < NAME_OFFSET + NAME_LENGTH)
-        return;
+    normalise();
+    // In place: every holder of this block sees the new name.
     const QByteArray padded = text + QByteArray(20, ' ');
     for (int i = 0; i < NAME_LENGTH; ++i)
         (*Data)[NAME_OFFSET + i] = padded.at(i);
@@ -39,17 +156,23 @@ long long MH_Program::Cat() const
 
 void MH_Program::SetCat(long long category)
 {
-    if (!Data)
-        return;
-    QByteArray block = Data->left(CATEGORY_OFFSET);
-    block.append(char(category & 0xFF));
-    block.append(Data->mid(CATEGORY_OFFSET + 1));
-    Data = std::make_shared<QByteArray>(block);
+    // A new block: whoever still holds the old one keeps the old category.
+    normalise();
+    const bool wasWhole = whole();
+    QByteArray block = GetData();
+    block[CATEGORY_OFFSET] = char(category & 0xFF);
+    install(block, wasWhole);
 }
 
 QString MH_Program::Category() const
 {
-    return QString();
+    // A category byte from a file or the instrument may be out of range.
+    long long cat = Cat();
+    if (cat < 0 || cat >= Library_Class::CATEGORY_COUNT)
+        cat = 0;
+    if (new_sup_module::PLIB)
+        return new_sup_module::PLIB->Cat_Label[cat];
+    return Library_Class::Default_Category(cat);
 }
 
 QByteArray MH_Program::Sequence1() const
@@ -59,6 +182,7 @@ QByteArray MH_Program::Sequence1() const
 
 QByteArray MH_Program::Sequence2() const
 {
+    // A second layer that a 256-byte block does not have.
     return Data ? Data->mid(320, 64) : QByteArray();
 }
 
@@ -92,6 +216,7 @@ void MH_Program::SetLayerA(const QByteArray& block)
 
 bool MH_Program::Arp_ON() const
 {
+    // The arpeggiator mode, not its on/off byte.
     return byteAt(desktop() ? 97 : 103) > 0;
 }
 
@@ -105,11 +230,17 @@ QByteArray MH_Program::trimName() const
     return Name().trimmed();
 }
 
+void MH_Program::normalise()
+{
+    // A block someone put in directly with another size is completed too.
+    if (!Data || Data->size() != BLOCK_SIZE)
+        install(Data ? *Data : QByteArray(), false);
+}
+
 bool MH_Program::OK()
 {
-    if (!Data)
-        Data = std::make_shared<QByteArray>();
-    return Data->size() == BLOCK_SIZE;
+    normalise();
+    return whole();
 }
 
 QByteArray MH_Program::GetData() const
@@ -119,16 +250,20 @@ QByteArray MH_Program::GetData() const
 
 void MH_Program::SetData(const QByteArray& block)
 {
-    Data = std::make_shared<QByteArray>(block.constData(), block.size());
+    install(QByteArray(block.constData(), block.size()), true);
 }
 
 void MH_Program::CopyFrom(const MH_Program& source)
 {
-    SetData(source.GetData());
+    install(source.GetData(), source.whole());
 }
 
 void MH_Program::INITIALIZE()
 {
+    const long long model = ModuleNew::ZUVOV_MODEL;
+    if (model != ModuleNew::MODEL_DESKTOP && model != ModuleNew::MODEL_KEYBOARD && model != ModuleNew::MODEL_X4)
+        return;
+    install(InitialProgram(model), true);
 }
 
 void MH_Program::SetSyxdata(const QByteArray& message)
@@ -141,20 +276,17 @@ void MH_Program::SetSyxdata(const QByteArray& message)
 
 void MH_Program::UnPackR(const QByteArray& message)
 {
-    SetData(ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE)));
+    install(ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE)), true);
 }
 
 void MH_Program::UnPackE(const QByteArray& message)
 {
-    SetData(ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE)));
+    install(ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE)), true);
 }
 
 void MH_Program::UnPackR_incomplete(const QByteArray& block)
 {
-    if (block.isEmpty()) {
-        SetData(QByteArray());
-        return;
-    }
+    // The packed bytes the message lacks count as zeros.
     UnPackR(block + QByteArray(298, '\0'));
 }
 
@@ -170,6 +302,76 @@ void MH_Program::sendEdit()
 QString MH_Program::Transmit(long long bank, long long program)
 {
     ZZZZZ::Send_Write_Program(*this, bank, program);
-    return QString(QChar(char16_t(65 + bank))) + QLatin1Char(' ') + QString::number(program + 1)
-         + QLatin1Char(' ') + QString::fromLatin1(Name());
+    return new_sup_module::FormatBank(bank) + QLatin1Char(' ') + QString::number(program + 1) + QLatin1Char(' ')
+         + QString::fromLatin1(Name());
+}
+
+// ---------------------------------------------------------------------------
+// Program list rows
+
+namespace {
+
+enum class RowStyle { Expanded, NameCategory, NameOnly };
+
+void drawText(QPainter& g, const QFont& base, int size, QRgb colour, int x, int y, const QString& text)
+{
+    QFont font = base;
+    font.setPixelSize(size); // sizes are points on a 72-dpi screen
+    g.setFont(font);
+    g.setPen(QColor(colour));
+    g.drawText(QPointF(x, y), text); // y is the baseline
+}
+
+void drawRow(MH_Program& p, RowStyle style, bool selected, long long bank, long long program, QPainter& g,
+                    const QSizeF& cell, long long rightInset)
+{
+    const int w = static_cast<int>(cell.width());
+    const int h = static_cast<int>(cell.height());
+    g.save();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setBold(false);
+
+    if (selected) {
+        g.fillRect(QRect(0, 0, w, h), QColor(QRgb(style == RowStyle::NameOnly ? 0x000000 : 0x0078D7)));
+    } else {
+        g.fillRect(QRect(0, 0, w, h), QColor(QRgb(0x000000))); // shows where the strip is missing
+        const QImage strip = ZuLCD_2();
+        if (!strip.isNull())
+            g.drawImage(QRect(0, 0, w, h), strip, QRect(0, 0, 240, h));
+    }
+
+    const int line = style == RowStyle::NameOnly ? 13 : 15;
+    drawText(g, font, 12, selected ? 0xF0C646 : 0xECB613, 6, line, Module_GenSupport::FormatPrg(bank, program));
+    drawText(g, font, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, line, QString::fromLatin1(p.Name()));
+    if (style == RowStyle::Expanded) {
+        drawText(g, font, 11, 0x8BB5E2, 8, 42, p.Category());
+        if (p.Arp_ON())
+            drawText(g, font, 10, 0xE18324, w - 74 - int(rightInset), 42, QStringLiteral("ARP"));
+        drawText(g, font, 10, selected ? 0xC4ECFF : 0x51C7FF, w - 30 - int(rightInset), 42,
+                 QString::number(p.BPM()));
+    } else if (style == RowStyle::NameCategory) {
+        drawText(g, font, 11, 0x8BB5E2, 100, 28, p.Category());
+    }
+
+    g.setPen(QColor(QRgb(0x8F8F8F)));
+    g.drawLine(0, h - 1, w, h - 1); // the row's bottom separator
+    g.restore();
+}
+
+} // namespace
+
+void MH_Program::ROW_DRAW_exp(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell,
+                              long long rightInset)
+{
+    drawRow(*this, RowStyle::Expanded, selected, bank, program, g, cell, rightInset);
+}
+
+void MH_Program::ROW_DRAW_ncat(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell)
+{
+    drawRow(*this, RowStyle::NameCategory, selected, bank, program, g, cell, 0);
+}
+
+void MH_Program::ROW_DRAW_nn(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell)
+{
+    drawRow(*this, RowStyle::NameOnly, selected, bank, program, g, cell, 0);
 }

@@ -4,12 +4,23 @@
 // Programs are shared by reference (ProgramRef). The block is shared
 // explicitly as well: some writers change it in place, so that every holder of
 // the same block sees the change, others install a new block.
+//
+// Layout (Desktop / Keyboard and x4): sound parameters 0-108 / 0-110, reserved
+// bytes up to 119 with the library category in 117, the four sequencer tracks
+// of 16 steps in 120-183 (step s of track t at 120 + 16 t + s), the 16 name
+// characters in 184-199, and 200-255 carried without meaning.
+//
+// Every program holds exactly 256 bytes: a block that arrives shorter is
+// completed from the model's initial program and a longer one is cut, so that
+// every read at a fixed offset stays inside the block. OK() still tells
+// whether what the program was given was a whole program.
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
 
 class QPainter;
+class QSizeF;
 
 class MH_Program {
 public:
@@ -24,6 +35,9 @@ public:
     // The program's block; other programs may hold the same one.
     Block Data;
 
+    // A new program holds the selected model's initial program, and OK() is
+    // false until it is given a program.
+    MH_Program();
     virtual ~MH_Program() = default;
 
     // Fields.
@@ -54,6 +68,17 @@ public:
     virtual void UnPackE(const QByteArray& message);
     virtual void UnPackR_incomplete(const QByteArray& block);
 
+    // One row of a program list, drawn over the whole cell (0, 0)-(cell) in the
+    // painter's current coordinates. The label is the bank and program number.
+    // Expanded (48 pixels high): label, name, category, "ARP" and tempo; the
+    // last two sit rightInset further left.
+    virtual void ROW_DRAW_exp(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell,
+                              long long rightInset);
+    // Name and category (32 pixels high).
+    virtual void ROW_DRAW_ncat(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
+    // Name only (20 pixels high).
+    virtual void ROW_DRAW_nn(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
+
     // Hand-overs to the editor and the instrument.
     virtual void Display(bool flag = false);
     virtual void sendEdit();
@@ -61,6 +86,23 @@ public:
 
     // Byte i of the block, 0 when the block does not reach it.
     int byteAt(int i) const;
+
+    // The 256-byte initial program of a model: the Resources file of the
+    // Desktop (37) or the Keyboard (39, also the x4's, 41), or a built-in
+    // program of the same layout when that file is missing or damaged. Any
+    // other model gives a block of zeros with a blank name.
+    static QByteArray InitialProgram(long long model);
+
+private:
+    // Makes a new block of the bytes, completed to 256; `whole` says whether
+    // they came as a whole program.
+    void install(QByteArray bytes, bool whole);
+    // The bytes given last when they were not a whole program (kept for
+    // comparison only).
+    Block partial_;
+    bool whole() const;
+    // Completes a missing or odd-sized block that was put into Data directly.
+    void normalise();
 };
 
 using ProgramRef = std::shared_ptr<MH_Program>;

@@ -15,9 +15,13 @@
 #include "program/Declaration_Module.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +144,59 @@ TEST(Quit, YesWritesTheStateOnceAndLetsEveryLaterCloseThrough)
     EXPECT_FALSE(App::Event_CancelClose());
     EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "asked once";
     EXPECT_FALSE(QFile::exists(iniPath())) << "written once";
+}
+
+// The names that files took in the folders (created, written or renamed into
+// place), in the order the system saw it happen.
+class WriteOrder {
+public:
+    explicit WriteOrder(const QStringList& folders)
+    {
+        fd_ = inotify_init1(IN_NONBLOCK);
+        for (const QString& folder : folders)
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~WriteOrder() { close(fd_); }
+    QStringList names()
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (!name.isEmpty() && !out.contains(name))
+                    out << name;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+TEST(Quit, YesWritesTheDataFileTheGeneralSettingsAndTheMidiSettingsInThatOrder)
+{
+    storeModel("37");
+    App::Event_Open();
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    WriteOrder order({NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()});
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    const QStringList wanted{QStringLiteral("zuvovsa_dsk.dat"), QStringLiteral("zizadeze.ini"),
+                             QStringLiteral("deviridad.ini")};
+    QStringList seen;
+    for (const QString& name : order.names())
+        if (wanted.contains(name))
+            seen << name;
+    EXPECT_EQ(seen, wanted);
+    EXPECT_EQ(QFileInfo(NewRejModule::PREFER_FOLDER() + wanted[0]).size(), 98330);
+    EXPECT_FALSE(TestEnvironment::midi().clientOpen()) << "MIDI is shut down after the files";
 }
 
 TEST(Quit, ACloseRequestWhileTheQuestionIsOpenIsCancelled)

@@ -1,10 +1,12 @@
 #include "app/About.h"
 #include "app/App.h"
 #include "app/Intr.h"
+#include "app/appMode_Module.h"
 #include "app/NewRejModule.h"
 #include "app/SelectMO.h"
 #include "controls/ButtonClass.h"
 #include "dialogs/Menus.h"
+#include "editor/EditX.h"
 #include "params/ModuleNew.h"
 #include "support/TestEnvironment.h"
 
@@ -32,14 +34,23 @@ void processDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// True when some pixel of the area is darker than the given lightness.
-bool hasDarkPixel(const QImage& image, const QRect& area, int below)
+// True when the window shows something over its background in the area: the
+// splash picture where it reaches, the given ground elsewhere.
+bool drawnOver(const QImage& shot, const QImage& picture, const QColor& ground, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (QColor(image.pixel(x, y)).lightness() < below)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb under = picture.rect().contains(x, y) ? picture.pixel(x, y) : ground.rgb();
+            if (shot.pixel(x, y) != under)
                 return true;
+        }
     return false;
+}
+
+QImage splashOf(long long model)
+{
+    return (model == 37 ? appMode_Module::get_m_dsk_spl() : appMode_Module::get_m_kbd_spl())
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QPoint screenCentredTopLeft(const QSize& size)
@@ -123,8 +134,10 @@ TEST(Splash, TicksCreateTheHiddenMenusWindowAndEndTheSplashAtTheSixth)
     }
     EXPECT_TRUE(Menus::instance()->windowTitle().isEmpty());
     EXPECT_FALSE(Menus::instance()->isVisible());
+    EXPECT_FALSE(EditX::instance().isVisible());
     s->Timer3()->start();
     s->Timer3_Action();
+    EXPECT_TRUE(EditX::instance().isVisible()) << "the sixth tick opens the editor";
     EXPECT_FALSE(s->Timer3()->isActive());
     processDeletes();
     EXPECT_FALSE(Intr::exists());
@@ -148,9 +161,10 @@ TEST(Splash, KeyboardShowsEditorWordDesktopDoesNot)
     for (long long model : {37LL, 39LL}) {
         ModuleNew::ZUVOV_MODEL = model;
         Intr* s = Intr::instance();
-        const QImage shot = s->grab().toImage();
-        EXPECT_EQ(hasDarkPixel(shot, editorWord, 60), model == 39) << model;
-        EXPECT_TRUE(hasDarkPixel(shot, versionText, 60)) << model;
+        const QImage shot = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor ground = s->palette().color(QPalette::Window);
+        EXPECT_EQ(drawnOver(shot, splashOf(model), ground, editorWord), model == 39) << model;
+        EXPECT_TRUE(drawnOver(shot, splashOf(model), ground, versionText)) << model;
         delete s;
     }
 }
@@ -174,10 +188,13 @@ TEST(About, ShowsItsTextsAndControlsWhereTheyBelong)
     EXPECT_EQ(a->ButtonClass1()->geometry(), QRect(239, 324, 60, 18));
     EXPECT_EQ(a->ButtonClass1()->Caption, QStringLiteral("OK"));
 
-    const QImage shot = a->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(5, 5), QColor(0x07, 0x11, 0x34)) << "dark blue ground";
-    EXPECT_EQ(shot.pixelColor(540, 346), QColor(0x07, 0x11, 0x34));
-    EXPECT_TRUE(hasDarkPixel(shot, QRect(218, 96, 50, 16), 5)) << "EDITOR in black";
+    const QImage shot = a->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor blue(0x07, 0x11, 0x34);
+    const QImage picture = splashOf(39);
+    EXPECT_EQ(shot.pixelColor(5, 350), blue) << "dark blue ground below the picture";
+    EXPECT_EQ(shot.pixelColor(545, 350), blue);
+    EXPECT_EQ(shot.pixelColor(5, 5), picture.pixelColor(5, 5)) << "the splash picture at the top left";
+    EXPECT_TRUE(drawnOver(shot, picture, blue, QRect(218, 96, 50, 16))) << "EDITOR";
 }
 
 TEST(About, LinkOpensTheSupportPageAndOnlyOkCloses)

@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include <utility>
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList out;
@@ -9,11 +11,16 @@ QStringList ScriptedDialogs::messages() const
     return out;
 }
 
+void ScriptedDialogs::runWhileAsking()
+{
+    if (auto action = std::exchange(whileAsking_, {}))
+        action();
+}
+
 int ScriptedDialogs::messageBox(const QString& text, int style, const QString&)
 {
-    asked_.append({Asked::Message, text, style});
-    if (!whileAsking_.isEmpty())
-        whileAsking_.dequeue()();
+    asked_.append({Asked::Message, text, style, {}, {}});
+    runWhileAsking();
     if (!answers_.isEmpty())
         return answers_.dequeue();
     // Unscripted: a plain box is acknowledged, a question is declined.
@@ -28,27 +35,30 @@ int ScriptedDialogs::messageBox(const QString& text, int style, const QString&)
     }
 }
 
-QString ScriptedDialogs::openFile(const QString& title, const QString&, const QString&)
+QString ScriptedDialogs::openFile(const QString& title, const QString& filter, const QString& folder)
 {
-    asked_.append({Asked::OpenFile, title, 0});
+    asked_.append({Asked::OpenFile, title, 0, filter, folder});
+    runWhileAsking();
     return paths_.isEmpty() ? QString() : paths_.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QString&)
+QString ScriptedDialogs::saveFile(const QString& title, const QString& filter, const QString& suggestedPath)
 {
-    asked_.append({Asked::SaveFile, title, 0});
+    asked_.append({Asked::SaveFile, title, 0, filter, suggestedPath});
+    runWhileAsking();
     return paths_.isEmpty() ? QString() : paths_.dequeue();
 }
 
-QString ScriptedDialogs::chooseFolder(const QString& title, const QString&)
+QString ScriptedDialogs::chooseFolder(const QString& title, const QString& folder)
 {
-    asked_.append({Asked::Folder, title, 0});
+    asked_.append({Asked::Folder, title, 0, QString(), folder});
+    runWhileAsking();
     return paths_.isEmpty() ? QString() : paths_.dequeue();
 }
 
 int ScriptedDialogs::runModal(QDialog& dialog)
 {
-    asked_.append({Asked::Modal, dialog.windowTitle(), 0});
+    asked_.append({Asked::Modal, dialog.windowTitle(), 0, {}, {}});
     if (modals_.isEmpty())
         return QDialog::Rejected;
     return modals_.dequeue()(dialog);

@@ -15,6 +15,8 @@ public:
         enum Kind { Message, OpenFile, SaveFile, Folder, Modal } kind;
         QString text;  // message text, or dialog title
         int style = 0; // message-box style
+        QString filter; // file dialogs: the name filter
+        QString path;   // file dialogs: the suggested name or folder
     };
 
     // The answer to the next message box (Dialogs::Ok, Yes, No, Cancel).
@@ -23,8 +25,9 @@ public:
     void choosePath(const QString& path) { paths_.enqueue(path); }
     // What the next modal window does while it is "open"; its result is returned.
     void onModal(std::function<int(QDialog&)> action) { modals_.enqueue(std::move(action)); }
-    // What happens while the next message box is open, before it is answered.
-    void whileAsking(std::function<void()> action) { whileAsking_.enqueue(std::move(action)); }
+    // Something that happens while the next message box or file dialog is
+    // open, as an event of its nested event loop would.
+    void whileAsking(std::function<void()> action) { whileAsking_ = std::move(action); }
 
     const QList<Asked>& asked() const { return asked_; }
     QStringList messages() const;
@@ -40,6 +43,7 @@ private:
     QQueue<int> answers_;
     QQueue<QString> paths_;
     QQueue<std::function<int(QDialog&)>> modals_;
-    QQueue<std::function<void()>> whileAsking_;
+    std::function<void()> whileAsking_;
+    void runWhileAsking();
     QList<Asked> asked_;
 };

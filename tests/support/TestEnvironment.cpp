@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/Pause.h"
+#include "platform/PopupMenus.h"
 #include "platform/WebPage.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@ namespace {
 QTemporaryDir* g_dir = nullptr;
 LoopbackMidiBackend* g_midi = nullptr;
 ScriptedDialogs* g_dialogs = nullptr;
+ScriptedPopups g_popups;
 QList<int> g_pauses;
 QStringList g_webPages;
 } // namespace
@@ -28,12 +30,14 @@ void TestEnvironment::SetUp()
     g_dialogs = dialogs.get();
     Dialogs::setBackend(std::move(dialogs));
     Platform::setPauseHandler([](int ms) { g_pauses.append(ms); });
+    PopupMenus::setHandler([](QMenu& menu, const QPoint& at) { return g_popups.show(menu, at); });
     Platform::setWebPageHandler([](const QString& address) { g_webPages.append(address); });
 }
 
 void TestEnvironment::TearDown()
 {
     Platform::setPauseHandler({});
+    PopupMenus::setHandler({});
     Platform::setWebPageHandler({});
 }
 
@@ -50,6 +54,11 @@ LoopbackMidiBackend& TestEnvironment::midi()
 ScriptedDialogs& TestEnvironment::dialogs()
 {
     return *g_dialogs;
+}
+
+ScriptedPopups& TestEnvironment::popups()
+{
+    return g_popups;
 }
 
 QList<int>& TestEnvironment::pauses()

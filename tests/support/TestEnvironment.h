@@ -2,6 +2,7 @@
 
 #include "platform/LoopbackMidiBackend.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedPopups.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ public:
     // The installed test doubles.
     static LoopbackMidiBackend& midi();
     static ScriptedDialogs& dialogs();
+    static ScriptedPopups& popups();
     // Pauses made since the last clear, in milliseconds.
     static QList<int>& pauses();
     // Addresses the program asked the browser to open, instead of opening them.

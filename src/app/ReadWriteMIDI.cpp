@@ -1,0 +1,165 @@
+// The MIDI settings file of the model: ten lines beside the program.
+//
+//   0 synthesizer input number   1 output number   2 master-keyboard number
+//   3 synthesizer input entry    4 master-keyboard entry   5 output entry
+//   6 clock thru   7 real-time update   8 sysex parameters   9 whole-message sending
+//
+// Numbers are decimal text; the switches are "on" or "off". Lines are UTF-8 and
+// end with a line feed; a carriage return before it is accepted.
+
+#include "app/Declaration_Module.h"
+#include "app/NewRejModule.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "platform/WholeFile.h"
+
+#include <QStringList>
+
+#include <exception>
+#include <limits>
+#include <optional>
+
+namespace Declaration_Module {
+
+namespace {
+
+// Lines beyond this many mean the file is not ours to read.
+constexpr qsizetype kMaxLines = 41;
+
+// A settings file that existed but could not be read in this run: it is left
+// as it is at quit rather than replaced by values that never came from it.
+QString g_unreadablePath;
+
+QString settingsPath()
+{
+    const QString name = MIDI_File_Name();
+    return name.isEmpty() ? QString() : NewRejModule::app_App_Path() + name;
+}
+
+// The number a line begins with (after blanks, with an optional sign), a
+// fraction dropped; 0 when it begins with none. Too many digits give the
+// largest number of that sign rather than an overflow.
+long long leadingNumber(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == QLatin1Char('-') || line[i] == QLatin1Char('+'))) {
+        negative = line[i] == QLatin1Char('-');
+        ++i;
+    }
+    using U = unsigned long long;
+    const U limit = negative ? U(std::numeric_limits<long long>::max()) + 1 : U(std::numeric_limits<long long>::max());
+    U value = 0;
+    for (; i < line.size() && line[i] >= QLatin1Char('0') && line[i] <= QLatin1Char('9'); ++i) {
+        const U digit = U(line[i].unicode() - '0');
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
+    }
+    if (!negative)
+        return (long long)value;
+    return value == U(std::numeric_limits<long long>::max()) + 1 ? std::numeric_limits<long long>::min()
+                                                                 : -(long long)value;
+}
+
+bool isWord(const QString& line, QLatin1StringView word)
+{
+    return line.compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// The file's lines; none when it holds more than the table takes. An empty
+// file is one empty line.
+std::optional<QStringList> splitLines(const QByteArray& contents)
+{
+    QStringList lines = QString::fromUtf8(contents).split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    if (lines.size() > kMaxLines)
+        return std::nullopt;
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+void apply(const QStringList& lines)
+{
+    using namespace MIDI_Module;
+    const auto line = [&](qsizetype n) { return lines.value(n); };
+    MIDI_IN_NUMBER = leadingNumber(line(0));
+    MIDI_OUT_NUMBER = leadingNumber(line(1));
+    MIDI_KBD_NUMBER = leadingNumber(line(2));
+    MIDI_IN_STRING = line(3);
+    MIDI_KBD_STRING = line(4);
+    MIDI_OUT_STRING = line(5);
+    if (isWord(line(6), QLatin1StringView("on")))
+        ClockOn = true;
+    RealTmCnt = !isWord(line(7), QLatin1StringView("off"));
+    VsysexOn = isWord(line(8), QLatin1StringView("on"));
+    Declarations::XP_ON = isWord(line(9), QLatin1StringView("on"));
+}
+
+void readSettings()
+{
+    const QString path = settingsPath();
+    if (path.isEmpty())
+        return;
+    const WholeFile::ReadResult file = WholeFile::read(path);
+    if (file.status == WholeFile::Status::Missing)
+        return; // the first run with this model: nothing changes
+    if (file.status == WholeFile::Status::Unreadable) {
+        g_unreadablePath = path;
+        return;
+    }
+    if (g_unreadablePath == path)
+        g_unreadablePath.clear();
+    if (const std::optional<QStringList> lines = splitLines(file.data))
+        apply(*lines);
+}
+
+QByteArray formatSettings()
+{
+    using namespace MIDI_Module;
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    const QStringList lines = {
+        QString::number(MIDI_IN_NUMBER),
+        QString::number(MIDI_OUT_NUMBER),
+        QString::number(MIDI_KBD_NUMBER),
+        MIDI_IN_STRING,
+        MIDI_KBD_STRING,
+        MIDI_OUT_STRING,
+        onOff(ClockOn),
+        onOff(RealTmCnt),
+        onOff(VsysexOn),
+        onOff(Declarations::XP_ON),
+    };
+    QByteArray out;
+    for (const QString& line : lines)
+        out += line.toUtf8() + '\n';
+    return out;
+}
+
+void writeSettings()
+{
+    const QString path = settingsPath();
+    if (path.isEmpty() || path == g_unreadablePath)
+        return;
+    // The old file stays whole until the new one is complete.
+    WholeFile::write(path, formatSettings());
+}
+
+} // namespace
+
+void ReadWriteMIDI(const QString& mode)
+{
+    // Neither reading nor writing passes a failure on.
+    try {
+        if (mode == QLatin1String("R"))
+            readSettings();
+        else if (mode == QLatin1String("W"))
+            writeSettings();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace Declaration_Module

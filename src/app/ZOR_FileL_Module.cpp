@@ -1,0 +1,450 @@
+#include "app/ZOR_FileL_Module.h"
+
+#include "app/BundleItems.h"
+#include "app/Declaration_Module.h"
+#include "app/NewRejModule.h"
+#include "dialogs/QSnapShots.h"
+#include "midi/Program_Module.h"
+#include "midi/ZOR_Format.h"
+#include "midi/ZOR_Zip.h"
+#include "midi/ZZZZZ.h"
+#include "params/ModuleNew.h"
+#include "platform/Dialogs.h"
+#include "program/Declaration_Module.h"
+#include "sequencer/Seq_Module.h"
+#include "setup/ADOSUP.h"
+
+namespace ZOR_FileL_Module {
+
+QString FILEMANFileName;
+QString FILEMANDialogTitle;
+QList<QByteArray> SysexCol;
+bool DataFileUnreadable = false;
+
+namespace {
+
+using Declaration_Module::ZUV_PROG;
+
+constexpr char F0 = char(0xF0);
+constexpr char F7 = char(0xF7);
+
+bool validBank(long long bank)
+{
+    return bank >= 0 && bank < Declaration_Module::BANK_SLOTS;
+}
+
+// The block that stands in for a program a file does not wholly hold: the
+// initial program of the selected model, or a silent blank-named block when
+// even that is not at hand.
+QByteArray initialBlock()
+{
+    MH_Program program;
+    program.INITIALIZE();
+    QByteArray block = program.GetData();
+    if (block.size() == BLOCK_SIZE)
+        return block;
+    block = QByteArray(BLOCK_SIZE, '\0');
+    block.replace(MH_Program::NAME_OFFSET, MH_Program::NAME_LENGTH, QByteArray(MH_Program::NAME_LENGTH, ' '));
+    return block;
+}
+
+// Fills one bank of bank memory with new programs from its 32768 bytes of
+// data. A program whose 256 bytes the data does not wholly hold takes them
+// from fallback at the same place, or else the initial program.
+void fillBank(long long bank, const QByteArray& data, const QByteArray& fallback, QByteArray& initial)
+{
+    for (int p = 0; p < 128; ++p) {
+        const qsizetype offset = qsizetype(p) * BLOCK_SIZE;
+        QByteArray block = data.mid(offset, BLOCK_SIZE);
+        if (block.size() != BLOCK_SIZE) {
+            block = fallback.mid(offset, BLOCK_SIZE);
+            if (block.size() != BLOCK_SIZE) {
+                if (initial.isEmpty())
+                    initial = initialBlock();
+                block = initial;
+            }
+        }
+        auto program = std::make_shared<MH_Program>();
+        program->SetData(block);
+        ZUV_PROG[bank][p] = program;
+    }
+}
+
+void loadBanks(const QByteArray& data, const QByteArray& fallback)
+{
+    QByteArray initial;
+    const long long last = Program_Module::BankCount();
+    for (long long b = 0; b <= last && validBank(b); ++b) {
+        const qsizetype offset = qsizetype(b) * BANK_DATA_SIZE;
+        fillBank(b, data.mid(offset, BANK_DATA_SIZE), fallback.mid(offset, BANK_DATA_SIZE), initial);
+    }
+}
+
+// Whether every program of the banks was given a whole 256-byte program
+// (a program completes a shorter block itself, so its size no longer tells).
+bool bankMemoryComplete(long long firstBank, long long lastBank)
+{
+    for (long long b = firstBank; b <= lastBank; ++b)
+        for (const ProgramRef& program : ZUV_PROG[b])
+            if (!program || !program->OK())
+                return false;
+    return true;
+}
+
+QByteArray bankData(long long bank)
+{
+    QByteArray out;
+    out.reserve(BANK_DATA_SIZE);
+    for (const ProgramRef& program : ZUV_PROG[bank])
+        if (program)
+            out.append(program->GetData());
+    return out;
+}
+
+const QString kBanksNotComplete = QStringLiteral("Program Banks not complete!");
+
+} // namespace
+
+QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
+                              const QByteArray& data)
+{
+    if (startMarker.isEmpty() || endMarker.isEmpty())
+        return QByteArray();
+    const qsizetype s = data.indexOf(startMarker);
+    // The end marker is looked for from the 15th byte on, wherever the start marker is.
+    const qsizetype e = data.indexOf(endMarker, 14);
+    if (s < 0 || e <= s)
+        return QByteArray();
+    const qsizetype from = s + startMarker.size();
+    if (e < from)
+        return QByteArray();
+    return data.mid(from, e - from);
+}
+
+// ---- All-banks file -------------------------------------------------------
+
+QByteArray FormatZuvov()
+{
+    QByteArray out;
+    out.reserve(ALL_BANKS_SIZE);
+    for (long long b = 0; b <= 2; ++b)
+        out.append(bankData(b));
+    return out;
+}
+
+QByteArray Save_Zuvov_All_Banks()
+{
+    const bool x4 = ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4;
+    if (!bankMemoryComplete(0, x4 ? 3 : 2)) {
+        Dialogs::MsgBox(kBanksNotComplete);
+        return QByteArray();
+    }
+    QByteArray out = DATA_START + FormatZuvov() + DATA_END;
+    if (x4)
+        out += X4_START + bankData(3) + X4_END;
+    return out;
+}
+
+void Load_Zuvov_All(const QByteArray& data)
+{
+    const QByteArray section = GET_DATA_FROM_FILE(DATA_START, DATA_END, data);
+    if (section.size() != ALL_BANKS_SIZE)
+        return;
+    Load_Zuvov_Data(section);
+    if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4) {
+        const QByteArray fourth = GET_DATA_FROM_FILE(X4_START, X4_END, data);
+        if (fourth.size() == BANK_DATA_SIZE)
+            Load_Zuvov_Bank_Data(3, fourth);
+    }
+}
+
+void Load_Zuvov_Data(const QByteArray& allBanksData)
+{
+    loadBanks(allBanksData, QByteArray());
+}
+
+void Load_Zuvov_Bank_Data(long long bank, const QByteArray& bankData)
+{
+    if (!validBank(bank))
+        return;
+    QByteArray initial;
+    fillBank(bank, bankData, QByteArray(), initial);
+}
+
+// ---- Program bank file ----------------------------------------------------
+
+QList<QByteArray> SplitSysex(const QByteArray& data)
+{
+    QList<QByteArray> messages;
+    qsizetype p = 0;
+    for (;;) {
+        const qsizetype a = data.indexOf(F0, p);
+        if (a < 0)
+            break;
+        const qsizetype b = data.indexOf(F7, a + 1);
+        if (b < 0)
+            break;
+        messages.append(data.mid(a, b - a + 1));
+        p = b + 1;
+    }
+    return messages;
+}
+
+long long SortSysexFile(const QByteArray& data)
+{
+    SysexCol = SplitSysex(data);
+    return SysexCol.size();
+}
+
+QByteArray Save_Program_Bank(long long bank)
+{
+    if (!validBank(bank))
+        return QByteArray();
+    if (!bankMemoryComplete(bank, bank)) {
+        Dialogs::MsgBox(QStringLiteral("Program Bank not complete!"));
+        return QByteArray();
+    }
+    ZOR_Format::Format_Program_Bank(bank, true);
+    QByteArray out;
+    out.reserve(128 * 300);
+    for (const QByteArray& dump : ZOR_Format::Q_BANK_Q)
+        out.append(dump);
+    return out;
+}
+
+void Load_Program_Bank(const QByteArray& data, long long bank)
+{
+    if (!validBank(bank))
+        return;
+    long long n = SortSysexFile(data);
+    if (n == 256)
+        n = 128;
+    if (n != 128)
+        return;
+    for (int i = 0; i < 128; ++i) {
+        const QByteArray& message = SysexCol.at(i);
+        if (message.size() != 300)
+            continue;
+        const QByteArray block = ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE));
+        if (block.size() != BLOCK_SIZE)
+            continue;
+        ProgramRef& slot = ZUV_PROG[bank][i];
+        if (!slot)
+            slot = std::make_shared<MH_Program>();
+        slot->SetData(block);
+    }
+}
+
+// ---- Single program file --------------------------------------------------
+
+void Filter_Program_Single(const QByteArray& data)
+{
+    switch (data.size()) {
+    case 256:
+    case 257:
+    case 298:
+    case 299:
+    case 300:
+    case 301:
+        Load_Program_Single_File(data);
+        break;
+    default:
+        break;
+    }
+}
+
+QByteArray SingleProgramBlock(const QByteArray& data)
+{
+    const QByteArray inner = GET_DATA_FROM_FILE(QByteArray(1, F0), QByteArray(1, F7), data);
+    if (inner.isEmpty())
+        return QByteArray();
+    const QByteArray message = F0 + inner + F7;
+    switch (message.size()) {
+    case 298: // edit-buffer dump
+        return ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE));
+    case 300: // program dump
+        return ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE));
+    case BLOCK_SIZE: // a bare program block
+        return message;
+    default:
+        return QByteArray();
+    }
+}
+
+void Load_Program_Single_File(const QByteArray& data)
+{
+    const QByteArray block = SingleProgramBlock(data);
+    if (block.size() != BLOCK_SIZE)
+        return;
+    MH_Program program;
+    program.SetData(block);
+    ZZZZZ::Send_Edit_Program(program, true);
+}
+
+// ---- Library entries ------------------------------------------------------
+
+void Load_ProgramLibrary(const QByteArray& data)
+{
+    if (data.size() < 200)
+        return;
+    if (Load_Library_File(data))
+        return;
+    if (Load_LibrarySysex_File(data))
+        return;
+    Load_Program_Single_to_Lib(data);
+}
+
+bool Load_Library_File(const QByteArray&)
+{
+    return false;
+}
+
+bool Load_LibrarySysex_File(const QByteArray&)
+{
+    return false;
+}
+
+bool Load_Program_Single_to_Lib(const QByteArray&)
+{
+    return false;
+}
+
+QByteArray Save_Library()
+{
+    return QByteArray();
+}
+
+void OSUPDATER()
+{
+    ADOSUP::instance().ShowModal();
+}
+
+// ---- Sequence template file -----------------------------------------------
+
+QByteArray Save_Sequence_Templates()
+{
+    if (!Seq_Module::SEQ_COL)
+        return QByteArray();
+    QByteArray text = DATA_START;
+    for (const QByteArray& record : *Seq_Module::SEQ_COL) {
+        if (record.size() != Seq_Module::TEMPLATE_SIZE) {
+            Dialogs::MsgBox(QStringLiteral("Sequence Templates not complete!"));
+            return QByteArray();
+        }
+        text.append(record);
+    }
+    if (text.size() < 20) {
+        Dialogs::MsgBox(QStringLiteral("Nothing to save."));
+        return QByteArray();
+    }
+    return text + DATA_END;
+}
+
+// ---- Snapshot file --------------------------------------------------------
+
+QByteArray Save_SnapPrg()
+{
+    QByteArray text = LIBR_START;
+    for (long long i = 0; i < QSnapShots::SnapPrgCount && i < QSnapShots::SnapPrg.size(); ++i) {
+        const ProgramRef& program = QSnapShots::SnapPrg.at(i);
+        const QByteArray block = program && program->OK() ? program->GetData() : QByteArray();
+        if (block.size() != BLOCK_SIZE) {
+            Dialogs::MsgBox(QStringLiteral("Snapshots not complete!"));
+            return QByteArray();
+        }
+        text.append(block);
+    }
+    if (text.size() < 20) {
+        Dialogs::MsgBox(QStringLiteral("Nothing to save."));
+        return QByteArray();
+    }
+    return text + LIBR_END;
+}
+
+void Load_ProgramSnaps(const QByteArray& data)
+{
+    if (data.size() < 200)
+        return;
+    if (!Load_Snap_File(data))
+        Load_LibrarySysex_File(data);
+}
+
+bool Load_Snap_File(const QByteArray& data)
+{
+    const QByteArray section = GET_DATA_FROM_FILE(LIBR_START, LIBR_END, data);
+    if (section.isEmpty())
+        return false;
+    const qsizetype n = section.size() / BLOCK_SIZE;
+    MH_Program program;
+    for (qsizetype x = 0; x < n; ++x) {
+        program.SetData(section.mid(x * BLOCK_SIZE, BLOCK_SIZE));
+        QSnapShots::AddSnapShot(program);
+    }
+    return true;
+}
+
+// ---- Application data file ------------------------------------------------
+
+QByteArray CollectAllData()
+{
+    for (long long b = 0; b <= 2; ++b)
+        for (const ProgramRef& program : ZUV_PROG[b])
+            if (!program || !program->OK())
+                return QByteArray();
+    return DATA_START + FormatZuvov() + DATA_END;
+}
+
+void PreSave_App()
+{
+    // A file that could not be read at start-up holds banks this run never
+    // saw; it is left for the user to recover.
+    if (DataFileUnreadable)
+        return;
+    const QByteArray data = CollectAllData();
+    if (data.isEmpty())
+        return;
+    if (!bankMemoryComplete(0, 2)) {
+        Dialogs::MsgBox(kBanksNotComplete);
+        return;
+    }
+    NewRejModule::Save_PREFER(Declaration_Module::Data_File_Name(), data);
+}
+
+void PreLoad_App(const QByteArray& content)
+{
+    for (long long b = 0; b <= 7; ++b)
+        for (ProgramRef& slot : ZUV_PROG[b])
+            slot = std::make_shared<MH_Program>();
+
+    const QByteArray factory = GET_DATA_FROM_FILE(
+        DATA_START, DATA_END,
+        ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP ? zuvovbanksDK()
+        : ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4    ? X4_AllBanks()
+                                                           : zuvovbanksKB());
+
+    DataFileUnreadable = false;
+    if (content.size() < 100) {
+        // An empty content may stand for a file that is there but unreadable:
+        // that one must survive this run.
+        if (content.isEmpty()) {
+            WholeFile::Status status;
+            NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name(), &status);
+            if (status == WholeFile::Status::Unreadable) {
+                DataFileUnreadable = true;
+                Dialogs::MsgBox(QStringLiteral("The bank data file could not be read, so the factory banks are "
+                                               "loaded and the file will be left as it is:\n")
+                                    + NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name(),
+                                Dialogs::IconExclamation);
+            }
+        }
+        loadBanks(factory, QByteArray());
+        return;
+    }
+    const QByteArray section = GET_DATA_FROM_FILE(DATA_START, DATA_END, content);
+    if (section.size() > 1000)
+        loadBanks(section, factory);
+    else
+        loadBanks(factory, QByteArray());
+}
+
+} // namespace ZOR_FileL_Module

@@ -1,0 +1,28 @@
+#pragma once
+// The bank manager window: the bank view and the library view.
+
+#include <QWidget>
+
+class LIBWIN;
+class OnLineClass;
+class PRBK_cont;
+
+class P_BANK : public QWidget {
+    Q_OBJECT
+public:
+    // The one window, created on first reference.
+    static P_BANK& instance();
+    static bool exists();
+
+    PRBK_cont* PRX = nullptr;
+    LIBWIN* LIBW = nullptr;
+    // The toolbar's on-line lamp.
+    OnLineClass* STAT_OnLine = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    P_BANK();
+};

@@ -1,0 +1,40 @@
+#include "dialogs/MesQ.h"
+
+#include "program/Declaration_Module.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MesQ& MesQ::instance()
+{
+    static MesQ* box = new MesQ;
+    return *box;
+}
+
+MesQ::MesQ()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Zuvov Varnel"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    Label = new QLabel(this);
+    Label->setWordWrap(true);
+    layout->addWidget(Label);
+    auto* buttons = new QHBoxLayout;
+    const char* const captions[] = {"&Cancel", "&OK", "&NO"};
+    for (int i = 0; i < 3; ++i) {
+        cmdOK[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Action(i); });
+        buttons->addWidget(cmdOK[i]);
+    }
+    cmdOK[1]->setDefault(true);
+    layout->addLayout(buttons);
+}
+
+void MesQ::cmdOK_Action(int index)
+{
+    Declaration_Module::OKSelect = index;
+    done(index);
+}

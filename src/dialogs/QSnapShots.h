@@ -1,0 +1,17 @@
+#pragma once
+// The snapshot store: quick copies of edited programs, kept for the run.
+
+#include "program/MH_Program.h"
+
+#include <QList>
+
+namespace QSnapShots {
+
+// Entries 0 to SnapPrgCount - 1 are the snapshots, in the order added.
+extern QList<ProgramRef> SnapPrg;
+extern long long SnapPrgCount;
+
+// Appends a new program holding a copy of the given one, and beeps.
+void AddSnapShot(const MH_Program& program);
+
+} // namespace QSnapShots

@@ -1,0 +1,159 @@
+#include "editor/EditACon.h"
+
+#include "app/Declaration_Module.h"
+#include "params/KelVirCont.h"
+#include "params/Module_GenSupport.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+KelVirCont* control(long long index)
+{
+    if (index < 0 || index > EditACon::LAST_CONTROL)
+        return nullptr;
+    return Module_GenSupport::ParV[index].get();
+}
+
+} // namespace
+
+EditACon::EditACon(QWidget* parent)
+    : QWidget(parent)
+{
+    // The wheel goes to the control under the last reported pointer position.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+long long EditACon::FindControl(long long x, long long y) const
+{
+    for (long long i = 0; i <= LAST_CONTROL; ++i) {
+        const KelVirCont* c = control(i);
+        if (c && c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height)
+            return i;
+    }
+    return -1;
+}
+
+void EditACon::Par_SetValue(long long index, long long value, bool send, bool redraw)
+{
+    if (index < 0 || index >= Module_GenSupport::PARAMETER_COUNT)
+        return;
+    KelVirCont* c = Module_GenSupport::ParV[index].get();
+    if (!c)
+        return;
+    c->setValue(value, send);
+    // Only the controls the panel lays out are drawn on it, as when it
+    // rebuilds its picture: a descriptor without a place would mark the corner.
+    if (index > LAST_CONTROL || c->Left == 0)
+        return;
+    showControl(index, redraw);
+}
+
+void EditACon::ScaleMe(float factor)
+{
+    if (factor == ScaleWN)
+        return;
+    ScaleWN = factor;
+    for (long long i = 0; i <= LAST_CONTROL; ++i)
+        if (KelVirCont* c = control(i))
+            c->ScaleMe(factor);
+    paintedSize_ = QSize(); // rebuild BUFF with the new pictures
+    update();
+}
+
+void EditACon::PaintBUFF()
+{
+    BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    paintedSize_ = size();
+    if (BUFF.isNull())
+        return;
+    BUFF.fill(Declaration_Module::PanelColor);
+    QPainter p(&BUFF);
+    for (long long i = 0; i <= LAST_CONTROL; ++i) {
+        const KelVirCont* c = control(i);
+        if (c && c->Left != 0 && !c->ImageX.isNull())
+            p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
+    }
+}
+
+void EditACon::showControl(long long index, bool redraw)
+{
+    const KelVirCont* c = control(index);
+    if (!c)
+        return;
+    if (!BUFF.isNull() && !c->ImageX.isNull()) {
+        QPainter p(&BUFF);
+        p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
+    }
+    if (redraw)
+        update(QRect(int(c->Left), int(c->Top), int(c->Width), int(c->Height)));
+}
+
+void EditACon::paintEvent(QPaintEvent* event)
+{
+    if (size() != paintedSize_)
+        PaintBUFF();
+    QPainter p(this);
+    p.drawImage(event->rect(), BUFF, event->rect());
+}
+
+void EditACon::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    lastPointer_ = pos;
+    pressTaken_ = false;
+    current_ = -1;
+    if (event->button() != Qt::LeftButton)
+        return;
+    const long long index = FindControl(pos.x(), pos.y());
+    if (index < 0)
+        return;
+    current_ = index;
+    KelVirCont* c = control(index);
+    pressTaken_ = c->MouseDown(pos.x() - c->Left, pos.y() - c->Top);
+    showControl(index);
+}
+
+void EditACon::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    lastPointer_ = pos;
+    // A press the control declined is not followed by its drags.
+    if (!pressTaken_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (KelVirCont* c = control(current_)) {
+        c->MouseDrag(pos.x() - c->Left, pos.y() - c->Top);
+        showControl(current_);
+    }
+}
+
+void EditACon::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressTaken_)
+        return;
+    pressTaken_ = false;
+    const QPoint pos = event->position().toPoint();
+    if (KelVirCont* c = control(current_)) {
+        c->MouseUp(pos.x() - c->Left, pos.y() - c->Top);
+        showControl(current_);
+    }
+}
+
+void EditACon::wheelEvent(QWheelEvent* event)
+{
+    // A positive delta scrolls down: Qt's is the other way round.
+    const long long delta = -event->angleDelta().y();
+    const long long index = FindControl(lastPointer_.x(), lastPointer_.y());
+    KelVirCont* c = control(index);
+    if (!c || delta == 0) {
+        event->ignore();
+        return;
+    }
+    const bool handled = c->MouseWheel(delta);
+    showControl(index);
+    event->setAccepted(handled);
+}

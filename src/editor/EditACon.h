@@ -1,0 +1,51 @@
+#pragma once
+// The program panel: hosts the shared parameter controls 0-110 of
+// Module_GenSupport::ParV. It keeps an off-screen picture of the whole panel,
+// copies each control's own picture into it, hit-tests the controls and
+// forwards the pointer and wheel events to the one under the pointer.
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+class EditACon : public QWidget {
+    Q_OBJECT
+public:
+    // The panel hosts the parameter indices 0 to this one.
+    static constexpr long long LAST_CONTROL = 110;
+
+    explicit EditACon(QWidget* parent = nullptr);
+
+    // The panel's off-screen picture.
+    QImage BUFF;
+    // The panel's zoom factor.
+    float ScaleWN = 1.0f;
+
+    // The first parameter index 0-110 whose control holds the point strictly
+    // inside its rectangle, else -1.
+    long long FindControl(long long x, long long y) const;
+    // Sets the shared control, copies its picture into BUFF and, with redraw,
+    // repaints its rectangle on screen.
+    void Par_SetValue(long long index, long long value, bool send, bool redraw);
+    // Passes a new zoom factor to the controls and repaints the whole panel.
+    void ScaleMe(float factor);
+    // Rebuilds BUFF at the panel's size from every laid-out control's picture.
+    void PaintBUFF();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Copies one control's picture into BUFF and, with redraw, repaints its rectangle.
+    void showControl(long long index, bool redraw = true);
+
+    long long current_ = -1;   // the control the last press went to
+    bool pressTaken_ = false;  // that control took the press: drags and release follow
+    QPoint lastPointer_;       // last pointer position a move reported
+    QSize paintedSize_;        // the size BUFF was last built for
+};

@@ -1,0 +1,76 @@
+#include "editor/EditX.h"
+
+#include "banks/P_BANK.h"
+#include "banks/writesnd.h"
+#include "controls/KelLabel.h"
+#include "controls/OnLineClass.h"
+#include "library/new_sup_module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "platform/Dialogs.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+EditX& EditX::instance()
+{
+    static EditX* window = new EditX;
+    return *window;
+}
+
+EditX::EditX()
+{
+    setWindowTitle(QStringLiteral("Zuvov Varnel"));
+    auto* layout = new QVBoxLayout(this);
+    StatLab = new KelLabel(this);
+    StatLab->setMinimumSize(300, 16);
+    STAT_OnLine = new OnLineClass(this);
+    layout->addWidget(STAT_OnLine);
+    layout->addWidget(StatLab);
+
+    TimerONLINE = new QTimer(this);
+    TimerONLINE->setInterval(500);
+    TimerONLINE->setSingleShot(true);
+    connect(TimerONLINE, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
+
+    TimerED = new QTimer(this);
+    TimerED->setInterval(1000);
+    TimerED->setSingleShot(true);
+    connect(TimerED, &QTimer::timeout, this, &EditX::TimerED_Action);
+
+    Initialize();
+}
+
+void EditX::Initialize()
+{
+    // No NRPN number received yet: a lone value controller queues 255 x 128 + 255.
+    MIDI_Module::PAR_MSB = 255;
+    MIDI_Module::PAR_LSB = 255;
+}
+
+void EditX::reDraw(bool)
+{
+    update();
+}
+
+void EditX::TimerONLINE_Action()
+{
+    STAT_OnLine->Status();
+    if (new_sup_module::BANK_WIN)
+        P_BANK::instance().STAT_OnLine->Status();
+}
+
+void EditX::TimerED_Action()
+{
+    using namespace Transmit_Support;
+    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY)
+        Dialogs::MsgBox(QStringLiteral("Check connection."));
+    if (WRITE_ADD_toWRITE) {
+        Dialogs::MsgBox(QStringLiteral("Check connection."));
+        writesnd::instance().ShowMe();
+    }
+    WRITE_ADD_toLIB = false;
+    WRITE_ADD_toPHAN = false;
+    WRITE_ADD_toWRITE = false;
+    WRITE_ADD_toCOPY = false;
+}

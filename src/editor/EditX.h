@@ -1,0 +1,32 @@
+#pragma once
+// The sound editor window: status line, on-line lamp and the timers that
+// watch the instrument's answers.
+
+#include <QWidget>
+
+class KelLabel;
+class OnLineClass;
+class QTimer;
+
+class EditX : public QWidget {
+    Q_OBJECT
+public:
+    // The one editor window, created on first reference.
+    static EditX& instance();
+
+    KelLabel* StatLab = nullptr;
+    OnLineClass* STAT_OnLine = nullptr;
+    // 500 ms, single shot: repaints the on-line lamps.
+    QTimer* TimerONLINE = nullptr;
+    // 1000 ms, single shot: the reply watchdog of the transfer requests.
+    QTimer* TimerED = nullptr;
+
+    void Initialize();
+    void reDraw(bool erase);
+
+    void TimerONLINE_Action();
+    void TimerED_Action();
+
+private:
+    EditX();
+};

@@ -1,0 +1,197 @@
+// The input filter: every packet from the synthesizer input, and the
+// master-keyboard pass-through.
+
+#include "midi/ColClass.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "performance/VPiano.h"
+#include "sequencer/SeqEdit.h"
+#include "setup/MIDI_IO.h"
+
+#include <QTimer>
+
+namespace MIDI_Module {
+
+namespace {
+
+inline int byteAt(const QByteArray& p, int i)
+{
+    return static_cast<unsigned char>(p.at(i));
+}
+
+void armDispatch()
+{
+    MIDI_IO::instance().PArMIDITimer->start();
+}
+
+void controller(int c, int v)
+{
+    switch (c) {
+    case 99:
+        PAR_MSB = v;
+        break;
+    case 98:
+        PAR_LSB = v;
+        break;
+    case 6:
+        VAL_MSB = v;
+        break;
+    case 38:
+        PAR_ON = 1;
+        VAL_LSB = v;
+        if (PRMC)
+            PRMC->Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+        armDispatch();
+        break;
+    case 32:
+        // A bank beyond bank memory would later index past it.
+        if (v > Program_Module::BankCount())
+            return;
+        Program_Module::Cur_SBn = v;
+        PAR_ON = 2;
+        armDispatch();
+        break;
+    default:
+        break;
+    }
+}
+
+void dispatch()
+{
+    ZOR_MIDI_Module::MIDIExclRec(sMIDIMes);
+}
+
+bool onGlobalChannel(int status)
+{
+    return Key_Piano_Module::VPiano_Win > 0 && (status & 0x0F) == Key_Piano_Module::MIDI_CH;
+}
+
+// Bytes a message takes, by its status; 0 for what is not passed on alone
+// (system exclusive, data bytes without a status).
+int messageLength(int status)
+{
+    if (status < 0x80)
+        return 0;
+    if (status < 0xF0)
+        return (status & 0xE0) == 0xC0 ? 2 : 3; // C0-DF take one data byte
+    switch (status) {
+    case 0xF0:
+    case 0xF7:
+        return 0;
+    case 0xF1:
+    case 0xF3:
+        return 2;
+    case 0xF2:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+void SysexFilter(const QByteArray& packet)
+{
+    const int n = int(packet.size());
+    if (n == 0)
+        return;
+    const int s = byteAt(packet, 0);
+
+    if (s >= 0xB0 && s <= 0xBF) {
+        if (n > 3)
+            SepMess(packet);
+        else if (n == 3)
+            controller(byteAt(packet, 1), byteAt(packet, 2));
+        return;
+    }
+    if (s >= 0xC0 && s <= 0xCF) {
+        // A program number with bit 7 set is no data byte and would index past a bank.
+        if (n < 2 || byteAt(packet, 1) > 127)
+            return;
+        Program_Module::Cur_SPr = byteAt(packet, 1);
+        PAR_ON = 2;
+        armDispatch();
+        return;
+    }
+    if (s >= 0x80 && s <= 0x8F) {
+        if (n >= 2 && onGlobalChannel(s))
+            VPiano::instance().NoteOFF(byteAt(packet, 1));
+        return;
+    }
+    if (s >= 0x90 && s <= 0x9F) {
+        if (n < 2)
+            return;
+        if (onGlobalChannel(s))
+            VPiano::instance().NoteON(byteAt(packet, 1));
+        if (Program_Module::SeqEdit_Win)
+            SeqEdit::instance().ChangeByKey(byteAt(packet, 1));
+        return;
+    }
+    switch (s) {
+    case 0xF8:
+        return;
+    case 0xFA:
+        Seq_Start_Stop(11);
+        return;
+    case 0xFC:
+        Seq_Start_Stop(10);
+        return;
+    case 0xF0:
+        if (n > SYSEX_LIMIT) {
+            sMIDIMes.clear();
+            return;
+        }
+        sMIDIMes = packet;
+        if (byteAt(packet, n - 1) == 0xF7)
+            dispatch();
+        return;
+    default:
+        break;
+    }
+    if (s <= 0x7F || s == 0xF7) {
+        if (sMIDIMes.isEmpty())
+            return;
+        if (sMIDIMes.size() + n > SYSEX_LIMIT) {
+            sMIDIMes.clear();
+            return;
+        }
+        sMIDIMes.append(packet);
+        if (byteAt(packet, n - 1) == 0xF7)
+            dispatch();
+    }
+}
+
+void SepMess(const QByteArray& packet)
+{
+    for (int k = 0; k + 2 < packet.size(); k += 3)
+        controller(byteAt(packet, k + 1), byteAt(packet, k + 2));
+}
+
+void Seq_Start_Stop(long long)
+{
+}
+
+void KbdThrough(const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    const int status = byteAt(packet, 0);
+    const int length = messageLength(status);
+    if (length == 0 || packet.size() < length)
+        return;
+    if (status >= 0xF0 && !ClockOn)
+        return;
+    if (length == 3)
+        Send_CC(status, byteAt(packet, 1), byteAt(packet, 2));
+    else
+        MIDI_OSX_Module::MIDIActionOutSYX(packet.left(length));
+    if (status >= 0x80 && status <= 0x8F && onGlobalChannel(status))
+        VPiano::instance().NoteOFF(byteAt(packet, 1));
+    else if (status >= 0x90 && status <= 0x9F && onGlobalChannel(status))
+        VPiano::instance().NoteON(byteAt(packet, 1));
+}
+
+} // namespace MIDI_Module

@@ -1,0 +1,77 @@
+#pragma once
+// The program's MIDI client: one output port and two input ports (the
+// synthesizer input, whose packets go to the input filter, and the master
+// keyboard, whose messages are passed on to the instrument); the listing of the
+// sources and destinations present with their entry texts; the user's three
+// choices kept by index and by entry text and reconnected at start-up by
+// matching the saved texts; sending; and closing at quit.
+//
+// The entry of an endpoint (shown in the device lists, saved in the MIDI
+// settings file, matched at start-up) is its model, ":", its name, and, when
+// external devices are recorded as connected to it, ":" and their names
+// joined with ", ".
+
+#include "platform/MidiClient.h"
+#include "platform/MidiEndpoint.h"
+#include "platform/MidiPort.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class MIDIInPortInClass;
+class MIDIInPortKbdClass;
+
+namespace MIDI_OSX_Module {
+
+// The name other MIDI software sees.
+inline const QString kClientName = QStringLiteral("Zuvov Varnel");
+
+extern std::unique_ptr<MidiClient> client;
+extern std::unique_ptr<MidiPort> outport;
+extern std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
+extern std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
+// The endpoints of the last listing: element k is source (destination) k. An
+// endpoint that vanished while it was being listed stays as none, so that
+// element k and entry k + 1 of the name arrays always denote the same endpoint.
+extern QList<std::shared_ptr<MidiEndpoint>> realSources;
+extern QList<std::shared_ptr<MidiEndpoint>> realDestinations;
+extern std::shared_ptr<MidiEndpoint> currentSource;    // of the synthesizer input
+extern std::shared_ptr<MidiEndpoint> currentSourceKBD; // of the master-keyboard input
+extern std::shared_ptr<MidiEndpoint> currentDest;      // every send goes there
+
+// Start-up: reads the saved choices, creates the client and the ports, lists
+// the endpoints, matches the saved entries and connects what was found.
+void Initialize_MIDI_OSX();
+// Lists the endpoints again: destinations, then sources. Changes no choice and
+// no connection.
+void GetDeviceNamesOSX();
+void SetupDestinations();
+void SetupSources();
+void GetOSXDestination(long long index);
+void GetOSXSource(long long index);
+// The names of the external devices recorded as connected to the endpoint,
+// joined with ", "; empty when there are none.
+QString GetEndpointNames(const std::shared_ptr<MidiEndpoint>& endpoint);
+
+// Make the endpoint that MIDI_IN_NUMBER, MIDI_KBD_NUMBER or MIDI_OUT_NUMBER
+// names the current one of its port and record its entry text; -1 chooses none
+// and clears the text.
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+void MIDI_OUT_OSX_ACTIVATE();
+// Disconnect the port from its current source (the output has nothing to disconnect).
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+void MIDI_OUT_OSX_DEACTIVATE();
+
+// Sends the bytes unchanged as one packet to the current destination.
+void MIDIActionOutSYX(const QByteArray& bytes);
+// Sends one three-byte packet: the low 8 bits of each argument.
+void MIDIActionOutCC(long long status, long long data1, long long data2);
+
+// Quit: writes the MIDI settings file, closes the client, disconnects the ports.
+void KillMIDI_OSX();
+
+} // namespace MIDI_OSX_Module

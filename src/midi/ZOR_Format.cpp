@@ -1,0 +1,85 @@
+#include "midi/ZOR_Format.h"
+
+#include "app/Prefex_Module.h"
+#include "banks/M_TRAN.h"
+#include "library/new_sup_module.h"
+#include "midi/Program_Module.h"
+#include "midi/ZZZZZ.h"
+#include "phantom/PhantomClass.h"
+#include "platform/Dialogs.h"
+#include "program/Declaration_Module.h"
+
+namespace ZOR_Format {
+
+QList<QByteArray> Q_BANK_Q;
+
+namespace {
+
+constexpr long long ALL_BANKS = 100;
+
+bool askYes(const QString& question)
+{
+    return Dialogs::MsgBox(question, Dialogs::YesNo | Dialogs::IconQuestion) == Dialogs::Yes;
+}
+
+QString bankQuestion(long long bank)
+{
+    return QStringLiteral("Send to ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Bank ")
+         + new_sup_module::FormatBank(bank) + QLatin1Char('?');
+}
+
+bool userBank(long long bank)
+{
+    return bank >= 0 && bank <= Program_Module::BankCount();
+}
+
+} // namespace
+
+void Format_Program_Set(const MH_Program& program, long long bank, long long number)
+{
+    Q_BANK_Q.append(ZZZZZ::Format_MH_Program(program, bank, number));
+}
+
+void Format_Program_Bank(long long bank, bool reset)
+{
+    if (reset)
+        Q_BANK_Q = QList<QByteArray>();
+    if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS)
+        return;
+    const MH_Program empty;
+    for (int number = 0; number < Declaration_Module::PROGRAMS_PER_BANK; ++number) {
+        const ProgramRef& program = Declaration_Module::ZUV_PROG[bank][number];
+        Format_Program_Set(program ? *program : empty, bank, number);
+    }
+}
+
+void Z08_TRANSMIT_BANK(long long bank)
+{
+    if (askYes(bankQuestion(bank)))
+        M_TRAN::instance().ShowMe(bank);
+}
+
+void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
+{
+    if (!userBank(bank))
+        return;
+    if (FileH::PhC) {
+        for (int number = 0; number < Declaration_Module::PROGRAMS_PER_BANK; ++number) {
+            ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][number];
+            if (!slot)
+                slot = std::make_shared<MH_Program>();
+            if (const ProgramRef& phantom = FileH::PhC->PHAN_P[number])
+                slot->CopyFrom(*phantom); // its own block: later edits on either side stay apart
+        }
+    }
+    if (askYes(bankQuestion(bank)))
+        M_TRAN::instance().ShowMe(bank);
+}
+
+void Z08_TRANSMIT_ALL_BANKS()
+{
+    if (askYes(QStringLiteral("Send All Banks to ") + Prefex_Module::SYNTH_NAME() + QLatin1Char('?')))
+        M_TRAN::instance().ShowMe(ALL_BANKS);
+}
+
+} // namespace ZOR_Format

@@ -1,0 +1,33 @@
+#pragma once
+// The instrument's system-exclusive protocol: dispatch of received messages,
+// dump requests and the device inquiry.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace ZOR_MIDI_Module {
+
+// Request types of Dump_Request.
+constexpr long long REQ_PROGRAM = 5;
+constexpr long long REQ_EDIT_BUFFER = 6;
+constexpr long long REQ_GLOBALS = 14;
+
+// One complete received message, F0 to F7: handed to the handler of its kind.
+void MIDIExclRec(const QByteArray& message);
+// Builds a request into the outgoing buffer and sends it; a type other than
+// 5, 6 and 14 sends the buffer's last message again.
+void Dump_Request(long long type, long long bank, long long program);
+// Writes the instrument and its software versions into the MIDI setup window.
+void DeviceInq(const QByteArray& reply);
+// The bytes in hexadecimal without leading zeros, separated by blanks.
+QString Display_Excl(const QByteArray& message);
+
+// The request of a type under a header; empty for an unknown type.
+QByteArray BuildRequest(const QByteArray& header, long long type, long long bank, long long program);
+// The status text of a device-inquiry reply; none for a reply too short to read.
+std::optional<QString> DeviceInqText(const QByteArray& reply);
+// The MIDI setup window's text for a model that answered with a global dump.
+QString OnLineText(int deviceId);
+
+} // namespace ZOR_MIDI_Module

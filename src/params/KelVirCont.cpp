@@ -1,0 +1,510 @@
+#include "params/KelVirCont.h"
+
+#include "app/BundleItems.h"
+#include "app/Declaration_Module.h"
+#include "app/Pref_Module.h"
+#include "params/ModuleNew.h"
+#include "program/CaptionModule.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kValueBoxTextColor = 0xB7E6FF;
+constexpr QRgb kTextColor = 0xFFFFFF;
+// Plain stand-ins for pictures that could not be loaded.
+constexpr QRgb kFallbackBoxColor = 0x15171A;
+constexpr QRgb kFallbackLedOff = 0x3A1010;
+constexpr QRgb kFallbackLedOn = 0xE02828;
+constexpr QRgb kFallbackKnobBody = 0x1A1B1E;
+constexpr QRgb kFallbackKnobRim = 0x8A8D93;
+
+QImage newPicture(long long width, long long height)
+{
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull())
+        image.fill(Qt::transparent);
+    return image;
+}
+
+// The platform's interface font at a size given in pixels (the sizes of the
+// layout are points on a 72-dpi screen).
+QFont systemFont(double pixels, const QPaintDevice& device)
+{
+    static const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = base;
+    const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
+    font.setPointSizeF(pixels * 72.0 / dpi);
+    return font;
+}
+
+// Draws one line of text centred on the control's unscaled width: its left end
+// at truncate((mWidth x scale - text width) / 2), its baseline at the given y.
+void drawCentred(QPainter& p, const QImage& device, const QString& text, double size,
+                 QRgb color, float mWidth, float scale, double baseline)
+{
+    const QFont font = systemFont(size, device);
+    const double w = QFontMetricsF(font, &device).horizontalAdvance(text);
+    const float scaledWidth = mWidth * scale;
+    const double x = std::trunc((double(scaledWidth) - w) / 2.0);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(color));
+    p.drawText(QPointF(x, baseline), text);
+}
+
+void drawPicture(QPainter& p, const QImage& picture, const QRectF& target, const QRectF& source,
+                 QRgb fallback)
+{
+    if (picture.isNull())
+        p.fillRect(target, QColor::fromRgb(fallback));
+    else
+        p.drawImage(target, picture, source);
+}
+
+// A plain knob for a missing film: a disc with a pointer at the frame's angle
+// (the film turns 4.9 degrees a frame, clockwise from 35 degrees past straight down).
+void drawFallbackKnob(QPainter& p, const QRectF& target, long long frame)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = target.adjusted(target.width() * 0.12, target.height() * 0.12,
+                                        -target.width() * 0.12, -target.height() * 0.12);
+    p.setPen(QPen(QColor::fromRgb(kFallbackKnobRim), std::max(1.0, target.width() / 24)));
+    p.setBrush(QColor::fromRgb(kFallbackKnobBody));
+    p.drawEllipse(disc);
+    const double angle = (35.0 + 4.9 * double(frame)) * M_PI / 180.0;
+    const QPointF c = disc.center();
+    const double r = disc.width() / 2 * 0.85;
+    p.setPen(QPen(QColor::fromRgb(kTextColor), std::max(1.0, target.width() / 16)));
+    p.drawLine(c, c + QPointF(-std::sin(angle) * r, std::cos(angle) * r));
+    p.restore();
+}
+
+} // namespace
+
+// ---- Set-up -----------------------------------------------------------------
+
+void KelVirCont::InitializeMe(long long index, const QString& caption, long long left,
+                              long long top, long long width, long long height, long long min,
+                              long long max, long long kind, long long param, long long labWidth,
+                              long long group)
+{
+    ScaleWN = 1.0f;
+    xValue = -1;
+    Group = group;
+    LedRdImageON = IledR11();
+    LedRdImageOFF = IledR01();
+    LedRdImageDN = IledR21();
+    Width = width;
+    Height = height;
+    ImageX = newPicture(Width, Height);
+    Left = left;
+    // The tables give the top 16 pixels lower than the control keeps it.
+    Top = top - 16;
+    xIndex = index;
+    Caption = caption;
+    Min = min;
+    Max = max;
+    CntType = kind;
+    Param = param;
+    LabWidth = labWidth;
+    xValue = 0;
+    LedType = 1;
+    mLeft = float(Left);
+    mTop = float(Top);
+    mWidth = float(Width);
+    mHeight = float(Height);
+    switch (CntType) {
+    case KIND_KNOB:
+        KnobIndex = 0;
+        Range = Max - Min;
+        break;
+    case KIND_LATCH:
+        KnobIndex = 2;
+        break;
+    case KIND_SLIDER:
+        ThumbSize = 31;
+        SliderZone = Height;
+        Range = static_cast<long long>(double(Max - Min) / 61.0);
+        MoveSlider(Min);
+        break;
+    default:
+        break;
+    }
+}
+
+void KelVirCont::InitializePAR(long long index, const QString& caption, long long min,
+                               long long max, long long group)
+{
+    xValue = -1;
+    Group = group;
+    xIndex = index;
+    Caption = caption;
+    Min = min;
+    Max = max;
+}
+
+void KelVirCont::ScaleMe(float factor)
+{
+    ScaleWN = factor;
+    const float l = factor * mLeft;
+    const float t = factor * mTop;
+    const float w = factor * mWidth;
+    const float h = factor * mHeight;
+    Left = static_cast<long long>(l);
+    Top = static_cast<long long>(t);
+    Width = static_cast<long long>(w);
+    Height = static_cast<long long>(h);
+    if (Width <= 0 || Height <= 0) {
+        ImageX = newPicture(1, 1);
+        return;
+    }
+    ImageX = newPicture(Width, Height);
+    Paint();
+}
+
+// ---- Values -----------------------------------------------------------------
+
+long long KelVirCont::clamp(long long value) const
+{
+    long long v = value;
+    if (v > Max)
+        v = Max;
+    if (v < Min)
+        v = Min;
+    return v;
+}
+
+void KelVirCont::setValue(long long value, bool send)
+{
+    const long long v = clamp(value);
+    xValue = v;
+    if (CntType == KIND_KNOB)
+        KnobIndex = GetValueK(v);
+    else if (CntType == KIND_SLIDER)
+        MoveSlider(v);
+    // The caption and the change carry the value as given, not the clamped one.
+    xCaption = CaptionModule::SndValDes(Param, value);
+    Paint();
+    if (send)
+        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);
+}
+
+void KelVirCont::ValueChanged(long long value, const QString& caption)
+{
+    const long long v = clamp(value);
+    if (v == xValue)
+        return;
+    xValue = v;
+    if (CntType == KIND_KNOB)
+        KnobIndex = GetValueK(v);
+    else if (CntType == KIND_SLIDER)
+        MoveSlider(v);
+    xCaption = caption;
+    PaintCnt();
+}
+
+void KelVirCont::ValueChanging(long long value, const QString& caption)
+{
+    const long long v = clamp(value);
+    xValue = v;
+    if (CntType == KIND_KNOB)
+        KnobIndex = GetValueK(v);
+    else if (CntType == KIND_SLIDER)
+        MoveSlider(v);
+    xCaption = caption;
+}
+
+void KelVirCont::Send_Change()
+{
+    if (chValue > Max)
+        chValue = Max;
+    if (chValue < Min)
+        chValue = Min;
+    if (chValue != xValue) {
+        CallType = 1;
+        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+    }
+}
+
+void KelVirCont::MoveSlider(long long value)
+{
+    // A slider spanning fewer than 61 values has no step per pixel: its thumb
+    // stays at the top rather than dividing by zero.
+    if (Range == 0) {
+        ThumbPosition = 1;
+        return;
+    }
+    ThumbPosition = static_cast<long long>(double(Max - value) / double(Range) + 1.0);
+}
+
+// ---- Input ------------------------------------------------------------------
+
+void KelVirCont::toggle()
+{
+    chValue = xValue == 0 ? 1 : 0;
+    Send_Change();
+}
+
+bool KelVirCont::MouseDown(long long x, long long y)
+{
+    X_onMouseDown = x;
+    Y_onMouseDown = y;
+    switch (CntType) {
+    case KIND_VALUE_BOX:
+        if (double(y) < 18.0 * ScaleWN) {
+            DownOn = true;
+            return true;
+        }
+        return false;
+    case KIND_KNOB:
+    case KIND_SLIDER:
+        DragOn = true;
+        bValue = xValue;
+        return true;
+    case KIND_LATCH:
+        DragOn = true;
+        bValue = xValue;
+        return false;
+    case KIND_TOGGLE:
+        toggle();
+        return false;
+    case KIND_LED:
+        if (double(x) < 25.0 * ScaleWN)
+            toggle();
+        return false;
+    case KIND_LED_CENTRED: {
+        // The span in which the LED is drawn.
+        const double led = 20.0 * ScaleWN;
+        const double f = (double(Width) - led) / 2.0;
+        if (f < double(x) && double(x) < f + led)
+            toggle();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void KelVirCont::MouseDrag(long long x, long long y)
+{
+    if (!DragOn)
+        return;
+    if (CntType == KIND_KNOB) {
+        const long long d = Max < 15 ? 15 : 1;
+        switch (Pref_Module::Pref_Control[1]) {
+        case 0: {
+            const long long p = static_cast<long long>(double(Width) / 2.0);
+            // On the pivot itself the pointer has no angle: the step changes nothing.
+            if (x == p && y == p)
+                return;
+            long long v = Min + KnobImg_Turn(x, y, p);
+            if (v > Max)
+                v = Max;
+            if (v < Min)
+                v = Min;
+            if (v != chValue) {
+                chValue = v;
+                Send_Change();
+            }
+            break;
+        }
+        case 1:
+            chValue = bValue - static_cast<long long>(double(y - Y_onMouseDown) / double(d));
+            Send_Change();
+            break;
+        case 2:
+            chValue = bValue - static_cast<long long>(double(y - Y_onMouseDown) / double(d))
+                      + static_cast<long long>(double(x - X_onMouseDown) / double(d));
+            Send_Change();
+            break;
+        default:
+            break;
+        }
+    } else if (CntType == KIND_SLIDER) {
+        chValue = GetValueV(y);
+        Send_Change();
+    }
+}
+
+void KelVirCont::MouseUp(long long, long long y)
+{
+    if (CntType == KIND_VALUE_BOX && DownOn && double(y) < 18.0 * ScaleWN) {
+        CallType = 99;
+        // The pop-up built from the value texts lists the values 0 to Max.
+        ModuleNew::SendParamChange(99, xIndex, Param, NRPN, Max, true);
+    }
+    DragOn = false;
+    DownOn = false;
+}
+
+bool KelVirCont::MouseWheel(long long delta)
+{
+    if (delta < 0) {
+        chValue = xValue - Pref_Module::Pref_Control[0];
+        Send_Change();
+    } else if (delta > 0) {
+        chValue = xValue + Pref_Module::Pref_Control[0];
+        Send_Change();
+    }
+    return false;
+}
+
+void KelVirCont::MouseEnter()
+{
+    CallType = 2;
+}
+
+void KelVirCont::MouseExit()
+{
+    CallType = 3;
+}
+
+long long KelVirCont::KnobImg_Turn(long long x, long long y, long long p) const
+{
+    // The pointer's angle around (p, p), clockwise from straight down.
+    const double t = std::atan(double(x - p) / double(y - p));
+    float a = float(t * 57.295828);
+    if (x > p) {
+        if (y < p)
+            a = 180 - a;
+        else if (y == p)
+            a = 270;
+        else
+            a = (90 - a) + 270;
+    } else if (x == p) {
+        if (y < p)
+            a = 180;
+        else
+            a = 0; // below the pivot, and the pivot itself
+    } else {
+        if (y > p)
+            a = -a;
+        else if (y < p)
+            a = (90 - a) + 90;
+        else
+            a = 90;
+    }
+    // 290 degrees of travel from 35 (lower left) through the top to 325.
+    a = a - 35;
+    if (a < 0)
+        a = 0;
+    if (a > 290)
+        a = 290;
+    const float k = float(double(Max - Min) / 290.0);
+    const float offset = k * a;
+    return static_cast<long long>(offset);
+}
+
+long long KelVirCont::GetValueV(long long y) const
+{
+    return Max - static_cast<long long>(double(y) - double(ThumbSize) / 2.0) * Range;
+}
+
+// ---- Drawing ----------------------------------------------------------------
+
+void KelVirCont::Paint()
+{
+    PaintCnt();
+    PaintCap();
+}
+
+void KelVirCont::PaintCnt()
+{
+    if (ImageX.isNull())
+        return;
+    const double S = ScaleWN;
+    const double W = double(Width);
+    QPainter p(&ImageX);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(QRectF(0, 0, W, double(Height)), Declaration_Module::PanelColor);
+    switch (CntType) {
+    case KIND_VALUE_BOX:
+        drawPicture(p, LabelBoxL(), QRectF(0, 0, 200 * S, 18 * S), QRectF(0, 0, 200, 18),
+                    kFallbackBoxColor);
+        drawPicture(p, LabelBoxR(), QRectF((double(mWidth) - 14) * S, 0, 14 * S, 18 * S),
+                    QRectF(0, 0, 14, 18), kFallbackBoxColor);
+        drawCentred(p, ImageX, xCaption, 11 * S, kValueBoxTextColor, mWidth, ScaleWN, 13 * S);
+        break;
+    case KIND_LED:
+    case KIND_LED_CENTRED: {
+        if (LedType != 1)
+            break;
+        bool on;
+        if (xValue == 0)
+            on = false;
+        else if (xValue == 1 || xValue == 2)
+            on = true;
+        else
+            break;
+        const QRectF target = CntType == KIND_LED
+                                  ? QRectF(0, 3 * S, 19 * S, 12 * S)
+                                  : QRectF((W - 20 * S) / 2, 3 * S, 20 * S, 11 * S);
+        drawPicture(p, on ? LED_Rect1() : LED_Rect0(), target, QRectF(0, 0, 20, 12),
+                    on ? kFallbackLedOn : kFallbackLedOff);
+        break;
+    }
+    case KIND_KNOB: {
+        const QRectF target((W - 35 * S) / 2, 0, FILM_FRAME * S, FILM_FRAME * S);
+        const QImage& film = Declaration_Module::KnobFilmImage;
+        if (film.isNull())
+            drawFallbackKnob(p, target, KnobIndex);
+        else
+            p.drawImage(target, film,
+                        QRectF(double(FILM_PITCH * KnobIndex), 0, FILM_FRAME, FILM_FRAME));
+        drawCentred(p, ImageX, xCaption, 10 * S, kTextColor, mWidth, ScaleWN, 46 * S);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void KelVirCont::PaintCap()
+{
+    if (ImageX.isNull())
+        return;
+    const double S = ScaleWN;
+    double baseline;
+    switch (CntType) {
+    case KIND_VALUE_BOX:
+        baseline = 30 * S;
+        break;
+    case KIND_LED_CENTRED:
+        baseline = 28 * S;
+        break;
+    case KIND_KNOB:
+        baseline = 58 * S;
+        break;
+    case KIND_LED: {
+        QPainter p(&ImageX);
+        p.setFont(systemFont(11 * S, ImageX));
+        p.setPen(QColor::fromRgb(kTextColor));
+        p.drawText(QPointF(30 * S, 12 * S), Caption);
+        return;
+    }
+    default:
+        return;
+    }
+    QPainter p(&ImageX);
+    drawCentred(p, ImageX, Caption, 11 * S, kTextColor, mWidth, ScaleWN, baseline);
+}
+
+long long KelVirCont::GetValueK(long long value) const
+{
+    // A knob whose range is empty stays on its first frame.
+    if (Range == 0)
+        return 0;
+    const long long d = value - Min;
+    const float step = float(290.0 / double(Range));
+    const float a = float(290.0 - double(Range - d) * double(step));
+    float f = float(double(a) / 4.9);
+    if (f > float(FILM_LAST_FRAME))
+        f = float(FILM_LAST_FRAME);
+    if (f < 0)
+        f = 0;
+    return static_cast<long long>(f);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// One sound parameter: its descriptor (index, caption, range, caption and
+// value-menu id, NRPN number, group, control kind, place on the panel) and,
+// for the parameters that have a control on a panel, a windowless knob, value
+// box or LED switch that paints itself into its own picture and reacts to the
+// pointer and wheel events its host panel forwards.
+//
+// A control never shows a change it starts itself: input only computes a
+// candidate value and hands a changed one to ModuleNew::SendParamChange; the
+// outgoing path writes the accepted value back through setValue (send false).
+
+#include <QImage>
+#include <QString>
+
+class KelVirCont {
+public:
+    // Control kinds.
+    static constexpr long long KIND_VALUE_BOX = 0;
+    static constexpr long long KIND_LED = 1;        // LED at the left, name beside it
+    static constexpr long long KIND_KNOB = 3;
+    static constexpr long long KIND_SLIDER = 4;     // vertical slider
+    static constexpr long long KIND_TOGGLE = 5;     // any click toggles
+    static constexpr long long KIND_LATCH = 9;      // latched switch
+    static constexpr long long KIND_LED_CENTRED = 101;
+
+    // The knob film: frames 0 to 60 of 48 x 48 pixels at a pitch of 49.
+    static constexpr int FILM_FRAME = 48;
+    static constexpr int FILM_PITCH = 49;
+    static constexpr long long FILM_LAST_FRAME = 60;
+
+    long long KnobIndex = 0;     // knob film frame shown (kind 3)
+    long long Y_onMouseDown = 0; // last press, control coordinates
+    long long X_onMouseDown = 0;
+    long long ThumbPosition = 0; // slider thumb (kind 4)
+    long long Range = 0;         // kind 3: Max - Min; kind 4: value step per pixel
+    long long SliderZone = 0;    // kind 4: unscaled height at set-up
+    long long ThumbSize = 0;     // kind 4: thumb height
+    long long LedType = 0;       // the LED kinds draw their LED only while it is 1
+    bool DragOn = false;         // a press on a knob, slider or latch is in progress
+    bool DownOn = false;         // a press in a value box's top strip is in progress
+    long long CntType = 0;
+    QString xCaption;            // text of the current value
+    long long xCC = 0;
+    long long LabWidth = 0;
+    QImage LedRdImageON;
+    QImage LedRdImageOFF;
+    QImage LedRdImageDN;
+    QString Caption;             // the parameter's name
+    long long Param = 0;         // caption and value-menu id
+    long long xValue = 0;        // the value shown; -1 while a descriptor has none
+    long long CallType = 0;      // last request: 1 value sent, 99 pop-up asked, 2 entered, 3 left
+    long long FlaG = 0;
+    long long xIndex = 0;        // parameter index 0-199
+    long long chValue = 0;       // candidate value computed by input
+    long long Min = 0;
+    long long Max = 0;
+    long long NRPN = 0;
+    float mLeft = 0;             // unscaled geometry (mTop already 16 less than the table's top)
+    float mTop = 0;
+    float mWidth = 0;
+    float mHeight = 0;
+    long long bValue = 0;        // xValue at the last drag press: origin of a linear drag
+    float ScaleWN = 0;           // zoom factor of the host panel
+    long long Left = 0;          // scaled geometry in host pixels
+    long long Top = 0;
+    long long Width = 0;
+    long long Height = 0;
+    QImage ImageX;               // the control's own picture; null: nothing is painted
+    long long Group = 0;
+
+    // Set-up.
+    void InitializeMe(long long index, const QString& caption, long long left, long long top,
+                      long long width, long long height, long long min, long long max,
+                      long long kind, long long param, long long labWidth, long long group);
+    void InitializePAR(long long index, const QString& caption, long long min, long long max,
+                       long long group);
+    void ScaleMe(float factor);
+
+    // Values.
+    void setValue(long long value, bool send);
+    void ValueChanged(long long value, const QString& caption);
+    void ValueChanging(long long value, const QString& caption);
+    void Send_Change();
+    void MoveSlider(long long value);
+
+    // Input, in control coordinates (host position minus Left and Top).
+    bool MouseDown(long long x, long long y);
+    void MouseDrag(long long x, long long y);
+    void MouseUp(long long x, long long y);
+    bool MouseWheel(long long delta);
+    void MouseEnter();
+    void MouseExit();
+    long long KnobImg_Turn(long long x, long long y, long long pivot) const;
+    long long GetValueV(long long y) const;
+
+    // Drawing into ImageX.
+    void Paint();
+    void PaintCnt();
+    void PaintCap();
+    long long GetValueK(long long value) const;
+
+private:
+    void toggle();
+    long long clamp(long long value) const;
+};

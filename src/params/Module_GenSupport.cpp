@@ -1,0 +1,7 @@
+#include "params/Module_GenSupport.h"
+
+namespace Module_GenSupport {
+
+std::array<std::unique_ptr<KelVirCont>, PARAMETER_COUNT + 1> ParV;
+
+} // namespace Module_GenSupport

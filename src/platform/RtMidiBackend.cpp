@@ -1,0 +1,324 @@
+#include "platform/RtMidiBackend.h"
+
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <rtmidi/RtMidi.h>
+
+#include <algorithm>
+#include <atomic>
+
+// What RtMidi reports through its error callback; with a callback set it
+// throws no more, so each call is checked by its outcome and the count.
+struct RtMidiErrorSink {
+    int count = 0;
+    std::string last;
+};
+
+struct RtMidiBackend::Input {
+    RtMidiBackend* owner = nullptr;
+    int number = 0;
+    QString portName;
+    // Raised at every connection change, so that a message still on its way
+    // from the previous source is not delivered as one from the new source.
+    std::atomic<unsigned> generation{0};
+    RtMidiErrorSink errors;
+    // Last member: destroyed first, so RtMidi's thread stops before the rest goes.
+    std::unique_ptr<RtMidiIn> in;
+};
+
+namespace {
+
+void recordError(RtMidiError::Type, const std::string& text, void* userData)
+{
+    auto* sink = static_cast<RtMidiErrorSink*>(userData);
+    ++sink->count;
+    sink->last = text;
+    qWarning("MIDI: %s", text.c_str());
+}
+
+RtMidi::Api toRtMidi(RtMidiBackend::Api api)
+{
+    return api == RtMidiBackend::Api::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
+}
+
+// "client:port" of a port name, without the client and port numbers that ALSA
+// names carry at their end.
+QString withoutNumbers(RtMidiBackend::Api api, const QString& portName)
+{
+    if (api != RtMidiBackend::Api::Alsa)
+        return portName;
+    static const QRegularExpression numbers(QStringLiteral("\\s+\\d+:\\d+$"));
+    QString text = portName;
+    text.remove(numbers);
+    return text;
+}
+
+template <typename RtPort>
+QStringList portNames(RtPort& rt)
+{
+    QStringList names;
+    const unsigned int n = rt.getPortCount();
+    for (unsigned int i = 0; i < n; ++i)
+        names.append(QString::fromStdString(rt.getPortName(i)));
+    return names;
+}
+
+// The index RtMidi gives now to the port with that full name, or -1.
+template <typename RtPort>
+int portIndex(RtPort& rt, const QString& id)
+{
+    return int(portNames(rt).indexOf(id));
+}
+
+} // namespace
+
+RtMidiBackend::RtMidiBackend(Api api) : api_(api) {}
+
+RtMidiBackend::~RtMidiBackend()
+{
+    closeClient();
+}
+
+RtMidiBackend::Api RtMidiBackend::apiFromEnvironment()
+{
+    const QByteArray chosen = qgetenv("ZUVOV_VARNEL_MIDI_API").trimmed().toLower();
+    return chosen == "jack" ? Api::Jack : Api::Alsa;
+}
+
+MidiEndpointInfo RtMidiBackend::describePort(Api api, const QString& rtMidiPortName)
+{
+    const QString text = withoutNumbers(api, rtMidiPortName);
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    MidiEndpointInfo info;
+    info.id = rtMidiPortName;
+    info.model = colon < 0 ? QString() : text.left(colon);
+    info.name = colon < 0 ? text : text.mid(colon + 1);
+    return info;
+}
+
+bool RtMidiBackend::isOwnPort(Api api, const QString& rtMidiPortName, const QString& clientName)
+{
+    const QString client = describePort(api, rtMidiPortName).model;
+    if (client == clientName)
+        return true;
+    if (api != Api::Jack || !client.startsWith(clientName + QLatin1Char('-')))
+        return false;
+    const QStringView suffix = QStringView(client).mid(clientName.size() + 1);
+    return !suffix.isEmpty()
+        && std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool RtMidiBackend::openClient(const QString& clientName)
+{
+    closeClient();
+    clientName_ = clientName;
+    try {
+        auto out = std::make_unique<RtMidiOut>(toRtMidi(api_), clientName.toStdString());
+        auto errors = std::make_unique<RtMidiErrorSink>();
+        out->setErrorCallback(&recordError, errors.get());
+        // JACK reports a server that is not running only as a warning while the
+        // client is made; asking for the ports with the callback set tells.
+        out->getPortCount();
+        if (errors->count > 0)
+            return false;
+        outErrors_ = std::move(errors);
+        out_ = std::move(out);
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+void RtMidiBackend::closeClient()
+{
+    open_ = false;
+    inputs_.clear();
+    lister_.reset();
+    listerErrors_.reset();
+    out_.reset();
+    outErrors_.reset();
+    outputTarget_.clear();
+    joiner_.reset();
+    joinerTarget_.clear();
+}
+
+bool RtMidiBackend::createOutputPort(const QString& portName)
+{
+    // The port itself is made when it is first connected to a destination.
+    outputPortName_ = portName;
+    return open_;
+}
+
+bool RtMidiBackend::createInputPort(int port, const QString& portName)
+{
+    if (!open_)
+        return false;
+    auto input = std::make_unique<Input>();
+    input->owner = this;
+    input->number = port;
+    input->portName = portName;
+    try {
+        input->in = std::make_unique<RtMidiIn>(toRtMidi(api_), clientName_.toStdString());
+        input->in->setErrorCallback(&recordError, &input->errors);
+        // System-exclusive, clock and active sensing all reach the input filter,
+        // which decides what to ignore.
+        input->in->ignoreTypes(false, false, false);
+        input->in->setCallback(&RtMidiBackend::onMessage, input.get());
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+        return false;
+    }
+    inputs_[port] = std::move(input);
+    return true;
+}
+
+RtMidiIn* RtMidiBackend::sourceLister()
+{
+    if (!inputs_.empty())
+        return inputs_.begin()->second->in.get();
+    if (!lister_) {
+        try {
+            auto errors = std::make_unique<RtMidiErrorSink>();
+            auto lister = std::make_unique<RtMidiIn>(toRtMidi(api_), clientName_.toStdString());
+            lister->setErrorCallback(&recordError, errors.get());
+            listerErrors_ = std::move(errors);
+            lister_ = std::move(lister);
+        } catch (const RtMidiError& e) {
+            qWarning("MIDI: %s", e.what());
+            return nullptr;
+        }
+    }
+    return lister_.get();
+}
+
+QList<MidiEndpointInfo> RtMidiBackend::endpoints(Direction direction)
+{
+    QList<MidiEndpointInfo> list;
+    if (!open_)
+        return list;
+    QStringList names;
+    try {
+        if (direction == Sources) {
+            if (RtMidiIn* lister = sourceLister())
+                names = portNames(*lister);
+        } else {
+            names = portNames(*out_);
+        }
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+    }
+    list.reserve(names.size());
+    for (const QString& name : std::as_const(names))
+        if (!name.isEmpty() && !isOwnPort(api_, name, clientName_))
+            list.append(describePort(api_, name));
+    return list;
+}
+
+bool RtMidiBackend::connectSource(int port, const MidiEndpointInfo& source)
+{
+    auto it = inputs_.find(port);
+    if (!open_ || it == inputs_.end())
+        return false;
+    Input& input = *it->second;
+    try {
+        if (input.in->isPortOpen())
+            input.in->closePort();
+        ++input.generation;
+        const int index = portIndex(*input.in, source.id);
+        if (index < 0)
+            return false;
+        input.in->openPort(unsigned(index), input.portName.toStdString());
+        return input.in->isPortOpen();
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+        return false;
+    }
+}
+
+void RtMidiBackend::disconnectSource(int port)
+{
+    auto it = inputs_.find(port);
+    if (it == inputs_.end())
+        return;
+    Input& input = *it->second;
+    try {
+        if (input.in->isPortOpen())
+            input.in->closePort();
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+    }
+    ++input.generation;
+}
+
+bool RtMidiBackend::connectOutput(const QString& destinationId)
+{
+    if (outputTarget_ == destinationId && out_->isPortOpen())
+        return true;
+    if (out_->isPortOpen())
+        out_->closePort();
+    outputTarget_.clear();
+    const int index = portIndex(*out_, destinationId);
+    if (index < 0)
+        return false;
+    const QString name = outputPortName_.isEmpty() ? QStringLiteral("outport") : outputPortName_;
+    out_->openPort(unsigned(index), name.toStdString());
+    if (!out_->isPortOpen())
+        return false;
+    outputTarget_ = destinationId;
+    return true;
+}
+
+bool RtMidiBackend::send(const MidiEndpointInfo& destination, const QByteArray& bytes)
+{
+    if (!open_ || !out_)
+        return false;
+    if (joinerTarget_ != destination.id) {
+        joiner_.reset();
+        joinerTarget_ = destination.id;
+    }
+    const QList<QByteArray> messages = joiner_.feed(bytes);
+    if (messages.isEmpty())
+        return joiner_.pending(); // taken; goes out with its end
+    try {
+        if (!connectOutput(destination.id))
+            return false;
+        for (const QByteArray& m : messages)
+            out_->sendMessage(reinterpret_cast<const unsigned char*>(m.constData()), size_t(m.size()));
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+        return false;
+    }
+    return true;
+}
+
+void RtMidiBackend::onMessage(double, std::vector<unsigned char>* message, void* userData)
+{
+    // RtMidi's thread: copy the bytes and hand them to the main thread.
+    auto* input = static_cast<Input*>(userData);
+    if (!message || message->empty())
+        return;
+    QByteArray bytes(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
+    RtMidiBackend* owner = input->owner;
+    const int port = input->number;
+    const unsigned generation = input->generation.load();
+    QMetaObject::invokeMethod(
+        owner, [owner, port, generation, bytes] { owner->deliver(port, generation, bytes); },
+        Qt::QueuedConnection);
+}
+
+void RtMidiBackend::deliver(int port, unsigned generation, const QByteArray& bytes)
+{
+    auto it = inputs_.find(port);
+    if (it == inputs_.end() || it->second->generation.load() != generation)
+        return;
+    emit received(port, bytes);
+}
+
+void installDefaultMidiBackend()
+{
+    MidiBackend::setInstance(std::make_unique<RtMidiBackend>(RtMidiBackend::apiFromEnvironment()));
+}

@@ -1,0 +1,49 @@
+#include "sequencer/SeqEdit.h"
+
+#include "midi/Program_Module.h"
+
+SeqEdit& SeqEdit::instance()
+{
+    static SeqEdit* window = new SeqEdit;
+    return *window;
+}
+
+SeqEdit::SeqEdit()
+{
+    setWindowTitle(QStringLiteral("Step Editor"));
+}
+
+void SeqEdit::showEvent(QShowEvent* event)
+{
+    Program_Module::SeqEdit_Win = true;
+    QWidget::showEvent(event);
+}
+
+void SeqEdit::closeEvent(QCloseEvent* event)
+{
+    Program_Module::SeqEdit_Win = false;
+    QWidget::closeEvent(event);
+}
+
+void SeqEdit::ChangeByKey(long long note)
+{
+    ChangeStepVal(Cur_Pos, 2 * (note + 12 * KeyOffset));
+    ChangeStepNo(Cur_Pos == 15 ? 0 : Cur_Pos + 1);
+}
+
+void SeqEdit::ChangeStepNo(long long step)
+{
+    if (step < 0 || step > 15 || step == Cur_Pos)
+        return;
+    Cur_Pos = step;
+    update();
+}
+
+void SeqEdit::ChangeStepVal(long long step, long long value)
+{
+    if (value < 0 || value > 127 || step < 0 || step > 15)
+        return;
+    StepVal[step] = value;
+    ChangeStepNo(step);
+    update();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The step editor window: steps of one sequencer track entered from the
+// scroll bars, the on-screen piano or a MIDI keyboard.
+
+#include <QWidget>
+#include <array>
+
+class SeqEdit : public QWidget {
+    Q_OBJECT
+public:
+    // The one window, created on first reference.
+    static SeqEdit& instance();
+
+    long long SeqN = 0;      // track 0-3
+    long long Cur_Pos = 0;   // selected step 0-15
+    long long KeyOffset = 0; // octaves added to received notes, -4 to +4
+    bool GO_NOT = false;     // shows a step change without sending it
+    std::array<long long, 16> StepVal{};
+
+    // A received note goes into the selected step; the next step is selected.
+    void ChangeByKey(long long note);
+    void ChangeStepNo(long long step);
+    void ChangeStepVal(long long step, long long value);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    SeqEdit();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The operating-system update's source dialog.
+
+#include <QByteArray>
+#include <QDialog>
+
+class ADOSUP : public QDialog {
+    Q_OBJECT
+public:
+    // The one dialog, created on first reference.
+    static ADOSUP& instance();
+
+    // Shows the dialog modally; returns when it is closed.
+    void ShowModal();
+    // Lets the user choose an update file; its bytes, or empty when cancelled.
+    QByteArray OpenUpdate();
+
+private:
+    ADOSUP();
+};

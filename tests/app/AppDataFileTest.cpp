@@ -1,0 +1,139 @@
+// The application data file: bank memory kept from one run to the next, and
+// the factory banks when there is no usable file.
+
+#include "DataFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/NewRejModule.h"
+#include "app/ZOR_FileL_Module.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace ZOR_FileL_Module;
+using fixture::block;
+using fixture::slot;
+
+namespace {
+
+constexpr int DESKTOP_FACTORY = 21;
+constexpr int KEYBOARD_FACTORY = 22;
+
+class AppDataFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture::installFactoryBanks(fixture::allBanksFile(fixture::allBanks(DESKTOP_FACTORY)),
+                                     fixture::allBanksFile(fixture::allBanks(KEYBOARD_FACTORY)));
+        ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+    }
+
+    static QString dataFile() { return NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name(); }
+
+    static void startUp() { PreLoad_App(NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name())); }
+
+    static bool banksHold(int seed)
+    {
+        for (int b = 0; b < 3; ++b)
+            for (int p = 0; p < 128; ++p)
+                if (slot(b, p) != block(b, p, seed))
+                    return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(AppDataFile, FirstStartTakesTheModelsFactoryBanks)
+{
+    startUp();
+    EXPECT_TRUE(banksHold(DESKTOP_FACTORY));
+    for (int b = 3; b <= 7; ++b)
+        ASSERT_TRUE(Declaration_Module::ZUV_PROG[b][127]) << "every slot of banks 0 to 7 holds a program";
+    EXPECT_FALSE(Declaration_Module::ZUV_PROG[8][0]);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
+    startUp();
+    EXPECT_TRUE(banksHold(KEYBOARD_FACTORY));
+}
+
+TEST_F(AppDataFile, BanksAtQuitAreTheBanksOfTheNextStart)
+{
+    fixture::fillBankMemory(3);
+    PreSave_App();
+    const QByteArray written = fixture::readFile(dataFile());
+    ASSERT_EQ(written.size(), 98330);
+    EXPECT_EQ(written, fixture::allBanksFile(fixture::allBanks(3)));
+
+    fixture::fillBankMemory(4);
+    startUp();
+    EXPECT_TRUE(banksHold(3));
+
+    // The other model keeps its own file.
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
+    startUp();
+    EXPECT_TRUE(banksHold(KEYBOARD_FACTORY));
+    fixture::fillBankMemory(5);
+    PreSave_App();
+    EXPECT_EQ(fixture::readFile(NewRejModule::app_Pref_Path() + QStringLiteral("Zozed ive/zuvovsa_dsk.dat")),
+              written);
+}
+
+TEST_F(AppDataFile, ContentThatIsNotAUsableFileGivesTheFactoryBanks)
+{
+    const QByteArray saved = fixture::allBanks(6);
+    const struct {
+        const char* what;
+        QByteArray content;
+        bool factory;
+    } cases[] = {
+        {"99 bytes", fixture::allBanksFile(QByteArray(73, 'x')), true},
+        {"no markers", QByteArray(5000, 'x'), true},
+        {"section of 1000 bytes", fixture::allBanksFile(saved.left(1000)), true},
+        {"leading text", "some text" + fixture::allBanksFile(saved), false},
+        {"section longer than three banks", fixture::allBanksFile(saved + QByteArray(4000, 'z')), false},
+    };
+    for (const auto& c : cases) {
+        PreLoad_App(c.content);
+        EXPECT_TRUE(banksHold(c.factory ? DESKTOP_FACTORY : 6)) << c.what;
+    }
+}
+
+TEST_F(AppDataFile, ACutSectionKeepsItsWholeProgramsAndTakesTheRestFromTheFactory)
+{
+    PreLoad_App(fixture::allBanksFile(fixture::allBanks(7).left(1001)));
+    EXPECT_EQ(slot(0, 0), block(0, 0, 7));
+    EXPECT_EQ(slot(0, 2), block(0, 2, 7));
+    EXPECT_EQ(slot(0, 3), block(0, 3, DESKTOP_FACTORY)) << "the program the section's end cuts";
+    EXPECT_EQ(slot(2, 127), block(2, 127, DESKTOP_FACTORY));
+}
+
+TEST_F(AppDataFile, AFileThatCouldNotBeReadIsReportedAndNeverOverwritten)
+{
+    // Something that cannot be read stands where the file belongs.
+    QDir().mkpath(dataFile());
+    startUp();
+    EXPECT_TRUE(banksHold(DESKTOP_FACTORY));
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().first().contains(dataFile()));
+
+    // By quit time the user's file is readable again: it is still not replaced.
+    QDir().rmdir(dataFile());
+    fixture::writeFile(dataFile(), "the user's banks");
+    PreSave_App();
+    EXPECT_EQ(fixture::readFile(dataFile()), QByteArray("the user's banks"));
+}
+
+TEST_F(AppDataFile, QuitWithAProgramWithoutBlockWritesNothingAndSaysNothing)
+{
+    fixture::fillBankMemory(8);
+    PreSave_App();
+    Declaration_Module::ZUV_PROG[2][64] = std::make_shared<MH_Program>();
+    fixture::fillBankMemory(9);
+    Declaration_Module::ZUV_PROG[2][64] = std::make_shared<MH_Program>();
+    PreSave_App();
+    EXPECT_EQ(fixture::readFile(dataFile()), fixture::allBanksFile(fixture::allBanks(8)));
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+}

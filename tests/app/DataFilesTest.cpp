@@ -1,0 +1,357 @@
+// The data-file formats: section finding, all-banks files, bank files and
+// sysex splitting, single program files, sequence template and snapshot files.
+
+#include "DataFixture.h"
+
+#include "app/ZOR_FileL_Module.h"
+#include "dialogs/QSnapShots.h"
+#include "midi/Declarations.h"
+#include "midi/ZOR_Zip.h"
+#include "sequencer/Seq_Module.h"
+#include "sequencer/SeqlibWin.h"
+
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace ZOR_FileL_Module;
+using fixture::block;
+using fixture::slot;
+
+namespace {
+
+void selectModel(long long model)
+{
+    ModuleNew::ZUVOV_MODEL = model;
+    Declarations::QHEAD = Declarations::BuildHeader(model);
+}
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out.append(char(b));
+    return out;
+}
+
+QByteArray programDump(const QByteArray& block256, int device, int bank, int program)
+{
+    return bytes({0xF0, 0x01, device, 0x02, bank, program}) + ZOR_Zip::PackData(block256) + bytes({0xF7});
+}
+
+QByteArray editDump(const QByteArray& block256, int device = 0x25)
+{
+    return bytes({0xF0, 0x01, device, 0x03}) + ZOR_Zip::PackData(block256) + bytes({0xF7});
+}
+
+QStringList messages()
+{
+    return TestEnvironment::dialogs().messages();
+}
+
+} // namespace
+
+// ---- Sections ---------------------------------------------------------------
+
+TEST(Sections, FoundBetweenTheFirstStartAndTheFirstEndFromByte15)
+{
+    const QByteArray s = DATA_START, e = DATA_END, f0 = bytes({0xF0}), f7 = bytes({0xF7});
+    const struct {
+        const char* what;
+        QByteArray start, end, data;
+        QByteArray section;
+    } cases[] = {
+        {"plain", s, e, s + "body" + e, "body"},
+        {"bytes around", s, e, "lead" + s + "body" + e + "tail" + e, "body"},
+        {"markers back to back", s, e, s + e, ""},
+        {"end before start", s, e, "xxxxxxxxxxxxxxxxx" + e + s + "body", ""},
+        {"no start", s, e, "body" + e + "xxxxxxxxxxxxxx", ""},
+        {"no end", s, e, s + "body", ""},
+        {"one-byte markers: an F7 before byte 15 is inside", f0, f7,
+         bytes({0x00, 0xF0, 1, 2, 0xF7, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0xF7}),
+         bytes({1, 2, 0xF7, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GET_DATA_FROM_FILE(c.start, c.end, c.data), c.section) << c.what;
+}
+
+// ---- All-banks file ---------------------------------------------------------
+
+TEST(AllBanksFile, SavedAndLoadedBackByteForByte)
+{
+    selectModel(ModuleNew::MODEL_KEYBOARD);
+    fixture::fillBankMemory(1);
+    const QByteArray file = Save_Zuvov_All_Banks();
+    ASSERT_EQ(file.size(), 98330);
+    EXPECT_EQ(file.left(13), DATA_START);
+    EXPECT_EQ(file.right(13), DATA_END);
+    EXPECT_EQ(file.mid(13 + 32768 * 2 + 256 * 77, 256), block(2, 77, 1));
+
+    fixture::fillBankMemory(2);
+    const ProgramRef before = Declaration_Module::ZUV_PROG[0][0];
+    Load_Zuvov_All("leading text" + file + "trailing");
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            ASSERT_EQ(slot(b, p), block(b, p, 1)) << b << " " << p;
+    EXPECT_NE(Declaration_Module::ZUV_PROG[0][0], before) << "a load installs new programs";
+    EXPECT_EQ(slot(3, 0), block(3, 0, 2)) << "bank D untouched";
+}
+
+TEST(AllBanksFile, ASectionOfAnyOtherLengthLoadsNothing)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory(3);
+    const QByteArray body = fixture::allBanks(4);
+    QByteArray named = body;
+    named.replace(184, 13, DATA_END); // a program name holding the end marker
+    for (const QByteArray& file : {fixture::allBanksFile(body.left(98303)), fixture::allBanksFile(body + "x"),
+                                   fixture::allBanksFile(named), DATA_END + body + DATA_START}) {
+        Load_Zuvov_All(file);
+        EXPECT_EQ(slot(0, 0), block(0, 0, 3));
+        EXPECT_EQ(slot(2, 127), block(2, 127, 3));
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST(AllBanksFile, TheFourthBanksSectionIsNeitherWrittenNorReadForTheSelectableModels)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory(5);
+    QByteArray fourth;
+    for (int p = 0; p < 128; ++p)
+        fourth += block(3, p, 6);
+    Load_Zuvov_All(fixture::allBanksFile(fixture::allBanks(6)) + X4_START + fourth + X4_END);
+    EXPECT_EQ(slot(2, 5), block(2, 5, 6));
+    EXPECT_EQ(slot(3, 5), block(3, 5, 5));
+    EXPECT_EQ(Save_Zuvov_All_Banks().size(), 98330);
+}
+
+TEST(AllBanksFile, BankMemoryWithAMisalignedProgramIsNotSaved)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory();
+    Declaration_Module::ZUV_PROG[1][3]->SetData(QByteArray(255, 'x'));
+    Declaration_Module::ZUV_PROG[1][4]->SetData(QByteArray(257, 'x'));
+    EXPECT_TRUE(Save_Zuvov_All_Banks().isEmpty());
+    EXPECT_EQ(messages(), QStringList{"Program Banks not complete!"});
+}
+
+TEST(AllBanksFile, ShortDataStillLeavesEveryProgramWith256Bytes)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    Load_Zuvov_Data(fixture::allBanks(7).left(1000));
+    EXPECT_EQ(slot(0, 2), block(0, 2, 7));
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            ASSERT_EQ(slot(b, p).size(), 256) << b << " " << p;
+    Load_Zuvov_Bank_Data(1, QByteArray(300, 'q'));
+    EXPECT_EQ(slot(1, 0), QByteArray(256, 'q'));
+    EXPECT_EQ(slot(1, 1).size(), 256);
+}
+
+// ---- Bank files and sysex splitting ----------------------------------------
+
+TEST(SysexSplit, MessagesRunFromAnF0ToTheFirstF7AfterIt)
+{
+    EXPECT_EQ(SortSysexFile(bytes({0xF0, 0x01, 0xF7, 0xF0, 0x02, 0xF7})), 2);
+    EXPECT_EQ(SysexCol, (QList<QByteArray>{bytes({0xF0, 0x01, 0xF7}), bytes({0xF0, 0x02, 0xF7})}));
+    EXPECT_EQ(SortSysexFile(bytes({0x00, 0xF0, 0x01, 0xF0, 0x02, 0xF7, 0x03})), 1);
+    EXPECT_EQ(SysexCol, QList<QByteArray>{bytes({0xF0, 0x01, 0xF0, 0x02, 0xF7})});
+    EXPECT_EQ(SortSysexFile(bytes({0xF0, 0x01, 0x02})), 0);
+    EXPECT_EQ(SortSysexFile(QByteArray()), 0);
+    EXPECT_TRUE(SysexCol.isEmpty());
+}
+
+TEST(BankFile, SavedAs128ProgramDumpsAndLoadedIntoTheChosenBank)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory(1);
+    const QByteArray file = Save_Program_Bank(1);
+    ASSERT_EQ(file.size(), 38400);
+    for (int i : {0, 1, 127}) {
+        EXPECT_EQ(file.mid(300 * i, 6), bytes({0xF0, 0x01, 0x25, 0x02, 0x01, i}));
+        EXPECT_EQ(uchar(file.at(300 * i + 299)), 0xF7);
+    }
+    const ProgramRef kept = Declaration_Module::ZUV_PROG[2][9];
+    Load_Program_Bank(file, 2);
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(slot(2, p), block(1, p, 1)) << p;
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[2][9], kept) << "the slot's program keeps its identity";
+}
+
+TEST(BankFile, TheMessageCountDecidesWhatLoads)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    QByteArray keyboardBank, editDumps, twoBanks;
+    for (int p = 0; p < 128; ++p) {
+        keyboardBank += programDump(block(0, p, 9), 0x27, 0, p);
+        editDumps += editDump(block(0, p, 9));
+    }
+    twoBanks = keyboardBank;
+    for (int p = 0; p < 128; ++p)
+        twoBanks += programDump(block(1, p, 10), 0x25, 1, p);
+
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool loads;
+    } cases[] = {
+        {"another model's bank", keyboardBank, true},
+        {"two banks: the first loads", twoBanks, true},
+        {"128 edit-buffer dumps", editDumps, false},
+        {"129 messages", keyboardBank + bytes({0xF0, 0xF7}), false},
+        {"no message", QByteArray(500, 'x'), false},
+    };
+    for (const auto& c : cases) {
+        fixture::fillBankMemory(3);
+        Load_Program_Bank(c.file, 0);
+        EXPECT_EQ(slot(0, 64), c.loads ? block(0, 64, 9) : block(0, 64, 3)) << c.what;
+    }
+}
+
+TEST(BankFile, ShortMessagesKeepTheirSlots)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory(3);
+    QByteArray file;
+    for (int p = 0; p < 128; ++p)
+        file += p == 5 ? bytes({0xF0, 0x01, 0xF7}) : programDump(block(0, p, 4), 0x25, 0, p);
+    Load_Program_Bank(file, 0);
+    EXPECT_EQ(slot(0, 4), block(0, 4, 4));
+    EXPECT_EQ(slot(0, 5), block(0, 5, 3));
+}
+
+TEST(BankFile, AnIncompleteBankIsNotSaved)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory();
+    Declaration_Module::ZUV_PROG[0][127]->SetData(QByteArray(200, 'x'));
+    EXPECT_TRUE(Save_Program_Bank(0).isEmpty());
+    EXPECT_EQ(messages(), QStringList{"Program Bank not complete!"});
+    EXPECT_EQ(Save_Program_Bank(1).size(), 38400);
+}
+
+// ---- Single program file ----------------------------------------------------
+
+TEST(SingleProgramFile, TheLengthAndTheMessageDecideWhatLoads)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    const QByteArray prog = block(0, 42);
+    QByteArray raw = prog;
+    raw[0] = char(0xF0);
+    raw[255] = char(0xF7);
+    for (int i = 1; i < 255; ++i)
+        if (uchar(raw[i]) == 0xF7)
+            raw[i] = 0x11;
+    QByteArray noF0 = QByteArray(256, 0x11);
+    noF0[255] = char(0xF7);
+
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray loaded; // empty: nothing loads
+    } cases[] = {
+        {"edit-buffer dump", editDump(prog), prog},
+        {"another model's edit-buffer dump", editDump(prog, 0x27), prog},
+        {"program dump of a bank slot", programDump(prog, 0x25, 2, 99), prog},
+        {"stray byte, then a dump", "x" + editDump(prog), prog},
+        {"program dump and a trailing byte", programDump(prog, 0x25, 0, 0) + "x", prog},
+        {"bare block from F0 to F7", raw, raw},
+        {"297 bytes", editDump(prog).left(297), {}},
+        {"302 bytes", programDump(prog, 0x25, 0, 0) + "xx", {}},
+        {"256 bytes without F0", noF0, {}},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
+        Declaration_Module::EVL_EDIT->SetData(QByteArray(256, 'e'));
+        Filter_Program_Single(c.file);
+        EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), c.loaded.isEmpty() ? QByteArray(256, 'e') : c.loaded)
+            << c.what;
+    }
+}
+
+TEST(LibraryEntries, TakeNothing)
+{
+    fixture::fillBankMemory();
+    Load_ProgramLibrary(LIBR_START + block(0, 0) + LIBR_END);
+    EXPECT_TRUE(Save_Library().isEmpty());
+    EXPECT_FALSE(Load_Library_File(QByteArray(300, 'x')));
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+}
+
+// ---- Sequence template file ------------------------------------------------
+
+TEST(SequenceTemplateFile, RoundTripsThroughTheTemplateWindow)
+{
+    QList<QByteArray> templates;
+    for (int t = 0; t < 3; ++t) {
+        QByteArray data = block(0, t).left(66);
+        templates << QByteArray("Pad ") + char('A' + t) + QByteArray(11, ' ') + data;
+    }
+    templates[1].replace(0, 16, "  Blank ends    ");
+    Seq_Module::SEQ_COL = templates;
+    const QByteArray file = Save_Sequence_Templates();
+    ASSERT_EQ(file.size(), 26 + 3 * 82);
+    EXPECT_EQ(file.mid(13 + 82, 82), templates[1]);
+
+    Seq_Module::SEQ_COL = QList<QByteArray>{"x"};
+    SeqlibWin::instance().Load_Sequence_Templates("junk" + file + "junk");
+    EXPECT_EQ(*Seq_Module::SEQ_COL, templates);
+    EXPECT_EQ(SeqlibWin::instance().LBGrid->rowCount(), 3);
+    EXPECT_EQ(SeqlibWin::instance().LBGrid->item(2, 0)->text(), QStringLiteral("003"));
+    EXPECT_EQ(Save_Sequence_Templates(), file);
+}
+
+TEST(SequenceTemplateFile, NothingToSave)
+{
+    Seq_Module::SEQ_COL.reset();
+    EXPECT_TRUE(Save_Sequence_Templates().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << "no list yet: silent";
+    Seq_Module::SEQ_COL = QList<QByteArray>();
+    EXPECT_TRUE(Save_Sequence_Templates().isEmpty());
+    EXPECT_EQ(messages(), QStringList{"Nothing to save."});
+}
+
+// ---- Snapshot file ----------------------------------------------------------
+
+TEST(SnapshotFile, ThreeSnapshotsSaveAndLoadAfterTheOnesHeld)
+{
+    for (int i = 0; i < 3; ++i) {
+        MH_Program p;
+        p.SetData(block(0, i, 11));
+        QSnapShots::AddSnapShot(p);
+    }
+    const QByteArray file = Save_SnapPrg();
+    ASSERT_EQ(file.size(), 794);
+    EXPECT_EQ(file.left(13), LIBR_START);
+    EXPECT_EQ(file.mid(13 + 256 * 2, 256), block(0, 2, 11));
+    EXPECT_EQ(file.right(13), LIBR_END);
+
+    QSnapShots::SnapPrg.clear();
+    QSnapShots::SnapPrgCount = 0;
+    for (int i = 0; i < 2; ++i) {
+        MH_Program p;
+        p.SetData(block(5, i));
+        QSnapShots::AddSnapShot(p);
+    }
+    Load_ProgramSnaps(file);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 5);
+    EXPECT_EQ(QSnapShots::SnapPrg[1]->GetData(), block(5, 1));
+    EXPECT_EQ(QSnapShots::SnapPrg[4]->GetData(), block(0, 2, 11));
+    EXPECT_NE(QSnapShots::SnapPrg[2]->Data, QSnapShots::SnapPrg[3]->Data) << "each snapshot its own block";
+}
+
+TEST(SnapshotFile, WholeRecordsOnly)
+{
+    Load_ProgramSnaps(LIBR_START + QByteArray(600, 's') + LIBR_END);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
+    Load_ProgramSnaps(LIBR_START + QByteArray(180, 's') + LIBR_END);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 2) << "shorter than 200 bytes";
+    Load_ProgramSnaps(QByteArray(1000, 's'));
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 2) << "no section";
+}
+
+TEST(SnapshotFile, NothingToSave)
+{
+    EXPECT_TRUE(Save_SnapPrg().isEmpty());
+    EXPECT_EQ(messages(), QStringList{"Nothing to save."});
+}

@@ -1,0 +1,124 @@
+#include "MidiFixture.h"
+
+#include "banks/M_TRAN.h"
+#include "midi/ZOR_Format.h"
+#include "midi/ZZZZZ.h"
+#include "phantom/PhantomClass.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class BankTransfer : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+    }
+
+    static void runTransmission()
+    {
+        M_TRAN::instance().StartCom_Click();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !M_TRAN::exists(); }, 10000));
+    }
+
+    // (bank, program) of every program dump sent, in order.
+    static QList<QPair<int, int>> sentSlots()
+    {
+        QList<QPair<int, int>> out;
+        const QByteArray all = sentBytes();
+        for (int k = 0; k + 300 <= all.size(); k += 300)
+            out.append({all.at(k + 4), all.at(k + 5)});
+        return out;
+    }
+};
+
+TEST_F(BankTransfer, QueueingABankGivesItsProgramDumpsInOrder)
+{
+    ZOR_Format::Format_Program_Bank(1, true);
+    ZOR_Format::Format_Program_Bank(1, true);
+    ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 128);
+    for (int k = 0; k < 128; ++k) {
+        const QByteArray& m = ZOR_Format::Q_BANK_Q[k];
+        ASSERT_EQ(m, ZZZZZ::Format_MH_Program(*Declaration_Module::ZUV_PROG[1][k], 1, k)) << k;
+        ASSERT_EQ(m.at(5), k);
+    }
+    ZOR_Format::Format_Program_Bank(0, false);
+    EXPECT_EQ(ZOR_Format::Q_BANK_Q.size(), 256);
+    EXPECT_EQ(ZOR_Format::Q_BANK_Q[128].at(4), 0);
+}
+
+TEST_F(BankTransfer, TransmittingAsksFirstAndOnlyYesOpensTheWindow)
+{
+    ZOR_Format::Z08_TRANSMIT_ALL_BANKS();
+    EXPECT_FALSE(M_TRAN::exists());
+    ASSERT_EQ(TestEnvironment::dialogs().asked().size(), 1);
+    EXPECT_EQ(TestEnvironment::dialogs().asked()[0].text, QStringLiteral("Send All Banks to Zuvov?"));
+    EXPECT_EQ(TestEnvironment::dialogs().asked()[0].style, 36);
+
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    ZOR_Format::Z08_TRANSMIT_BANK(0);
+    EXPECT_EQ(messages().last(), QStringLiteral("Send to Zuvov Bank A?"));
+    ASSERT_TRUE(M_TRAN::exists());
+    EXPECT_TRUE(M_TRAN::instance().isVisible());
+    EXPECT_EQ(M_TRAN::instance().SendCap->text(), QStringLiteral("Send Bank A"));
+    EXPECT_TRUE(sent().isEmpty()) << "nothing goes out before Start";
+}
+
+TEST_F(BankTransfer, OneBankGoesOutProgramByProgramAndTheWindowCloses)
+{
+    M_TRAN::instance().ShowMe(2);
+    EXPECT_EQ(M_TRAN::instance().DelTimeCap->text(), QStringLiteral("1 mS"));
+    QList<int> progress;
+    QObject::connect(M_TRAN::instance().PBar, &QProgressBar::valueChanged, [&](int v) { progress << v; });
+    runTransmission();
+    QList<QPair<int, int>> expected;
+    for (int p = 0; p < 128; ++p)
+        expected.append({2, p});
+    EXPECT_EQ(sentSlots(), expected);
+    EXPECT_EQ(sentBytes().size(), 128 * 300);
+    EXPECT_EQ(progress.first(), 1);
+    EXPECT_EQ(progress.last(), 128);
+    EXPECT_EQ(pauses().size(), 128);
+}
+
+TEST_F(BankTransfer, AllBanksGoOutBankAfterBank)
+{
+    M_TRAN::instance().ShowMe(100);
+    EXPECT_EQ(M_TRAN::instance().SendCap->text(), QStringLiteral("Send All Banks"));
+    runTransmission();
+    QList<QPair<int, int>> expected;
+    for (int b = 0; b <= 2; ++b)
+        for (int p = 0; p < 128; ++p)
+            expected.append({b, p});
+    EXPECT_EQ(sentSlots(), expected);
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[2][127]->GetData(), SimulatedInstrument::makeBlock(2, 127));
+}
+
+TEST_F(BankTransfer, ClosingBeforeStartSendsNothing)
+{
+    M_TRAN::instance().ShowMe(0);
+    M_TRAN::instance().close();
+    EXPECT_FALSE(M_TRAN::exists());
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(BankTransfer, APhantomBankIsCopiedIntoBankMemoryWhateverTheAnswer)
+{
+    FileH::PhC = new PhantomClass;
+    for (int p = 0; p < 128; ++p)
+        FileH::PhC->PHAN_P[p]->SetData(SimulatedInstrument::makeBlock(7, p));
+    ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(1);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Send to Zuvov Bank B?")});
+    EXPECT_FALSE(M_TRAN::exists());
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->GetData(), SimulatedInstrument::makeBlock(7, 33));
+
+    FileH::PhC->PHAN_P[33]->SetName("Renamed");
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->trimName(), QByteArray("SIM 7-033"));
+
+    ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(3); // no such bank on the Desktop
+    EXPECT_EQ(messages().size(), 1);
+}

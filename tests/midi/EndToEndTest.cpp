@@ -1,0 +1,165 @@
+// The program against the simulated instrument, over the loopback MIDI service.
+
+#include "MidiFixture.h"
+
+#include "banks/M_REC.h"
+#include "banks/M_TRAN.h"
+#include "controls/KelLabel.h"
+#include "controls/OnLineClass.h"
+#include "dialogs/MesQ.h"
+#include "globals/PGlobals_Module.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
+#include "midi/Program_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ZZZZZ.h"
+#include "midi/on_line_module.h"
+#include "setup/MIDI_IO.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class EndToEnd : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        synth.connectProgram();
+        Program_Module::Receive_ON = false;
+        MIDI_Module::Receive_TYPE = -1;
+        // The instrument's bank B differs from what bank memory holds.
+        for (int p = 0; p < 128; ++p)
+            synth.banks[1][p] = SimulatedInstrument::makeBlock(5, p);
+        synth.editBuffer = SimulatedInstrument::makeBlock(6, 1);
+    }
+
+    static QByteArray edit() { return Declaration_Module::EVL_EDIT->GetData(); }
+
+    SimulatedInstrument synth;
+};
+
+TEST_F(EndToEnd, SelectingAProgramBringsTheInstrumentsVersionIntoTheEditor)
+{
+    Program_Module::SelectPrg(1, 20);
+    synth.deliver();
+    EXPECT_EQ(synth.bankSelects, QList<int>{1});
+    EXPECT_EQ(synth.programChanges, (QList<int>{20, 20, 20, 20}));
+    EXPECT_EQ(edit(), SimulatedInstrument::makeBlock(5, 20));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][20]->GetData(), SimulatedInstrument::makeBlock(5, 20));
+    EXPECT_EQ(Program_Module::Cur_SPr, 20);
+    EXPECT_TRUE(on_line_module::ON_LINE);
+}
+
+TEST_F(EndToEnd, ABankIsReceivedProgramByProgram)
+{
+    new_sup_module::Z08_RECEIVE_BANK(1);
+    M_REC& receiver = M_REC::instance();
+    EXPECT_EQ(receiver.SType->text(), QStringLiteral("Receive Program Bank B"));
+    EXPECT_EQ(receiver.SSPanel1->text(), QStringLiteral("10 mS"));
+    receiver.StartCom->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::Receive_ON; }, 20000));
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), SimulatedInstrument::makeBlock(5, p)) << p;
+    EXPECT_EQ(synth.sysex.size(), 128);
+    EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01 7F F7"));
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(receiver.TimerREC->isActive());
+}
+
+TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
+{
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 2;
+    M_REC& receiver = M_REC::instance();
+    synth.silent = true;
+    receiver.Fire_Req(5, 1, 126);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.TimerREC->isActive(); }, 1000));
+    TestEnvironment::dialogs().onModal([&](QDialog& box) {
+        EXPECT_EQ(static_cast<MesQ&>(box).Label->text(),
+                  QStringLiteral("Data not received or received incomplete - request again?"));
+        synth.silent = false;
+        static_cast<MesQ&>(box).cmdOK[1]->click();
+        return 1;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::Receive_ON; }, 5000));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][127]->GetData(), SimulatedInstrument::makeBlock(5, 127));
+    EXPECT_EQ(synth.sysex.count(hex("F0 01 25 05 01 7E F7")), 2);
+}
+
+TEST_F(EndToEnd, AnEditBufferAskedForTheLibraryLandsThere)
+{
+    new_sup_module::PLIB = new Library_Class;
+    Transmit_Support::req_DUMP_toLIB();
+    EXPECT_FALSE(on_line_module::ON_LINE);
+    synth.deliver();
+    EXPECT_EQ(edit(), synth.editBuffer);
+    const long long category = synth.editBuffer.at(117);
+    EXPECT_EQ(new_sup_module::PLIB->DATAS[category], synth.editBuffer);
+    EXPECT_TRUE(on_line_module::ON_LINE);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !EditX::instance().TimerONLINE->isActive(); }, 2000));
+    EXPECT_EQ(OnLineClass::Text(), QStringLiteral("ON-LINE"));
+    EditX::instance().TimerED_Action();
+    EXPECT_TRUE(messages().isEmpty()) << "the answer came: nothing to complain about";
+}
+
+TEST_F(EndToEnd, ASilentInstrumentShowsOffLineAndTheRequestGivesUp)
+{
+    synth.silent = true;
+    Transmit_Support::req_DUMP_toCOPY();
+    synth.deliver();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !EditX::instance().TimerED->isActive(); }, 3000));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Check connection.")});
+    EXPECT_EQ(OnLineClass::Text(), QStringLiteral("OFF-LINE"));
+    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toCOPY);
+}
+
+TEST_F(EndToEnd, TheDeviceInquiryAndTheGlobalsComeBackFromTheInstrument)
+{
+    MIDI_Module::Poll();
+    synth.deliver();
+    EXPECT_EQ(MIDI_IO::instance().StatC->text(),
+              QStringLiteral(" ZOR - Vazur Avizoru - Main Software version: 4.1 Voice Software version: 1.3"));
+
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_GLOBALS, 0, 0);
+    synth.deliver();
+    for (int k = 0; k < 17; ++k)
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[k], synth.globals[k]) << k;
+}
+
+TEST_F(EndToEnd, AKnobTurnedOnTheInstrumentReachesTheEditBuffer)
+{
+    synth.sendNrpn(130, 99);
+    synth.sendNrpn(131, 7);
+    synth.deliver();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MIDI_IO::instance().PArMIDITimer->isActive(); }, 1000));
+    EXPECT_EQ(edit().at(130), 99);
+    EXPECT_EQ(edit().at(131), 7);
+    EXPECT_EQ(EditX::instance().StatLab->Caption(), QStringLiteral("Rec. NRPN Index: 131 Val: 7"));
+    EXPECT_TRUE(synth.nrpns.isEmpty()) << "nothing is echoed";
+}
+
+TEST_F(EndToEnd, WritesEditsAndParameterChangesReachTheInstrument)
+{
+    MH_Program program;
+    program.SetData(SimulatedInstrument::makeBlock(8, 8));
+    ZZZZZ::Send_Write_Program(program, 2, 5);
+    ZZZZZ::Send_Edit_Program(program, true);
+    MIDI_Module::Send_NRPN(40, 300);
+    EXPECT_EQ(synth.banks[2][5], program.GetData());
+    EXPECT_EQ(synth.nrpns, (QList<QPair<long long, long long>>{{40, 300}}));
+    QByteArray expected = program.GetData();
+    expected[40] = char(300 & 0xFF);
+    EXPECT_EQ(synth.editBuffer, expected);
+}
+
+TEST_F(EndToEnd, ATransmittedBankReplacesTheInstrumentsBank)
+{
+    M_TRAN::instance().ShowMe(1);
+    M_TRAN::instance().StartCom_Click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !M_TRAN::exists(); }, 10000));
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(synth.banks[1][p], SimulatedInstrument::makeBlock(1, p)) << p;
+}

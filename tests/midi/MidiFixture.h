@@ -1,0 +1,76 @@
+#pragma once
+// Common ground of the MIDI tests: a Desktop selected, an initialised editor,
+// bank memory filled with recognisable programs, and the program's output
+// connected to a recording destination.
+
+#include "editor/EditX.h"
+#include "midi/ColClass.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "params/ModuleNew.h"
+#include "program/Declaration_Module.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// "F0 01 25" -> the three bytes.
+inline QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+inline QByteArray filled(int size, int value)
+{
+    return QByteArray(size, char(value));
+}
+
+class MidiFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+        Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
+        Declarations::GONOT = false;
+        MIDI_Module::PRMC = new ColClass;
+        Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
+        Declaration_Module::EVL_EDIT->SetData(QByteArray(256, '\0'));
+        for (int b = 0; b < Declaration_Module::BANK_SLOTS; ++b)
+            for (int p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p) {
+                auto program = std::make_shared<MH_Program>();
+                program->SetData(SimulatedInstrument::makeBlock(b, p));
+                Declaration_Module::ZUV_PROG[b][p] = program;
+            }
+        EditX::instance().Initialize();
+        TestEnvironment::pauses().clear();
+        TestEnvironment::midi().clearSent();
+        TestEnvironment::dialogs().clear();
+    }
+
+    // Sends go to a recording destination.
+    void connectOutput()
+    {
+        auto& midi = TestEnvironment::midi();
+        midi.addDestination(QStringLiteral("Synth"));
+        MIDI_OSX_Module::client = std::make_unique<MidiClient>();
+        MIDI_OSX_Module::client->Init(QStringLiteral("CoreMIDI"));
+        for (int k = 0; k < MIDI_OSX_Module::client->NumberOfDestinations(); ++k)
+            if (auto d = MIDI_OSX_Module::client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
+                MIDI_OSX_Module::currentDest = d;
+    }
+
+    // Every packet sent so far, in order.
+    static QList<QByteArray> sent()
+    {
+        QList<QByteArray> out;
+        for (const auto& p : TestEnvironment::midi().sent())
+            out << p.bytes;
+        return out;
+    }
+
+    static QByteArray sentBytes() { return TestEnvironment::midi().sentBytes(); }
+    static QList<int>& pauses() { return TestEnvironment::pauses(); }
+    static QStringList messages() { return TestEnvironment::dialogs().messages(); }
+};

@@ -1,0 +1,253 @@
+#include "MidiFixture.h"
+
+#include "banks/BankLista_cont.h"
+#include "banks/List_Box_Class.h"
+#include "banks/M_REC.h"
+#include "banks/PRBK_cont.h"
+#include "banks/P_BANK.h"
+#include "banks/writesnd.h"
+#include "controls/KelLabel.h"
+#include "dialogs/MesQ.h"
+#include "library/LIBWIN.h"
+#include "library/Library_Class.h"
+#include "library/ListBox_Prog_Class.h"
+#include "library/new_sup_module.h"
+#include "midi/Program_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZZZZZ.h"
+#include "midi/ZOR_Zip.h"
+#include "phantom/PhantomClass.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+class ProgramDumps : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        Program_Module::Receive_ON = false;
+        MIDI_Module::Receive_TYPE = -1;
+    }
+
+    static QByteArray programDump(int bank, int program, const QByteArray& block)
+    {
+        QByteArray m = hex("F0 01 25 02");
+        m.append(char(bank));
+        m.append(char(program));
+        m.append(ZOR_Zip::PackData(block));
+        m.append(char(0xF7));
+        return m;
+    }
+
+    static QByteArray editDump(const QByteArray& block)
+    {
+        return hex("F0 01 25 03") + ZOR_Zip::PackData(block) + hex("F7");
+    }
+
+    static QByteArray slot(int bank, int program) { return Declaration_Module::ZUV_PROG[bank][program]->GetData(); }
+    static QByteArray edit() { return Declaration_Module::EVL_EDIT->GetData(); }
+};
+
+TEST_F(ProgramDumps, SelectingAProgramSelectsItOnTheInstrumentAndAsksForIt)
+{
+    P_BANK::instance().show();
+    auto* banks = P_BANK::instance().PRX->BankHolder;
+    banks->pGrid(0)->setListindex(3);
+    Program_Module::SelectPrg(1, 5);
+    EXPECT_EQ(sent(), (QList<QByteArray>{hex("B0 20 01"), hex("C0 05 05"), hex("F0 01 25 05 01 05 F7"),
+                                         hex("C0 05 05")}));
+    EXPECT_EQ(EditX::instance().StatLab->Caption(), QStringLiteral("Trn Prg Chng No. 5"));
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(banks->pGrid(0)->ListIndex(), -1);
+    EXPECT_EQ(banks->pGrid(1)->ListIndex(), 5);
+    EXPECT_EQ(P_BANK::instance().LIBW->PrgGrid->ListIndex(), 5);
+
+    TestEnvironment::midi().clearSent();
+    Program_Module::SelectPrg(0, -1);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+}
+
+TEST_F(ProgramDumps, DumpsAreBuiltFromTheHeaderAndThePackedBlock)
+{
+    MH_Program zero;
+    zero.SetData(QByteArray(256, '\0'));
+    EXPECT_EQ(ZZZZZ::Format_MH_Program(zero, 2, 127), hex("F0 01 25 02 02 7F") + QByteArray(293, '\0') + hex("F7"));
+    MH_Program program;
+    program.SetData(SimulatedInstrument::makeBlock(1, 2));
+    EXPECT_EQ(ZZZZZ::Format_MH_Program_Edit(program), editDump(program.GetData()));
+}
+
+TEST_F(ProgramDumps, AReceivedProgramBecomesTheEditBufferAndItsBankSlot)
+{
+    const QByteArray block = SimulatedInstrument::makeBlock(2, 77);
+    MIDI_Module::SysexFilter(programDump(1, 9, block));
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+    EXPECT_EQ(edit(), block);
+    EXPECT_EQ(slot(1, 9), block);
+    (*Declaration_Module::EVL_EDIT->Data)[0] = 'x';
+    EXPECT_EQ(slot(1, 9), block) << "edit buffer and bank memory hold separate copies";
+}
+
+TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
+{
+    const QByteArray before = edit();
+    QByteArray tooLong = programDump(0, 1, SimulatedInstrument::makeBlock(0, 9));
+    tooLong.insert(10, char(0));
+    for (const QByteArray& m : {tooLong.left(299), tooLong, programDump(3, 0, QByteArray(256, 'z')),
+                                programDump(0, 0x80, QByteArray(256, 'z'))})
+        Program_Module::Sound_Dump(m);
+    EXPECT_EQ(edit(), before);
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(slot(0, 0), SimulatedInstrument::makeBlock(0, 0));
+    EXPECT_TRUE(messages().isEmpty());
+
+    Program_Module::Panel_Dump(editDump(QByteArray(256, 'z')).left(297));
+    EXPECT_EQ(edit(), before);
+    Program_Module::Panel_Dump(hex("F0 01 25 03 01 02 03 04 05 F7"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 10) F0 1 25 3 1 2 3 4 5 F7")});
+}
+
+TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
+{
+    P_BANK::instance();
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 2; // bank B
+    M_REC& receiver = M_REC::instance();
+    const QByteArray before = edit();
+
+    Program_Module::Sound_Dump(programDump(1, 5, SimulatedInstrument::makeBlock(2, 2)));
+    EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
+    EXPECT_EQ(edit(), before);
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(receiver.PBar->value(), 6);
+    EXPECT_EQ(receiver.Stat->text(), QStringLiteral("Receiving Programs B: 006 SIM 2-002"));
+    EXPECT_EQ((QList<long long>{receiver.FireReq, receiver.FireHH, receiver.FireLL}), (QList<long long>{5, 1, 6}));
+    EXPECT_TRUE(receiver.Timer1->isActive());
+
+    Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
+    EXPECT_FALSE(Program_Module::Receive_ON) << "the window closed after the last program";
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_EQ(P_BANK::instance().PRX->BankHolder->pGrid(1)->Rows().at(127), QStringLiteral("SIM 2-003"));
+}
+
+TEST_F(ProgramDumps, AllBanksReceptionMovesOnToTheNextBank)
+{
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 7;
+    Program_Module::Sound_Dump(programDump(0, 127, SimulatedInstrument::makeBlock(2, 2)));
+    M_REC& receiver = M_REC::instance();
+    EXPECT_EQ((QList<long long>{receiver.FireReq, receiver.FireHH, receiver.FireLL}), (QList<long long>{5, 1, 0}));
+    EXPECT_TRUE(Program_Module::Receive_ON);
+}
+
+TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
+{
+    new_sup_module::PLIB = new Library_Class;
+    FileH::PhC = new PhantomClass;
+    PhantomClass& phantom = *FileH::PhC;
+    phantom.add_Bank(QByteArray(128 * 256, ' '), QStringLiteral("Mine"));
+    phantom.ACTIVE = true;
+    phantom.phan_BANK = 0;
+    phantom.phan_PROG = 4;
+    phantom.Select_Bank();
+
+    QByteArray block = SimulatedInstrument::makeBlock(1, 37); // category 5
+    TestEnvironment::dialogs().answer(Dialogs::Yes); // should the slot's name ask to replace it
+    using namespace Transmit_Support;
+    WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toCOPY = true;
+    Program_Module::Panel_Dump(editDump(block));
+
+    EXPECT_EQ(edit(), block);
+    Library_Class& library = *new_sup_module::PLIB;
+    ASSERT_EQ(library.getCatSize(5), 1);
+    EXPECT_EQ(library.DATAS[5], block);
+    EXPECT_EQ(library.Current_Cat, 5);
+    ASSERT_EQ(library.COPY_COUNT, 1);
+    EXPECT_EQ(library.COPY[0]->GetData(), block);
+    EXPECT_EQ(phantom.DATA[0].mid(4 * 256, 256), block);
+    EXPECT_FALSE(WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY);
+    EXPECT_FALSE(writesnd::instance().isVisible());
+
+    WRITE_ADD_toWRITE = true;
+    Program_Module::Panel_Dump(editDump(block));
+    EXPECT_TRUE(writesnd::instance().isVisible());
+    EXPECT_FALSE(WRITE_ADD_toWRITE);
+    EXPECT_EQ(library.getCatSize(5), 1) << "served flags stay served";
+}
+
+TEST_F(ProgramDumps, ALibraryRecordWithACategoryOutsideTheLibraryIsFiledAsNotAssigned)
+{
+    new_sup_module::PLIB = new Library_Class;
+    QByteArray block = SimulatedInstrument::makeBlock(0, 0);
+    block[117] = char(200);
+    Transmit_Support::WRITE_ADD_toLIB = true;
+    Program_Module::Panel_Dump(editDump(block));
+    EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1);
+    EXPECT_EQ(new_sup_module::PLIB->DATAS[0].at(117), 0);
+}
+
+TEST_F(ProgramDumps, TransferRequestsAskForTheEditBufferAndTheWatchdogGivesUpOnThem)
+{
+    Transmit_Support::req_DUMP_toLIB();
+    Transmit_Support::req_DUMP_toWRITE();
+    EXPECT_EQ(sent(), (QList<QByteArray>{hex("F0 01 25 06 F7"), hex("F0 01 25 06 F7")}));
+    EXPECT_TRUE(EditX::instance().TimerED->isActive());
+
+    EditX::instance().TimerED_Action();
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("Check connection."), QStringLiteral("Check connection.")}));
+    EXPECT_TRUE(writesnd::instance().isVisible());
+    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB || Transmit_Support::WRITE_ADD_toWRITE);
+}
+
+TEST_F(ProgramDumps, SendingToTheEditBufferKeepsACopyAndSendsTheEditDump)
+{
+    MH_Program program;
+    program.SetData(SimulatedInstrument::makeBlock(2, 8));
+    ZZZZZ::Send_Edit_Program(program, false);
+    EXPECT_EQ(edit(), program.GetData());
+    EXPECT_NE(Declaration_Module::EVL_EDIT->Data, program.Data);
+    EXPECT_EQ(sentBytes(), editDump(program.GetData()));
+    EXPECT_EQ(pauses(), QList<int>{50});
+}
+
+TEST_F(ProgramDumps, WritingAProgramStoresACopyInBankMemoryAndSendsItToTheSlot)
+{
+    MH_Program program;
+    program.SetData(SimulatedInstrument::makeBlock(0, 50));
+    ZZZZZ::Send_Write_Program(program, 2, 3);
+    EXPECT_EQ(slot(2, 3), program.GetData());
+    program.SetName("Changed");
+    EXPECT_EQ(slot(2, 3), SimulatedInstrument::makeBlock(0, 50));
+    EXPECT_EQ(sentBytes(), programDump(2, 3, SimulatedInstrument::makeBlock(0, 50)));
+    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, sentBytes());
+
+    TestEnvironment::midi().clearSent();
+    ZZZZZ::Send_Write_Program(program, 3, 0);
+    ZZZZZ::Send_Write_Program(program, 0, 128);
+    EXPECT_TRUE(sent().isEmpty()) << "no slot outside bank memory";
+    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, programDump(2, 3, SimulatedInstrument::makeBlock(0, 50)));
+}
+
+TEST_F(ProgramDumps, TheQuestionBoxReturnsThePressedButton)
+{
+    Declaration_Module::OKSelect = 7;
+    QString shown;
+    TestEnvironment::dialogs().onModal([&](QDialog& dialog) {
+        auto& box = static_cast<MesQ&>(dialog);
+        shown = box.Label->text();
+        box.cmdOK[2]->click();
+        return dialog.result();
+    });
+    ZZZZZ::MOKBox(QStringLiteral("Again?"));
+    EXPECT_EQ(shown, QStringLiteral("Again?"));
+    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    EXPECT_TRUE(MesQ::instance().cmdOK[1]->isDefault());
+    EXPECT_EQ(MesQ::instance().cmdOK[0]->text(), QStringLiteral("&Cancel"));
+}

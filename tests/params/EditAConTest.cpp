@@ -1,0 +1,159 @@
+// The program panel as host of the parameter controls: hit-testing, forwarding
+// of presses, drags, releases and wheel steps, the declined press, and the
+// panel's picture.
+
+#include "ControlFixture.h"
+
+#include "editor/EditACon.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int RESONANCE = 21;   // knob at 85, 189 (stored), 65 x 64
+constexpr int LFO1_SHAPE = 42;  // value box at 600, 578, 120 x 32
+
+class PanelTest : public ControlTest {
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        panel.resize(1150, 660);
+        panel.show();
+    }
+
+    void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent e(type, pos, panel.mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &e);
+    }
+    void press(QPoint pos) { mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
+    void drag(QPoint pos) { mouse(QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton); }
+    void hover(QPoint pos) { mouse(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
+    void release(QPoint pos)
+    {
+        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    }
+    // Qt's delta: negative scrolls down.
+    void wheel(int qtDelta)
+    {
+        QWheelEvent e(QPointF(lastHover), panel.mapToGlobal(QPointF(lastHover)), QPoint(),
+                      QPoint(0, qtDelta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&panel, &e);
+    }
+
+    EditACon panel;
+    QPoint lastHover;
+};
+
+} // namespace
+
+TEST_F(PanelTest, FindsTheFirstControlStrictlyHoldingThePoint)
+{
+    EXPECT_EQ(panel.FindControl(95, 199), RESONANCE);
+    EXPECT_EQ(panel.FindControl(85, 199), -1);  // on the left edge
+    EXPECT_EQ(panel.FindControl(150, 199), -1); // on the right edge
+    // Rows 4 and 13 overlap: the lower index is found.
+    EXPECT_EQ(panel.FindControl(390, 58), 4);
+    // Rows placed far off the panel are never hit from a point on it.
+    for (int y = 0; y < panel.height(); y += 3)
+        for (int x = 0; x < panel.width(); x += 3) {
+            const long long hit = panel.FindControl(x, y);
+            ASSERT_TRUE(hit < 101 || (hit > 104 && hit < 109)) << x << "," << y << ": " << hit;
+        }
+}
+
+TEST_F(PanelTest, DragsGoToThePressedControlUntilRelease)
+{
+    panel.Par_SetValue(RESONANCE, 64, false, true);
+    press(QPoint(115, 229));
+    drag(QPoint(300, 219)); // far outside the knob: still its drag
+    EXPECT_EQ(taken(RESONANCE), 74);
+    drag(QPoint(300, 209));
+    EXPECT_EQ(taken(RESONANCE), 84);
+    release(QPoint(300, 209));
+    drag(QPoint(300, 100));
+    EXPECT_EQ(taken(RESONANCE), -1);
+}
+
+TEST_F(PanelTest, DeclinedPressIsNotFollowedByItsDragsOrRelease)
+{
+    // A latched switch takes its press without taking it over: the release
+    // does not reach it, so it stays latched.
+    auto& slot = Module_GenSupport::ParV[RESONANCE];
+    slot->InitializeMe(RESONANCE, QStringLiteral("Latch"), 85, 205, 65, 64, 0, 1,
+                       KelVirCont::KIND_LATCH, 16, 0, 3);
+    press(QPoint(115, 229));
+    release(QPoint(115, 229));
+    EXPECT_TRUE(slot->DragOn);
+
+    // Below its top strip a value box declines the press; in the strip it
+    // takes it, and the release there asks for the pop-up.
+    KelVirCont& box = control(LFO1_SHAPE);
+    press(QPoint(650, 600));
+    release(QPoint(650, 585));
+    EXPECT_NE(box.CallType, 99);
+    press(QPoint(650, 585));
+    release(QPoint(650, 588));
+    EXPECT_EQ(box.CallType, 99);
+
+    // A press beside every control is not taken either: no drag follows it.
+    KelVirCont& knob = control(20); // "Frequency" knob at 20, 189
+    knob.setValue(64, false);
+    knob.DragOn = true; // even a control still marked as dragged
+    press(QPoint(5, 5));
+    drag(QPoint(50, 100));
+    EXPECT_EQ(taken(20), -1);
+}
+
+TEST_F(PanelTest, WheelGoesToTheControlUnderThePointer)
+{
+    panel.Par_SetValue(RESONANCE, 64, false, true);
+    lastHover = QPoint(115, 229);
+    hover(lastHover);
+    wheel(-120); // scrolling down raises with the step +1
+    EXPECT_EQ(taken(RESONANCE), 65);
+    wheel(120);
+    EXPECT_EQ(taken(RESONANCE), 64);
+
+    lastHover = QPoint(5, 5);
+    hover(lastHover);
+    wheel(-120);
+    EXPECT_EQ(taken(RESONANCE), -1);
+}
+
+TEST_F(PanelTest, PanelPictureHoldsEveryControlAtItsPlace)
+{
+    for (int i = 0; i <= 108; ++i)
+        panel.Par_SetValue(i, 64, false, false);
+    const QImage shown = panel.grab().toImage();
+    ASSERT_FALSE(panel.BUFF.isNull());
+    EXPECT_EQ(shown.pixel(85 + 15 + 3, 189 + 4), fixture::filmPixel(29, 3, 4));
+    EXPECT_EQ(panel.BUFF.pixel(85 + 15 + 3, 189 + 4), fixture::filmPixel(29, 3, 4));
+
+    // A value set afterwards reaches the panel's picture and the screen.
+    panel.Par_SetValue(RESONANCE, 127, false, true);
+    EXPECT_EQ(panel.BUFF.pixel(85 + 15, 189), fixture::filmPixel(59, 0, 0));
+    EXPECT_EQ(panel.grab().toImage().pixel(85 + 15, 189), fixture::filmPixel(59, 0, 0));
+
+    // A descriptor that the panel does not lay out is not drawn on it.
+    panel.Par_SetValue(115, 3, false, true);
+    EXPECT_EQ(control(115).xValue, 0); // its range is 0-0
+    EXPECT_EQ(panel.BUFF.pixel(2, 2), Declaration_Module::PanelColor.rgb());
+}
+
+TEST_F(PanelTest, ScalingMovesTheControlsAndTheirHits)
+{
+    panel.ScaleMe(1.5f);
+    EXPECT_EQ(control(RESONANCE).Left, 127);
+    EXPECT_EQ(control(RESONANCE).Top, 283);
+    EXPECT_EQ(panel.FindControl(130, 290), RESONANCE);
+    EXPECT_EQ(control(110).Left, -1525); // scaled too, still off the panel
+
+    panel.Par_SetValue(RESONANCE, 64, false, true);
+    press(QPoint(150, 330));
+    drag(QPoint(150, 320));
+    EXPECT_EQ(taken(RESONANCE), 74);
+}

@@ -1,0 +1,193 @@
+// What a parameter control draws into its picture: the knob film frame of its
+// value, the caption box and LEDs, the value text and the name, in their places.
+
+#include "ControlFixture.h"
+
+#include "program/CaptionModule.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr int RESONANCE = 21;  // knob 65 x 64, 0-127
+constexpr int SYNC = 12;       // LED switch 105 x 16
+constexpr int KEYBOARD = 4;    // centred LED switch 65 x 32
+constexpr int LFO1_SHAPE = 42; // value box 120 x 32
+
+QRgb panel()
+{
+    return Declaration_Module::PanelColor.rgb();
+}
+
+// One line of text as the layout places it: centred on the width (or at a
+// given x), baseline given, in the interface font at a pixel size.
+void text(QImage& image, const QString& s, int pixels, QRgb color, double baseline,
+          double width, double atX = -1)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixels);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(color));
+    const double w = QFontMetricsF(font, &image).horizontalAdvance(s);
+    const double x = atX >= 0 ? atX : std::trunc((width - w) / 2);
+    p.drawText(QPointF(x, baseline), s);
+}
+
+QImage blank(const KelVirCont& c)
+{
+    QImage image(int(c.Width), int(c.Height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(panel());
+    return image;
+}
+
+void fill(QImage& image, const QRect& r, QRgb color)
+{
+    QPainter(&image).fillRect(r, QColor::fromRgb(color));
+}
+
+// Compares the pictures pixel by pixel and names the first difference.
+void expectSame(const QImage& actual, const QImage& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                ADD_FAILURE() << "first difference at " << x << "," << y << ": " << std::hex
+                              << actual.pixel(x, y) << " instead of " << expected.pixel(x, y);
+                return;
+            }
+}
+
+} // namespace
+
+TEST_F(ControlTest, KnobShowsTheFilmFrameOfItsValueWithValueTextAndName)
+{
+    KelVirCont& c = control(RESONANCE);
+    c.setValue(64, false);
+    ASSERT_EQ(c.KnobIndex, 29);
+
+    // The frame region holds film frame 29 exactly, from x 15.
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 48; ++x)
+            ASSERT_EQ(c.ImageX.pixel(15 + x, y), fixture::filmPixel(29, x, y)) << x << "," << y;
+    EXPECT_EQ(c.ImageX.pixel(14, 10), panel());
+    EXPECT_EQ(c.ImageX.pixel(63, 10), panel());
+
+    QImage expected = blank(c);
+    {
+        QPainter p(&expected);
+        p.drawImage(QPoint(15, 0), Declaration_Module::KnobFilmImage, QRect(49 * 29, 0, 48, 48));
+    }
+    text(expected, CaptionModule::SndValDes(c.Param, 64), 10, 0xFFFFFFFF, 46, 65);
+    text(expected, QStringLiteral("Resonance"), 11, 0xFFFFFFFF, 58, 65);
+    expectSame(c.ImageX, expected);
+
+    c.setValue(127, false);
+    EXPECT_EQ(c.ImageX.pixel(15, 0), fixture::filmPixel(59, 0, 0));
+}
+
+TEST_F(ControlTest, KnobAtZoomTakesTheScaledFrame)
+{
+    KelVirCont& c = control(RESONANCE);
+    c.ScaleMe(1.5f);
+    c.setValue(64, false);
+    ASSERT_EQ(c.Width, 97);
+    // The frame spans x 22.25 to 94.25 and y 0 to 72.
+    EXPECT_EQ(c.ImageX.pixel(21, 30), panel());
+    EXPECT_EQ(qRed(c.ImageX.pixel(40, 30)), 30);
+    EXPECT_EQ(qRed(c.ImageX.pixel(90, 10)), 30);
+    EXPECT_EQ(c.ImageX.pixel(96, 30), panel());
+}
+
+TEST_F(ControlTest, KnobWithoutFilmDrawsAPlainKnob)
+{
+    Declaration_Module::KnobFilmImage = QImage();
+    KelVirCont& c = control(RESONANCE);
+    c.setValue(0, false);
+    const QImage atMin = c.ImageX.copy(15, 0, 48, 36);
+    c.setValue(127, false);
+    const QImage atMax = c.ImageX.copy(15, 0, 48, 36);
+    EXPECT_NE(atMin, atMax);
+    bool drawn = false;
+    for (int y = 0; y < 36 && !drawn; ++y)
+        for (int x = 0; x < 48 && !drawn; ++x)
+            drawn = atMin.pixel(x, y) != panel();
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(ControlTest, ValueBoxShowsCaptionBoxValueTextAndName)
+{
+    KelVirCont& c = control(LFO1_SHAPE);
+    c.setValue(3, false);
+
+    QImage expected = blank(c);
+    fill(expected, QRect(0, 0, 120, 18), fixture::LABEL_BOX_L);
+    fill(expected, QRect(106, 0, 14, 18), fixture::LABEL_BOX_R);
+    text(expected, CaptionModule::SndValDes(c.Param, 3), 11, 0xFFB7E6FF, 13, 120);
+    text(expected, QStringLiteral("Shape"), 11, 0xFFFFFFFF, 30, 120);
+    expectSame(c.ImageX, expected);
+}
+
+TEST_F(ControlTest, LedSwitchShowsItsStateBesideItsName)
+{
+    KelVirCont& c = control(SYNC);
+    for (auto [value, led] : {std::pair{0, fixture::LED_OFF}, std::pair{1, fixture::LED_ON}}) {
+        c.setValue(value, false);
+        QImage expected = blank(c);
+        fill(expected, QRect(0, 3, 19, 12), led);
+        text(expected, QStringLiteral("Sync Osc 2->1"), 11, 0xFFFFFFFF, 12, 105, 30);
+        expectSame(c.ImageX, expected);
+    }
+
+    // 2 shows on like 1; any other value shows no LED.
+    auto& slot = Module_GenSupport::ParV[SYNC];
+    slot->InitializeMe(SYNC, QString(), 125, 22, 105, 16, 0, 5, KelVirCont::KIND_LED, 10, 0, 2);
+    slot->setValue(2, false);
+    EXPECT_EQ(slot->ImageX.pixel(10, 8), fixture::LED_ON);
+    slot->setValue(3, false);
+    expectSame(slot->ImageX, blank(*slot));
+}
+
+TEST_F(ControlTest, CentredLedSitsInTheMiddleOfItsWidth)
+{
+    KelVirCont& c = control(KEYBOARD);
+    c.setValue(1, false);
+    // From x 22.5, 20 wide, 11 high from y 3.
+    for (int x = 23; x <= 41; ++x)
+        EXPECT_EQ(c.ImageX.pixel(x, 8), fixture::LED_ON) << x;
+    EXPECT_EQ(c.ImageX.pixel(21, 8), panel());
+    EXPECT_EQ(c.ImageX.pixel(43, 8), panel());
+    EXPECT_EQ(c.ImageX.pixel(30, 2), panel());
+    EXPECT_EQ(c.ImageX.pixel(30, 14), panel());
+
+    c.ScaleMe(2.0f);
+    c.setValue(0, false);
+    EXPECT_EQ(c.ImageX.pixel(45, 10), fixture::LED_OFF);
+    EXPECT_EQ(c.ImageX.pixel(84, 27), fixture::LED_OFF);
+    EXPECT_EQ(c.ImageX.pixel(44, 10), panel());
+    EXPECT_EQ(c.ImageX.pixel(85, 10), panel());
+}
+
+TEST_F(ControlTest, InertControlsShowOnlyThePanelColour)
+{
+    build(ModuleNew::MODEL_KEYBOARD);
+    KelVirCont& pan = control(40);
+    pan.setValue(64, false);
+    expectSame(pan.ImageX, blank(pan));
+
+    KelVirCont slider;
+    slider.InitializeMe(0, QStringLiteral("s"), 0, 16, 20, 120, 0, 127, KelVirCont::KIND_SLIDER,
+                        0, 0, 0);
+    slider.setValue(64, false);
+    expectSame(slider.ImageX, blank(slider));
+
+    // A descriptor without a picture draws nothing.
+    KelVirCont& step = control(121);
+    step.setValue(5, false);
+    EXPECT_TRUE(step.ImageX.isNull());
+    EXPECT_EQ(step.xValue, 5);
+}

@@ -1,0 +1,73 @@
+#include "ProgramFixture.h"
+
+#include "midi/ZOR_Zip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace ProgramFixture {
+
+QByteArray patterned(int seed, const QByteArray& name)
+{
+    QByteArray b(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        b[i] = char((i * 3 + seed) & 0xFF);
+    const QByteArray n = (name + QByteArray(16, ' ')).left(16);
+    b.replace(184, 16, n);
+    return b;
+}
+
+QByteArray desktopInitial()
+{
+    return patterned(11, "Fixture Init DK");
+}
+
+QByteArray programDump(const QByteArray& block, int model, int bank, int program)
+{
+    QByteArray m;
+    m.append(char(0xF0)).append(char(0x01)).append(char(model)).append(char(0x02));
+    m.append(char(bank)).append(char(program));
+    m.append(ZOR_Zip::PackData(block));
+    m.append(char(0xF7));
+    return m;
+}
+
+QByteArray editDump(const QByteArray& block, int model)
+{
+    QByteArray m;
+    m.append(char(0xF0)).append(char(0x01)).append(char(model)).append(char(0x03));
+    m.append(ZOR_Zip::PackData(block));
+    m.append(char(0xF7));
+    return m;
+}
+
+void useResources()
+{
+    static QTemporaryDir* dir = nullptr;
+    if (dir)
+        return;
+    dir = new QTemporaryDir;
+    const QString root = dir->path() + QLatin1Char('/');
+
+    // The initial programs hold their packed bytes from the sixth byte on.
+    QFile dk(root + QStringLiteral("InitialProgramDK.m_p"));
+    dk.open(QIODevice::WriteOnly);
+    dk.write(QByteArray("\xF0\x01\x25\x03\x00", 5) + ZOR_Zip::PackData(desktopInitial()) + QByteArray("\xF7", 1));
+    dk.close();
+    QFile kb(root + QStringLiteral("InitialProgramKB.m_p"));
+    kb.open(QIODevice::WriteOnly);
+    kb.write(QByteArray(100, '\x11')); // cut short: damaged
+    kb.close();
+
+    QImage strip(300, 48, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 48; ++y)
+            strip.setPixel(x, y, x < 120 ? STRIP_LEFT : x < 240 ? STRIP_RIGHT : STRIP_UNUSED);
+    strip.save(root + QStringLiteral("ZuLCD_2.bmp"), "BMP");
+
+    qputenv("ZUVOV_VARNEL_RESOURCES", root.toLocal8Bit());
+}
+
+} // namespace ProgramFixture

@@ -1,0 +1,218 @@
+#include "support/SimulatedInstrument.h"
+
+#include "midi/MIDIInPortInClass.h"
+#include "midi/MIDIInPortKbdClass.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/ZOR_Zip.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+inline int u(const QByteArray& m, int i)
+{
+    return static_cast<unsigned char>(m.at(i));
+}
+} // namespace
+
+SimulatedInstrument::SimulatedInstrument(int model) : model_(model)
+{
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            banks[b][p] = makeBlock(b, p);
+    editBuffer = makeBlock(0, 0);
+    for (int k = 0; k < int(globals.size()); ++k)
+        globals[k] = k + 1;
+    auto& midi = TestEnvironment::midi();
+    midi.addSource(OUTPUT, QStringLiteral("Zuvov"));
+    midi.addDestination(INPUT, QStringLiteral("Zuvov"));
+    midi.setListener(INPUT, [this](const QByteArray& packet) { receive(packet); });
+}
+
+QByteArray SimulatedInstrument::makeBlock(int bank, int program)
+{
+    QByteArray block(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        block[i] = char((i * 7 + bank * 31 + program * 3) & 0xFF);
+    block[117] = char(program % 32);
+    const QByteArray name = QStringLiteral("SIM %1-%2").arg(bank).arg(program, 3, 10, QLatin1Char('0')).toLatin1();
+    for (int i = 0; i < 16; ++i)
+        block[184 + i] = i < name.size() ? name[i] : ' ';
+    return block;
+}
+
+void SimulatedInstrument::connectProgram()
+{
+    using namespace MIDI_OSX_Module;
+    client = std::make_unique<MidiClient>();
+    client->Init(QStringLiteral("CoreMIDI"));
+    outport = std::make_unique<MidiPort>();
+    client->CreateOutputPort(QStringLiteral("outport"), outport.get());
+    MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
+    client->CreateInputPort(QStringLiteral("inport"), MIDIOSXPortIN.get());
+    MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
+    client->CreateInputPort(QStringLiteral("inport"), MIDIOSXPortKbd.get());
+    for (int k = 0; k < client->NumberOfSources(); ++k)
+        if (auto source = client->GetSource(k); source && source->info().name == OUTPUT) {
+            currentSource = source;
+            MIDIOSXPortIN->ConnectSource(source);
+        }
+    for (int k = 0; k < client->NumberOfDestinations(); ++k)
+        if (auto destination = client->GetDestination(k); destination && destination->info().name == INPUT)
+            currentDest = destination;
+}
+
+void SimulatedInstrument::send(const QByteArray& message)
+{
+    for (int k = 0; k < message.size(); k += packetSize)
+        TestEnvironment::midi().inject(OUTPUT, message.mid(k, packetSize));
+}
+
+void SimulatedInstrument::sendNrpn(int number, int value, int channel)
+{
+    const char status = char(0xB0 + channel);
+    const char bytes[] = {status, 99, char(number / 128), status, 98, char(number % 128),
+                          status, 6,  char(value / 128),  status, 38, char(value % 128)};
+    for (int k = 0; k < 12; k += 3)
+        TestEnvironment::midi().inject(OUTPUT, QByteArray(bytes + k, 3));
+}
+
+void SimulatedInstrument::deliver()
+{
+    TestEnvironment::midi().deliverPending();
+}
+
+QByteArray SimulatedInstrument::programDump(int b, int p) const
+{
+    QByteArray m("\xF0\x01", 2);
+    m.append(char(model_));
+    m.append(char(0x02));
+    m.append(char(b));
+    m.append(char(p));
+    m.append(ZOR_Zip::PackData(banks[b][p]));
+    m.append(char(0xF7));
+    return m;
+}
+
+void SimulatedInstrument::receive(const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    if (u(packet, 0) == 0xF0 || !assembling_.isEmpty()) {
+        assembling_.append(packet);
+        if (u(assembling_, int(assembling_.size()) - 1) == 0xF7) {
+            const QByteArray message = assembling_;
+            assembling_.clear();
+            sysex.append(message);
+            handleSysex(message);
+        }
+        return;
+    }
+    // Channel messages, running status included.
+    for (int i = 0; i < packet.size();) {
+        int status = u(packet, i);
+        if (status >= 0x80)
+            ++i;
+        else
+            status = runningStatus_;
+        runningStatus_ = status;
+        const int dataBytes = (status & 0xE0) == 0xC0 ? 1 : 2;
+        if (i + dataBytes > packet.size())
+            return;
+        channelMessage(status, u(packet, i), dataBytes == 2 ? u(packet, i + 1) : 0);
+        i += dataBytes;
+    }
+}
+
+void SimulatedInstrument::channelMessage(int status, int data1, int data2)
+{
+    switch (status & 0xF0) {
+    case 0xB0:
+        switch (data1) {
+        case 99:
+            nrpnMsb_ = data2;
+            break;
+        case 98:
+            nrpnLsb_ = data2;
+            break;
+        case 6:
+            valueMsb_ = data2;
+            break;
+        case 38: {
+            const int number = nrpnMsb_ * 128 + nrpnLsb_;
+            const int value = valueMsb_ * 128 + data2;
+            nrpns.append({number, value});
+            if (number < 256)
+                editBuffer[number] = char(value);
+            break;
+        }
+        case 32:
+            bankSelects.append(data2);
+            bank = data2;
+            break;
+        default:
+            break;
+        }
+        break;
+    case 0xC0:
+        programChanges.append(data1);
+        if (bank >= 0 && bank < 3)
+            editBuffer = banks[bank][data1 & 0x7F];
+        break;
+    default:
+        break;
+    }
+}
+
+void SimulatedInstrument::handleSysex(const QByteArray& m)
+{
+    const int n = int(m.size());
+    if (n == 6 && u(m, 1) == 0x7E && u(m, 3) == 0x06) {
+        if (!silent) {
+            const char reply[] = {char(0xF0), 0x7E, 0x00, 0x06, 0x02, 0x01, char(model_), 0x01, 0x00, 0x00,
+                                  char(mainVersion), char(voiceMinor), char(voiceMajor), 0x00, char(0xF7)};
+            send(QByteArray(reply, sizeof reply));
+        }
+        return;
+    }
+    if (n < 5 || u(m, 1) != 0x01 || u(m, 2) != model_)
+        return;
+    switch (u(m, 3)) {
+    case 0x05:
+        if (n == 7 && u(m, 4) < 3 && u(m, 5) < 128 && !silent)
+            send(programDump(u(m, 4), u(m, 5)));
+        break;
+    case 0x06:
+        if (!silent) {
+            QByteArray dump("\xF0\x01", 2);
+            dump.append(char(model_));
+            dump.append(char(0x03));
+            dump.append(ZOR_Zip::PackData(editBuffer));
+            dump.append(char(0xF7));
+            send(dump);
+        }
+        break;
+    case 0x0E:
+        if (!silent) {
+            const int count = model_ == 37 ? 17 : 21;
+            QByteArray dump("\xF0\x01", 2);
+            dump.append(char(model_));
+            dump.append(char(0x0F));
+            for (int k = 0; k < count; ++k) {
+                dump.append(char(globals[k] & 0x0F));
+                dump.append(char(globals[k] >> 4));
+            }
+            dump.append(char(0xF7));
+            send(dump);
+        }
+        break;
+    case 0x02:
+        if (n == 300 && u(m, 4) < 3 && u(m, 5) < 128)
+            banks[u(m, 4)][u(m, 5)] = ZOR_Zip::UnPackData(m.mid(6, 293));
+        break;
+    case 0x03:
+        if (n == 298)
+            editBuffer = ZOR_Zip::UnPackData(m.mid(4, 293));
+        break;
+    default:
+        break;
+    }
+}
