@@ -1,10 +1,14 @@
 // Start-up to the splash, measured by launching the program as a child process
 // that leaves once the splash has been painted, against the least Qt program
-// that shows a window, launched the same way in the same run.
+// that shows a window, launched the same way in the same run. The program
+// opens its MIDI client at start-up; it gets a JACK server of this benchmark
+// alone, on JACK's dummy driver, so that no sound hardware is needed.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -67,6 +71,51 @@ QString binary(const char* name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
+// A JACK server on the dummy driver under a name no other run uses.
+class JackServer {
+public:
+    ~JackServer()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    // True once the server answers a client.
+    bool start()
+    {
+        name_ = QStringLiteral("zuvov-varnel-bench-%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_,
+                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
+                                                 QStringLiteral("-r"), QStringLiteral("48000"),
+                                                 QStringLiteral("-p"), QStringLiteral("256")});
+        if (!process_.waitForStarted(5000))
+            return false;
+        // Asked from a child process, so that no JACK client swells this one,
+        // whose size a child started from it inherits until its exec.
+        QProcess wait;
+        wait.start(QStringLiteral("jack_wait"), {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("20")});
+        return wait.waitForFinished(25000) && wait.exitCode() == 0 && process_.state() == QProcess::Running;
+    }
+
+    QByteArray environment() const { return "JACK_DEFAULT_SERVER=" + name_.toUtf8(); }
+
+private:
+    QString name_;
+    QProcess process_;
+};
+
 // A home folder whose general settings already name the Desktop, so that the
 // model question does not come up.
 QList<QByteArray> programEnv(const QTemporaryDir& home)
@@ -77,14 +126,20 @@ QList<QByteArray> programEnv(const QTemporaryDir& home)
             ini.write("\n");
         ini.write("37\n");
     }
-    return {"QT_QPA_PLATFORM=offscreen", "ZUVOV_VARNEL_EXIT_AT_SPLASH=1",
+    return {"QT_QPA_PLATFORM=offscreen", "ZUVOV_VARNEL_EXIT_AT_SPLASH=1", "ZUVOV_VARNEL_MIDI_API=jack",
             "ZUVOV_VARNEL_HOME=" + QFile::encodeName(home.path())};
 }
 
 void BM_StartupToSplashVsEmptyWindow(benchmark::State& state)
 {
+    JackServer jack;
+    if (!jack.start()) {
+        state.SkipWithError("jackd cannot start");
+        return;
+    }
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zuvov-varnel-startup-XXXXXX"));
-    const QList<QByteArray> env = programEnv(home);
+    QList<QByteArray> env = programEnv(home);
+    env << jack.environment();
     const QList<QByteArray> emptyEnv{"QT_QPA_PLATFORM=offscreen"};
     double programTotal = 0, emptyTotal = 0, programPeak = 0, emptyPeak = 0;
     for (auto _ : state) {
