@@ -99,6 +99,10 @@ protected:
         Pref_Module::Pref_Control[0] = 1;
         Pref_Module::Pref_Control[1] = 1;
         Declarations::GONOT = false;
+        ModuleNew::SYNCosc = false;
+        ModuleNew::SYNCenv = false;
+        ModuleNew::Win_FlashEA = 0;
+        ModuleNew::Win_FlashSQ = 0;
         Key_Piano_Module::MIDI_CH = 0;
         EditX::instance().Initialize();
         synth.connectProgram();
