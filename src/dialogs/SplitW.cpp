@@ -38,6 +38,14 @@ SplitW::~SplitW()
         g_picker = nullptr;
 }
 
+void SplitW::closeEvent(QCloseEvent* event)
+{
+    // A closed picker is gone: the next reference makes a fresh one.
+    if (g_picker == this)
+        g_picker = nullptr;
+    QWidget::closeEvent(event);
+}
+
 void SplitW::ShowMe(long long parameter)
 {
     ParamX = parameter;

@@ -22,6 +22,9 @@ public:
     // A key pressed on the strip, note 0-127.
     void Piano_C_KeyON(long long note);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     SplitW();
     ~SplitW() override;

@@ -5,6 +5,8 @@
 #include "program/CaptionModule.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
