@@ -66,15 +66,19 @@ LoopbackMidiBackend& connectOutput()
     return midi;
 }
 
-// One vertical knob drag step: the panel forwards the move, the knob sends
-// its new value, the control shows it and the NRPN goes out.
+// One vertical knob drag step on the editor's program panel: the panel
+// forwards the move, the knob sends its new value, the outgoing change shows
+// it on the panel, writes the edit buffer and hands the NRPN to the back end.
 void BM_KnobDragStep(benchmark::State& state)
 {
     setUpDesktop();
     LoopbackMidiBackend& midi = connectOutput();
     Pref_Module::Pref_Control[1] = 1;
-    EditACon panel;
-    panel.resize(1150, 660);
+    EditX& editor = EditX::instance();
+    editor.EA->SetInitial();
+    editor.show();
+    EditACon& panel = *editor.EA;
+    panel.grab(); // the panel's picture exists, as on screen
     panel.Par_SetValue(21, 64, false, false);
     const QPoint pressAt(115, 229);
     QMouseEvent press(QEvent::MouseButtonPress, pressAt, pressAt, Qt::LeftButton, Qt::LeftButton,

@@ -1,6 +1,8 @@
 #include "editor/EditACon.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/EnvClass.h"
+#include "params/ModuleNew.h"
 #include "params/KelVirCont.h"
 #include "params/Module_GenSupport.h"
 
@@ -26,6 +28,29 @@ EditACon::EditACon(QWidget* parent)
     // The wheel goes to the control under the last reported pointer position.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Env0 = new EnvClass(this);
+    Env1 = new EnvClass(this);
+    Env2 = new EnvClass(this);
+    SetInitial();
+}
+
+void EditACon::SetInitial()
+{
+    // Attack, decay, sustain and release of each envelope: parameter indices
+    // and NRPN numbers. Envelope 3 sits one index higher on the Keyboard.
+    const long long env3 = ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP ? 65 : 66;
+    struct Graph {
+        EnvClass* graph;
+        long long type, firstIndex, firstNrpn, top;
+    };
+    for (const Graph& g : {Graph{Env0, 0, 28, 23, 171}, Graph{Env1, 1, 36, 33, 334},
+                           Graph{Env2, 2, env3, 61, 497}}) {
+        g.graph->TypeX = g.type;
+        g.graph->InitializePar(g.firstIndex, g.firstIndex + 1, g.firstIndex + 2, g.firstIndex + 3);
+        g.graph->InitializeNR(g.firstNrpn, g.firstNrpn + 1, g.firstNrpn + 2, g.firstNrpn + 3);
+        g.graph->setBounds(348, g.top, 218, 80);
+        g.graph->show();
+    }
 }
 
 long long EditACon::FindControl(long long x, long long y) const
@@ -61,6 +86,15 @@ void EditACon::ScaleMe(float factor)
     for (long long i = 0; i <= LAST_CONTROL; ++i)
         if (KelVirCont* c = control(i))
             c->ScaleMe(factor);
+    const long long tops[3] = {171, 334, 497};
+    EnvClass* graphs[3] = {Env0, Env1, Env2};
+    for (int g = 0; g < 3; ++g) {
+        graphs[g]->ScaleMe(factor);
+        graphs[g]->setBounds(static_cast<long long>(348.0 * double(factor)),
+                             static_cast<long long>(double(tops[g]) * double(factor)),
+                             static_cast<long long>(218.0 * double(factor)),
+                             static_cast<long long>(80.0 * double(factor)));
+    }
     paintedSize_ = QSize(); // rebuild BUFF with the new pictures
     update();
 }

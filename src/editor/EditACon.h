@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QWidget>
 
+class EnvClass;
+
 class EditACon : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,13 @@ public:
     QImage BUFF;
     // The panel's zoom factor.
     float ScaleWN = 1.0f;
+    // The envelope graphs: filter envelope, VCA envelope, envelope 3.
+    EnvClass* Env0 = nullptr;
+    EnvClass* Env1 = nullptr;
+    EnvClass* Env2 = nullptr;
+
+    // Binds the graphs to the stage parameters of the selected model.
+    void SetInitial();
 
     // The first parameter index 0-110 whose control holds the point strictly
     // inside its rectangle, else -1.

@@ -4,11 +4,18 @@
 #include "banks/writesnd.h"
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
+#include "dialogs/SplitW.h"
+#include "editor/EditACon.h"
+#include "editor/FlashEA.h"
+#include "editor/FlashSQ.h"
+#include "params/ModuleNew.h"
+#include "sequencer/SeqAE.h"
 #include "library/new_sup_module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
 #include "platform/Dialogs.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,6 +35,17 @@ EditX::EditX()
     layout->addWidget(STAT_OnLine);
     layout->addWidget(StatLab);
 
+    // The program view: the program panel shows, the sequencer panel waits
+    // hidden at the same place until the sequencer view is chosen.
+    auto* panels = new QWidget(this);
+    panels->setFixedSize(1150, 670);
+    EA = new EditACon(panels);
+    EA->setGeometry(0, 0, 1150, 660);
+    SQ = new SeqAE(panels);
+    SQ->setGeometry(0, 0, 1150, 670);
+    SQ->hide();
+    layout->addWidget(panels);
+
     TimerONLINE = new QTimer(this);
     TimerONLINE->setInterval(500);
     TimerONLINE->setSingleShot(true);
@@ -46,6 +64,24 @@ void EditX::Initialize()
     // No NRPN number received yet: a lone value controller queues 255 x 128 + 255.
     MIDI_Module::PAR_MSB = 255;
     MIDI_Module::PAR_LSB = 255;
+}
+
+void EditX::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Back in the editor: the floating windows and the note picker go away.
+    if (ModuleNew::Win_FlashEA == 1) {
+        FlashEA::instance().hide();
+        ModuleNew::Win_FlashEA = 0;
+    }
+    if (ModuleNew::Win_FlashSQ == 1) {
+        FlashSQ::instance().hide();
+        ModuleNew::Win_FlashSQ = 0;
+    }
+    if (SplitW::exists())
+        SplitW::instance().close();
 }
 
 void EditX::reDraw(bool)

@@ -4,15 +4,23 @@
 
 #include <QWidget>
 
+class EditACon;
 class KelLabel;
 class OnLineClass;
 class QTimer;
+class SeqAE;
 
 class EditX : public QWidget {
     Q_OBJECT
 public:
     // The one editor window, created on first reference.
     static EditX& instance();
+
+    // The program panel and the sequencer panel; the window shows one of them.
+    EditACon* EA = nullptr;
+    SeqAE* SQ = nullptr;
+    // The window's scale factor: 1.0 at a width of 1150.
+    float ScaleWN = 1.0f;
 
     KelLabel* StatLab = nullptr;
     OnLineClass* STAT_OnLine = nullptr;
@@ -26,6 +34,9 @@ public:
 
     void TimerONLINE_Action();
     void TimerED_Action();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     EditX();

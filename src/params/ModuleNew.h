@@ -12,6 +12,15 @@ extern long long ZUVOV_MODEL;
 // Which destination-menu variant the outgoing change asked for last.
 extern long long MenuFlag;
 
+// The oscillator link ("Adj Osc 1+2"): oscillator 1 and 2 move together.
+extern bool SYNCosc;
+// The envelope link ("Adj  All Env"): a stage change is copied to all three envelopes.
+extern bool SYNCenv;
+// 1 while the floating section window, or the floating sequencer window, is
+// the one in use; read anew by every change that would update it.
+extern long long Win_FlashEA;
+extern long long Win_FlashSQ;
+
 // The single road of every outgoing parameter change. kind 99 asks the user for
 // the value in a value pop-up first (value is then the highest value offered);
 // any other kind gives the value. index is the parameter index 0-199, menuId
@@ -19,6 +28,27 @@ extern long long MenuFlag;
 // receives the change under; flag is handed on to the link routines.
 void SendParamChange(long long kind, long long index, long long menuId, long long nrpn,
                      long long value, bool flag);
+// The same change for the Desktop's program layout, and for the Keyboard's
+// (which the x4 shares). They differ only in menu ids and parameter indices.
+void SendParamChangeDK(long long kind, long long index, long long menuId, long long nrpn,
+                       long long value, bool flag);
+void SendParamChangeKB(long long kind, long long index, long long menuId, long long nrpn,
+                       long long value, bool flag);
+// Clicks on a drawn label: nothing to do.
+void SendChangeMessage(long long index, long long command, long long x, long long y);
+
+// Linked editing. Each carries out the whole change (panels, edit buffer,
+// NRPNs) for every parameter it moves; an index it does not link does nothing.
+// Only the index and the value are read.
+void SYNC_OSC_DK(long long index, long long menuId, long long nrpn, long long value, bool flag);
+void SYNC_OSC_KB(long long index, long long menuId, long long nrpn, long long value, bool flag);
+void SYNC_ENV_DK(long long index, long long menuId, long long nrpn, long long value, bool flag);
+void SYNC_ENV_KB(long long index, long long menuId, long long nrpn, long long value, bool flag);
+
+// The editor's command dispatcher (buttons, LEDs and menus send their command
+// codes here). Only the link switches are handled so far: 600 oscillator link,
+// 601 envelope link, each on while value (the LED's new state) is not 0.
+void SendCommandMessage(long long index, long long command, long long x, long long value);
 
 // Stores the new model, rebuilds the header, writes the settings, asks for a
 // restart and quits.

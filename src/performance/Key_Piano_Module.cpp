@@ -1,10 +1,18 @@
 #include "performance/Key_Piano_Module.h"
 
+#include "midi/MIDI_Module.h"
+
 namespace Key_Piano_Module {
 
 long long MIDI_CH = 0;
 long long VPiano_Win = 0;
 long long MIDIVolume = 0;
 long long octave = 0;
+
+void Set_Silence()
+{
+    for (long long channel = 0; channel < 16; ++channel)
+        MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
+}
 
 } // namespace Key_Piano_Module

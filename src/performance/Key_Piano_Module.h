@@ -12,3 +12,10 @@ extern long long octave;
 extern long long VPiano_Win;
 
 } // namespace Key_Piano_Module
+
+namespace Key_Piano_Module {
+
+// All Notes Off (controller 123, value 0) on each of the 16 MIDI channels.
+void Set_Silence();
+
+} // namespace Key_Piano_Module

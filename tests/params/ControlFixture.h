@@ -4,7 +4,9 @@
 // what it draws can be checked exactly.
 
 #include "app/Declaration_Module.h"
+#include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "sequencer/SeqAE.h"
 #include "midi/Declarations.h"
 #include "performance/Key_Piano_Module.h"
 #include "app/Pref_Module.h"
@@ -76,6 +78,15 @@ inline QList<QByteArray> nrpnPackets(long long number, long long value)
     return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
 }
 
+// The packets of several NRPNs, in the order given as (number, value) pairs.
+inline QList<QByteArray> nrpns(std::initializer_list<std::pair<long long, long long>> list)
+{
+    QList<QByteArray> packets;
+    for (const auto& [number, value] : list)
+        packets << nrpnPackets(number, value);
+    return packets;
+}
+
 } // namespace fixture
 
 class ControlTest : public testing::Test {
@@ -88,6 +99,10 @@ protected:
         Pref_Module::Pref_Control[0] = 1;
         Pref_Module::Pref_Control[1] = 1;
         Declarations::GONOT = false;
+        ModuleNew::SYNCosc = false;
+        ModuleNew::SYNCenv = false;
+        ModuleNew::Win_FlashEA = 0;
+        ModuleNew::Win_FlashSQ = 0;
         Key_Piano_Module::MIDI_CH = 0;
         EditX::instance().Initialize();
         synth.connectProgram();
@@ -98,12 +113,24 @@ protected:
     {
         ModuleNew::ZUVOV_MODEL = model;
         New_Fun_Module::Construct_MH();
+        // The editor's panels bind their graphs and make their own controls per model.
+        EditX::instance().EA->SetInitial();
+        EditX::instance().SQ->SetInitial();
         auto edit = std::make_shared<MH_Program>();
         edit->Data = std::make_shared<QByteArray>(MH_Program::BLOCK_SIZE, fixture::UNWRITTEN);
         Declaration_Module::EVL_EDIT = edit;
     }
 
     static KelVirCont& control(int index) { return *Module_GenSupport::ParV[index]; }
+
+    static unsigned char byteAt(int index)
+    {
+        return static_cast<unsigned char>(Declaration_Module::EVL_EDIT->Data->at(index));
+    }
+    static void setByte(int index, int value)
+    {
+        (*Declaration_Module::EVL_EDIT->Data)[index] = char(value);
+    }
 
     // The value the last change wrote into the edit buffer at index, or -1 when
     // nothing was written since the last call; the byte is reset either way.

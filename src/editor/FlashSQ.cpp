@@ -1,0 +1,28 @@
+#include "editor/FlashSQ.h"
+
+#include "params/ModuleNew.h"
+#include "sequencer/SeqAE.h"
+
+#include <QEvent>
+
+FlashSQ& FlashSQ::instance()
+{
+    static FlashSQ* window = new FlashSQ;
+    return *window;
+}
+
+FlashSQ::FlashSQ()
+    : QWidget(nullptr, Qt::Tool)
+{
+    SQ = new SeqAE(this);
+    SQ->setGeometry(0, 0, 1150, 670);
+    resize(1150, 670);
+}
+
+void FlashSQ::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // From now on every change shown in the editor's sequencer panel is shown here too.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ModuleNew::Win_FlashSQ = 1;
+}

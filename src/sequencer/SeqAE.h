@@ -1,0 +1,75 @@
+#pragma once
+// The step sequencer panel: four tracks of 16 steps and eight parameter
+// controls of its own (the four track destinations, tempo, clock divide,
+// sequencer trigger and the sequencer switch). It composes the tracks' step
+// pictures and the controls' pictures into an off-screen picture and shows
+// the screen from there; presses, drags, releases and wheel steps over a
+// control are forwarded to it.
+
+#include "params/KelVirCont.h"
+#include "sequencer/SeqClass.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class SeqAE : public QWidget {
+    Q_OBJECT
+public:
+    explicit SeqAE(QWidget* parent = nullptr);
+    ~SeqAE() override;
+
+    // Elements of ParS.
+    static constexpr long long TEMPO = 4;
+    static constexpr long long CLOCK_DIVIDE = 5;
+    static constexpr long long TRIGGER = 6;
+    static constexpr long long SEQUENCER = 7;
+
+    float ScaleWN = 1.0f;
+    std::array<std::unique_ptr<KelVirCont>, 8> ParS;
+    long long CurControl = -1;
+    std::unique_ptr<SeqClass> SeqC0;
+    std::unique_ptr<SeqClass> SeqC1;
+    std::unique_ptr<SeqClass> SeqC2;
+    std::unique_ptr<SeqClass> SeqC3;
+    QImage BUFF;
+
+    // Track 0-3, else null.
+    SeqClass* track(long long t) const;
+
+    // Makes the eight controls for the selected model.
+    void SetInitial();
+    void SetParametersDK();
+    void SetParametersKB();
+
+    // The first control 0-7 whose rectangle strictly holds the point, else
+    // 1000 + track for a track's step area, 1010 + track for the strip below
+    // a track, else -1.
+    long long FindControl(long long x, long long y) const;
+    // Sets control element through KelVirCont::setValue, draws it into BUFF
+    // and, with redraw, repaints its rectangle.
+    void Par_SetValue(long long element, long long value, bool send, bool redraw);
+    // Step 0-63 (16 per track): the track stores the value, the step is drawn
+    // into BUFF and, with redraw, repainted. 64 or more changes nothing.
+    void Seq_SetValue(long long step, long long value, bool send, bool redraw);
+    // Draws the 16 step pictures of track 0-3 into BUFF and repaints the track.
+    void RefreshSeq(long long track);
+    void ScaleMe(float scale);
+    void PaintBUFF();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    KelVirCont* control(long long element) const;
+    void drawStep(const SeqClass& t, long long s);
+
+    bool pressTaken_ = false;
+    QPoint lastPointer_;
+};

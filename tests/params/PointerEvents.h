@@ -1,0 +1,49 @@
+#pragma once
+// Pointer and wheel events sent straight to a panel, as the window system
+// would deliver them.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace pointer {
+
+inline void send(QWidget& w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                 Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, pos, w.mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+inline void press(QWidget& w, QPoint pos)
+{
+    send(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+}
+
+inline void drag(QWidget& w, QPoint pos)
+{
+    send(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton);
+}
+
+inline void release(QWidget& w, QPoint pos)
+{
+    send(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void click(QWidget& w, QPoint pos)
+{
+    press(w, pos);
+    release(w, pos);
+}
+
+// Moves the pointer to pos and turns the wheel; Qt's delta: negative scrolls down.
+inline void wheel(QWidget& w, QPoint pos, int qtDelta)
+{
+    send(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    QWheelEvent e(QPointF(pos), w.mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, qtDelta),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &e);
+}
+
+} // namespace pointer
