@@ -1,8 +1,30 @@
-#include <QApplication>
+// Creates the application object, runs its open event, opens the splash and
+// hands over to the event loop.
+
+#include "app/App.h"
+#include "app/Application.h"
+#include "app/Intr.h"
+#include "app/MH_FileTypes.h"
+#include "platform/RtMidiBackend.h"
+
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    MH_FileTypes::_Initialize();
+    App::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zuvov Varnel"));
+    QApplication::setApplicationVersion(App::ShortVersion());
+    installDefaultMidiBackend();
+    App::Start();
+    // ZUVOV_VARNEL_EXIT_AT_SPLASH: leave as soon as the splash has been painted,
+    // to measure start-up.
+    if (qEnvironmentVariableIsSet("ZUVOV_VARNEL_EXIT_AT_SPLASH") && Intr::exists()) {
+        const auto leave = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
+        if (Intr::instance()->hasPainted())
+            leave();
+        else
+            QObject::connect(Intr::instance(), &Intr::painted, leave);
+    }
     return QApplication::exec();
 }

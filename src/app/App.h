@@ -1,5 +1,6 @@
 #pragma once
-// The application object's module-level operations.
+// The application object's module-level operations: start-up, the close
+// confirmation, the double-click history and the version data.
 
 #include <QByteArray>
 #include <QString>
@@ -21,5 +22,42 @@ std::optional<QByteArray> Preference_File_Load_Bin(const QString& name);
 // Replaces the preset file of that name with the bytes, creating the folder
 // when needed; failures are dropped (the old file stays).
 void Preference_File_Save_Bin(const QString& name, const QByteArray& block);
+
+// The model whose files this run reads and writes, set once start-up has
+// settled the model. A model change during the run only takes effect at the
+// next start, so until then every per-model file name keeps following this
+// one; 0 (before start-up) lets the names follow ModuleNew::ZUVOV_MODEL.
+extern long long RUN_MODEL;
+// RUN_MODEL once set, otherwise ModuleNew::ZUVOV_MODEL.
+long long FilesModel();
+
+// Version data.
+constexpr int MajorVersion = 3;
+constexpr int MinorVersion = 0;
+constexpr int BugVersion = 3;
+constexpr bool FinalRelease = true;
+QString ShortVersion(); // "3.0.3"
+QString LongVersion();  // drawn after "Version " by the splash and about windows
+
+// Click history of is_DoubleClick, shared by every caller.
+extern long long DB_X;
+extern long long DB_Y;
+extern long long m_Ticks; // ticks of 1/60 second
+
+// The open event: creates the single-instance objects, reads the settings and
+// data files and starts MIDI. Every step runs even when an earlier one failed.
+void Event_Open();
+// Reads the settings, settles the model and restores bank memory; called by Event_Open.
+void StartMeUp();
+// The platform's request to close the application; true cancels it.
+bool Event_CancelClose();
+// A failure that no routine caught: written to the log, reported handled.
+bool Event_UnhandledException(const QString& what);
+// True when this press completes a double-click (half a second, one pixel).
+bool is_DoubleClick(long long x, long long y);
+
+// What the platform does once the application object exists: the open event,
+// then the default window, the splash.
+void Start();
 
 } // namespace App

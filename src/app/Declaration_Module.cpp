@@ -1,5 +1,6 @@
 #include "app/Declaration_Module.h"
 
+#include "app/App.h"
 #include "params/ModuleNew.h"
 
 namespace Declaration_Module {
@@ -14,7 +15,7 @@ QString INI_File_Name()
 
 QString Data_File_Name()
 {
-    switch (ModuleNew::ZUVOV_MODEL) {
+    switch (App::FilesModel()) {
     case ModuleNew::MODEL_DESKTOP:
         return QStringLiteral("zuvovsa_dsk.dat");
     case ModuleNew::MODEL_KEYBOARD:
@@ -28,7 +29,7 @@ QString Data_File_Name()
 
 QString MIDI_File_Name()
 {
-    switch (ModuleNew::ZUVOV_MODEL) {
+    switch (App::FilesModel()) {
     case ModuleNew::MODEL_DESKTOP:
         return QStringLiteral("deviridad.ini");
     case ModuleNew::MODEL_KEYBOARD:
@@ -42,7 +43,7 @@ QString MIDI_File_Name()
 
 QString PREF_File_Name()
 {
-    switch (ModuleNew::ZUVOV_MODEL) {
+    switch (App::FilesModel()) {
     case ModuleNew::MODEL_DESKTOP:
     case ModuleNew::MODEL_KEYBOARD:
     case ModuleNew::MODEL_X4:

@@ -1,6 +1,7 @@
 #pragma once
 // File names per model, the panel colour and the knob film, and the settings files.
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -16,6 +17,14 @@ QString PREF_File_Name(); // "zuvprf.ini"
 extern QColor PanelColor;
 // The knob film: 61 frames of 48 x 48 pixels in one row, frame n at x = 49 n.
 extern QImage KnobFilmImage;
+
+// Two free lines of the general settings file, carried from one run to the next.
+extern QByteArray CubasePatchFileName;
+extern QByteArray CakePatchFileName;
+// The editor shows its wooden side panels (every model but the Desktop).
+extern bool WoodON;
+// A snapshot sent as the edit buffer is also shown in the editor.
+extern bool LIVEEDIT;
 
 // Sets the knob film from the picture pack and the panel colour.
 void GetSkinColor();

@@ -1,5 +1,6 @@
 #pragma once
-// Paths of file items and the dispatcher's whole-file writer.
+// Paths of file items, the dispatcher's whole-file writer, and the close
+// confirmation shared by the application and the editor window.
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -12,5 +13,14 @@ QString GetFolderPath(const QFileInfo& item);
 // Replaces the file at path with the bytes (never a folder); true when written,
 // false with the old file intact otherwise.
 bool Save_File(const QString& path, const QByteArray& data);
+
+// True once the user has confirmed the exit; never cleared.
+extern bool QUITED;
+
+// Asks once whether to exit and, on Yes, writes the program's state and shuts
+// MIDI down. Returns true when the close is to be cancelled. After a Yes every
+// later call lets the close through at once; a call made while the question is
+// still open is cancelled.
+bool QuitApp();
 
 } // namespace Migration_Module

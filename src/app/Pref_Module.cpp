@@ -1,7 +1,71 @@
 #include "app/Pref_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "app/NewRejModule.h"
+#include "app/SettingsText.h"
+
+#include <QDebug>
+
 namespace Pref_Module {
 
 std::array<long long, 21> Pref_Control{};
+std::array<QByteArray, 21> PrefColor;
+
+namespace {
+
+constexpr int kLinesKept = 41;
+constexpr int kTextLines = 6;
+
+// A file that was there but could not be read is never replaced in this run.
+SettingsText::ReadStatus g_found = SettingsText::ReadStatus::Missing;
+
+QString prefPath()
+{
+    const QString name = Declaration_Module::PREF_File_Name();
+    return name.isEmpty() ? QString() : NewRejModule::app_App_Path() + name;
+}
+
+void readPref(const QString& path)
+{
+    const SettingsText::FileContent file = SettingsText::ReadFile(path, kLinesKept);
+    g_found = file.status;
+    if (file.status == SettingsText::ReadStatus::Unreadable
+        || file.status == SettingsText::ReadStatus::Damaged) {
+        qWarning() << "The preference file could not be read and is left as it is:" << path;
+        return;
+    }
+    if (file.status != SettingsText::ReadStatus::Read)
+        return;
+    for (int j = 0; j < kTextLines; ++j)
+        PrefColor[j] = SettingsText::LineAt(file.lines, j);
+    for (int k = 0; k < int(Pref_Control.size()); ++k)
+        Pref_Control[k] = SettingsText::LeadingNumber(SettingsText::LineAt(file.lines, k + kTextLines));
+}
+
+void writePref(const QString& path)
+{
+    if (g_found == SettingsText::ReadStatus::Unreadable || g_found == SettingsText::ReadStatus::Damaged)
+        return;
+    QList<QByteArray> lines;
+    for (int j = 0; j < kTextLines; ++j)
+        lines.append(PrefColor[j]);
+    for (long long value : Pref_Control)
+        lines.append(SettingsText::NumberText(value));
+    if (!SettingsText::WriteFile(path, SettingsText::JoinLines(lines)))
+        qWarning() << "The preference file could not be written:" << path;
+}
+
+} // namespace
+
+void ReadWritePref(const QString& mode)
+{
+    const QString path = prefPath();
+    if (path.isEmpty())
+        return;
+    if (mode == QLatin1String("R"))
+        readPref(path);
+    else if (mode == QLatin1String("W"))
+        writePref(path);
+}
 
 } // namespace Pref_Module

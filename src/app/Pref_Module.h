@@ -1,6 +1,8 @@
 #pragma once
-// The editor-control preferences.
+// The editor-control preferences and their file "zuvprf.ini".
 
+#include <QByteArray>
+#include <QString>
 #include <array>
 
 namespace Pref_Module {
@@ -9,5 +11,10 @@ namespace Pref_Module {
 // down raises values, -1: scrolling up does). Element 1: knob motion, 0 circular,
 // 1 linear vertical, 2 linear vertical and horizontal.
 extern std::array<long long, 21> Pref_Control;
+// Lines 1 to 6 of the preference file (elements 0 to 5), carried through unchanged.
+extern std::array<QByteArray, 21> PrefColor;
+
+// "R" reads the preference file into the two arrays, "W" rewrites it from them.
+void ReadWritePref(const QString& mode);
 
 } // namespace Pref_Module

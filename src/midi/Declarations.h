@@ -2,6 +2,7 @@
 // Program-wide flags and the system-exclusive header.
 
 #include <QByteArray>
+#include <array>
 
 namespace Declarations {
 
@@ -13,6 +14,10 @@ extern QByteArray QHEAD;
 extern bool MACX;
 // Kept for the MIDI settings file; it only mattered to a Windows sending branch.
 extern bool XP_ON;
+
+// The lines of the general settings file as last read, entries 0 to 100; the
+// kept lines 0, 1 and 48 are written back from here.
+extern std::array<QByteArray, 101> sss;
 
 // Builds QHEAD for a model id.
 QByteArray BuildHeader(long long model);

@@ -2,6 +2,7 @@
 
 #include "platform/Pause.h"
 #include "platform/PopupMenus.h"
+#include "platform/WebPage.h"
 
 #include <QDir>
 
@@ -11,6 +12,7 @@ LoopbackMidiBackend* g_midi = nullptr;
 ScriptedDialogs* g_dialogs = nullptr;
 ScriptedPopups g_popups;
 QList<int> g_pauses;
+QStringList g_webPages;
 } // namespace
 
 void TestEnvironment::prepareProcess()
@@ -29,12 +31,14 @@ void TestEnvironment::SetUp()
     Dialogs::setBackend(std::move(dialogs));
     Platform::setPauseHandler([](int ms) { g_pauses.append(ms); });
     PopupMenus::setHandler([](QMenu& menu, const QPoint& at) { return g_popups.show(menu, at); });
+    Platform::setWebPageHandler([](const QString& address) { g_webPages.append(address); });
 }
 
 void TestEnvironment::TearDown()
 {
     Platform::setPauseHandler({});
     PopupMenus::setHandler({});
+    Platform::setWebPageHandler({});
 }
 
 QString TestEnvironment::dataFolder()
@@ -60,4 +64,9 @@ ScriptedPopups& TestEnvironment::popups()
 QList<int>& TestEnvironment::pauses()
 {
     return g_pauses;
+}
+
+QStringList& TestEnvironment::webPages()
+{
+    return g_webPages;
 }

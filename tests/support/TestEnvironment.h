@@ -25,4 +25,6 @@ public:
     static ScriptedPopups& popups();
     // Pauses made since the last clear, in milliseconds.
     static QList<int>& pauses();
+    // Addresses the program asked the browser to open, instead of opening them.
+    static QStringList& webPages();
 };

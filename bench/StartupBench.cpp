@@ -1,0 +1,167 @@
+// Start-up to the splash, measured by launching the program as a child process
+// that leaves once the splash has been painted, against the least Qt program
+// that shows a window, launched the same way in the same run. The program
+// opens its MIDI client at start-up; it gets a JACK server of this benchmark
+// alone, on JACK's dummy driver, so that no sound hardware is needed.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    double peakMiB = 0;
+    bool ok = false;
+};
+
+// Runs the program with the extra environment and waits for it.
+Run launch(const QString& program, const QList<QByteArray>& extraEnv)
+{
+    // The extra variables replace any of the same name.
+    std::vector<QByteArray> envStore;
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        const QByteArray name = entry.left(entry.indexOf('=') + 1);
+        bool replaced = false;
+        for (const QByteArray& extra : extraEnv)
+            replaced = replaced || extra.startsWith(name);
+        if (!replaced)
+            envStore.push_back(entry);
+    }
+    for (const QByteArray& e : extraEnv)
+        envStore.push_back(e);
+    std::vector<char*> envp;
+    for (auto& e : envStore)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    QByteArray path = QFile::encodeName(program);
+    char* argv[] = {path.data(), nullptr};
+
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, envp.data()) != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMiB = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+QString binary(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// A JACK server on the dummy driver under a name no other run uses.
+class JackServer {
+public:
+    ~JackServer()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    // True once the server answers a client.
+    bool start()
+    {
+        name_ = QStringLiteral("zuvov-varnel-bench-%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_,
+                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
+                                                 QStringLiteral("-r"), QStringLiteral("48000"),
+                                                 QStringLiteral("-p"), QStringLiteral("256")});
+        if (!process_.waitForStarted(5000))
+            return false;
+        // Asked from a child process, so that no JACK client swells this one,
+        // whose size a child started from it inherits until its exec.
+        QProcess wait;
+        wait.start(QStringLiteral("jack_wait"), {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("20")});
+        return wait.waitForFinished(25000) && wait.exitCode() == 0 && process_.state() == QProcess::Running;
+    }
+
+    QByteArray environment() const { return "JACK_DEFAULT_SERVER=" + name_.toUtf8(); }
+
+private:
+    QString name_;
+    QProcess process_;
+};
+
+// A home folder whose general settings already name the Desktop, so that the
+// model question does not come up.
+QList<QByteArray> programEnv(const QTemporaryDir& home)
+{
+    QFile ini(home.path() + QStringLiteral("/zizadeze.ini"));
+    if (ini.open(QIODevice::WriteOnly)) {
+        for (int n = 0; n < 49; ++n)
+            ini.write("\n");
+        ini.write("37\n");
+    }
+    return {"QT_QPA_PLATFORM=offscreen", "ZUVOV_VARNEL_EXIT_AT_SPLASH=1", "ZUVOV_VARNEL_MIDI_API=jack",
+            "ZUVOV_VARNEL_HOME=" + QFile::encodeName(home.path())};
+}
+
+void BM_StartupToSplashVsEmptyWindow(benchmark::State& state)
+{
+    JackServer jack;
+    if (!jack.start()) {
+        state.SkipWithError("jackd cannot start");
+        return;
+    }
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zuvov-varnel-startup-XXXXXX"));
+    QList<QByteArray> env = programEnv(home);
+    env << jack.environment();
+    const QList<QByteArray> emptyEnv{"QT_QPA_PLATFORM=offscreen"};
+    double programTotal = 0, emptyTotal = 0, programPeak = 0, emptyPeak = 0;
+    for (auto _ : state) {
+        const Run empty = launch(binary("bench_empty_window"), emptyEnv);
+        const Run program = launch(binary("zuvov-varnel"), env);
+        if (!empty.ok || !program.ok) {
+            state.SkipWithError("a child program failed");
+            return;
+        }
+        state.SetIterationTime(program.seconds);
+        programTotal += program.seconds;
+        emptyTotal += empty.seconds;
+        programPeak = std::max(programPeak, program.peakMiB);
+        emptyPeak = std::max(emptyPeak, empty.peakMiB);
+    }
+    const double n = double(state.iterations());
+    state.counters["program_ms"] = programTotal / n * 1000;
+    state.counters["empty_window_ms"] = emptyTotal / n * 1000;
+    state.counters["ratio"] = programTotal / emptyTotal;
+    state.counters["program_peak_MiB"] = programPeak;
+    state.counters["empty_window_peak_MiB"] = emptyPeak;
+}
+BENCHMARK(BM_StartupToSplashVsEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

@@ -1,0 +1,180 @@
+// Start-up, the close request, failures nobody caught and the double-click test.
+
+#include "app/App.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Intr.h"
+#include "app/Migration_Module.h"
+#include "app/NewRejModule.h"
+#include "app/Pref_Module.h"
+#include "app/SelectMO.h"
+#include "app/ZOR_FileL_Module.h"
+#include "banks/Additions_Module.h"
+#include "banks/drag_Class_Prg.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
+#include "midi/ColClass.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module.h"
+#include "params/ModuleNew.h"
+#include "params/New_Fun_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "phantom/PhantomClass.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "program/Declaration_Module.h"
+#include "program/Declarations.h"
+#include "program/MH_Program.h"
+#include "program/MapModule.h"
+
+#include <QDebug>
+#include <exception>
+
+namespace App {
+
+long long DB_X = 0;
+long long DB_Y = 0;
+long long m_Ticks = 0;
+
+namespace {
+
+bool modelSettled()
+{
+    return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP || ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD;
+}
+
+// Runs one start-up step. A step that fails is logged and the next one runs
+// all the same, so every single-instance object exists after start-up.
+template <class Step>
+void step(const char* what, Step&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        Event_UnhandledException(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(failure.what())));
+    } catch (...) {
+        Event_UnhandledException(QLatin1String(what));
+    }
+}
+
+// A program that could not be filled still gets a full block, so that nothing
+// that reads it later runs past its end.
+void ensureBlock(ProgramRef& program)
+{
+    if (!program)
+        program = std::make_shared<MH_Program>();
+    if (!program->Data || program->Data->size() != MH_Program::BLOCK_SIZE)
+        program->SetData(QByteArray(MH_Program::BLOCK_SIZE, '\0'));
+}
+
+} // namespace
+
+void StartMeUp()
+{
+    step("note defaults", [] {
+        Key_Piano_Module::MIDIVolume = 100;
+        Key_Piano_Module::octave = 36;
+    });
+    step("general settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("R")); });
+    step("model selection", [] {
+        if (!modelSettled())
+            Dialogs::backend().runModal(*SelectMO::instance());
+    });
+    if (!modelSettled()) {
+        // The dialog only closes with a choice; should it ever close without
+        // one, the run takes its default button, without storing it.
+        ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+    }
+    RUN_MODEL = ModuleNew::ZUVOV_MODEL;
+    step("preference file", [] { Pref_Module::ReadWritePref(QStringLiteral("R")); });
+    step("knob film and panel colour", [] { Declaration_Module::GetSkinColor(); });
+    Declaration_Module::LIVEEDIT = true;
+    step("application data file", [] {
+        ZOR_FileL_Module::PreLoad_App(NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name()));
+    });
+    step("bank memory", [] {
+        for (long long bank = 0; bank <= Program_Module::BankCount(); ++bank)
+            for (auto& program : Declaration_Module::ZUV_PROG[bank])
+                ensureBlock(program);
+    });
+}
+
+void Event_Open()
+{
+    step("drag coordinator", [] {
+        if (!Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P = new drag_Class_Prg;
+    });
+    step("received-NRPN queue", [] {
+        if (!MIDI_Module::PRMC)
+            MIDI_Module::PRMC = new ColClass;
+    });
+    Pref_Module::Pref_Control[0] = 1;
+    Declarations::MACX = true;
+    MIDI_Module::Receive_TYPE = -1;
+
+    StartMeUp();
+
+    Declaration_Module::WoodON = ModuleNew::ZUVOV_MODEL != ModuleNew::MODEL_DESKTOP;
+    step("edit buffer", [] {
+        Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
+        Declaration_Module::EVL_EDIT->INITIALIZE();
+    });
+    step("edit buffer defaults", [] { ensureBlock(Declaration_Module::EVL_EDIT); });
+    step("parameter descriptions", [] { Declarations::LoadLabels(); });
+    step("received-NRPN map", [] {
+        if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP)
+            MapModule::ZuvPamDK();
+        else if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD || ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4)
+            MapModule::ZuvPamKB();
+    });
+    step("parameter table", [] { New_Fun_Module::Construct_MH(); });
+    Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::ZUVOV_MODEL);
+    step("program library", [] {
+        // TODO(lead): the autosave is loaded by the Library_Class constructor once that reads it.
+        if (!new_sup_module::PLIB)
+            new_sup_module::PLIB = new Library_Class;
+    });
+    step("phantom banks", [] {
+        // TODO(lead): the phantom bank file is loaded by the PhantomClass constructor once that reads it.
+        if (!FileH::PhC)
+            FileH::PhC = new PhantomClass;
+    });
+    step("MIDI", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });
+}
+
+bool Event_CancelClose()
+{
+    return Migration_Module::QuitApp();
+}
+
+bool Event_UnhandledException(const QString& what)
+{
+    qWarning().noquote() << "Unhandled failure:" << what;
+    return true;
+}
+
+bool is_DoubleClick(long long x, long long y)
+{
+    const long long now = Platform::Ticks();
+    if (now - m_Ticks < 30 && x > DB_X - 2 && x < DB_X + 2 && y > DB_Y - 2 && y < DB_Y + 2) {
+        DB_X = -100;
+        DB_Y = -100;
+        m_Ticks = 0;
+        return true;
+    }
+    DB_X = x;
+    DB_Y = y;
+    m_Ticks = Platform::Ticks();
+    return false;
+}
+
+void Start()
+{
+    Event_Open();
+    Intr::instance();
+}
+
+} // namespace App

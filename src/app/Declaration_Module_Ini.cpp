@@ -1,0 +1,97 @@
+// The general settings file "zizadeze.ini": 50 lines beside the program, one
+// value per line, shared by every model.
+
+#include "app/Declaration_Module.h"
+#include "app/NewRejModule.h"
+#include "app/SettingsText.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "params/ModuleNew.h"
+#include "performance/Key_Piano_Module.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace Declarations {
+std::array<QByteArray, 101> sss;
+} // namespace Declarations
+
+namespace Declaration_Module {
+
+QByteArray CubasePatchFileName;
+QByteArray CakePatchFileName;
+bool WoodON = false;
+bool LIVEEDIT = false;
+
+namespace {
+
+constexpr int kLinesKept = 101;
+constexpr int kLinesWritten = 50;
+
+// How the file was found at the read; a file that was there but could not be
+// read (or held more than the reader keeps) is never replaced in this run.
+SettingsText::ReadStatus g_found = SettingsText::ReadStatus::Missing;
+
+QString iniPath()
+{
+    return NewRejModule::app_App_Path() + INI_File_Name();
+}
+
+void readIni()
+{
+    using SettingsText::LeadingNumber;
+    const SettingsText::FileContent file = SettingsText::ReadFile(iniPath(), kLinesKept);
+    g_found = file.status;
+    if (file.status == SettingsText::ReadStatus::Unreadable
+        || file.status == SettingsText::ReadStatus::Damaged) {
+        qWarning() << "The general settings file could not be read and is left as it is:" << iniPath();
+        return;
+    }
+    if (file.status != SettingsText::ReadStatus::Read)
+        return;
+    for (int n = 0; n < kLinesKept; ++n)
+        Declarations::sss[n] = SettingsText::LineAt(file.lines, n);
+    const auto& sss = Declarations::sss;
+    MIDI_Module::MIDI_IN_NUMBER = LeadingNumber(sss[2]);
+    MIDI_Module::MIDI_OUT_NUMBER = LeadingNumber(sss[3]);
+    MIDI_Module::MIDI_KBD_NUMBER = LeadingNumber(sss[4]);
+    // Channel and velocity go into MIDI bytes: keep them in their ranges.
+    Key_Piano_Module::MIDI_CH = std::clamp(LeadingNumber(sss[29]), 0LL, 15LL);
+    CubasePatchFileName = sss[30];
+    CakePatchFileName = sss[31];
+    Key_Piano_Module::MIDIVolume = std::clamp(LeadingNumber(sss[32]), 0LL, 127LL);
+    ModuleNew::ZUVOV_MODEL = LeadingNumber(sss[49]);
+}
+
+void writeIni()
+{
+    if (g_found == SettingsText::ReadStatus::Unreadable || g_found == SettingsText::ReadStatus::Damaged)
+        return;
+    using SettingsText::NumberText;
+    QList<QByteArray> lines(kLinesWritten);
+    lines[0] = Declarations::sss[0];
+    lines[1] = Declarations::sss[1];
+    lines[2] = NumberText(MIDI_Module::MIDI_IN_NUMBER);
+    lines[3] = NumberText(MIDI_Module::MIDI_OUT_NUMBER);
+    lines[4] = NumberText(MIDI_Module::MIDI_KBD_NUMBER);
+    lines[29] = NumberText(Key_Piano_Module::MIDI_CH);
+    lines[30] = CubasePatchFileName;
+    lines[31] = CakePatchFileName;
+    lines[32] = NumberText(Key_Piano_Module::MIDIVolume);
+    lines[48] = Declarations::sss[48];
+    lines[49] = NumberText(ModuleNew::ZUVOV_MODEL);
+    if (!SettingsText::WriteFile(iniPath(), SettingsText::JoinLines(lines)))
+        qWarning() << "The general settings file could not be written:" << iniPath();
+}
+
+} // namespace
+
+void ReadWriteIni(const QString& mode)
+{
+    if (mode == QLatin1String("R"))
+        readIni();
+    else if (mode == QLatin1String("W"))
+        writeIni();
+}
+
+} // namespace Declaration_Module

@@ -1,0 +1,14 @@
+#pragma once
+// The time the double-click test and other interval checks read, in ticks of
+// 1/60 second since the program started. Tests install their own source.
+
+#include <functional>
+
+namespace Platform {
+
+long long Ticks();
+
+// Replaces where ticks come from; an empty function restores the real clock.
+void setTicksSource(std::function<long long()> source);
+
+} // namespace Platform

@@ -1,0 +1,248 @@
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Intr.h"
+#include "app/Migration_Module.h"
+#include "app/NewRejModule.h"
+#include "app/Pref_Module.h"
+#include "app/SelectMO.h"
+#include "banks/Additions_Module.h"
+#include "library/new_sup_module.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "params/ModuleNew.h"
+#include "performance/Key_Piano_Module.h"
+#include "platform/Clock.h"
+#include "program/Declaration_Module.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+QString iniPath()
+{
+    return NewRejModule::app_App_Path() + QStringLiteral("zizadeze.ini");
+}
+
+void storeModel(const QByteArray& model)
+{
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int n = 0; n < 49; ++n)
+        f.write(n == 29 ? "3\n" : "\n");
+    f.write(model + '\n');
+}
+
+QByteArray iniLine(int n)
+{
+    QFile f(iniPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return "<no file>";
+    return f.readAll().split('\n').value(n);
+}
+
+int modalsAsked()
+{
+    int n = 0;
+    for (const auto& a : TestEnvironment::dialogs().asked())
+        n += a.kind == ScriptedDialogs::Asked::Modal;
+    return n;
+}
+
+// Answers the model-selection dialog by pressing the model's button.
+void chooseModel(int model)
+{
+    TestEnvironment::dialogs().onModal([model](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Zuvov Model"));
+        static_cast<SelectMO&>(d).Command1(model)->click();
+        return d.result();
+    });
+}
+
+} // namespace
+
+TEST(StartUp, CleanFolderAsksForTheModelThenSetsUpTheRun)
+{
+    chooseModel(39);
+    App::Start();
+    EXPECT_EQ(modalsAsked(), 1);
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 39);
+    EXPECT_EQ(iniLine(49), QByteArray("39")) << "the choice is stored at once";
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(Key_Piano_Module::octave, 36);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    EXPECT_TRUE(Declaration_Module::WoodON);
+    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+    EXPECT_TRUE(Declarations::MACX);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+    EXPECT_EQ(Declarations::QHEAD, QByteArray("\xF0\x01\x27", 3));
+    ASSERT_TRUE(Declaration_Module::EVL_EDIT);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData().size(), 256);
+    for (int bank = 0; bank <= 2; ++bank)
+        for (int program = 0; program < 128; ++program)
+            ASSERT_EQ(Declaration_Module::ZUV_PROG[bank][program]->GetData().size(), 256);
+    EXPECT_NE(new_sup_module::PLIB, nullptr);
+    EXPECT_NE(Additions_Module::DRAG_P, nullptr);
+    EXPECT_TRUE(Intr::exists());
+    EXPECT_TRUE(Intr::instance()->isVisible());
+}
+
+TEST(StartUp, StoredModelOpensTheSplashWithoutAsking)
+{
+    storeModel("37");
+    App::Start();
+    EXPECT_EQ(modalsAsked(), 0);
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 37);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3);
+    EXPECT_FALSE(Declaration_Module::WoodON);
+    EXPECT_EQ(Declarations::QHEAD, QByteArray("\xF0\x01\x25", 3));
+    EXPECT_TRUE(Intr::exists());
+}
+
+TEST(StartUp, StoredX4ModelAsksAgain)
+{
+    storeModel("41");
+    chooseModel(37);
+    App::Event_Open();
+    EXPECT_EQ(modalsAsked(), 1);
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 37);
+    EXPECT_EQ(iniLine(49), QByteArray("37"));
+}
+
+TEST(Quit, NoKeepsTheProgramOpenWritesNothingAndAsksAgainNextTime)
+{
+    storeModel("37");
+    App::Event_Open();
+    QFile::remove(iniPath());
+    EXPECT_TRUE(App::Event_CancelClose());
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
+    EXPECT_EQ(TestEnvironment::dialogs().asked().last().style, Dialogs::YesNo | Dialogs::IconQuestion);
+    EXPECT_TRUE(MIDI_Module::MIDI_DIS) << "the next dump request sends nothing";
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_TRUE(Migration_Module::QuitApp());
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 2);
+}
+
+TEST(Quit, YesWritesTheStateOnceAndLetsEveryLaterCloseThrough)
+{
+    storeModel("37");
+    App::Event_Open();
+    Key_Piano_Module::MIDI_CH = 11;
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_EQ(iniLine(29), QByteArray("11"));
+
+    QFile::remove(iniPath());
+    EXPECT_FALSE(App::Event_CancelClose());
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "asked once";
+    EXPECT_FALSE(QFile::exists(iniPath())) << "written once";
+}
+
+// The names that files took in the folders (created, written or renamed into
+// place), in the order the system saw it happen.
+class WriteOrder {
+public:
+    explicit WriteOrder(const QStringList& folders)
+    {
+        fd_ = inotify_init1(IN_NONBLOCK);
+        for (const QString& folder : folders)
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~WriteOrder() { close(fd_); }
+    QStringList names()
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (!name.isEmpty() && !out.contains(name))
+                    out << name;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+TEST(Quit, YesWritesTheDataFileTheGeneralSettingsAndTheMidiSettingsInThatOrder)
+{
+    storeModel("37");
+    App::Event_Open();
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    WriteOrder order({NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()});
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    const QStringList wanted{QStringLiteral("zuvovsa_dsk.dat"), QStringLiteral("zizadeze.ini"),
+                             QStringLiteral("deviridad.ini")};
+    QStringList seen;
+    for (const QString& name : order.names())
+        if (wanted.contains(name))
+            seen << name;
+    EXPECT_EQ(seen, wanted);
+    EXPECT_EQ(QFileInfo(NewRejModule::PREFER_FOLDER() + wanted[0]).size(), 98330);
+    EXPECT_FALSE(TestEnvironment::midi().clientOpen()) << "MIDI is shut down after the files";
+}
+
+TEST(Quit, ACloseRequestWhileTheQuestionIsOpenIsCancelled)
+{
+    storeModel("37");
+    App::Event_Open();
+    bool inner = false;
+    TestEnvironment::dialogs().whileAsking([&] { inner = Migration_Module::QuitApp(); });
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(inner) << "the inner request is cancelled";
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+}
+
+TEST(Quit, AfterAModelChangeTheRunsFilesKeepTheirModelsNames)
+{
+    storeModel("37");
+    App::Event_Open();
+    ModuleNew::ZUVOV_MODEL = 39; // as the editor's model change does
+    EXPECT_EQ(Declaration_Module::Data_File_Name(), QStringLiteral("zuvovsa_dsk.dat"));
+    EXPECT_EQ(Declaration_Module::MIDI_File_Name(), QStringLiteral("deviridad.ini"));
+    EXPECT_EQ(App::PREF_FOLDER(), QStringLiteral("Zozed ive"));
+    EXPECT_TRUE(NewRejModule::PREFER_FOLDER().endsWith(QStringLiteral("/Zozed ive/")));
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(iniLine(49), QByteArray("39")) << "only the general settings take the new model";
+}
+
+TEST(DoubleClick, TwoPressesWithinHalfASecondAndOnePixel)
+{
+    long long now = 1000;
+    Platform::setTicksSource([&] { return now; });
+    const struct {
+        long long dt, dx, dy;
+        bool dbl;
+    } cases[] = {{29, 1, 1, true}, {30, 0, 0, false}, {5, 2, 0, false}, {5, 0, -2, false}, {0, -1, -1, true}};
+    for (const auto& c : cases) {
+        now += 100; // far from any earlier press
+        EXPECT_FALSE(App::is_DoubleClick(50, 60));
+        now += c.dt;
+        EXPECT_EQ(App::is_DoubleClick(50 + c.dx, 60 + c.dy), c.dbl) << c.dt << " " << c.dx << " " << c.dy;
+    }
+    // Three quick presses: one pair, then a new first press.
+    now += 100;
+    EXPECT_FALSE(App::is_DoubleClick(5, 5));
+    EXPECT_TRUE(App::is_DoubleClick(5, 5));
+    EXPECT_FALSE(App::is_DoubleClick(5, 5));
+    Platform::setTicksSource({});
+}
