@@ -1,8 +1,10 @@
 // Start-up to the splash, measured by launching the program as a child process
 // that leaves once the splash has been painted, against the least Qt program
 // that shows a window, launched the same way in the same run. The program
-// opens its MIDI client at start-up; it gets a JACK server of this benchmark
-// alone, on JACK's dummy driver, so that no sound hardware is needed.
+// opens its MIDI client once the splash is on screen, after the moment
+// measured here; should it get there all the same, it finds a JACK server of
+// this benchmark alone, on JACK's dummy driver, so that no sound hardware is
+// needed.
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,6 @@
 #include "app/MH_FileTypes.h"
 #include "platform/RtMidiBackend.h"
 
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -20,11 +19,10 @@ int main(int argc, char* argv[])
     // ZUVOV_VARNEL_EXIT_AT_SPLASH: leave as soon as the splash has been painted,
     // to measure start-up.
     if (qEnvironmentVariableIsSet("ZUVOV_VARNEL_EXIT_AT_SPLASH") && Intr::exists()) {
-        const auto leave = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
+        // Leave at once, before anything queued behind the splash (MIDI) runs.
         if (Intr::instance()->hasPainted())
-            leave();
-        else
-            QObject::connect(Intr::instance(), &Intr::painted, leave);
+            return 0;
+        QObject::connect(Intr::instance(), &Intr::painted, [] { QCoreApplication::exit(0); });
     }
     return QApplication::exec();
 }
