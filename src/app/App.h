@@ -44,9 +44,11 @@ extern long long DB_X;
 extern long long DB_Y;
 extern long long m_Ticks; // ticks of 1/60 second
 
-// The open event: creates the single-instance objects, reads the settings and
-// data files and starts MIDI. Every step runs even when an earlier one failed.
+// The open event: creates the single-instance objects and reads the settings
+// and data files. Every step runs even when an earlier one failed.
 void Event_Open();
+// Starts MIDI (client, ports, the saved devices); runs once.
+void OpenMIDI();
 // Reads the settings, settles the model and restores bank memory; called by Event_Open.
 void StartMeUp();
 // The platform's request to close the application; true cancels it.
@@ -57,7 +59,7 @@ bool Event_UnhandledException(const QString& what);
 bool is_DoubleClick(long long x, long long y);
 
 // What the platform does once the application object exists: the open event,
-// then the default window, the splash.
+// then the default window, the splash, then MIDI once the splash is on screen.
 void Start();
 
 } // namespace App

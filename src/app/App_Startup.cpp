@@ -30,6 +30,7 @@
 #include "program/MapModule.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <exception>
 
 namespace App {
@@ -142,6 +143,14 @@ void Event_Open()
         if (!FileH::PhC)
             FileH::PhC = new PhantomClass;
     });
+}
+
+void OpenMIDI()
+{
+    static bool opened = false;
+    if (opened)
+        return;
+    opened = true;
     step("MIDI", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });
 }
 
@@ -174,7 +183,17 @@ bool is_DoubleClick(long long x, long long y)
 void Start()
 {
     Event_Open();
-    Intr::instance();
+    // MIDI starts once the splash is on screen: opening the ports is the
+    // slowest step of start-up, and nothing is sent or received before the
+    // splash's first tick 400 ms later.
+    Intr* splash = Intr::instance();
+    if (!splash || splash->hasPainted()) {
+        QTimer::singleShot(0, [] { OpenMIDI(); });
+        return;
+    }
+    QObject::connect(splash, &Intr::painted, splash, [] { QTimer::singleShot(0, [] { OpenMIDI(); }); });
+    // Should the splash never be painted (a hidden screen), MIDI starts all the same.
+    QTimer::singleShot(200, [] { OpenMIDI(); });
 }
 
 } // namespace App

@@ -1,5 +1,10 @@
 #include "editor/EditX.h"
 
+#include "app/Migration_Module.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
 #include "banks/P_BANK.h"
 #include "banks/writesnd.h"
 #include "controls/KelLabel.h"
@@ -109,4 +114,14 @@ void EditX::TimerED_Action()
     WRITE_ADD_toPHAN = false;
     WRITE_ADD_toWRITE = false;
     WRITE_ADD_toCOPY = false;
+}
+
+void EditX::closeEvent(QCloseEvent* event)
+{
+    if (Migration_Module::QuitApp()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
 }

@@ -37,6 +37,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Closing the editor asks whether to quit; No keeps it open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     EditX();

@@ -5,6 +5,7 @@
 #include "app/NewRejModule.h"
 #include "app/Pref_Module.h"
 #include "app/SelectMO.h"
+#include "editor/EditX.h"
 #include "banks/Additions_Module.h"
 #include "library/Library_Class.h"
 #include "library/new_sup_module.h"
@@ -18,6 +19,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -297,4 +300,34 @@ TEST(DoubleClick, TwoPressesWithinHalfASecondAndOnePixel)
     EXPECT_TRUE(App::is_DoubleClick(5, 5));
     EXPECT_FALSE(App::is_DoubleClick(5, 5));
     Platform::setTicksSource({});
+}
+
+TEST(StartUp, MidiOpensOnceTheSplashIsOnScreen)
+{
+    storeModel("37");
+    App::Start();
+    EXPECT_FALSE(TestEnvironment::midi().clientOpen()) << "opening the ports waits for the splash";
+    QElapsedTimer waited;
+    waited.start();
+    while (!TestEnvironment::midi().clientOpen() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(TestEnvironment::midi().clientOpen());
+    EXPECT_EQ(TestEnvironment::midi().clientName(), QStringLiteral("Zuvov Varnel"));
+}
+
+TEST(Quit, ClosingTheEditorAsksAndNoKeepsItOpen)
+{
+    storeModel("37");
+    App::Event_Open();
+    EditX& editor = EditX::instance();
+    editor.show();
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    EXPECT_FALSE(editor.close());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
+
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_TRUE(editor.close());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_TRUE(QFile::exists(iniPath())) << "the settings were written on Yes";
 }

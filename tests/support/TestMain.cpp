@@ -8,6 +8,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// The sanitizer build checks memory errors, not leaks: the system libraries the
+// tests load (fontconfig, JACK) keep allocations for the life of the process.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
