@@ -134,12 +134,12 @@ void Event_Open()
     step("parameter table", [] { New_Fun_Module::Construct_MH(); });
     Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::ZUVOV_MODEL);
     step("program library", [] {
-        // TODO(lead): the autosave is loaded by the Library_Class constructor once that reads it.
+        // The constructor loads the library autosave.
         if (!new_sup_module::PLIB)
             new_sup_module::PLIB = new Library_Class;
     });
     step("phantom banks", [] {
-        // TODO(lead): the phantom bank file is loaded by the PhantomClass constructor once that reads it.
+        // The constructor loads the phantom bank file.
         if (!FileH::PhC)
             FileH::PhC = new PhantomClass;
     });

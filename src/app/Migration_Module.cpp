@@ -3,8 +3,11 @@
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/ZOR_FileL_Module.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
 
@@ -65,10 +68,12 @@ bool QuitApp()
     // (App::RUN_MODEL), so a model change made during the run cannot put this
     // run's data under the other model's names.
     write("library autosave", [] {
-        // TODO(lead): new_sup_module::PLIB->PreSave_Lib() when the library's autosave lands.
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->PreSave_Lib();
     });
     write("phantom bank file", [] {
-        // TODO(lead): FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData()) when the phantom bank file lands.
+        if (FileH::PhC)
+            FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
     });
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("W")); });

@@ -1,18 +1,75 @@
 #include "library/Library_Class.h"
 
+#include "app/FileH.h"
+#include "app/MH_FileTypes.h"
+#include "app/Migration_Module.h"
+#include "app/NewRejModule.h"
+#include "app/Prefex_Module.h"
+#include "platform/Dialogs.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace {
+
 const char* const kDefaultCategories[Library_Class::CATEGORY_COUNT] = {
     "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
     "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
     "Synth", "Vox", "Bells", "Harmonics", "Sequence", "Percussion", "Noise", "Sound FX",
     "Pads", "Arpeggiator", "Harmonics", "Ring", "Noise", "Bright Bass", "Res Bass", "Sub Bass",
 };
+
+const QByteArray kStart = QByteArrayLiteral("Zuvov  Libr >");
+const QByteArray kEnd = QByteArrayLiteral("< Zuvov  Libr");
+
+// Only the names of categories 0 to 25 are read back from a file.
+constexpr int kNamedCategories = 26;
+// A smaller autosave cannot hold a library and is not read.
+constexpr int kSmallestAutosave = 100;
+// A library file shorter than this holds fewer than two records (with the
+// default names) and is not worth a file of its own.
+constexpr int kSmallestSave = 1000;
+
+// Category names are written as UTF-8; a name that is not valid UTF-8 (from
+// a file made elsewhere) is taken byte for byte.
+QString nameFromBytes(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QByteArray headerTag(long long category)
+{
+    return QByteArrayLiteral("CATEGORY") + QByteArray::number(category).rightJustified(2, '0');
+}
+
+// Where the end marker of the record region begins, or -1. A program name can
+// hold the marker's text, so the marker is first looked for where the writer
+// puts it, after a whole number of records; only a file made otherwise falls
+// back to its first occurrence.
+qsizetype recordRegionEnd(const QByteArray& data, qsizetype regionStart)
+{
+    for (qsizetype at = regionStart; at + kEnd.size() <= data.size(); at += Library_Class::ItemSize)
+        if (QByteArrayView(data).sliced(at, kEnd.size()) == kEnd)
+            return at;
+    return data.indexOf(kEnd, std::max<qsizetype>(regionStart, 4));
+}
+
+QString autosavePath()
+{
+    return NewRejModule::PREFER_FOLDER() + Library_Class::AutosaveName();
+}
+
 } // namespace
 
 Library_Class::Library_Class()
 {
-    for (int n = 0; n < CATEGORY_COUNT; ++n)
+    for (int n = 0; n < CATEGORY_COUNT; ++n) {
+        DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);
+    }
+    PreLoad_Lib();
 }
 
 QString Library_Class::Default_Category(long long category)
@@ -21,6 +78,72 @@ QString Library_Class::Default_Category(long long category)
         return QString();
     return QString::fromLatin1(kDefaultCategories[category]);
 }
+
+// ---- Records ---------------------------------------------------------------
+
+void Library_Class::AddItem(QByteArray& record, long long category)
+{
+    // Anything but a whole record would shift every record after it.
+    if (!validCategory(category) || record.size() != ItemSize)
+        return;
+    record[MH_Program::CATEGORY_OFFSET] = char(category);
+    DATAS[category].append(record);
+}
+
+QByteArray Library_Class::getItem(long long item, long long category) const
+{
+    if (item < 0 || item >= getCatSize(category))
+        return QByteArray();
+    return DATAS[category].mid(item * ItemSize, ItemSize);
+}
+
+QByteArray Library_Class::get_Name(long long category, long long item)
+{
+    if (item < 0 || item >= getCatSize(category))
+        return QByteArray();
+    QByteArray& block = DATAS[category];
+    const qsizetype first = item * ItemSize + MH_Program::NAME_OFFSET;
+    for (qsizetype at = first; at < first + MH_Program::NAME_LENGTH; ++at)
+        if (quint8(block.at(at)) < 20)
+            block[at] = ' ';
+    return block.mid(first, MH_Program::NAME_LENGTH);
+}
+
+long long Library_Class::getCatSize(long long category) const
+{
+    if (!validCategory(category))
+        return 0;
+    return DATAS[category].size() / ItemSize;
+}
+
+void Library_Class::ClearCat(long long category)
+{
+    if (validCategory(category))
+        DATAS[category] = QByteArray();
+}
+
+void Library_Class::ClearAll()
+{
+    for (int n = 0; n < CATEGORY_COUNT; ++n)
+        ClearCat(n);
+}
+
+bool Library_Class::hasData() const
+{
+    for (int n = 0; n < kNamedCategories; ++n)
+        if (getCatSize(n) > 0)
+            return true;
+    return false;
+}
+
+long long Library_Class::get_Cat(long long category, long long item) const
+{
+    if (item < 0 || item >= getCatSize(category))
+        return 0;
+    return quint8(DATAS[category].at(item * ItemSize + MH_Program::CATEGORY_OFFSET));
+}
+
+// ---- Copy buffer -------------------------------------------------------------
 
 void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
 {
@@ -34,18 +157,151 @@ void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
     COPY_COUNT = COPY.size();
 }
 
-void Library_Class::AddItem(QByteArray& record, long long category)
+// ---- Library file ------------------------------------------------------------
+
+QByteArray Library_Class::cat_FormatHeader(long long category) const
 {
-    if (category < 0 || category >= CATEGORY_COUNT)
-        return;
-    if (record.size() > MH_Program::CATEGORY_OFFSET)
-        record[MH_Program::CATEGORY_OFFSET] = char(category);
-    DATAS[category].append(record);
+    const QString name = category >= 0 && category < qsizetype(Cat_Label.size()) ? Cat_Label[category] : QString();
+    return headerTag(category) + name.toUtf8();
 }
 
-long long Library_Class::getCatSize(long long category) const
+QByteArray Library_Class::cat_getCategories() const
 {
-    if (category < 0 || category >= CATEGORY_COUNT)
-        return 0;
-    return DATAS[category].size() / ItemSize;
+    QByteArray out;
+    for (int n = 0; n < CATEGORY_COUNT; ++n)
+        out += cat_FormatHeader(n);
+    return out;
+}
+
+QByteArray Library_Class::file_Collect() const
+{
+    QByteArray out = kStart;
+    for (int n = 0; n < CATEGORY_COUNT; ++n)
+        out += DATAS[n];
+    out += kEnd;
+    out += cat_getCategories();
+    return out;
+}
+
+QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& startMarker, const QByteArray& endMarker,
+                                              const QByteArray& data) const
+{
+    const qsizetype s = data.indexOf(startMarker);
+    const qsizetype e = data.indexOf(endMarker, 4);
+    if (s < 0 || e <= s)
+        return QByteArray();
+    const qsizetype from = s + startMarker.size();
+    return e > from ? data.mid(from, e - from) : QByteArray();
+}
+
+QString Library_Class::get_CategoryName(long long category) const
+{
+    const qsizetype c = CAT_DATA.indexOf(headerTag(category));
+    const qsizetype d = CAT_DATA.indexOf(headerTag(category + 1));
+    if (c >= 0 && d >= 0 && d - c - 10 > 0)
+        return nameFromBytes(CAT_DATA.mid(c + 10, d - c - 10));
+    return Default_Category(category);
+}
+
+bool Library_Class::file_Load(const QByteArray& content)
+{
+    DATA_FILE = content;
+    if (!file_Load_Data())
+        return false;
+    file_Load_LibCaps();
+    return true;
+}
+
+bool Library_Class::file_Load_Data()
+{
+    const qsizetype start = DATA_FILE.indexOf(kStart);
+    if (start < 0)
+        return false;
+    const qsizetype from = start + kStart.size();
+    const qsizetype end = recordRegionEnd(DATA_FILE, from);
+    if (end < from || end - from < ItemSize)
+        return false;
+    const qsizetype count = (end - from) / ItemSize;
+    for (qsizetype r = 0; r < count; ++r) {
+        QByteArray record = DATA_FILE.mid(from + r * ItemSize, ItemSize);
+        long long category = quint8(record.at(MH_Program::CATEGORY_OFFSET));
+        // A record filed outside the library's categories is kept, as not assigned.
+        if (!validCategory(category))
+            category = 0;
+        AddItem(record, category);
+    }
+    return true;
+}
+
+void Library_Class::file_Load_LibCaps()
+{
+    // The names follow the records; a program name that happens to read like a
+    // header is not taken for one.
+    const qsizetype start = DATA_FILE.indexOf(kStart);
+    const qsizetype end = recordRegionEnd(DATA_FILE, start + kStart.size());
+    const QByteArray headers = DATA_FILE.mid(end + kEnd.size());
+    CAT_DATA = GET_DATA_FROM_BLOCK(headerTag(0), headerTag(29), headers);
+    if (CAT_DATA.size() > 100)
+        CAT_DATA.prepend(headerTag(0));
+    for (int n = 0; n < kNamedCategories; ++n)
+        Cat_Label[n] = get_CategoryName(n);
+}
+
+bool Library_Class::file_Save_Library_As(const QString& suggestedName)
+{
+    const QByteArray block = file_Collect();
+    if (block.size() < kSmallestSave) {
+        Dialogs::MsgBox(QStringLiteral("Nothing to save."));
+        return false;
+    }
+    return FileH::File_Save_As(block, QStringLiteral("Save ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
+                               MH_FileTypes::ApplicationDsM_l().filter(), suggestedName);
+}
+
+QByteArray Library_Class::File_Load_As(const QString& title, const QString& filter, const QString& suggestedName)
+{
+    const std::optional<QFileInfo> item = FileH::Dialog_Load(title, filter, suggestedName);
+    if (!item)
+        return QByteArray();
+    return FileH::Load_Binary_File(Migration_Module::GetFolderPath(*item));
+}
+
+bool Library_Class::file_Load_Library_As()
+{
+    const QByteArray content =
+        File_Load_As(QStringLiteral("Load ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
+                     MH_FileTypes::ApplicationDsM_l().filter(), QString());
+    DATA_FILE = content;
+    if (content.size() < ItemSize)
+        return false;
+    return file_Load(content);
+}
+
+// ---- Autosave ----------------------------------------------------------------
+
+void Library_Class::PreLoad_Lib()
+{
+    WholeFile::Status status = WholeFile::Status::Missing;
+    const QByteArray content = NewRejModule::Load_PREFER(AutosaveName(), &status);
+    // A file that is there but holds no library is kept for the user to
+    // recover, not replaced by this run's library at quit.
+    const qsizetype start = content.indexOf(kStart);
+    const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
+    if (status == WholeFile::Status::Unreadable || (!content.isEmpty() && !holdsLibrary)) {
+        keepAutosave_ = true;
+        Dialogs::MsgBox(QStringLiteral("The program library file could not be read, so the library starts empty "
+                                       "and the file will be left as it is:\n")
+                            + autosavePath(),
+                        Dialogs::IconExclamation);
+        return;
+    }
+    if (content.size() >= kSmallestAutosave)
+        file_Load(content);
+}
+
+void Library_Class::PreSave_Lib()
+{
+    if (keepAutosave_)
+        return;
+    NewRejModule::Save_PREFER(AutosaveName(), file_Collect());
 }

@@ -1,30 +1,172 @@
 #include "phantom/PhantomClass.h"
 
+#include "app/FileH.h"
+#include "app/NewRejModule.h"
+#include "midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 
 namespace FileH {
 PhantomClass* PhC = nullptr;
 } // namespace FileH
 
+namespace {
+
+const QByteArray kMarker = QByteArrayLiteral("endofbanks");
+
+// Names are written as UTF-8; a name that is not valid UTF-8 (from a file made
+// elsewhere) is taken byte for byte.
+QString nameFromBytes(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString numberedName(qsizetype bank)
+{
+    return QStringLiteral("BANK ") + QString::number(bank + 1);
+}
+
+// Where the marker begins, or -1 when no whole bank precedes it. A program
+// name can hold the marker's ten bytes, so it is first looked for where the
+// writer puts it, after a whole number of banks; only a file made otherwise
+// falls back to its first occurrence after the first bank.
+qsizetype markerAt(const QByteArray& file)
+{
+    for (qsizetype at = PhantomClass::BANK_BYTES; at + kMarker.size() <= file.size(); at += PhantomClass::BANK_BYTES)
+        if (QByteArrayView(file).sliced(at, kMarker.size()) == kMarker)
+            return at;
+    return file.indexOf(kMarker, PhantomClass::BANK_BYTES);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
 PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
 {
     for (ProgramRef& program : PHAN_P)
         program = std::make_shared<MH_Program>();
+    // As PreLoad_PHANTOM, keeping what the read found.
+    const QString path = Path_PhantomData();
+    WholeFile::Status status = WholeFile::Status::Missing;
+    const QByteArray file = FileH::Load_Binary_File(path, &status);
+    if (Collection_Load(file))
+        return;
+    if (status == WholeFile::Status::Unreadable || !file.isEmpty()) {
+        // A file that is there but holds no collection is kept for the user to
+        // recover, not replaced by this run's collection at quit.
+        keepFile_ = path;
+        Dialogs::MsgBox(QStringLiteral("The phantom bank file could not be read, so a new collection is started "
+                                       "and the file will be left as it is:\n")
+                            + path,
+                        Dialogs::IconExclamation);
+    }
+    EXE_AddInitializedBank();
+}
+
+void PhantomClass::empty()
+{
+    uCount = -1;
+    DATA.clear();
+    BANK_NAME.clear();
 }
 
 void PhantomClass::add_Bank(const QByteArray& data, const QString& name)
 {
     if (data.size() != BANK_BYTES)
         return;
-    ++uCount;
+    // The lists hold exactly the banks 0 to uCount.
+    const qsizetype count = std::clamp<qsizetype>(uCount + 1, 0, DATA.size());
+    DATA.resize(count);
+    BANK_NAME.resize(count);
     DATA.append(QByteArray(data.constData(), data.size()));
-    BANK_NAME.append(name);
+    BANK_NAME.append(name.toUtf8().size() < 3 ? QString::number(count + 1) : name);
+    uCount = count;
+}
+
+void PhantomClass::EXE_AddInitializedBank()
+{
+    MH_Program initial;
+    initial.INITIALIZE();
+    add_Bank(initial.GetData().repeated(128), QStringLiteral("INITIAL PROGRAMS"));
+}
+
+QString PhantomClass::Path_PhantomData() const
+{
+    return NewRejModule::PREFER_FOLDER() + QStringLiteral("zv08_phantombanks.dat");
+}
+
+QByteArray PhantomClass::Collection_Bytes() const
+{
+    const qsizetype count = std::min<qsizetype>(uCount + 1, DATA.size());
+    if (count <= 0)
+        return QByteArray();
+    QByteArray out;
+    out.reserve(count * BANK_BYTES + kMarker.size() + count * 20);
+    for (qsizetype i = 0; i < count; ++i)
+        out += DATA[i];
+    out += kMarker;
+    for (qsizetype i = 0; i < count; ++i)
+        out += BANK_NAME.value(i).toUtf8() + NEW_LINE;
+    return out;
+}
+
+bool PhantomClass::Collection_Load(const QByteArray& file)
+{
+    empty();
+    if (file.size() < BANK_BYTES)
+        return false;
+    const qsizetype marker = markerAt(file);
+    if (marker < BANK_BYTES)
+        return false;
+    const qsizetype banks = marker / BANK_BYTES;
+    for (qsizetype i = 0; i < banks; ++i) {
+        DATA.append(file.mid(i * BANK_BYTES, BANK_BYTES));
+        BANK_NAME.append(numberedName(i)); // kept when the file has no line for it
+    }
+    uCount = banks - 1;
+
+    const QByteArrayView names = QByteArrayView(file).sliced(marker + kMarker.size());
+    qsizetype start = 0;
+    qsizetype bank = 0;
+    for (qsizetype at = 0; at < names.size() && bank < banks; ++at) {
+        if (names[at] != '\r')
+            continue;
+        // A CR straight after a CR ends an empty line too.
+        if (at > start)
+            BANK_NAME[bank] = nameFromBytes(names.sliced(start, at - start).toByteArray());
+        start = at + 2;
+        ++bank;
+    }
+    return true;
+}
+
+bool PhantomClass::PreLoad_PHANTOM(const QString& path)
+{
+    return Collection_Load(FileH::Load_Binary_File(path));
+}
+
+void PhantomClass::PreSave_PHANTOM(const QString& path)
+{
+    if (uCount < 0)
+        return;
+    if (!keepFile_.isEmpty() && sameFile(path, keepFile_))
+        return;
+    ZZZZZ::Save_Settings(path, Collection_Bytes());
 }
 
 void PhantomClass::Select_Bank()
 {
-    if (phan_BANK < 0 || phan_BANK > uCount)
+    if (phan_BANK < 0 || phan_BANK > uCount || phan_BANK >= DATA.size())
         return;
     const QByteArray& bank = DATA[phan_BANK];
     for (int p = 0; p < int(PHAN_P.size()); ++p)
@@ -33,7 +175,7 @@ void PhantomClass::Select_Bank()
 
 void PhantomClass::Update_Row(long long row)
 {
-    if (phan_BANK < 0 || phan_BANK > uCount || row < 0 || row >= static_cast<long long>(PHAN_P.size()))
+    if (phan_BANK < 0 || phan_BANK > uCount || phan_BANK >= DATA.size() || row < 0 || row >= static_cast<long long>(PHAN_P.size()))
         return;
     const QByteArray block = PHAN_P[row]->GetData().left(MH_Program::BLOCK_SIZE);
     DATA[phan_BANK].replace(int(row) * MH_Program::BLOCK_SIZE, int(block.size()), block);
@@ -55,7 +197,7 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, long long category, b
     } else if (phan_BANK < 0 || phan_PROG < 0) {
         return false;
     }
-    if (phan_BANK > uCount || phan_PROG >= static_cast<long long>(PHAN_P.size()))
+    if (phan_BANK > uCount || phan_BANK >= DATA.size() || phan_PROG >= static_cast<long long>(PHAN_P.size()))
         return false;
     MH_Program& destination = *PHAN_P[phan_PROG];
     if (ask) {

@@ -7,11 +7,13 @@
 #include "app/SelectMO.h"
 #include "editor/EditX.h"
 #include "banks/Additions_Module.h"
+#include "library/Library_Class.h"
 #include "library/new_sup_module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "params/ModuleNew.h"
 #include "performance/Key_Piano_Module.h"
+#include "phantom/PhantomClass.h"
 #include "platform/Clock.h"
 #include "program/Declaration_Module.h"
 #include "support/TestEnvironment.h"
@@ -91,6 +93,8 @@ TEST(StartUp, CleanFolderAsksForTheModelThenSetsUpTheRun)
         for (int program = 0; program < 128; ++program)
             ASSERT_EQ(Declaration_Module::ZUV_PROG[bank][program]->GetData().size(), 256);
     EXPECT_NE(new_sup_module::PLIB, nullptr);
+    ASSERT_NE(FileH::PhC, nullptr);
+    EXPECT_EQ(FileH::PhC->BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")});
     EXPECT_NE(Additions_Module::DRAG_P, nullptr);
     EXPECT_TRUE(Intr::exists());
     EXPECT_TRUE(Intr::instance()->isVisible());
@@ -183,7 +187,7 @@ private:
     int fd_ = -1;
 };
 
-TEST(Quit, YesWritesTheDataFileTheGeneralSettingsAndTheMidiSettingsInThatOrder)
+TEST(Quit, YesWritesTheLibraryThePhantomBanksTheDataFileAndTheSettingsInThatOrder)
 {
     storeModel("37");
     App::Event_Open();
@@ -191,15 +195,63 @@ TEST(Quit, YesWritesTheDataFileTheGeneralSettingsAndTheMidiSettingsInThatOrder)
     WriteOrder order({NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()});
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     EXPECT_FALSE(Migration_Module::QuitApp());
-    const QStringList wanted{QStringLiteral("zuvovsa_dsk.dat"), QStringLiteral("zizadeze.ini"),
+    const QStringList wanted{QStringLiteral("viruverizu2lib.ini"), QStringLiteral("zv08_phantombanks.dat"),
+                             QStringLiteral("zuvovsa_dsk.dat"), QStringLiteral("zizadeze.ini"),
                              QStringLiteral("deviridad.ini")};
     QStringList seen;
     for (const QString& name : order.names())
         if (wanted.contains(name))
             seen << name;
     EXPECT_EQ(seen, wanted);
-    EXPECT_EQ(QFileInfo(NewRejModule::PREFER_FOLDER() + wanted[0]).size(), 98330);
+    EXPECT_EQ(QFileInfo(NewRejModule::PREFER_FOLDER() + wanted[0]).size(), 591) << "an empty library";
+    EXPECT_EQ(QFileInfo(NewRejModule::PREFER_FOLDER() + wanted[1]).size(), 32796) << "one initialised bank";
+    EXPECT_EQ(QFileInfo(NewRejModule::PREFER_FOLDER() + wanted[2]).size(), 98330);
     EXPECT_FALSE(TestEnvironment::midi().clientOpen()) << "MIDI is shut down after the files";
+}
+
+TEST(Quit, TheLibraryAndThePhantomBanksOfTheLastRunComeBackAndGoOutAgain)
+{
+    storeModel("37");
+    ModuleNew::ZUVOV_MODEL = 37; // so that the files below go to the Desktop's folder
+    // What the last run left.
+    QByteArray records;
+    for (int category : {1, 1, 9})
+        records += QByteArray(117, char(category)) + char(category) + QByteArray(138, 'r');
+    QByteArray headers;
+    for (int n = 0; n < 32; ++n)
+        headers += "CATEGORY" + QByteArray::number(n).rightJustified(2, '0')
+                   + (n == 9 ? QByteArray("Wobbles") : Library_Class::Default_Category(n).toLatin1());
+    const QByteArray bankData(32768, '\x11');
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    ASSERT_TRUE(NewRejModule::Save_PREFER(QStringLiteral("viruverizu2lib.ini"),
+                                          "Zuvov  Libr >" + records + "< Zuvov  Libr" + headers));
+    ASSERT_TRUE(NewRejModule::Save_PREFER(QStringLiteral("zv08_phantombanks.dat"),
+                                          bankData + bankData + "endofbanksMine\r\nYours\r\n"));
+
+    App::Event_Open();
+    Library_Class& library = *new_sup_module::PLIB;
+    EXPECT_EQ(library.getCatSize(1), 2);
+    EXPECT_EQ(library.getCatSize(9), 1);
+    EXPECT_EQ(library.Cat_Label[9], QStringLiteral("Wobbles"));
+    PhantomClass& phantom = *FileH::PhC;
+    EXPECT_EQ(phantom.BANK_NAME, (QStringList{QStringLiteral("Mine"), QStringLiteral("Yours")}));
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+
+    QByteArray added = library.getItem(0, 1);
+    library.AddItem(added, 20);
+    library.Cat_Label[20] = QStringLiteral("Arps");
+    phantom.add_Bank(bankData, QStringLiteral("Theirs"));
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+
+    Library_Class next;
+    EXPECT_EQ(next.getCatSize(1), 2);
+    EXPECT_EQ(next.getCatSize(20), 1);
+    EXPECT_EQ(next.Cat_Label[9], QStringLiteral("Wobbles"));
+    EXPECT_EQ(next.Cat_Label[20], QStringLiteral("Arps"));
+    PhantomClass nextBanks;
+    EXPECT_EQ(nextBanks.BANK_NAME.last(), QStringLiteral("Theirs"));
+    EXPECT_EQ(nextBanks.DATA, QList<QByteArray>(3, bankData));
 }
 
 TEST(Quit, ACloseRequestWhileTheQuestionIsOpenIsCancelled)

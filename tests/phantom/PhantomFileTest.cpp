@@ -1,0 +1,169 @@
+#include "app/NewRejModule.h"
+#include "params/ModuleNew.h"
+#include "phantom/PhantomClass.h"
+#include "program/MH_Program.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kBank = 32768;
+
+// A bank whose bytes tell it apart.
+QByteArray bank(int seed)
+{
+    QByteArray b(kBank, '\0');
+    for (int i = 0; i < kBank; ++i)
+        b[i] = char((seed * 7 + i / 3) & 0xFF);
+    return b;
+}
+
+QString phantomPath()
+{
+    return NewRejModule::PREFER_FOLDER() + QStringLiteral("zv08_phantombanks.dat");
+}
+
+void writePhantomFile(const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    QFile f(phantomPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readPhantomFile()
+{
+    QFile f(phantomPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+class PhantomFile : public ::testing::Test {
+protected:
+    void SetUp() override { ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP; }
+};
+
+} // namespace
+
+TEST_F(PhantomFile, WithoutAFileTheCollectionIsOneInitialisedBankWrittenAtQuit)
+{
+    PhantomClass phantom;
+    ASSERT_EQ(phantom.uCount, 0);
+    const QByteArray initial = MH_Program::InitialProgram(ModuleNew::MODEL_DESKTOP);
+    EXPECT_EQ(phantom.DATA[0], initial.repeated(128));
+    EXPECT_EQ(phantom.BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")});
+    EXPECT_EQ(phantom.NEW_LINE, QByteArray("\r\n"));
+    EXPECT_TRUE(phantomPath().endsWith(QStringLiteral("/Zozed ive/zv08_phantombanks.dat")));
+    EXPECT_EQ(phantom.Path_PhantomData(), phantomPath());
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+    EXPECT_EQ(readPhantomFile(), initial.repeated(128) + "endofbanks" + "INITIAL PROGRAMS\r\n");
+}
+
+TEST_F(PhantomFile, ACollectionRoundTripsByteForByte)
+{
+    QByteArray saved;
+    {
+        PhantomClass phantom;
+        QByteArray tricky = bank(2);
+        tricky.replace(5 * 256 + 184, 10, "endofbanks"); // a program named like the marker
+        phantom.add_Bank(bank(1), QStringLiteral("Pads \u00E9t\u00E9"));
+        phantom.add_Bank(tricky, QStringLiteral("Leads"));
+        phantom.add_Bank(bank(3), QStringLiteral("x")); // too short: named by its number
+        EXPECT_EQ(phantom.BANK_NAME.value(3), QStringLiteral("4"));
+        writePhantomFile("");
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        saved = readPhantomFile();
+        EXPECT_EQ(saved.size(), 4 * kBank + 10 + 18 + 12 + 7 + 3);
+    }
+    PhantomClass again;
+    ASSERT_EQ(again.uCount, 3);
+    EXPECT_EQ(again.BANK_NAME[1], QStringLiteral("Pads \u00E9t\u00E9"));
+    EXPECT_EQ(again.DATA[3], bank(3));
+    writePhantomFile("");
+    again.PreSave_PHANTOM(again.Path_PhantomData());
+    EXPECT_EQ(readPhantomFile(), saved);
+}
+
+TEST_F(PhantomFile, TheReaderCutsWholeBanksAndNamesThemLineByLine)
+{
+    PhantomClass phantom;
+    const struct {
+        const char* what;
+        QByteArray file;
+        QStringList names;
+    } cases[] = {
+        {"extra bytes before the marker", bank(1) + QByteArray(40000 - kBank, 'q') + "endofbanksOne\r\n", {"One"}},
+        {"an empty line, and bytes after the last line",
+         bank(1) + bank(2) + bank(3) + "endofbanksA\r\nB\nb\r\n\r\ntail", {"A", "B\nb", "BANK 3"}},
+        {"fewer lines than banks", bank(1) + bank(2) + "endofbanksOnly\r\n", {"Only", "BANK 2"}},
+        {"a CR straight after a CR", bank(1) + bank(2) + "endofbanksA\r\rB\r\n", {"A", "BANK 2"}},
+        {"a name with a CR moves the later names on", bank(1) + bank(2) + "endofbanksA\rxB\r\nC\r\n", {"A", "B"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(phantom.Collection_Load(c.file)) << c.what;
+        EXPECT_EQ(phantom.uCount, c.names.size() - 1) << c.what;
+        EXPECT_EQ(phantom.BANK_NAME, c.names) << c.what;
+        EXPECT_EQ(phantom.DATA[0], bank(1)) << c.what;
+    }
+
+    EXPECT_FALSE(phantom.Collection_Load(QByteArray(kBank - 10, 'a') + "endofbanks"));
+    EXPECT_EQ(phantom.uCount, -1) << "a rejected file leaves the collection empty";
+    phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+    EXPECT_FALSE(QFile::exists(phantomPath())) << "an empty collection writes nothing";
+    phantom.add_Bank(bank(5).left(kBank - 1), QStringLiteral("Short"));
+    phantom.add_Bank(bank(5) + 'x', QStringLiteral("Long"));
+    phantom.add_Bank(bank(5), QStringLiteral("Kept"));
+    EXPECT_EQ(phantom.uCount, 0);
+    EXPECT_EQ(phantom.DATA, QList<QByteArray>{bank(5)});
+}
+
+TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsLeftAsItIs)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"one byte short of a bank", bank(1).left(kBank - 1)},
+        {"no marker", bank(1) + bank(2)},
+        {"marker before the end of the first bank", bank(1).left(kBank - 1) + "endofbanks" + "A\r\n"},
+    };
+    for (const auto& c : cases) {
+        TestEnvironment::dialogs().clear();
+        writePhantomFile(c.file);
+        PhantomClass phantom;
+        EXPECT_EQ(phantom.BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")}) << c.what;
+        ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1) << c.what;
+        EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].endsWith(phantomPath())) << c.what;
+        phantom.add_Bank(bank(4), QStringLiteral("New"));
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        EXPECT_EQ(readPhantomFile(), c.file) << c.what;
+
+        // Another file is still written.
+        const QString other = TestEnvironment::dataFolder() + QStringLiteral("/saved.zuvov_banks");
+        phantom.PreSave_PHANTOM(other);
+        EXPECT_EQ(QFileInfo(other).size(), 2 * kBank + 10 + 18 + 5) << c.what;
+    }
+
+    // Something that is there but cannot be read at all.
+    ASSERT_TRUE(QFile::remove(phantomPath()));
+    ASSERT_TRUE(QDir().mkpath(phantomPath()));
+    TestEnvironment::dialogs().clear();
+    PhantomClass phantom;
+    EXPECT_EQ(phantom.uCount, 0);
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+}
+
+TEST_F(PhantomFile, AnEmptyFileIsReplacedWithoutAMessage)
+{
+    writePhantomFile("");
+    PhantomClass phantom;
+    EXPECT_EQ(phantom.uCount, 0);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+    phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+    EXPECT_EQ(readPhantomFile().size(), kBank + 10 + 18);
+}
