@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/appMode_Module.h"
 #include "app/BundleItems.h"
+#include "app/Intr.h"
 #include "controls/ButtonClass.h"
 #include "params/ModuleNew.h"
 #include "platform/WebPage.h"
@@ -21,11 +22,6 @@ QPointer<About>& slot()
 {
     static QPointer<About> w;
     return w;
-}
-
-QImage splashPicture(long long model)
-{
-    return model == ModuleNew::MODEL_DESKTOP ? appMode_Module::get_m_dsk_spl() : appMode_Module::get_m_kbd_spl();
 }
 
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bold, const QString& colour)
@@ -127,35 +123,5 @@ void About::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(QRect(0, 0, width(), height()), QColor(QRgb(0x071134)));
-    const long long model = ModuleNew::ZUVOV_MODEL;
-    const QString version = QStringLiteral("Version ") + App::LongVersion();
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    font.setBold(false);
-    font.setItalic(false);
-    switch (model) {
-    case ModuleNew::MODEL_DESKTOP:
-    case ModuleNew::MODEL_KEYBOARD: {
-        const QImage picture = splashPicture(model);
-        if (!picture.isNull())
-            g.drawImage(QPoint(0, 0), picture);
-        g.setPen(QColor(Qt::black));
-        g.setFont(font);
-        if (model == ModuleNew::MODEL_KEYBOARD)
-            g.drawText(QPoint(220, 110), QStringLiteral("EDITOR"));
-        g.drawText(QPoint(360, 138), version);
-        break;
-    }
-    case ModuleNew::MODEL_X4:
-        g.setFont(font);
-        g.setPen(QColor(QRgb(0xF0F0F0)));
-        g.drawText(QPoint(340, 126), version);
-        font.setItalic(true);
-        g.setFont(font);
-        g.setPen(QColor(QRgb(0xE0E0E0)));
-        g.drawText(QPoint(400, 108), QStringLiteral("EDITOR"));
-        break;
-    default:
-        break;
-    }
+    Intr::PaintFace(g, 0xE0E0E0);
 }

@@ -77,9 +77,8 @@ void Intr::Timer3_Action()
     }
 }
 
-void Intr::paintEvent(QPaintEvent*)
+void Intr::PaintFace(QPainter& g, QRgb x4EditorColour)
 {
-    QPainter g(this);
     const long long model = ModuleNew::ZUVOV_MODEL;
     const QString version = QStringLiteral("Version ") + App::LongVersion();
     QFont font = QApplication::font();
@@ -105,12 +104,18 @@ void Intr::paintEvent(QPaintEvent*)
         g.drawText(QPoint(340, 126), version);
         font.setItalic(true);
         g.setFont(font);
-        g.setPen(QColor(QRgb(0xE8E8E8)));
+        g.setPen(QColor(x4EditorColour));
         g.drawText(QPoint(400, 108), QStringLiteral("EDITOR"));
         break;
     default:
         break;
     }
+}
+
+void Intr::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    PaintFace(g, 0xE8E8E8);
     g.end();
     if (!painted_) {
         painted_ = true;

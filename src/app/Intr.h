@@ -4,8 +4,10 @@
 // window Menus, and at its sixth (2.4 s after it opened) it shows the sound
 // editor and closes itself.
 
+#include <QColor>
 #include <QWidget>
 
+class QPainter;
 class QTimer;
 
 class Intr : public QWidget {
@@ -14,6 +16,9 @@ public:
     // The single splash, created (and so opened) on first reference.
     static Intr* instance();
     static bool exists();
+    // The picture and texts of the splash, by model; the about window shows
+    // the same face. x4EditorColour: the "EDITOR" text of the x4's face.
+    static void PaintFace(QPainter& g, QRgb x4EditorColour);
 
     QTimer* Timer3() const { return Timer3_; }
     void Timer3_Action();

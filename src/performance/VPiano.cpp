@@ -24,7 +24,7 @@ void VPiano::showEvent(QShowEvent* event)
 
 void VPiano::setKey(long long note, bool down)
 {
-    const long long key = note - Transp;
+    const long long key = note - this->Transp;
     if (key < 0 || key >= static_cast<long long>(down_.size()) || down_[key] == down)
         return;
     down_[key] = down;
