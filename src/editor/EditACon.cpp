@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/EnvClass.h"
+#include "controls/KelLabel.h"
 #include "params/ModuleNew.h"
 #include "params/KelVirCont.h"
 #include "params/Module_GenSupport.h"
@@ -31,6 +32,16 @@ EditACon::EditACon(QWidget* parent)
     Env0 = new EnvClass(this);
     Env1 = new EnvClass(this);
     Env2 = new EnvClass(this);
+    // The head row above the controls, light on the panel's colour.
+    CurSndN = new KelLabel(this);
+    CurSndT = new KelLabel(this);
+    CurSndC = new KelLabel(this);
+    for (KelLabel* label : {CurSndN, CurSndT, CurSndC}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, QColor(0xE6, 0xE8, 0xEC));
+        label->setPalette(colours);
+    }
+    placeHead();
     SetInitial();
 }
 
@@ -95,8 +106,20 @@ void EditACon::ScaleMe(float factor)
                              static_cast<long long>(218.0 * double(factor)),
                              static_cast<long long>(80.0 * double(factor)));
     }
+    placeHead();
     paintedSize_ = QSize(); // rebuild BUFF with the new pictures
     update();
+}
+
+void EditACon::placeHead()
+{
+    auto place = [this](KelLabel* label, double left, double width) {
+        const double f = ScaleWN;
+        label->setGeometry(int(left * f), int(2.0 * f), int(width * f), int(18.0 * f));
+    };
+    place(CurSndN, 650, 60);
+    place(CurSndT, 715, 180);
+    place(CurSndC, 900, 180);
 }
 
 void EditACon::PaintBUFF()

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class EnvClass;
+class KelLabel;
 
 class EditACon : public QWidget {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     EnvClass* Env0 = nullptr;
     EnvClass* Env1 = nullptr;
     EnvClass* Env2 = nullptr;
+    // The head: the shown program's name, its category, and the current bank
+    // and program number.
+    KelLabel* CurSndT = nullptr;
+    KelLabel* CurSndC = nullptr;
+    KelLabel* CurSndN = nullptr;
 
     // Binds the graphs to the stage parameters of the selected model.
     void SetInitial();
@@ -52,6 +58,8 @@ protected:
 private:
     // Copies one control's picture into BUFF and, with redraw, repaints its rectangle.
     void showControl(long long index, bool redraw = true);
+    // Places the head labels at the panel's zoom factor.
+    void placeHead();
 
     long long current_ = -1;   // the control the last press went to
     bool pressTaken_ = false;  // that control took the press: drags and release follow

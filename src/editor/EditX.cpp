@@ -19,8 +19,11 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
 #include "platform/Dialogs.h"
+#include "program/Declaration_Module.h"
+#include "program/MH_Program.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,6 +90,16 @@ void EditX::changeEvent(QEvent* event)
     }
     if (SplitW::exists())
         SplitW::instance().close();
+}
+
+void EditX::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->Display();
 }
 
 void EditX::reDraw(bool)

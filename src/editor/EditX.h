@@ -37,9 +37,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The first time the window opens it shows the edit buffer.
+    void showEvent(QShowEvent* event) override;
     // Closing the editor asks whether to quit; No keeps it open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     EditX();
+    bool shown_ = false;
 };

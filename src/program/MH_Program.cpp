@@ -290,10 +290,6 @@ void MH_Program::UnPackR_incomplete(const QByteArray& block)
     UnPackR(block + QByteArray(298, '\0'));
 }
 
-void MH_Program::Display(bool)
-{
-}
-
 void MH_Program::sendEdit()
 {
     ZZZZZ::Send_Edit_Program(*this, true);

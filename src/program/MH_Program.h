@@ -80,7 +80,13 @@ public:
     virtual void ROW_DRAW_nn(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
 
     // Hand-overs to the editor and the instrument.
+    // Shows the program in the editor by the selected model's layout; the
+    // flag is ignored.
     virtual void Display(bool flag = false);
+    // Show the program in the editor with GONOT set, sending nothing; the flag
+    // is handed to the sequencer steps as their send argument.
+    void Display_SoundDK(bool flag);
+    void Display_SoundKB(bool flag);
     virtual void sendEdit();
     virtual QString Transmit(long long bank, long long program);
 

@@ -247,6 +247,11 @@ void SeqAE::PaintBUFF()
     }
 }
 
+void SeqAE::reDraw(bool)
+{
+    update();
+}
+
 void SeqAE::paintEvent(QPaintEvent* event)
 {
     if (BUFF.size() != size())

@@ -58,6 +58,9 @@ public:
     void RefreshSeq(long long track);
     void ScaleMe(float scale);
     void PaintBUFF();
+    // Repaints the whole panel from BUFF; the Boolean says whether the
+    // background is erased first (BUFF covers it either way).
+    void reDraw(bool erase);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

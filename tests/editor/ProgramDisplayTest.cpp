@@ -1,0 +1,251 @@
+// Showing a program in the editor: every shown byte reaches its view, the
+// head labels, the track key modes, the flag that keeps the instrument
+// silent, the bytes that are not shown, the editor's first opening and a
+// received edit buffer.
+
+#include "../params/ControlFixture.h"
+
+#include "controls/EnvClass.h"
+#include "controls/KelLabel.h"
+#include "editor/FlashEA.h"
+#include "midi/Program_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ZOR_Zip.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where a layout keeps the bytes shown outside the control loop.
+struct Layout {
+    long long model;
+    int lastControl;
+    int env[3][4];
+    int seqControls[8]; // the eight sequencer panel controls, in their order
+    std::vector<int> unshown;
+};
+
+const Layout kDesktop{ModuleNew::MODEL_DESKTOP, 108,
+                      {{28, 29, 30, 31}, {36, 37, 38, 39}, {65, 66, 67, 68}},
+                      {101, 102, 103, 104, 95, 96, 99, 100},
+                      {109, 110, 111, 112, 113, 114, 115, 116, 118, 119}};
+const Layout kKeyboard{ModuleNew::MODEL_KEYBOARD, 110,
+                       {{28, 29, 30, 31}, {36, 37, 38, 39}, {66, 67, 68, 69}},
+                       {107, 108, 109, 110, 101, 102, 105, 106},
+                       {111, 112, 113, 114, 115, 116, 118, 119}};
+
+class DisplayTest : public ControlTest {
+protected:
+    EditACon& panel() { return *EditX::instance().EA; }
+    SeqAE& sequencer() { return *EditX::instance().SQ; }
+    EnvClass& graph(int g) { return *std::array{panel().Env0, panel().Env1, panel().Env2}[g]; }
+
+    // A program of varied bytes below 128 with a name and category 5.
+    static MH_Program program(int seed = 0)
+    {
+        MH_Program p;
+        QByteArray b(MH_Program::BLOCK_SIZE, '\0');
+        for (int i = 0; i < b.size(); ++i)
+            b[i] = char((i * 7 + seed) % 128);
+        b[117] = 5;
+        b.replace(184, 16, "Glass Pad       ");
+        p.SetData(b);
+        return p;
+    }
+
+    static void setByte(MH_Program& p, int i, int v) { (*p.Data)[i] = char(v); }
+
+    // What the editor shows on screen, graphs and labels included.
+    QList<QImage> screen()
+    {
+        return {panel().grab().toImage(), sequencer().grab().toImage()};
+    }
+};
+
+long long clamped(long long v, const KelVirCont& c)
+{
+    return std::clamp(v, c.Min, c.Max);
+}
+
+} // namespace
+
+TEST_F(DisplayTest, EveryShownByteReachesItsViewInBothLayouts)
+{
+    for (const Layout* layout : {&kDesktop, &kKeyboard}) {
+        SCOPED_TRACE(layout->model);
+        build(layout->model);
+        MH_Program p = program(layout->model);
+        const QByteArray before = *p.Data;
+        const QByteArray editBefore = *Declaration_Module::EVL_EDIT->Data;
+        p.Display();
+
+        for (int i = 0; i <= layout->lastControl; ++i)
+            ASSERT_EQ(control(i).xValue, clamped(p.byteAt(i), control(i))) << "index " << i;
+        for (int g = 0; g < 3; ++g) {
+            EXPECT_EQ(graph(g).attack(), p.byteAt(layout->env[g][0]));
+            EXPECT_EQ(graph(g).decay(), p.byteAt(layout->env[g][1]));
+            EXPECT_EQ(graph(g).sustain(), p.byteAt(layout->env[g][2]));
+            EXPECT_EQ(graph(g).release(), p.byteAt(layout->env[g][3]));
+        }
+        for (int e = 0; e < 8; ++e) {
+            const KelVirCont& c = *sequencer().ParS[e];
+            EXPECT_EQ(c.xValue, clamped(p.byteAt(layout->seqControls[e]), c)) << "element " << e;
+        }
+        for (int j = 0; j < 64; ++j)
+            ASSERT_EQ(sequencer().track(j / 16)->xValue[j % 16], p.byteAt(120 + j)) << "step " << j;
+
+        // Shown only: nothing sent, nothing written into any program.
+        EXPECT_TRUE(sentSinceLastCheck().isEmpty());
+        EXPECT_EQ(*p.Data, before);
+        EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, editBefore);
+    }
+}
+
+TEST_F(DisplayTest, HeadLabelsShowNameCategoryAndTheCurrentSlot)
+{
+    MH_Program p = program();
+    const struct {
+        long long bank, program;
+        const char* label;
+    } cases[] = {{0, 0, "A:001"}, {1, 9, "B:010"}, {2, 127, "C:128"}};
+    for (const auto& c : cases) {
+        Program_Module::Cur_SBn = c.bank;
+        Program_Module::Cur_SPr = c.program;
+        p.Display();
+        EXPECT_EQ(panel().CurSndN->Caption(), QString::fromLatin1(c.label));
+    }
+    // All 16 stored characters, trailing blanks included.
+    EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("Glass Pad       "));
+    EXPECT_EQ(panel().CurSndC->Caption(), p.Category());
+    EXPECT_FALSE(p.Category().isEmpty());
+}
+
+TEST_F(DisplayTest, FloatingWindowLabelsFollowOnlyWhileItIsInUse)
+{
+    EditACon& floating = *FlashEA::instance().EA;
+    for (KelLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
+        l->setCaption(QStringLiteral("old"));
+    Program_Module::Cur_SBn = 1;
+    Program_Module::Cur_SPr = 4;
+    MH_Program p = program();
+
+    ModuleNew::Win_FlashEA = 0;
+    p.Display();
+    for (KelLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
+        EXPECT_EQ(l->Caption(), QStringLiteral("old"));
+
+    ModuleNew::Win_FlashEA = 1;
+    p.Display();
+    EXPECT_EQ(floating.CurSndT->Caption(), panel().CurSndT->Caption());
+    EXPECT_EQ(floating.CurSndC->Caption(), panel().CurSndC->Caption());
+    EXPECT_EQ(floating.CurSndN->Caption(), QStringLiteral("B:005"));
+}
+
+TEST_F(DisplayTest, DestinationsOneToThreeTurnKeyModeOnBeforeTheStepsAreDrawn)
+{
+    MH_Program p = program();
+    const struct {
+        int destination;
+        bool keyMode;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {46, false}};
+    for (const auto& c : cases) {
+        for (int t = 0; t < 4; ++t)
+            setByte(p, 101 + t, c.destination);
+        p.Display();
+        for (int t = 0; t < 4; ++t) {
+            SeqClass& track = *sequencer().track(t);
+            EXPECT_EQ(track.KeyMode, c.keyMode) << "destination " << c.destination << " track " << t;
+            // Each step was drawn in the track's final caption mode.
+            const QImage shown = track.SliderP[3];
+            track.PaintME(3);
+            EXPECT_EQ(track.SliderP[3], shown);
+        }
+    }
+    // The two modes do draw a step differently.
+    setByte(p, 101, 1);
+    p.Display();
+    const QImage notes = sequencer().track(0)->SliderP[3];
+    setByte(p, 101, 0);
+    p.Display();
+    EXPECT_NE(sequencer().track(0)->SliderP[3], notes);
+}
+
+TEST_F(DisplayTest, GonotIsClearedAfterwardsAndNothingIsSent)
+{
+    for (bool before : {false, true}) {
+        Declarations::GONOT = before;
+        program().Display();
+        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_TRUE(sentSinceLastCheck().isEmpty());
+    }
+}
+
+TEST_F(DisplayTest, OutOfRangeBytesAreHeldByTheirViews)
+{
+    MH_Program p = program();
+    setByte(p, 30, 50);
+    p.Display();
+    ASSERT_EQ(graph(0).sustain(), 50);
+
+    for (int j = 0; j < 64; ++j)
+        setByte(p, 120 + j, 200);
+    setByte(p, 30, 200);
+    p.Display();
+    for (int j = 0; j < 64; ++j)
+        ASSERT_EQ(sequencer().track(j / 16)->xValue[j % 16], j < 16 ? 127 : 126) << "step " << j;
+    // The graph keeps its sustain level; the sustain knob shows its maximum.
+    EXPECT_EQ(graph(0).sustain(), 50);
+    EXPECT_EQ(control(30).xValue, control(30).Max);
+}
+
+TEST_F(DisplayTest, UnshownBytesChangeNothingOnScreen)
+{
+    panel().show();
+    for (const Layout* layout : {&kDesktop, &kKeyboard}) {
+        SCOPED_TRACE(layout->model);
+        build(layout->model);
+        MH_Program p = program(3);
+        p.Display();
+        const QList<QImage> shown = screen();
+
+        for (int i : layout->unshown)
+            setByte(p, i, 99);
+        for (int i = 200; i < 256; ++i)
+            setByte(p, i, 0x55);
+        p.Display();
+        EXPECT_EQ(screen(), shown);
+
+        // A shown byte does change the screen.
+        setByte(p, 21, p.byteAt(21) + 20);
+        p.Display();
+        EXPECT_NE(screen(), shown);
+    }
+}
+
+TEST_F(DisplayTest, TheEditorShowsTheEditBufferWhenItOpens)
+{
+    Declaration_Module::EVL_EDIT->SetData(*program(11).Data);
+    EditX::instance().show();
+    for (int i : {0, 21, 30, 95})
+        EXPECT_EQ(control(i).xValue, clamped(Declaration_Module::EVL_EDIT->byteAt(i), control(i)));
+    EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("Glass Pad       "));
+    EXPECT_TRUE(sentSinceLastCheck().isEmpty());
+}
+
+TEST_F(DisplayTest, AReceivedEditBufferIsShownOnThePanel)
+{
+    MH_Program sound = program(5);
+    sound.SetName("From the synth");
+    synth.editBuffer = *sound.Data;
+    Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0);
+    synth.deliver();
+
+    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, *sound.Data);
+    for (int i = 0; i <= 108; ++i)
+        ASSERT_EQ(control(i).xValue, clamped(sound.byteAt(i), control(i))) << "index " << i;
+    EXPECT_EQ(graph(2).attack(), sound.byteAt(65));
+    EXPECT_EQ(sequencer().track(3)->xValue[15], sound.byteAt(183));
+    EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("From the synth  "));
+    EXPECT_FALSE(Declarations::GONOT);
+}
