@@ -1,21 +1,21 @@
 // The whole-file reader and writer of the ZZZZZ module; the rest of the module
-// (dumps and sending) lives with the MIDI code.
+// (dumps and sending) lives with the MIDI code. They read and write exactly as
+// the file dialogs' own routines do.
 
 #include "midi/ZZZZZ.h"
+
+#include "app/FileH.h"
 
 namespace ZZZZZ {
 
 QByteArray Open_File(const QString& path, WholeFile::Status* status)
 {
-    WholeFile::ReadResult r = WholeFile::read(path);
-    if (status)
-        *status = r.status;
-    return r.data;
+    return FileH::Load_Binary_File(path, status);
 }
 
 bool Save_Settings(const QString& path, const QByteArray& data)
 {
-    return WholeFile::write(path, data);
+    return FileH::Save_a_File(path, data);
 }
 
 } // namespace ZZZZZ
