@@ -27,10 +27,13 @@ QString prefPath()
 
 void readPref(const QString& path)
 {
-    const SettingsText::FileContent file = SettingsText::ReadFile(path, kLinesKept);
+    SettingsText::FileContent file = SettingsText::ReadFile(path, kLinesKept);
+    // The values stand in the first 27 lines; lines beyond the ones kept are
+    // dropped, and the next write gives the file its own 27 lines again.
+    if (file.status == SettingsText::ReadStatus::Damaged)
+        file.status = SettingsText::ReadStatus::Read;
     g_found = file.status;
-    if (file.status == SettingsText::ReadStatus::Unreadable
-        || file.status == SettingsText::ReadStatus::Damaged) {
+    if (file.status == SettingsText::ReadStatus::Unreadable) {
         qWarning() << "The preference file could not be read and is left as it is:" << path;
         return;
     }
@@ -44,7 +47,7 @@ void readPref(const QString& path)
 
 void writePref(const QString& path)
 {
-    if (g_found == SettingsText::ReadStatus::Unreadable || g_found == SettingsText::ReadStatus::Damaged)
+    if (g_found == SettingsText::ReadStatus::Unreadable)
         return;
     QList<QByteArray> lines;
     for (int j = 0; j < kTextLines; ++j)

@@ -96,11 +96,7 @@ FileContent ReadFile(const QString& path, int maxLines)
     if (file.error() != QFileDevice::NoError)
         return result;
     Lines split = SplitLines(content, maxLines);
-    if (split.overflow) {
-        result.status = ReadStatus::Damaged;
-        return result;
-    }
-    result.status = ReadStatus::Read;
+    result.status = split.overflow ? ReadStatus::Damaged : ReadStatus::Read;
     result.lines = std::move(split.lines);
     return result;
 }

@@ -15,8 +15,8 @@ enum class ReadStatus {
     Read,       // read and taken
     Unreadable, // something is there but could not be read (a folder, no access,
                 // an I/O error): its content is unknown, so it must not be replaced
-    Damaged,    // read, but it holds more lines than the reader keeps: nothing is
-                // taken from it and it is left as it is
+    Damaged,    // read, but it holds more lines than the reader keeps: only the
+                // first ones are at hand, and each file decides what that means
 };
 
 struct Lines {
@@ -53,7 +53,7 @@ struct FileContent {
 };
 
 // Reads the settings file at path; at most maxLines lines are kept, and a file
-// with more is Damaged.
+// with more is Damaged (its first maxLines lines are still given).
 FileContent ReadFile(const QString& path, int maxLines);
 
 // Replaces the file at path with the content through a temporary file renamed

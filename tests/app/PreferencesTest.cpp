@@ -93,18 +93,19 @@ TEST_F(Preferences, MissingFileKeepsDefaultsShortFileZeroesTheRest)
     EXPECT_TRUE(Pref_Module::PrefColor[3].isEmpty());
 }
 
-TEST_F(Preferences, UnreadableOrDamagedFileGivesDefaultsAndIsNotReplaced)
+TEST_F(Preferences, OverlongFileGivesItsValuesAndIsRewrittenWithItsOwnLines)
 {
-    QByteArray damaged = file({}, {"-1", "2"});
+    QByteArray overlong = file({"kept"}, {"-1", "2"});
     for (int n = 0; n < 20; ++n)
-        damaged += "more\n"; // 47 lines: more than the reader keeps
-    put(damaged);
+        overlong += "more\n"; // 47 lines: more than the reader keeps
+    put(overlong);
     read();
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 0);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    EXPECT_EQ(Pref_Module::PrefColor[0], QByteArray("kept"));
     Pref_Module::Pref_Control[1] = 1;
     write();
-    EXPECT_EQ(bytes(), damaged);
+    EXPECT_EQ(bytes(), file({"kept"}, {"-1", "1"})) << "a change made in the window reaches the file";
 }
 
 TEST_F(Preferences, FolderInPlaceOfTheFileIsNotReplaced)
