@@ -217,10 +217,13 @@ void trackDestination(long long track, long long value)
     const bool keyMode = isPitchDestination(value);
     if (editor.track(track)->KeyMode == keyMode)
         return;
-    const auto values = editor.track(track)->xValue;
-    switchTrackMode(editor, track, keyMode, values);
-    if (Win_FlashSQ == 1)
+    switchTrackMode(editor, track, keyMode, editor.track(track)->xValue);
+    // The floating track takes the editor's steps as they stand after being set
+    // again there (a quantised editor track has lowered its odd values).
+    if (Win_FlashSQ == 1) {
+        const auto values = editor.track(track)->xValue;
         switchTrackMode(*FlashSQ::instance().SQ, track, keyMode, values);
+    }
 }
 
 void commonPath(const Layout& layout, long long index, long long nrpn, long long value)

@@ -195,4 +195,14 @@ TEST_F(SequencerTest, FloatingTrackIsSwitchedOnlyWithTheEditorsAndTakesItsSteps)
     EXPECT_FALSE(theirs.KeyMode);
     EXPECT_EQ(theirs.xValue[3], 7);
     EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{77, 2}, {77, 3}}));
+
+    // A quantised editor track lowers its odd steps when set again; the
+    // floating track, not quantised itself, takes the lowered values.
+    sequencer().Seq_SetValue(5, 61, false, false);
+    mine.Quantized = true;
+    ModuleNew::SendParamChange(1, 101, 40, 77, 4, true);
+    EXPECT_FALSE(mine.KeyMode);
+    EXPECT_FALSE(theirs.KeyMode);
+    EXPECT_EQ(mine.xValue[5], 60);
+    EXPECT_EQ(theirs.xValue, mine.xValue);
 }
