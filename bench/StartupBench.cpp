@@ -98,10 +98,13 @@ public:
         env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_,
+        // A long client timeout: a loaded machine (sanitizer builds, parallel
+        // tests) must not get the clients thrown out for a slow cycle.
+        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
+                                                 QStringLiteral("-n"), name_,
                                                  QStringLiteral("-d"), QStringLiteral("dummy"),
                                                  QStringLiteral("-r"), QStringLiteral("48000"),
-                                                 QStringLiteral("-p"), QStringLiteral("256")});
+                                                 QStringLiteral("-p"), QStringLiteral("1024")});
         if (!process_.waitForStarted(5000))
             return false;
         // Asked from a child process, so that no JACK client swells this one,

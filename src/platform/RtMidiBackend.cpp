@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 // What RtMidi reports through its error callback; with a callback set it
 // throws no more, so each call is checked by its outcome and the count.
@@ -72,6 +74,11 @@ int portIndex(RtPort& rt, const QString& id)
     return int(portNames(rt).indexOf(id));
 }
 
+} // namespace
+
+namespace {
+// Long enough for several process cycles of a loaded JACK server.
+constexpr int kJackConnectionSettleMs = 50;
 } // namespace
 
 RtMidiBackend::RtMidiBackend(Api api) : api_(api) {}
@@ -269,6 +276,12 @@ bool RtMidiBackend::connectOutput(const QString& destinationId)
     if (!out_->isPortOpen())
         return false;
     outputTarget_ = destinationId;
+    if (api_ == Api::Jack) {
+        // JACK applies a new connection at a later process cycle; bytes written
+        // before then leave through an unconnected port and are lost. A few
+        // cycles' wait, once per new connection, lets the first message arrive.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kJackConnectionSettleMs));
+    }
     return true;
 }
 

@@ -2,7 +2,7 @@
 // own (dummy driver, no sound hardware needed), talking to an instrument played
 // by a second RtMidi client on the same server.
 
-#include "MidiFixture.h"
+#include "../midi/MidiFixture.h"
 
 #include "app/Declaration_Module.h"
 #include "midi/MIDIInPortInClass.h"
@@ -54,10 +54,13 @@ public:
         env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_,
+        // A long client timeout: a loaded machine (sanitizer builds, parallel
+        // tests) must not get the clients thrown out for a slow cycle.
+        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
+                                                 QStringLiteral("-n"), name_,
                                                  QStringLiteral("-d"), QStringLiteral("dummy"),
                                                  QStringLiteral("-r"), QStringLiteral("48000"),
-                                                 QStringLiteral("-p"), QStringLiteral("256")});
+                                                 QStringLiteral("-p"), QStringLiteral("1024")});
         if (!process_.waitForStarted(5000))
             return process_.errorString();
         return QString();
