@@ -9,10 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "support/JackServer.h"
 
 #include <chrono>
 #include <spawn.h>
@@ -63,7 +63,10 @@ Run launch(const QString& program, const QList<QByteArray>& extraEnv)
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    // Kilobytes on Linux. A spawned child's peak counts the launching process's
+    // pages too, so run this benchmark on its own (--benchmark_filter=Startup)
+    // for figures that are not raised by the benchmarks before it.
+    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
@@ -72,54 +75,6 @@ QString binary(const char* name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
-
-// A JACK server on the dummy driver under a name no other run uses.
-class JackServer {
-public:
-    ~JackServer()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    // True once the server answers a client.
-    bool start()
-    {
-        name_ = QStringLiteral("zuvov-varnel-bench-%1-%2")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        // A long client timeout: a loaded machine (sanitizer builds, parallel
-        // tests) must not get the clients thrown out for a slow cycle.
-        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
-                                                 QStringLiteral("-n"), name_,
-                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
-                                                 QStringLiteral("-r"), QStringLiteral("48000"),
-                                                 QStringLiteral("-p"), QStringLiteral("1024")});
-        if (!process_.waitForStarted(5000))
-            return false;
-        // Asked from a child process, so that no JACK client swells this one,
-        // whose size a child started from it inherits until its exec.
-        QProcess wait;
-        wait.start(QStringLiteral("jack_wait"), {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("20")});
-        return wait.waitForFinished(25000) && wait.exitCode() == 0 && process_.state() == QProcess::Running;
-    }
-
-    QByteArray environment() const { return "JACK_DEFAULT_SERVER=" + name_.toUtf8(); }
-
-private:
-    QString name_;
-    QProcess process_;
-};
 
 // A home folder whose general settings already name the Desktop, so that the
 // model question does not come up.
@@ -138,7 +93,7 @@ QList<QByteArray> programEnv(const QTemporaryDir& home)
 void BM_StartupToSplashVsEmptyWindow(benchmark::State& state)
 {
     JackServer jack;
-    if (!jack.start()) {
+    if (!jack.start().isEmpty() || !jack.waitUntilAnswering(20)) {
         state.SkipWithError("jackd cannot start");
         return;
     }

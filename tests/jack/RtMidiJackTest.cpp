@@ -3,6 +3,7 @@
 // by a second RtMidi client on the same server.
 
 #include "../midi/MidiFixture.h"
+#include "support/JackServer.h"
 
 #include "app/Declaration_Module.h"
 #include "midi/MIDIInPortInClass.h"
@@ -14,8 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
@@ -37,53 +36,6 @@ bool waitFor(const std::function<bool()>& done, int milliseconds)
     }
     return true;
 }
-
-// A JACK server of this test alone, under a name no other run uses.
-class JackServer {
-public:
-    ~JackServer() { stop(); }
-
-    // Starts jackd; the error text when it does not run.
-    QString start()
-    {
-        name_ = QStringLiteral("zuvov-varnel-%1-%2")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        // A long client timeout: a loaded machine (sanitizer builds, parallel
-        // tests) must not get the clients thrown out for a slow cycle.
-        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
-                                                 QStringLiteral("-n"), name_,
-                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
-                                                 QStringLiteral("-r"), QStringLiteral("48000"),
-                                                 QStringLiteral("-p"), QStringLiteral("1024")});
-        if (!process_.waitForStarted(5000))
-            return process_.errorString();
-        return QString();
-    }
-
-    bool running() { return process_.state() == QProcess::Running; }
-    QString output() { return QString::fromLocal8Bit(process_.readAll()); }
-
-    void stop()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-private:
-    QString name_;
-    QProcess process_;
-};
 
 // The instrument's MIDI in and out as other JACK clients.
 class Instrument {

@@ -143,6 +143,20 @@ void Face(QPainter& p, const QRectF& r, double radius, const QColor& top, const 
     p.restore();
 }
 
+void MakerMark(QPainter& p, QPointF c, double radius, double penWidth, const QColor& ink,
+               double fontSize, double textX, double baseline, double spacing)
+{
+    Smooth(p);
+    p.setPen(QPen(ink, penWidth, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), (90 + 145) * 16, -290 * 16);
+    p.setPen(QPen(ink, penWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(radius / 2, -radius / 2));
+    p.setPen(ink);
+    p.setFont(Sans(fontSize, QFont::Black, QFont::Expanded));
+    SpacedText(p, textX, baseline, QStringLiteral("ZOR"), spacing);
+}
+
 void Knob(QPainter& p, QPointF c, double radius, double angle)
 {
     p.save();

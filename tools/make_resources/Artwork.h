@@ -63,6 +63,11 @@ void Knob(QPainter& p, QPointF c, double radius, double angle);
 // A round LED of the given colour, dark or lit, in the rectangle.
 void RoundLed(QPainter& p, const QRectF& r, const QColor& colour, double glow);
 
+// The maker's mark: a knob-like ring open at the bottom with its pointer,
+// centred at c, and the letters "ZOR" starting at textX on the baseline.
+void MakerMark(QPainter& p, QPointF c, double radius, double penWidth, const QColor& ink,
+               double fontSize, double textX, double baseline, double spacing);
+
 // Saves as PNG or, for names ending in ".bmp", as a 24-bit BMP; false on failure.
 bool Save(const QImage& image, const QString& path);
 

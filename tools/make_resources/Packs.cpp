@@ -52,17 +52,7 @@ void splashPlate(QPainter& p)
 void splashMaker(QPainter& p)
 {
     // The maker's mark, small, in the top-left corner.
-    Smooth(p);
-    const QColor ink(0x2A, 0x2D, 0x33);
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    const QPointF c(44, 32);
-    p.drawArc(QRectF(c.x() - 9, c.y() - 9, 18, 18), (90 + 145) * 16, -290 * 16);
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(4.5, -4.5));
-    p.setPen(ink);
-    p.setFont(Sans(17, QFont::Black, QFont::Expanded));
-    SpacedText(p, 60, 40, QStringLiteral("ZOR"), 3);
+    MakerMark(p, QPointF(44, 32), 9, 2.2, QColor(0x2A, 0x2D, 0x33), 17, 60, 40, 3);
 }
 
 QImage desktopSplash()

@@ -325,17 +325,7 @@ QImage makerLogo()
     // 180 x 51, white: a knob-like ring mark and the letters.
     QImage image = NewImage(180, 51);
     QPainter p(&image);
-    Smooth(p);
-    const QColor white(0xFA, 0xFA, 0xFA);
-    p.setPen(QPen(white, 4, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    const QPointF c(30, 25.5);
-    p.drawArc(QRectF(c.x() - 16, c.y() - 16, 32, 32), (90 + 145) * 16, -290 * 16);
-    p.setPen(QPen(white, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(8, -8));
-    p.setPen(white);
-    p.setFont(Sans(34, QFont::Black, QFont::Expanded));
-    SpacedText(p, 58, 40, QStringLiteral("ZOR"), 6);
+    MakerMark(p, QPointF(30, 25.5), 16, 4, QColor(0xFA, 0xFA, 0xFA), 34, 58, 40, 6);
     return image;
 }
 
