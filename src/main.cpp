@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Application.h"
+#include "app/GuiViews.h"
 #include "app/Intr.h"
 #include "app/MH_FileTypes.h"
 #include "platform/RtMidiBackend.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zuvov Varnel"));
     QApplication::setApplicationVersion(App::ShortVersion());
     installDefaultMidiBackend();
+    GuiViews::InstallAll();
     App::Start();
     // ZUVOV_VARNEL_EXIT_AT_SPLASH: leave as soon as the splash has been painted,
     // to measure start-up.

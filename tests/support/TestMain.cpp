@@ -5,6 +5,8 @@
 
 #include "support/TestEnvironment.h"
 
+#include "app/GuiViews.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TestEnvironment::prepareProcess();
     QApplication app(argc, argv);
+    GuiViews::InstallAll();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     return RUN_ALL_TESTS();

@@ -1,0 +1,9 @@
+#include "app/GuiViews.h"
+
+namespace GuiViews {
+
+void InstallAll()
+{
+}
+
+} // namespace GuiViews
