@@ -1,6 +1,8 @@
 #pragma once
 // Every modal box, question, file dialog and modal window of the program goes
-// through here, so that tests can answer them from a script.
+// through here. The GUI installs the desktop's dialogs at start-up and tests
+// install a script; with nothing installed nothing is shown: the text goes to
+// the log and the answer is the one a user who closes the box gives.
 
 #include <QString>
 #include <functional>
@@ -38,18 +40,11 @@ public:
     virtual int runModal(QDialog& dialog) = 0;
 };
 
-// The Qt dialogs of the desktop.
-class QtBackend : public Backend {
-public:
-    int messageBox(const QString& text, int style, const QString& title) override;
-    QString openFile(const QString& title, const QString& filter, const QString& folder) override;
-    QString saveFile(const QString& title, const QString& filter, const QString& suggestedPath) override;
-    QString chooseFolder(const QString& title, const QString& folder) override;
-    int runModal(QDialog& dialog) override;
-};
-
+// The installed dialogs, or the silent default when none is installed.
 Backend& backend();
-void setBackend(std::unique_ptr<Backend> backend);
+// Installs the dialogs every later question goes to (none restores the default)
+// and hands back the ones installed before.
+std::unique_ptr<Backend> setBackend(std::unique_ptr<Backend> backend);
 
 // A modal message box with the program's title; returns the pressed button.
 int MsgBox(const QString& text, int style = OkOnly, const QString& title = QString());

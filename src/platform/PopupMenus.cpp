@@ -1,25 +1,34 @@
 #include "platform/PopupMenus.h"
 
-#include <QMenu>
-
 namespace PopupMenus {
 
 namespace {
-std::function<QAction*(QMenu&, const QPoint&)>& handler()
+Handler& handler()
 {
-    static std::function<QAction*(QMenu&, const QPoint&)> h;
+    static Handler h;
     return h;
 }
 } // namespace
 
-QAction* exec(QMenu& menu, const QPoint& screenPosition)
+void Menu::addItem(const QString& text, long long tag)
+{
+    entries_.push_back(Entry{text, tag, nullptr});
+}
+
+Menu& Menu::addSubMenu(const QString& title)
+{
+    entries_.push_back(Entry{title, 0, std::make_unique<Menu>()});
+    return *entries_.back().subMenu;
+}
+
+const Menu::Entry* exec(const Menu& menu, const QPoint& screenPosition)
 {
     if (handler())
         return handler()(menu, screenPosition);
-    return menu.exec(screenPosition);
+    return nullptr;
 }
 
-void setHandler(std::function<QAction*(QMenu&, const QPoint&)> h)
+void setHandler(Handler h)
 {
     handler() = std::move(h);
 }

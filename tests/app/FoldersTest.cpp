@@ -3,6 +3,7 @@
 #include "DataFixture.h"
 
 #include "app/App.h"
+#include "app/CenterWithSize.h"
 #include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "app/New_Fun_Module.h"

@@ -11,8 +11,6 @@
 #include "editor/FlashSQ.h"
 #include "program/CaptionModule.h"
 
-#include <QMenu>
-
 namespace {
 
 // Desktop controls used below (rectangles as the panel keeps them).
@@ -146,7 +144,7 @@ TEST_F(OutgoingTest, ValueMenusByMenuId)
     pointer::press(editor(), {560, 125});
     pointer::release(editor(), {560, 125});
     EXPECT_EQ(taken(KEY_MODE), 3);
-    EXPECT_EQ(CaptionModule::BaseMenu->actions().size(), 6);
+    EXPECT_EQ(CaptionModule::BaseMenu->entries().size(), 6u);
 
     popups().choose({QStringLiteral("OSC"), CaptionModule::SndParDes105(3)});
     pointer::press(editor(), {1030, 350});

@@ -2,38 +2,37 @@
 #include "program/CaptionModule.h"
 #include "support/TestEnvironment.h"
 
-#include <QAction>
 #include <QCursor>
-#include <QMenu>
-#include <QPointer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace CaptionModule;
+using PopupMenus::Menu;
 
 namespace {
 
 // The texts of a menu's entries, sub-menu titles included.
-QStringList texts(const QMenu* menu)
+QStringList texts(const Menu* menu)
 {
     QStringList out;
-    for (QAction* a : menu->actions())
-        out << a->text();
+    for (const auto& e : menu->entries())
+        out << e.text;
     return out;
 }
 
-QList<long long> tags(const QMenu* menu)
+QList<long long> tags(const Menu* menu)
 {
     QList<long long> out;
-    for (QAction* a : menu->actions())
-        out << (a->menu() ? -2 : a->data().toLongLong());
+    for (const auto& e : menu->entries())
+        out << (e.isSubMenu() ? -2 : e.tag);
     return out;
 }
 
-const QMenu* sub(const QMenu* menu, const QString& title)
+const Menu* sub(const Menu* menu, const QString& title)
 {
-    for (QAction* a : menu->actions())
-        if (a->menu() && a->text() == title)
-            return a->menu();
+    for (const auto& e : menu->entries())
+        if (e.isSubMenu() && e.text == title)
+            return e.subMenu.get();
     return nullptr;
 }
 
@@ -63,7 +62,7 @@ TEST_F(MenuTest, DestinationMenuTree)
     popups().choose({QStringLiteral("Feedback Gain")});
     EXPECT_EQ(DestinationMenu(0, 0), 47);
 
-    const QMenu* root = BaseMenu;
+    const Menu* root = BaseMenu.get();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(texts(root), (QStringList{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod", "VCA Level",
                                         "Output Pan", "LFO", "ENVELOPE", "Mod 1 Amt", "Mod 2 Amt", "Mod 3 Amt",
@@ -112,9 +111,9 @@ TEST_F(MenuTest, DestinationMenuEndsAsTheAskingParameterNeeds)
         ModuleNew::MenuFlag = c.flag;
         popups().choose({c.tail.last()});
         EXPECT_EQ(DestinationMenu(0, 0), c.tailTags.last()) << c.flag;
-        const QStringList all = texts(BaseMenu);
+        const QStringList all = texts(BaseMenu.get());
         EXPECT_EQ(all.mid(all.size() - c.tail.size()), c.tail) << c.flag;
-        EXPECT_EQ(tags(BaseMenu).mid(all.size() - c.tail.size()), c.tailTags) << c.flag;
+        EXPECT_EQ(tags(BaseMenu.get()).mid(all.size() - c.tail.size()), c.tailTags) << c.flag;
     }
 }
 
@@ -122,8 +121,8 @@ TEST_F(MenuTest, ClockMenu)
 {
     popups().choose({QStringLiteral("External")});
     EXPECT_EQ(ClockMenu(0, 0), 2);
-    EXPECT_EQ(texts(BaseMenu), (QStringList{"Internal", "Internal-Sent", "External", "External-Sent"}));
-    EXPECT_EQ(tags(BaseMenu), range(0, 3));
+    EXPECT_EQ(texts(BaseMenu.get()), (QStringList{"Internal", "Internal-Sent", "External", "External-Sent"}));
+    EXPECT_EQ(tags(BaseMenu.get()), range(0, 3));
     popups().dismiss();
     EXPECT_EQ(ClockMenu(0, 0), -1);
 }
@@ -132,41 +131,41 @@ TEST_F(MenuTest, ValueMenuListsCaptionedValuesFromZero)
 {
     popups().choose({QStringLiteral("Random")});
     EXPECT_EQ(ParameterMenus(0, 0, 38, 5), 4);
-    EXPECT_EQ(texts(BaseMenu),
+    EXPECT_EQ(texts(BaseMenu.get()),
               (QStringList{"Triangle", "Reverse Sawtooth", "Sawtooth", "Pulse (square)", "Random"}));
-    EXPECT_EQ(tags(BaseMenu), range(0, 4));
+    EXPECT_EQ(tags(BaseMenu.get()), range(0, 4));
 
     popups().choose({QStringLiteral("Fixed Time")});
     EXPECT_EQ(ParameterMenus(0, 0, 11, 3), 2);
-    EXPECT_EQ(texts(BaseMenu), (QStringList{"Fixed Rate", "Fixed Rate Auto", "Fixed Time", "Fixed Time Auto"}));
+    EXPECT_EQ(texts(BaseMenu.get()), (QStringList{"Fixed Rate", "Fixed Rate Auto", "Fixed Time", "Fixed Time Auto"}));
 
     // Left-out values keep the others' tags: the step marks are 126 and 127.
     popups().choose({QStringLiteral("RESET")});
     EXPECT_EQ(ParameterMenus(0, 0, 120, 127), 127);
-    EXPECT_EQ(tags(BaseMenu), (QList<long long>{126, 127}));
+    EXPECT_EQ(tags(BaseMenu.get()), (QList<long long>{126, 127}));
 
     // Without a list of its own an id offers plain numbers; empty captions stay.
     ParameterMenus(0, 0, 3, 2);
-    EXPECT_EQ(texts(BaseMenu), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(texts(BaseMenu.get()), (QStringList{"0", "1", "2"}));
     ParameterMenus(0, 0, 999, 5);
-    EXPECT_EQ(texts(BaseMenu), (QStringList{"Internal", "Internal-Sent", "External", "External-Sent", "", ""}));
+    EXPECT_EQ(texts(BaseMenu.get()), (QStringList{"Internal", "Internal-Sent", "External", "External-Sent", "", ""}));
 
     // Nothing to offer: an empty pop-up and no value.
     EXPECT_EQ(ParameterMenus(0, 0, 38, -1), -1);
-    EXPECT_TRUE(BaseMenu->actions().isEmpty());
+    EXPECT_TRUE(BaseMenu->entries().empty());
     ParameterMenus(0, 0, 120, 125);
-    EXPECT_TRUE(BaseMenu->actions().isEmpty());
+    EXPECT_TRUE(BaseMenu->entries().empty());
 
     // No value beyond a byte is offered, however high the bound.
     ParameterMenus(0, 0, 3, 1LL << 40);
-    EXPECT_EQ(BaseMenu->actions().size(), 256);
+    EXPECT_EQ(BaseMenu->entries().size(), 256u);
 }
 
 TEST_F(MenuTest, AssignMenuTree)
 {
     popups().choose({QStringLiteral("OSC"), QStringLiteral("Key Assign")});
     EXPECT_EQ(AssignMenu(0, 0), 16);
-    const QMenu* root = BaseMenu;
+    const Menu* root = BaseMenu.get();
     EXPECT_EQ(texts(root),
               (QStringList{"OSC", "LOWPASS FILTER", "VCA", "LFO", "ENVELOPE 3", "P-Bend Range", "OSC 1->2 Mix",
                            "Noise Level", "Audio In Volume", "Preset Volume", "LFO 1 Freq", "MODULATION", "CONTROLS",
@@ -200,7 +199,7 @@ TEST_F(MenuTest, AssignMenuTree)
         {"NAME CHAR", range(184, 199), "Name Character 1", "Name Character 16"},
     };
     for (const auto& g : groups) {
-        const QMenu* m = sub(root, QString::fromLatin1(g.title));
+        const Menu* m = sub(root, QString::fromLatin1(g.title));
         ASSERT_NE(m, nullptr) << g.title;
         EXPECT_EQ(tags(m), g.values) << g.title;
         EXPECT_EQ(texts(m).first(), QString::fromLatin1(g.first)) << g.title;
@@ -246,8 +245,8 @@ TEST_F(MenuTest, MenusOpenAtThePointerMovedLeftByTheOffset)
 TEST_F(MenuTest, EachMenuReplacesTheLastRoot)
 {
     ClockMenu(0, 0);
-    QPointer<QMenu> first = BaseMenu;
+    std::weak_ptr<const Menu> first = BaseMenu;
     AssignMenu(0, 0);
-    EXPECT_TRUE(first.isNull()) << "the previous tree is released";
+    EXPECT_TRUE(first.expired()) << "the previous tree is released";
     EXPECT_NE(BaseMenu, nullptr);
 }

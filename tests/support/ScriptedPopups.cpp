@@ -1,7 +1,5 @@
 #include "support/ScriptedPopups.h"
 
-#include <QAction>
-#include <QMenu>
 #include <gtest/gtest.h>
 
 void ScriptedPopups::choose(const QStringList& path, int occurrence)
@@ -14,7 +12,7 @@ void ScriptedPopups::dismiss()
     steps_.enqueue({});
 }
 
-QAction* ScriptedPopups::show(QMenu& menu, const QPoint& position)
+const PopupMenus::Menu::Entry* ScriptedPopups::show(const PopupMenus::Menu& menu, const QPoint& position)
 {
     positions_.append(position);
     if (steps_.isEmpty())
@@ -23,12 +21,12 @@ QAction* ScriptedPopups::show(QMenu& menu, const QPoint& position)
     if (step.path.isEmpty())
         return nullptr;
 
-    QMenu* current = &menu;
+    const PopupMenus::Menu* current = &menu;
     for (qsizetype i = 0; i + 1 < step.path.size(); ++i) {
-        QMenu* next = nullptr;
-        for (QAction* a : current->actions())
-            if (a->menu() && a->text() == step.path[i])
-                next = a->menu();
+        const PopupMenus::Menu* next = nullptr;
+        for (const auto& e : current->entries())
+            if (e.isSubMenu() && e.text == step.path[i])
+                next = e.subMenu.get();
         if (!next) {
             ADD_FAILURE() << "no sub-menu " << step.path[i].toStdString();
             return nullptr;
@@ -36,9 +34,9 @@ QAction* ScriptedPopups::show(QMenu& menu, const QPoint& position)
         current = next;
     }
     int seen = 0;
-    for (QAction* a : current->actions())
-        if (a->text() == step.path.last() && seen++ == step.occurrence)
-            return a;
+    for (const auto& e : current->entries())
+        if (e.text == step.path.last() && seen++ == step.occurrence)
+            return &e;
     ADD_FAILURE() << "no item " << step.path.join(QLatin1String(" > ")).toStdString();
     return nullptr;
 }

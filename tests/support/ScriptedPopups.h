@@ -1,13 +1,12 @@
 #pragma once
 // Answers the program's pop-up menus from a script and records where they opened.
 
+#include "platform/PopupMenus.h"
+
 #include <QList>
 #include <QPoint>
 #include <QQueue>
 #include <QStringList>
-
-class QAction;
-class QMenu;
 
 class ScriptedPopups {
 public:
@@ -26,7 +25,7 @@ public:
         positions_.clear();
     }
 
-    QAction* show(QMenu& menu, const QPoint& position);
+    const PopupMenus::Menu::Entry* show(const PopupMenus::Menu& menu, const QPoint& position);
 
 private:
     struct Step {

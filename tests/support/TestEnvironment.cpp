@@ -30,7 +30,7 @@ void TestEnvironment::SetUp()
     g_dialogs = dialogs.get();
     Dialogs::setBackend(std::move(dialogs));
     Platform::setPauseHandler([](int ms) { g_pauses.append(ms); });
-    PopupMenus::setHandler([](QMenu& menu, const QPoint& at) { return g_popups.show(menu, at); });
+    PopupMenus::setHandler([](const PopupMenus::Menu& menu, const QPoint& at) { return g_popups.show(menu, at); });
     Platform::setWebPageHandler([](const QString& address) { g_webPages.append(address); });
 }
 

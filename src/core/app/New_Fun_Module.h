@@ -1,9 +1,8 @@
 #pragma once
-// Small helpers: fixed-width fields, clamping and centring a window.
+// Small helpers: fixed-width fields and clamping. Centring a window
+// (CenterWithSize) reopens this module with the windows.
 
 #include <QByteArray>
-
-class QWidget;
 
 namespace New_Fun_Module {
 
@@ -11,7 +10,5 @@ namespace New_Fun_Module {
 QByteArray AssertString(const QByteArray& text, long long length);
 // value clamped to low..high; low is tested first.
 long long AssertSize(long long value, long long low, long long high);
-// Shows the window and places it in the middle of the main screen's available area.
-void CenterWithSize(QWidget* window);
 
 } // namespace New_Fun_Module

@@ -1,6 +1,6 @@
 #include "dialogs/QSnapShots.h"
 
-#include <QApplication>
+#include "platform/Beep.h"
 
 namespace QSnapShots {
 
@@ -14,7 +14,7 @@ void AddSnapShot(const MH_Program& program)
     copy->CopyFrom(program);
     SnapPrg[SnapPrgCount] = copy;
     ++SnapPrgCount;
-    QApplication::beep();
+    Platform::Beep();
 }
 
 } // namespace QSnapShots

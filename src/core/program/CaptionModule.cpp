@@ -3,11 +3,7 @@
 #include "params/ModuleNew.h"
 #include "platform/PopupMenus.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
-#include <QMenu>
-#include <QVariant>
 
 #include <algorithm>
 #include <iterator>
@@ -259,127 +255,116 @@ QString SndValDes(long long captionId, long long v)
 // ---------------------------------------------------------------------------
 // Value pop-up menus
 
-QMenu* BaseMenu = nullptr;
+std::shared_ptr<PopupMenus::Menu> BaseMenu;
 
 namespace {
 
+using PopupMenus::Menu;
+
 // A fresh, empty root for the next pop-up; the previous tree goes.
-QMenu& newRoot()
+Menu& newRoot()
 {
-    static bool cleanupRegistered = false;
-    if (!cleanupRegistered) {
-        cleanupRegistered = true;
-        // Widgets must go before the application object does.
-        qAddPostRoutine([] {
-            delete BaseMenu;
-            BaseMenu = nullptr;
-        });
-    }
-    delete BaseMenu;
-    BaseMenu = new QMenu;
+    BaseMenu = std::make_shared<Menu>();
     return *BaseMenu;
 }
 
-void addItem(QMenu& menu, const QString& text, long long value)
-{
-    QAction* action = menu.addAction(text);
-    action->setData(QVariant::fromValue<qlonglong>(value));
-}
-
-void addDestinations(QMenu& menu, std::initializer_list<long long> values)
+void addDestinations(Menu& menu, std::initializer_list<long long> values)
 {
     for (long long v : values)
-        addItem(menu, SndParDes40(v), v);
+        menu.addItem(SndParDes40(v), v);
 }
 
-// Shows the root at the pointer, xOffset to the left; the chosen tag or -1.
-long long popUp(QMenu& root, long long xOffset)
+// Shows the root just built (BaseMenu) at the pointer, xOffset to the left;
+// the chosen tag or -1.
+long long popUp(long long xOffset)
 {
+    // Held while it is open, so that a menu opened meanwhile cannot release it.
+    const std::shared_ptr<const Menu> root = BaseMenu;
     const QPoint pointer = QCursor::pos();
-    QAction* chosen = PopupMenus::exec(root, QPoint(pointer.x() - int(xOffset), pointer.y()));
-    if (!chosen || !chosen->data().isValid())
+    const Menu::Entry* chosen = PopupMenus::exec(*root, QPoint(pointer.x() - int(xOffset), pointer.y()));
+    if (!chosen || chosen->isSubMenu())
         return -1;
-    return chosen->data().toLongLong();
+    return chosen->tag;
 }
 
 } // namespace
 
 long long DestinationMenu(long long xOffset, long long)
 {
-    QMenu& root = newRoot();
+    Menu& root = newRoot();
     addDestinations(root, {0});
-    addDestinations(*root.addMenu(QStringLiteral("OSC")), {1, 2, 3, 4, 5, 6, 7, 8, 45, 46});
+    addDestinations(root.addSubMenu(QStringLiteral("OSC")), {1, 2, 3, 4, 5, 6, 7, 8, 45, 46});
     addDestinations(root, {9, 10, 11, 12, 13});
-    addDestinations(*root.addMenu(QStringLiteral("LFO")), {14, 15, 16, 17, 18, 19, 20, 21, 22, 23});
-    addDestinations(*root.addMenu(QStringLiteral("ENVELOPE")),
+    addDestinations(root.addSubMenu(QStringLiteral("LFO")), {14, 15, 16, 17, 18, 19, 20, 21, 22, 23});
+    addDestinations(root.addSubMenu(QStringLiteral("ENVELOPE")),
                     {24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39});
     addDestinations(root, {40, 41, 42, 43});
 
     // The end of the list names what the asking parameter's model and track add.
     switch (ModuleNew::MenuFlag) {
     case 400:
-        addItem(root, QStringLiteral("Feedback Amt"), 44);
-        addItem(root, QStringLiteral("Feedback Gain"), 47);
+        root.addItem(QStringLiteral("Feedback Amt"), 44);
+        root.addItem(QStringLiteral("Feedback Gain"), 47);
         break;
     case 401:
-        addItem(root, QStringLiteral("Feedback Amt"), 44);
-        addItem(root, QStringLiteral("Feedback Gain"), 47);
-        addItem(root, QStringLiteral("Sequencer 1 Slew"), 48);
+        root.addItem(QStringLiteral("Feedback Amt"), 44);
+        root.addItem(QStringLiteral("Feedback Gain"), 47);
+        root.addItem(QStringLiteral("Sequencer 1 Slew"), 48);
         break;
     case 403:
-        addItem(root, QStringLiteral("Feedback Amt"), 44);
-        addItem(root, QStringLiteral("Feedback Gain"), 47);
-        addItem(root, QStringLiteral("Sequencer 3 Slew"), 48);
+        root.addItem(QStringLiteral("Feedback Amt"), 44);
+        root.addItem(QStringLiteral("Feedback Gain"), 47);
+        root.addItem(QStringLiteral("Sequencer 3 Slew"), 48);
         break;
     case 441:
-        addItem(root, QStringLiteral("Sequencer 1 Slew"), 47);
+        root.addItem(QStringLiteral("Sequencer 1 Slew"), 47);
         break;
     case 442:
-        addItem(root, QStringLiteral("Sequencer 3 Slew"), 47);
+        root.addItem(QStringLiteral("Sequencer 3 Slew"), 47);
         break;
     default:
         break;
     }
-    return popUp(root, xOffset);
+    return popUp(xOffset);
 }
 
 long long ClockMenu(long long xOffset, long long)
 {
-    QMenu& root = newRoot();
+    Menu& root = newRoot();
     for (long long v = 0; v < static_cast<long long>(std::size(kClockModes)); ++v)
-        addItem(root, QString::fromLatin1(kClockModes[v]), v);
-    return popUp(root, xOffset);
+        root.addItem(QString::fromLatin1(kClockModes[v]), v);
+    return popUp(xOffset);
 }
 
 long long ParameterMenus(long long xOffset, long long, long long captionId, long long highest)
 {
-    QMenu& root = newRoot();
+    Menu& root = newRoot();
     // A parameter value is one byte: nothing above 255 can be stored.
     const long long last = std::min<long long>(highest, 255);
     for (long long v = 0; v <= last; ++v) {
         const QString text = SndValDes(captionId, v);
         if (text != NoCaption)
-            addItem(root, text, v);
+            root.addItem(text, v);
     }
-    return popUp(root, xOffset);
+    return popUp(xOffset);
 }
 
 long long AssignMenu(long long xOffset, long long)
 {
-    QMenu& root = newRoot();
+    Menu& root = newRoot();
     auto group = [&](const char* title, long long first, long long last) {
-        QMenu* sub = root.addMenu(QString::fromLatin1(title));
+        Menu& sub = root.addSubMenu(QString::fromLatin1(title));
         for (long long v = first; v <= last; ++v)
-            addItem(*sub, SndParDes105(v), v);
-        return sub;
+            sub.addItem(SndParDes105(v), v);
+        return &sub;
     };
     auto singles = [&](std::initializer_list<long long> values) {
         for (long long v : values)
-            addItem(root, SndParDes105(v), v);
+            root.addItem(SndParDes105(v), v);
     };
 
-    QMenu* osc = group("OSC", 0, 14);
-    addItem(*osc, SndParDes105(16), 16);
+    Menu* osc = group("OSC", 0, 14);
+    osc->addItem(SndParDes105(16), 16);
     group("LOWPASS FILTER", 20, 31);
     group("VCA", 32, 39);
     group("LFO", 42, 61);
@@ -394,7 +379,7 @@ long long AssignMenu(long long xOffset, long long)
     group("SEQ 3 STEPS", 152, 167);
     group("SEQ 4 STEPS", 168, 183);
     group("NAME CHAR", 184, 199);
-    return popUp(root, xOffset);
+    return popUp(xOffset);
 }
 
 } // namespace CaptionModule

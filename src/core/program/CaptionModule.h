@@ -6,9 +6,10 @@
 // does not name a value answers the no-caption marker "*/*" (or the empty text
 // or the plain number, as each list says); no value reads past a list.
 
-#include <QString>
+#include "platform/PopupMenus.h"
 
-class QMenu;
+#include <QString>
+#include <memory>
 
 namespace CaptionModule {
 
@@ -48,8 +49,9 @@ QString SndParDes120(long long value); // step rest and reset
 QString SndParDes500(long long value); // unison mode
 QString SndParDes501(long long value); // unison key assignment
 
-// The root of the value pop-up menu shown last; each menu below replaces it.
-extern QMenu* BaseMenu;
+// The root of the value pop-up menu shown last; each menu below replaces it
+// with a fresh root, and the previous tree is released.
+extern std::shared_ptr<PopupMenus::Menu> BaseMenu;
 
 // The value pop-up menus. Each opens at the mouse pointer moved xOffset
 // pixels to the left, waits for the user, and returns the chosen value or -1

@@ -1,0 +1,26 @@
+#include "dialogs/QtPopupMenus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace QtPopupMenus {
+
+void Build(const PopupMenus::Menu& model, QMenu& menu, QHash<QAction*, const PopupMenus::Menu::Entry*>& items)
+{
+    for (const PopupMenus::Menu::Entry& entry : model.entries()) {
+        if (entry.isSubMenu())
+            Build(*entry.subMenu, *menu.addMenu(entry.text), items);
+        else
+            items.insert(menu.addAction(entry.text), &entry);
+    }
+}
+
+const PopupMenus::Menu::Entry* Exec(const PopupMenus::Menu& model, const QPoint& screenPosition)
+{
+    QMenu menu;
+    QHash<QAction*, const PopupMenus::Menu::Entry*> items;
+    Build(model, menu, items);
+    return items.value(menu.exec(screenPosition), nullptr);
+}
+
+} // namespace QtPopupMenus
