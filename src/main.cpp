@@ -2,6 +2,7 @@
 // hands over to the event loop.
 
 #include "app/App.h"
+#include "app/App_Start.h"
 #include "app/Application.h"
 #include "app/GuiViews.h"
 #include "app/Intr.h"

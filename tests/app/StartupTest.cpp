@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/App_Start.h"
 #include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Migration_Module.h"

@@ -1,5 +1,8 @@
 #include "MidiFixture.h"
 
+#include "app/GuiViews.h"
+#include "banks/BankTransmission.h"
+#include "banks/BankTransmissionView.h"
 #include "banks/M_TRAN.h"
 #include "midi/ZOR_Format.h"
 #include "midi/ZZZZZ.h"
@@ -96,6 +99,23 @@ TEST_F(BankTransfer, AllBanksGoOutBankAfterBank)
             expected.append({b, p});
     EXPECT_EQ(sentSlots(), expected);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][127]->GetData(), SimulatedInstrument::makeBlock(2, 127));
+}
+
+TEST_F(BankTransfer, ABankGoesOutWithoutAnyWindow)
+{
+    struct Reinstall {
+        ~Reinstall() { GuiViews::InstallAll(); }
+    } reinstall;
+    BankTransmissionView::Install(nullptr);
+    BankTransmission& transmission = BankTransmission::instance();
+    transmission.ShowMe(2);
+    transmission.StartCom_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transmission.TimerSend->isActive(); }, 10000));
+    QList<QPair<int, int>> expected;
+    for (int p = 0; p < 128; ++p)
+        expected.append({2, p});
+    EXPECT_EQ(sentSlots(), expected);
+    EXPECT_FALSE(M_TRAN::exists());
 }
 
 TEST_F(BankTransfer, ClosingBeforeStartSendsNothing)

@@ -2,6 +2,7 @@
 
 #include "MidiFixture.h"
 
+#include "banks/BankReception.h"
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"
 #include "controls/KelLabel.h"
@@ -66,14 +67,14 @@ TEST_F(EndToEnd, ABankIsReceivedProgramByProgram)
     EXPECT_EQ(synth.sysex.size(), 128);
     EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01 7F F7"));
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
-    EXPECT_FALSE(receiver.TimerREC->isActive());
+    EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
 }
 
 TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 2;
-    M_REC& receiver = M_REC::instance();
+    BankReception& receiver = BankReception::instance();
     synth.silent = true;
     receiver.Fire_Req(5, 1, 126);
     ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.TimerREC->isActive(); }, 1000));

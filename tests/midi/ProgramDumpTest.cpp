@@ -1,6 +1,9 @@
 #include "MidiFixture.h"
 
 #include "banks/BankLista_cont.h"
+#include "app/GuiViews.h"
+#include "banks/BankReception.h"
+#include "banks/BankReceptionView.h"
 #include "banks/List_Box_Class.h"
 #include "banks/M_REC.h"
 #include "banks/PRBK_cont.h"
@@ -8,6 +11,7 @@
 #include "banks/writesnd.h"
 #include "controls/KelLabel.h"
 #include "dialogs/MesQ.h"
+#include "dialogs/QuestionBoxView.h"
 #include "library/LIBWIN.h"
 #include "library/Library_Class.h"
 #include "library/ListBox_Prog_Class.h"
@@ -128,8 +132,9 @@ TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     EXPECT_EQ(receiver.PBar->value(), 6);
     EXPECT_EQ(receiver.Stat->text(), QStringLiteral("Receiving Programs B: 006 SIM 2-002"));
-    EXPECT_EQ((QList<long long>{receiver.FireReq, receiver.FireHH, receiver.FireLL}), (QList<long long>{5, 1, 6}));
-    EXPECT_TRUE(receiver.Timer1->isActive());
+    BankReception& reception = BankReception::instance();
+    EXPECT_EQ((QList<long long>{reception.FireReq, reception.FireHH, reception.FireLL}), (QList<long long>{5, 1, 6}));
+    EXPECT_TRUE(reception.Timer1->isActive());
 
     Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
     EXPECT_FALSE(Program_Module::Receive_ON) << "the window closed after the last program";
@@ -142,9 +147,35 @@ TEST_F(ProgramDumps, AllBanksReceptionMovesOnToTheNextBank)
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 7;
     Program_Module::Sound_Dump(programDump(0, 127, SimulatedInstrument::makeBlock(2, 2)));
-    M_REC& receiver = M_REC::instance();
+    BankReception& receiver = BankReception::instance();
     EXPECT_EQ((QList<long long>{receiver.FireReq, receiver.FireHH, receiver.FireLL}), (QList<long long>{5, 1, 0}));
     EXPECT_TRUE(Program_Module::Receive_ON);
+}
+
+TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
+{
+    struct Reinstall {
+        ~Reinstall() { GuiViews::InstallAll(); }
+    } reinstall;
+    BankReceptionView::Install(nullptr);
+    QuestionBoxView::Install(nullptr);
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 2;
+    BankReception& reception = BankReception::instance();
+
+    Program_Module::Sound_Dump(programDump(1, 5, SimulatedInstrument::makeBlock(2, 2)));
+    EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
+    EXPECT_TRUE(reception.Timer1->isActive());
+    // No box to ask: the last answer stands, and OK asks again.
+    Declaration_Module::OKSelect = 1;
+    reception.TimerREC_Action();
+    EXPECT_EQ(sent().last(), hex("F0 01 25 05 01 06 F7"));
+    EXPECT_TRUE(reception.TimerREC->isActive());
+
+    Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(reception.Timer1->isActive() || reception.TimerREC->isActive());
 }
 
 TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)

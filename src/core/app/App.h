@@ -58,8 +58,4 @@ bool Event_UnhandledException(const QString& what);
 // True when this press completes a double-click (half a second, one pixel).
 bool is_DoubleClick(long long x, long long y);
 
-// What the platform does once the application object exists: the open event,
-// then the default window, the splash, then MIDI once the splash is on screen.
-void Start();
-
 } // namespace App

@@ -3,11 +3,10 @@
 #include "app/App.h"
 
 #include "app/Declaration_Module.h"
-#include "app/Intr.h"
 #include "app/Migration_Module.h"
+#include "app/ModelSelectionView.h"
 #include "app/NewRejModule.h"
 #include "app/Pref_Module.h"
-#include "app/SelectMO.h"
 #include "app/ZOR_FileL_Module.h"
 #include "banks/Additions_Module.h"
 #include "banks/drag_Class_Prg.h"
@@ -23,14 +22,12 @@
 #include "performance/Key_Piano_Module.h"
 #include "phantom/PhantomClass.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
 #include "program/Declarations.h"
 #include "program/MH_Program.h"
 #include "program/MapModule.h"
 
 #include <QDebug>
-#include <QTimer>
 #include <exception>
 
 namespace App {
@@ -80,12 +77,14 @@ void StartMeUp()
     });
     step("general settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("R")); });
     step("model selection", [] {
-        if (!modelSettled())
-            Dialogs::backend().runModal(*SelectMO::instance());
+        ModelSelectionView* dialog = ModelSelectionView::Installed();
+        if (dialog && !modelSettled())
+            dialog->SelectModel();
     });
     if (!modelSettled()) {
         // The dialog only closes with a choice; should it ever close without
-        // one, the run takes its default button, without storing it.
+        // one (or there be no dialog), the run takes its default button,
+        // without storing it.
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
     }
     RUN_MODEL = ModuleNew::ZUVOV_MODEL;
@@ -178,22 +177,6 @@ bool is_DoubleClick(long long x, long long y)
     DB_Y = y;
     m_Ticks = Platform::Ticks();
     return false;
-}
-
-void Start()
-{
-    Event_Open();
-    // MIDI starts once the splash is on screen: opening the ports is the
-    // slowest step of start-up, and nothing is sent or received before the
-    // splash's first tick 400 ms later.
-    Intr* splash = Intr::instance();
-    if (!splash || splash->hasPainted()) {
-        QTimer::singleShot(0, [] { OpenMIDI(); });
-        return;
-    }
-    QObject::connect(splash, &Intr::painted, splash, [] { QTimer::singleShot(0, [] { OpenMIDI(); }); });
-    // Should the splash never be painted (a hidden screen), MIDI starts all the same.
-    QTimer::singleShot(200, [] { OpenMIDI(); });
 }
 
 } // namespace App

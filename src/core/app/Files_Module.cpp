@@ -5,7 +5,7 @@
 #include "library/new_sup_module.h"
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
-#include "sequencer/SeqlibWin.h"
+#include "sequencer/Seq_Module.h"
 
 #include <QFileInfo>
 
@@ -173,7 +173,7 @@ void F_LOAD(long long kind, const QString& name, long long bank, long long)
         ZOR_FileL_Module::Filter_Program_Single(data);
         break;
     case 12:
-        SeqlibWin::instance().Load_Sequence_Templates(data);
+        Seq_Module::Load_Sequence_Templates(data);
         break;
     case 13:
         ZOR_FileL_Module::Load_ProgramSnaps(data);

@@ -3,6 +3,7 @@
 #include "app/BundleItems.h"
 #include "app/Declaration_Module.h"
 #include "app/NewRejModule.h"
+#include "app/OSUpdateView.h"
 #include "dialogs/QSnapShots.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_Format.h"
@@ -12,7 +13,6 @@
 #include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
 #include "sequencer/Seq_Module.h"
-#include "setup/ADOSUP.h"
 
 namespace ZOR_FileL_Module {
 
@@ -316,7 +316,8 @@ QByteArray Save_Library()
 
 void OSUPDATER()
 {
-    ADOSUP::instance().ShowModal();
+    if (OSUpdateView* dialog = OSUpdateView::Installed())
+        dialog->ShowModal();
 }
 
 // ---- Sequence template file -----------------------------------------------

@@ -1,6 +1,6 @@
 #include "library/new_sup_module.h"
 
-#include "banks/M_REC.h"
+#include "banks/BankReception.h"
 #include "library/Library_Class.h"
 #include "midi/MIDI_Module.h"
 
@@ -17,7 +17,7 @@ QString FormatBank(long long bank)
 void Z08_RECEIVE_BANK(long long bank)
 {
     MIDI_Module::Receive_TYPE = bank + 1;
-    M_REC::instance().show();
+    BankReception::instance().Show();
 }
 
 QString checkFileName(const QString& name)

@@ -4,7 +4,7 @@
 #include "banks/Bank_Module.h"
 #include "banks/PRBK_cont.h"
 #include "banks/List_Box_Class.h"
-#include "banks/M_REC.h"
+#include "banks/BankReception.h"
 #include "banks/P_BANK.h"
 #include "banks/writesnd.h"
 #include "controls/KelLabel.h"
@@ -24,9 +24,6 @@
 #include "phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 namespace Program_Module {
 
@@ -124,14 +121,14 @@ void Sound_Dump(const QByteArray& message)
 
     MH_Program& stored = bankSlot(bank, program);
     stored.SetData(block);
-    M_REC& receiver = M_REC::instance();
-    receiver.PBar->setValue(int(program + 1));
-    receiver.Stat->setText(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
-                           + QLatin1Char(' ') + QString::fromLatin1(stored.trimName()));
+    BankReception& receiver = BankReception::instance();
+    receiver.ShowProgress(program + 1);
+    receiver.ShowStatus(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
+                        + QLatin1Char(' ') + QString::fromLatin1(stored.trimName()));
 
     const long long type = MIDI_Module::Receive_TYPE;
     const bool oneBank = type >= 1 && type <= BankCount() + 1;
-    const bool allBanks = type == 7;
+    const bool allBanks = type == BankReception::ALL_BANKS;
     if (!oneBank && !allBanks)
         return;
     if (program < 127)
@@ -140,7 +137,7 @@ void Sound_Dump(const QByteArray& message)
         receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
     else {
         Bank_Module::Display_Banks();
-        receiver.close();
+        receiver.Close();
     }
 }
 

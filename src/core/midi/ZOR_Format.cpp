@@ -1,7 +1,7 @@
 #include "midi/ZOR_Format.h"
 
 #include "app/Prefex_Module.h"
-#include "banks/M_TRAN.h"
+#include "banks/BankTransmission.h"
 #include "library/new_sup_module.h"
 #include "midi/Program_Module.h"
 #include "midi/ZZZZZ.h"
@@ -56,7 +56,7 @@ void Format_Program_Bank(long long bank, bool reset)
 void Z08_TRANSMIT_BANK(long long bank)
 {
     if (askYes(bankQuestion(bank)))
-        M_TRAN::instance().ShowMe(bank);
+        BankTransmission::instance().ShowMe(bank);
 }
 
 void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
@@ -73,13 +73,13 @@ void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
         }
     }
     if (askYes(bankQuestion(bank)))
-        M_TRAN::instance().ShowMe(bank);
+        BankTransmission::instance().ShowMe(bank);
 }
 
 void Z08_TRANSMIT_ALL_BANKS()
 {
     if (askYes(QStringLiteral("Send All Banks to ") + Prefex_Module::SYNTH_NAME() + QLatin1Char('?')))
-        M_TRAN::instance().ShowMe(ALL_BANKS);
+        BankTransmission::instance().ShowMe(ALL_BANKS);
 }
 
 } // namespace ZOR_Format

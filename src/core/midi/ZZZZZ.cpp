@@ -1,15 +1,12 @@
 #include "midi/ZZZZZ.h"
 
 #include "banks/Bank_Module.h"
-#include "dialogs/MesQ.h"
+#include "dialogs/QuestionBoxView.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_Zip.h"
-#include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
-
-#include <QLabel>
 
 namespace ZZZZZ {
 
@@ -81,9 +78,9 @@ void PUSHpr(const MH_Program& program, long long bank, long long number)
 
 void MOKBox(const QString& text)
 {
-    MesQ& box = MesQ::instance();
-    box.Label->setText(text);
-    Dialogs::backend().runModal(box);
+    // OKSelect is not reset first: without a box it keeps the last answer.
+    if (QuestionBoxView* box = QuestionBoxView::Installed())
+        box->Ask(text);
 }
 
 } // namespace ZZZZZ

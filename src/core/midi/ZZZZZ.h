@@ -23,6 +23,10 @@ void Send_Edit_Program(const MH_Program& program, bool display);
 void PUSHpr(const MH_Program& program, long long bank, long long number);
 // Shows the modal question box; the pressed button lands in Declaration_Module::OKSelect.
 void MOKBox(const QString& text);
+// The answers of MOKBox in Declaration_Module::OKSelect.
+constexpr long long MOK_CANCEL = 0;
+constexpr long long MOK_OK = 1;
+constexpr long long MOK_NO = 2;
 
 // Whole-file reading and writing (kept with the data files, app/ZZZZZ_Files.cpp).
 // The whole content of the file; empty when it is missing, empty or cannot be

@@ -1,5 +1,6 @@
 #pragma once
-// The sequence template list shared by the template window and its file writer.
+// The sequence template list shared by the template window and its file
+// reader and writer.
 
 #include <QByteArray>
 #include <QList>
@@ -14,5 +15,12 @@ constexpr int TEMPLATE_SIZE = 82;
 // the 64 step values, tempo and clock divide. Absent until the template window
 // first fills it.
 extern std::optional<QList<QByteArray>> SEQ_COL;
+
+// Replaces every template by those of a sequence template file's content;
+// the template window's table follows.
+void Load_Sequence_Templates(const QByteArray& text);
+// Appends a template: the name made exactly 16 bytes, then 66 bytes of data;
+// the table gets a row showing the name as handed over.
+void AddSeqTemp(const QByteArray& name, const QByteArray& data);
 
 } // namespace Seq_Module

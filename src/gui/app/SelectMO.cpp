@@ -1,7 +1,9 @@
 #include "app/SelectMO.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ModelSelectionView.h"
 #include "params/ModuleNew.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +28,13 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     button->setGeometry(geometry);
     return button;
 }
+
+// Start-up's model selection: the one dialog, run through the dialog back end
+// so that tests can choose.
+class ModelDialogView final : public ModelSelectionView {
+public:
+    void SelectModel() override { Dialogs::backend().runModal(*SelectMO::instance()); }
+};
 
 } // namespace
 
@@ -56,6 +65,12 @@ SelectMO* SelectMO::instance()
     if (!slot())
         slot() = new SelectMO;
     return slot();
+}
+
+void SelectMO::InstallView()
+{
+    static ModelDialogView view;
+    ModelSelectionView::Install(&view);
 }
 
 QPushButton* SelectMO::Command1(int index) const

@@ -13,6 +13,8 @@ class SelectMO : public QDialog {
 public:
     // The single dialog, created on first reference.
     static SelectMO* instance();
+    // Installs the dialog as start-up's model selection (App::StartMeUp).
+    static void InstallView();
 
     // The button standing for a model value (37 or 39); null for any other.
     QPushButton* Command1(int index) const;

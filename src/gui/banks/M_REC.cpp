@@ -1,25 +1,40 @@
 #include "banks/M_REC.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/ZZZZZ.h"
-#include "program/Declaration_Module.h"
+#include "banks/BankReception.h"
+#include "banks/BankReceptionView.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 
-namespace Declaration_Module {
-long long TimeIntRP = 0;
-} // namespace Declaration_Module
+namespace {
+
+// BankReception's view: the window, created on first reference.
+class ReceptionWindowView final : public BankReceptionView {
+public:
+    void ShowWindow() override { M_REC::instance().show(); }
+    void CloseWindow() override { M_REC::instance().close(); }
+    void ShowType(const QString& text) override { M_REC::instance().SType->setText(text); }
+    void ShowStatus(const QString& text) override { M_REC::instance().Stat->setText(text); }
+    void ShowInterval(const QString& text) override { M_REC::instance().SSPanel1->setText(text); }
+    void SetInterval(int value) override { M_REC::instance().HScroll1->setValue(value); }
+    void SetProgress(long long value) override { M_REC::instance().PBar->setValue(int(value)); }
+    void SetProgressMaximum(long long maximum) override { M_REC::instance().PBar->setMaximum(int(maximum)); }
+};
+
+} // namespace
 
 M_REC& M_REC::instance()
 {
     static M_REC* window = new M_REC;
     return *window;
+}
+
+void M_REC::InstallView()
+{
+    static ReceptionWindowView view;
+    BankReceptionView::Install(&view);
 }
 
 M_REC::M_REC() : QWidget(nullptr, Qt::Dialog)
@@ -46,24 +61,9 @@ M_REC::M_REC() : QWidget(nullptr, Qt::Dialog)
     StartCom->setGeometry(315, 78, 86, 20);
     StartCom->setDefault(true);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
-    Timer1->setSingleShot(true);
-    TimerREC = new QTimer(this);
-    TimerREC->setInterval(1200);
-    TimerREC->setSingleShot(true);
-
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
     connect(PushButton1, &QPushButton::clicked, this, &M_REC::close);
     connect(HScroll1, &QSlider::valueChanged, this, &M_REC::HScroll1_ValueChanged);
-    connect(Timer1, &QTimer::timeout, this, &M_REC::Timer1_Action);
-    connect(TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
-}
-
-bool M_REC::receiving() const
-{
-    const long long type = MIDI_Module::Receive_TYPE;
-    return type == 7 || (type >= 1 && type <= 4);
 }
 
 void M_REC::showEvent(QShowEvent* event)
@@ -74,75 +74,21 @@ void M_REC::showEvent(QShowEvent* event)
 
 void M_REC::Event_Activate()
 {
-    if (Declaration_Module::TimeIntRP < 1)
-        Declaration_Module::TimeIntRP = 1;
-    const long long type = MIDI_Module::Receive_TYPE;
-    if (type >= 1 && type <= 4)
-        SType->setText(QStringLiteral("Receive Program Bank ") + QChar(char16_t(64 + type)));
-    else if (type == 7)
-        SType->setText(QStringLiteral("Receive Program Banks"));
-    else
-        return;
-    HScroll1->setValue(int(Declaration_Module::TimeIntRP));
-    // A slider already at the stored value raises no change: apply it anyway.
-    HScroll1_ValueChanged(HScroll1->value());
+    BankReception::instance().Event_Activate();
 }
 
 void M_REC::HScroll1_ValueChanged(int value)
 {
-    if (!receiving())
-        return;
-    Declaration_Module::TimeIntRP = value;
-    SSPanel1->setText(QString::number(10 * value) + QStringLiteral(" mS"));
-    Timer1->setInterval(10 * value + 1);
+    BankReception::instance().HScroll1_ValueChanged(value);
 }
 
 void M_REC::StartCom_Action()
 {
-    Stat->setText(QStringLiteral("Check MIDI Communication"));
-    Program_Module::Receive_ON = true;
-    const long long type = MIDI_Module::Receive_TYPE;
-    if (type >= 1 && type <= 4) {
-        PBar->setMaximum(128);
-        Stat->setText(QStringLiteral("Requesting Program Bank U") + QString::number(type - 1));
-        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, type - 1, 0);
-    } else if (type == 7) {
-        PBar->setMaximum(128);
-        Stat->setText(QStringLiteral("Requesting All Program Banks "));
-        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 0, 0);
-    }
-}
-
-void M_REC::Fire_Req(long long type, long long bank, long long program)
-{
-    FireReq = type;
-    FireHH = bank;
-    FireLL = program;
-    Timer1->start();
-    TimerREC->stop();
-}
-
-void M_REC::Timer1_Action()
-{
-    TimerREC->start();
-    ZOR_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
-}
-
-void M_REC::TimerREC_Action()
-{
-    TimerREC->stop();
-    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"));
-    if (Declaration_Module::OKSelect == 1) {
-        ZOR_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
-        TimerREC->start();
-    }
+    BankReception::instance().StartCom_Action();
 }
 
 void M_REC::closeEvent(QCloseEvent* event)
 {
-    Program_Module::Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
-    Timer1->stop();
-    TimerREC->stop();
+    BankReception::instance().Event_Close();
     QWidget::closeEvent(event);
 }

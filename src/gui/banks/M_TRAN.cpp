@@ -1,18 +1,38 @@
 #include "banks/M_TRAN.h"
 
-#include "banks/Bank_Module.h"
-#include "library/new_sup_module.h"
-#include "midi/Program_Module.h"
-#include "program/Declaration_Module.h"
+#include "banks/BankTransmission.h"
+#include "banks/BankTransmissionView.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 
 namespace {
+
 M_TRAN* g_window = nullptr;
+
+// BankTransmission's view: the window of the current transmission, created on
+// first reference.
+class TransmissionWindowView final : public BankTransmissionView {
+public:
+    void ShowWindow() override { M_TRAN::instance().show(); }
+    void CloseWindow() override
+    {
+        // No window, nothing to close: the transmission ends all the same.
+        if (M_TRAN::exists())
+            M_TRAN::instance().close();
+        else
+            BankTransmission::instance().Event_Close();
+    }
+    int DelTime() const override { return M_TRAN::instance().DelTime->value(); }
+    void ShowDelTime(const QString& text) override { M_TRAN::instance().DelTimeCap->setText(text); }
+    void ShowCaption(const QString& text) override { M_TRAN::instance().SendCap->setText(text); }
+    void ShowStatus(const QString& text) override { M_TRAN::instance().Stat->setText(text); }
+    void SetProgress(long long value) override { M_TRAN::instance().PBar->setValue(int(value)); }
+    void SetProgressMaximum(long long maximum) override { M_TRAN::instance().PBar->setMaximum(int(maximum)); }
+};
+
 } // namespace
 
 M_TRAN& M_TRAN::instance()
@@ -25,6 +45,12 @@ M_TRAN& M_TRAN::instance()
 bool M_TRAN::exists()
 {
     return g_window != nullptr;
+}
+
+void M_TRAN::InstallView()
+{
+    static TransmissionWindowView view;
+    BankTransmissionView::Install(&view);
 }
 
 M_TRAN::M_TRAN() : QWidget(nullptr, Qt::Dialog)
@@ -53,13 +79,10 @@ M_TRAN::M_TRAN() : QWidget(nullptr, Qt::Dialog)
     StartCom = new QPushButton(QStringLiteral("Start"), this);
     StartCom->setGeometry(315, 82, 86, 20);
     StartCom->setDefault(true);
-    TimerSend = new QTimer(this);
-    TimerSend->setInterval(10);
 
     connect(StartCom, &QPushButton::clicked, this, &M_TRAN::StartCom_Click);
     connect(PushButton1, &QPushButton::clicked, this, &M_TRAN::close);
     connect(DelTime, &QSlider::valueChanged, this, &M_TRAN::DelTime_ValueChanged);
-    connect(TimerSend, &QTimer::timeout, this, &M_TRAN::TimerSend_Action);
 }
 
 M_TRAN::~M_TRAN()
@@ -70,74 +93,26 @@ M_TRAN::~M_TRAN()
 
 void M_TRAN::ShowMe(long long code)
 {
-    DelTimeCap->setText(QString::number(DelTime->value()) + QStringLiteral(" mS"));
-    TimerSend->setInterval(DelTime->value());
-    PBar->setMaximum(128);
-    PBar->setValue(0);
-    count_PRG = 0;
-    const long long banks = Program_Module::BankCount();
-    if (code > banks) {
-        SendCap->setText(QStringLiteral("Send All Banks"));
-        BANKtoSEND = banks + 1;
-        count_BNK = 0;
-    } else {
-        SendCap->setText(QStringLiteral("Send Bank ") + new_sup_module::FormatBank(code));
-        BANKtoSEND = 0;
-        count_BNK = code;
-    }
-    show();
+    BankTransmission::instance().ShowMe(code);
 }
 
 void M_TRAN::DelTime_ValueChanged(int value)
 {
-    DelTimeCap->setText(QString::number(value) + QStringLiteral(" mS"));
-    TimerSend->setInterval(value);
+    BankTransmission::instance().DelTime_ValueChanged(value);
 }
 
 void M_TRAN::StartCom_Click()
 {
-    TimerSend->start();
+    BankTransmission::instance().StartCom_Click();
     DelTime->hide();
     DelTimeCap->hide();
     StartCom->setEnabled(false);
 }
 
-void M_TRAN::sendCurrent()
-{
-    QString text;
-    if (count_BNK >= 0 && count_BNK < Declaration_Module::BANK_SLOTS) {
-        // Hold the program: sending replaces the object in its slot.
-        const ProgramRef program = Declaration_Module::ZUV_PROG[count_BNK][count_PRG];
-        if (program)
-            text = program->Transmit(count_BNK, count_PRG);
-    }
-    Stat->setText(QStringLiteral("Transmiting Program: ") + text);
-    ++count_PRG;
-    PBar->setValue(int(count_PRG));
-}
-
-void M_TRAN::TimerSend_Action()
-{
-    if (count_PRG <= 127) {
-        sendCurrent();
-        return;
-    }
-    const long long banks = Program_Module::BankCount();
-    if (BANKtoSEND == banks + 1 && count_BNK < banks) {
-        ++count_BNK;
-        count_PRG = 0;
-        sendCurrent();
-        return;
-    }
-    TimerSend->stop();
-    close();
-}
-
 void M_TRAN::closeEvent(QCloseEvent* event)
 {
-    TimerSend->stop();
     if (g_window == this)
         g_window = nullptr; // the next transmission gets a fresh window
-    Bank_Module::Display_Banks();
+    BankTransmission::instance().Event_Close();
     QWidget::closeEvent(event);
 }

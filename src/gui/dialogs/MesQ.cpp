@@ -1,5 +1,7 @@
 #include "dialogs/MesQ.h"
 
+#include "dialogs/QuestionBoxView.h"
+#include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
 
 #include <QHBoxLayout>
@@ -7,10 +9,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The core's question box: the one MesQ, run through the dialog back end so
+// that tests can answer it.
+class QuestionBox final : public QuestionBoxView {
+public:
+    void Ask(const QString& text) override
+    {
+        MesQ& box = MesQ::instance();
+        box.Label->setText(text);
+        Dialogs::backend().runModal(box);
+    }
+};
+
+} // namespace
+
 MesQ& MesQ::instance()
 {
     static MesQ* box = new MesQ;
     return *box;
+}
+
+void MesQ::InstallView()
+{
+    static QuestionBox view;
+    QuestionBoxView::Install(&view);
 }
 
 MesQ::MesQ()

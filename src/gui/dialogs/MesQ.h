@@ -13,6 +13,8 @@ class MesQ : public QDialog {
 public:
     // The one box, created on first reference.
     static MesQ& instance();
+    // Installs the box as the core's question box (ZZZZZ::MOKBox).
+    static void InstallView();
 
     QLabel* Label = nullptr;
     // 0 "&Cancel", 1 "&OK", 2 "&NO".

@@ -1,15 +1,25 @@
 #include "sequencer/SeqlibWin.h"
 
-#include "app/New_Fun_Module.h"
-#include "app/ZOR_FileL_Module.h"
 #include "sequencer/Seq_Module.h"
+#include "sequencer/SequenceTemplatesView.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
+
 SeqlibWin* g_window = nullptr;
-}
+
+// The template list's view: the window's table, the window created on first
+// reference.
+class TemplateTableView final : public SequenceTemplatesView {
+public:
+    void ClearRows() override { SeqlibWin::instance().LBGrid->setRowCount(0); }
+    void AddRow(const QByteArray& name) override;
+    void ShowRows() override { SeqlibWin::instance().LBGrid->setVisible(true); }
+};
+
+} // namespace
 
 SeqlibWin& SeqlibWin::instance()
 {
@@ -21,6 +31,12 @@ SeqlibWin& SeqlibWin::instance()
 bool SeqlibWin::exists()
 {
     return g_window != nullptr;
+}
+
+void SeqlibWin::InstallView()
+{
+    static TemplateTableView view;
+    SequenceTemplatesView::Install(&view);
 }
 
 SeqlibWin::SeqlibWin()
@@ -43,30 +59,19 @@ SeqlibWin::SeqlibWin()
     LBGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
-void SeqlibWin::clearTemplates()
-{
-    Seq_Module::SEQ_COL = QList<QByteArray>();
-    LBGrid->setRowCount(0);
-}
-
 void SeqlibWin::Load_Sequence_Templates(const QByteArray& text)
 {
-    const QByteArray data = ZOR_FileL_Module::GET_DATA_FROM_FILE(
-        ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END, text);
-    clearTemplates();
-    const int n = int(data.size() / Seq_Module::TEMPLATE_SIZE);
-    for (int k = 0; k < n; ++k) {
-        const QByteArray record = data.mid(qsizetype(k) * Seq_Module::TEMPLATE_SIZE, Seq_Module::TEMPLATE_SIZE);
-        AddSeqTemp(record.left(16), record.mid(16));
-    }
-    LBGrid->setVisible(true);
+    Seq_Module::Load_Sequence_Templates(text);
 }
 
 void SeqlibWin::AddSeqTemp(const QByteArray& name, const QByteArray& data)
 {
-    if (!Seq_Module::SEQ_COL)
-        Seq_Module::SEQ_COL = QList<QByteArray>();
-    Seq_Module::SEQ_COL->append(New_Fun_Module::AssertString(name, 16) + data);
+    Seq_Module::AddSeqTemp(name, data);
+}
+
+void TemplateTableView::AddRow(const QByteArray& name)
+{
+    QTableWidget* LBGrid = SeqlibWin::instance().LBGrid;
     const int row = LBGrid->rowCount();
     LBGrid->insertRow(row);
     LBGrid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'))));

@@ -1,5 +1,6 @@
 #pragma once
 // The sequence template window: a list of named four-track step sequences.
+// The list itself is Seq_Module::SEQ_COL; the window shows it in LBGrid.
 
 #include <QByteArray>
 #include <QWidget>
@@ -12,6 +13,8 @@ public:
     // The one window, created on first reference.
     static SeqlibWin& instance();
     static bool exists();
+    // Installs the window as the template list's view.
+    static void InstallView();
 
     // Replaces every template by those of a sequence template file's content.
     void Load_Sequence_Templates(const QByteArray& text);
@@ -23,5 +26,4 @@ public:
 
 private:
     SeqlibWin();
-    void clearTemplates();
 };

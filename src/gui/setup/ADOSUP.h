@@ -9,6 +9,8 @@ class ADOSUP : public QDialog {
 public:
     // The one dialog, created on first reference.
     static ADOSUP& instance();
+    // Installs the dialog as the core's update dialog (ZOR_FileL_Module::OSUPDATER).
+    static void InstallView();
 
     // Shows the dialog modally; returns when it is closed.
     void ShowModal();

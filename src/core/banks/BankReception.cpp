@@ -1,0 +1,159 @@
+#include "banks/BankReception.h"
+
+#include "banks/BankReceptionView.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Program_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ZZZZZ.h"
+#include "program/Declaration_Module.h"
+
+#include <QTimer>
+
+namespace Declaration_Module {
+long long TimeIntRP = 0;
+} // namespace Declaration_Module
+
+namespace {
+
+// One bank: Receive_TYPE is its index + 1.
+bool oneBank(long long type)
+{
+    return type >= 1 && type <= 4;
+}
+
+// With any other Receive_TYPE the reception stays inert.
+bool receiving()
+{
+    const long long type = MIDI_Module::Receive_TYPE;
+    return type == BankReception::ALL_BANKS || oneBank(type);
+}
+
+} // namespace
+
+BankReception& BankReception::instance()
+{
+    static BankReception* reception = new BankReception;
+    return *reception;
+}
+
+BankReception::BankReception()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    Timer1->setSingleShot(true);
+    TimerREC = new QTimer(this);
+    TimerREC->setInterval(1200);
+    TimerREC->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &BankReception::Timer1_Action);
+    connect(TimerREC, &QTimer::timeout, this, &BankReception::TimerREC_Action);
+}
+
+void BankReception::Show()
+{
+    if (BankReceptionView* view = BankReceptionView::Installed())
+        view->ShowWindow();
+}
+
+void BankReception::Event_Activate()
+{
+    if (Declaration_Module::TimeIntRP < 1)
+        Declaration_Module::TimeIntRP = 1;
+    const long long type = MIDI_Module::Receive_TYPE;
+    QString heading;
+    if (oneBank(type))
+        heading = QStringLiteral("Receive Program Bank ") + QChar(char16_t(64 + type));
+    else if (type == ALL_BANKS)
+        heading = QStringLiteral("Receive Program Banks");
+    else
+        return;
+    BankReceptionView* view = BankReceptionView::Installed();
+    if (view) {
+        view->ShowType(heading);
+        view->SetInterval(int(Declaration_Module::TimeIntRP));
+    }
+    // A slider already at the stored value raises no change: apply it anyway.
+    HScroll1_ValueChanged(int(Declaration_Module::TimeIntRP));
+}
+
+void BankReception::HScroll1_ValueChanged(int value)
+{
+    if (!receiving())
+        return;
+    Declaration_Module::TimeIntRP = value;
+    if (BankReceptionView* view = BankReceptionView::Installed())
+        view->ShowInterval(QString::number(10 * value) + QStringLiteral(" mS"));
+    Timer1->setInterval(10 * value + 1);
+}
+
+void BankReception::StartCom_Action()
+{
+    ShowStatus(QStringLiteral("Check MIDI Communication"));
+    Program_Module::Receive_ON = true;
+    BankReceptionView* view = BankReceptionView::Installed();
+    const long long type = MIDI_Module::Receive_TYPE;
+    if (oneBank(type)) {
+        if (view)
+            view->SetProgressMaximum(128);
+        ShowStatus(QStringLiteral("Requesting Program Bank U") + QString::number(type - 1));
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, type - 1, 0);
+    } else if (type == ALL_BANKS) {
+        if (view)
+            view->SetProgressMaximum(128);
+        ShowStatus(QStringLiteral("Requesting All Program Banks "));
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 0, 0);
+    }
+}
+
+void BankReception::Fire_Req(long long type, long long bank, long long program)
+{
+    FireReq = type;
+    FireHH = bank;
+    FireLL = program;
+    Timer1->start();
+    TimerREC->stop();
+}
+
+void BankReception::Timer1_Action()
+{
+    TimerREC->start();
+    ZOR_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
+}
+
+void BankReception::TimerREC_Action()
+{
+    TimerREC->stop();
+    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"));
+    if (Declaration_Module::OKSelect == ZZZZZ::MOK_OK) {
+        ZOR_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
+        TimerREC->start();
+    }
+}
+
+void BankReception::ShowProgress(long long value)
+{
+    if (BankReceptionView* view = BankReceptionView::Installed())
+        view->SetProgress(value);
+}
+
+void BankReception::ShowStatus(const QString& text)
+{
+    if (BankReceptionView* view = BankReceptionView::Installed())
+        view->ShowStatus(text);
+}
+
+void BankReception::Close()
+{
+    // The window's close runs Event_Close; without a window the reception ends here.
+    if (BankReceptionView* view = BankReceptionView::Installed())
+        view->CloseWindow();
+    else
+        Event_Close();
+}
+
+void BankReception::Event_Close()
+{
+    Program_Module::Receive_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+    Timer1->stop();
+    TimerREC->stop();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Bank reception: asks the instrument for one program after the other, paces
+// the requests and watches for missing answers. Program_Module::Sound_Dump
+// stores each received program and calls Fire_Req for the next one, or closes
+// the reception after the last. The reception window shows it through
+// BankReceptionView and forwards its Start button and slider here.
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+namespace Declaration_Module {
+// Pause before each paced request, in tens of milliseconds (1 to 100); kept for the run.
+extern long long TimeIntRP;
+} // namespace Declaration_Module
+
+class BankReception : public QObject {
+public:
+    // MIDI_Module::Receive_TYPE for all banks; 1 to 4 is one bank, its index + 1.
+    static constexpr long long ALL_BANKS = 7;
+
+    // The one reception, created on first reference.
+    static BankReception& instance();
+
+    QTimer* Timer1 = nullptr;   // pacing, single shot
+    QTimer* TimerREC = nullptr; // 1200 ms watchdog, single shot
+
+    // The pending request.
+    long long FireReq = 0;
+    long long FireHH = 0;
+    long long FireLL = 0;
+
+    // Shows the reception window for what MIDI_Module::Receive_TYPE asks for.
+    void Show();
+    // Stores the next request and sends it after the pause.
+    void Fire_Req(long long type, long long bank, long long program);
+
+    // The window became active: heading and pause follow Receive_TYPE.
+    void Event_Activate();
+    // Start: asks for program 0 of the bank, or of bank A for all banks.
+    void StartCom_Action();
+    // The pause slider moved to value (tens of milliseconds).
+    void HScroll1_ValueChanged(int value);
+    void Timer1_Action();
+    void TimerREC_Action();
+
+    // The progress bar and the status line of the window.
+    void ShowProgress(long long value);
+    void ShowStatus(const QString& text);
+    // Closes the window, which ends the reception.
+    void Close();
+    // Every way of closing: Receive_ON false, Receive_TYPE 0, both timers off.
+    void Event_Close();
+
+private:
+    BankReception();
+};

@@ -1,0 +1,122 @@
+#include "banks/BankTransmission.h"
+
+#include "banks/BankTransmissionView.h"
+#include "banks/Bank_Module.h"
+#include "library/new_sup_module.h"
+#include "midi/Program_Module.h"
+#include "program/Declaration_Module.h"
+
+#include <QTimer>
+
+namespace {
+
+BankTransmissionView* view()
+{
+    return BankTransmissionView::Installed();
+}
+
+// The pause slider of a new window.
+constexpr int DEFAULT_DELTIME = 1;
+
+} // namespace
+
+BankTransmission& BankTransmission::instance()
+{
+    static BankTransmission* transmission = new BankTransmission;
+    return *transmission;
+}
+
+BankTransmission::BankTransmission()
+{
+    TimerSend = new QTimer(this);
+    TimerSend->setInterval(10);
+    connect(TimerSend, &QTimer::timeout, this, &BankTransmission::TimerSend_Action);
+}
+
+void BankTransmission::ShowMe(long long code)
+{
+    const int delay = view() ? view()->DelTime() : DEFAULT_DELTIME;
+    if (view())
+        view()->ShowDelTime(QString::number(delay) + QStringLiteral(" mS"));
+    TimerSend->setInterval(delay);
+    if (view()) {
+        view()->SetProgressMaximum(128);
+        view()->SetProgress(0);
+    }
+    count_PRG = 0;
+    const long long banks = Program_Module::BankCount();
+    QString caption;
+    if (code > banks) {
+        caption = QStringLiteral("Send All Banks");
+        BANKtoSEND = banks + 1;
+        count_BNK = 0;
+    } else {
+        caption = QStringLiteral("Send Bank ") + new_sup_module::FormatBank(code);
+        BANKtoSEND = 0;
+        count_BNK = code;
+    }
+    if (view()) {
+        view()->ShowCaption(caption);
+        view()->ShowWindow();
+    }
+}
+
+void BankTransmission::DelTime_ValueChanged(int value)
+{
+    if (view())
+        view()->ShowDelTime(QString::number(value) + QStringLiteral(" mS"));
+    TimerSend->setInterval(value);
+}
+
+void BankTransmission::StartCom_Click()
+{
+    TimerSend->start();
+}
+
+void BankTransmission::sendCurrent()
+{
+    QString text;
+    if (count_BNK >= 0 && count_BNK < Declaration_Module::BANK_SLOTS) {
+        // Hold the program: sending replaces the object in its slot.
+        const ProgramRef program = Declaration_Module::ZUV_PROG[count_BNK][count_PRG];
+        if (program)
+            text = program->Transmit(count_BNK, count_PRG);
+    }
+    if (view())
+        view()->ShowStatus(QStringLiteral("Transmiting Program: ") + text);
+    ++count_PRG;
+    if (view())
+        view()->SetProgress(count_PRG);
+}
+
+void BankTransmission::TimerSend_Action()
+{
+    if (count_PRG <= 127) {
+        sendCurrent();
+        return;
+    }
+    const long long banks = Program_Module::BankCount();
+    if (BANKtoSEND == banks + 1 && count_BNK < banks) {
+        ++count_BNK;
+        count_PRG = 0;
+        sendCurrent();
+        return;
+    }
+    TimerSend->stop();
+    Close();
+}
+
+void BankTransmission::Close()
+{
+    // The window's close runs Event_Close; without a window the transmission ends here.
+    if (view())
+        view()->CloseWindow();
+    else
+        Event_Close();
+}
+
+void BankTransmission::Event_Close()
+{
+    TimerSend->stop();
+    Bank_Module::Display_Banks();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Bank transmission: sends one bank, or all banks, of bank memory to the
+// instrument, one program dump per tick of TimerSend. The transmit window
+// shows it through BankTransmissionView and forwards its Start button and
+// pause slider here.
+
+#include <QObject>
+
+class QTimer;
+
+class BankTransmission : public QObject {
+public:
+    // The one transmission, created on first reference.
+    static BankTransmission& instance();
+
+    QTimer* TimerSend = nullptr; // one program per tick
+
+    long long BANKtoSEND = 0; // BankCount + 1 for all banks, 0 for one
+    long long count_BNK = 0;  // bank being sent
+    long long count_PRG = 0;  // next program of that bank; 128 = done
+
+    // Shows the transmit window prepared for a bank, or for all banks when
+    // code is above the highest bank; nothing is sent before Start.
+    void ShowMe(long long code);
+    // Start: TimerSend starts repeating.
+    void StartCom_Click();
+    // The pause slider moved to value milliseconds.
+    void DelTime_ValueChanged(int value);
+    void TimerSend_Action();
+    // Closes the window, which ends the transmission.
+    void Close();
+    // Every way of closing: TimerSend off and the bank lists refreshed.
+    void Event_Close();
+
+private:
+    BankTransmission();
+    void sendCurrent();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// What the sequence template list shows: the template window's table. The
+// GUI's template window implements it; Seq_Module calls it.
+
+#include "app/InstalledView.h"
+
+#include <QByteArray>
+
+class SequenceTemplatesView : public InstalledView<SequenceTemplatesView> {
+public:
+    virtual ~SequenceTemplatesView() = default;
+    // Every row of the table is deleted.
+    virtual void ClearRows() = 0;
+    // A row is appended: its number, the name as handed over, and "->".
+    virtual void AddRow(const QByteArray& name) = 0;
+    // The table is made visible.
+    virtual void ShowRows() = 0;
+};

@@ -1,0 +1,26 @@
+#include "app/App_Start.h"
+
+#include "app/App.h"
+#include "app/Intr.h"
+
+#include <QTimer>
+
+namespace App {
+
+void Start()
+{
+    Event_Open();
+    // MIDI starts once the splash is on screen: opening the ports is the
+    // slowest step of start-up, and nothing is sent or received before the
+    // splash's first tick 400 ms later.
+    Intr* splash = Intr::instance();
+    if (!splash || splash->hasPainted()) {
+        QTimer::singleShot(0, [] { OpenMIDI(); });
+        return;
+    }
+    QObject::connect(splash, &Intr::painted, splash, [] { QTimer::singleShot(0, [] { OpenMIDI(); }); });
+    // Should the splash never be painted (a hidden screen), MIDI starts all the same.
+    QTimer::singleShot(200, [] { OpenMIDI(); });
+}
+
+} // namespace App
