@@ -37,7 +37,7 @@ void BM_ReceiveBankThroughFilter(benchmark::State& state)
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
     Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
-    MIDI_Module::PRMC = new ColClass;
+    MIDI_Module::PRMC = std::make_unique<ColClass>();
     Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
     EditX::instance();
     M_REC::instance();

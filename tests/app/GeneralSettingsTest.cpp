@@ -38,8 +38,8 @@ QByteArray iniWith(const QMap<int, QByteArray>& set)
     return out;
 }
 
-void readIni() { Declaration_Module::ReadWriteIni(QStringLiteral("R")); }
-void writeIni() { Declaration_Module::ReadWriteIni(QStringLiteral("W")); }
+void readIni() { Declaration_Module::ReadWriteIni(ReadWrite::Read); }
+void writeIni() { Declaration_Module::ReadWriteIni(ReadWrite::Write); }
 
 } // namespace
 

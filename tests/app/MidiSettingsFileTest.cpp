@@ -74,7 +74,7 @@ TEST_F(MidiSettingsFile, WritesTenLinesAndReadsThemBackUnchanged)
     RealTmCnt = false;
     VsysexOn = true;
     Declarations::XP_ON = true;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
 
     EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")),
               QByteArray("-1\n3\n70\nZuvov Desk:Port 1 (\xC3\xBC) : 2\n"
@@ -82,7 +82,7 @@ TEST_F(MidiSettingsFile, WritesTenLinesAndReadsThemBackUnchanged)
                          "\non\noff\non\non\n"));
 
     setSentinels();
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, -1);
     EXPECT_EQ(MIDI_OUT_NUMBER, 3);
     EXPECT_EQ(MIDI_KBD_NUMBER, 70);
@@ -98,22 +98,22 @@ TEST_F(MidiSettingsFile, WritesTenLinesAndReadsThemBackUnchanged)
 TEST_F(MidiSettingsFile, EachModelHasItsOwnFile)
 {
     MIDI_IN_STRING = QStringLiteral("desk");
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
     MIDI_IN_STRING = QStringLiteral("keys");
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
 
     EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")).split('\n').value(3), "desk");
     EXPECT_EQ(readFile(QStringLiteral("deviridadk.ini")).split('\n').value(3), "keys");
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_STRING, QStringLiteral("desk"));
 }
 
 TEST_F(MidiSettingsFile, NoFileChangesNothing)
 {
     setSentinels();
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, 11);
     EXPECT_EQ(MIDI_KBD_STRING, QStringLiteral("kbd"));
     EXPECT_FALSE(RealTmCnt);
@@ -126,7 +126,7 @@ TEST_F(MidiSettingsFile, ShortFileReadsMissingLinesAsEmpty)
     writeFile(QStringLiteral("deviridad.ini"), "4\r\n5\r\n");
     setSentinels();
     ClockOn = true;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, 4);
     EXPECT_EQ(MIDI_OUT_NUMBER, 5);
     EXPECT_EQ(MIDI_KBD_NUMBER, 0);
@@ -159,7 +159,7 @@ TEST_F(MidiSettingsFile, SwitchLinesIgnoreLetterCase)
         RealTmCnt = !c.realTimeOn;
         VsysexOn = !c.sysexOn;
         Declarations::XP_ON = !c.wholeOn;
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
         EXPECT_EQ(ClockOn, c.clockOn) << c.clock;
         EXPECT_EQ(RealTmCnt, c.realTimeOn) << c.realTime;
         EXPECT_EQ(VsysexOn, c.sysexOn) << c.sysex;
@@ -186,7 +186,7 @@ TEST_F(MidiSettingsFile, NumbersAreTheLeadingDigitsSaturated)
     };
     for (const auto& c : cases) {
         writeFile(QStringLiteral("deviridad.ini"), QByteArray(c.line) + "\n\n" + c.line + "\n");
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
         EXPECT_EQ(MIDI_IN_NUMBER, c.value) << c.line;
         EXPECT_EQ(MIDI_KBD_NUMBER, c.value) << c.line;
     }
@@ -199,12 +199,12 @@ TEST_F(MidiSettingsFile, MoreLinesThanTheTableHoldsGiveNoValue)
         lines += "x\n";
     writeFile(QStringLiteral("deviridad.ini"), lines);
     setSentinels();
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, 5) << "41 lines are still read";
 
     writeFile(QStringLiteral("deviridad.ini"), lines + "x\n");
     setSentinels();
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, 11);
     EXPECT_EQ(MIDI_IN_STRING, QStringLiteral("in"));
     EXPECT_FALSE(ClockOn);
@@ -218,7 +218,7 @@ TEST_F(MidiSettingsFile, RewriteReplacesTheWholeFile)
     MIDI_KBD_NUMBER = -1;
     MIDI_IN_STRING = MIDI_KBD_STRING = MIDI_OUT_STRING = QString();
     ClockOn = RealTmCnt = VsysexOn = Declarations::XP_ON = false;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
     EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")), QByteArray("1\n2\n-1\n\n\n\noff\noff\noff\noff\n"));
 }
 
@@ -228,18 +228,18 @@ TEST_F(MidiSettingsFile, AFileThatCouldNotBeReadIsNotReplacedAtQuit)
     const QString path = pathOf(QStringLiteral("deviridad.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
     setSentinels();
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, 11);
 
     // Whatever stands there at quit is left alone.
     ASSERT_TRUE(QDir(path).removeRecursively());
     writeFile(QStringLiteral("deviridad.ini"), "kept\n");
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
     EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")), "kept\n");
 
     // The other model's file is written as usual.
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
     EXPECT_EQ(readFile(QStringLiteral("deviridadk.ini")).count('\n'), 10);
 }
 

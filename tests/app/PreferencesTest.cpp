@@ -58,8 +58,8 @@ protected:
             all << (k < numbers.size() ? numbers[k] : QByteArray("0"));
         return lines(all);
     }
-    static void read() { Pref_Module::ReadWritePref(QStringLiteral("R")); }
-    static void write() { Pref_Module::ReadWritePref(QStringLiteral("W")); }
+    static void read() { Pref_Module::ReadWritePref(ReadWrite::Read); }
+    static void write() { Pref_Module::ReadWritePref(ReadWrite::Write); }
 };
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
         MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
         MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
         MIDI_Module::MIDI_KBD_STRING.clear();
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
         MIDI_OSX_Module::Initialize_MIDI_OSX();
 
         ASSERT_TRUE(rt->clientOpen());

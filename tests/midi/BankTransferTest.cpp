@@ -128,7 +128,7 @@ TEST_F(BankTransfer, ClosingBeforeStartSendsNothing)
 
 TEST_F(BankTransfer, APhantomBankIsCopiedIntoBankMemoryWhateverTheAnswer)
 {
-    FileH::PhC = new PhantomClass;
+    FileH::PhC = std::make_unique<PhantomClass>();
     for (int p = 0; p < 128; ++p)
         FileH::PhC->PHAN_P[p]->SetData(SimulatedInstrument::makeBlock(7, p));
     ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(1);

@@ -92,7 +92,7 @@ TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
 
 TEST_F(EndToEnd, AnEditBufferAskedForTheLibraryLandsThere)
 {
-    new_sup_module::PLIB = new Library_Class;
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
     Transmit_Support::req_DUMP_toLIB();
     EXPECT_FALSE(on_line_module::ON_LINE);
     synth.deliver();

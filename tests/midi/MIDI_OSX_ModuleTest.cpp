@@ -50,7 +50,7 @@ protected:
         MIDI_IN_STRING = in;
         MIDI_KBD_STRING = kbd;
         MIDI_OUT_STRING = out;
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
         MIDI_IN_STRING = MIDI_KBD_STRING = MIDI_OUT_STRING = QString();
         Initialize_MIDI_OSX();
     }

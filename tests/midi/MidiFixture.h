@@ -34,7 +34,7 @@ protected:
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
         Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
         Declarations::GONOT = false;
-        MIDI_Module::PRMC = new ColClass;
+        MIDI_Module::PRMC = std::make_unique<ColClass>();
         Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
         Declaration_Module::EVL_EDIT->SetData(QByteArray(256, '\0'));
         for (int b = 0; b < Declaration_Module::BANK_SLOTS; ++b)

@@ -180,8 +180,8 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
 
 TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
 {
-    new_sup_module::PLIB = new Library_Class;
-    FileH::PhC = new PhantomClass;
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    FileH::PhC = std::make_unique<PhantomClass>();
     PhantomClass& phantom = *FileH::PhC;
     phantom.add_Bank(QByteArray(128 * 256, ' '), QStringLiteral("Mine"));
     phantom.ACTIVE = true;
@@ -215,7 +215,7 @@ TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
 
 TEST_F(ProgramDumps, ALibraryRecordWithACategoryOutsideTheLibraryIsFiledAsNotAssigned)
 {
-    new_sup_module::PLIB = new Library_Class;
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
     QByteArray block = SimulatedInstrument::makeBlock(0, 0);
     block[117] = char(200);
     Transmit_Support::WRITE_ADD_toLIB = true;

@@ -137,7 +137,7 @@ TEST_F(ProgramTest, CategoryIsReplacedInANewBlock)
 
 TEST_F(ProgramTest, CategoryNamesComeFromTheLibraryAndStrayBytesReadAsCategoryZero)
 {
-    new_sup_module::PLIB = new Library_Class;
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
     new_sup_module::PLIB->Cat_Label[0] = QStringLiteral("Unsorted");
     new_sup_module::PLIB->Cat_Label[31] = QStringLiteral("Last One");
     MH_Program p;

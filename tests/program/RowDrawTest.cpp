@@ -20,7 +20,7 @@ protected:
     {
         useResources();
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
-        new_sup_module::PLIB = new Library_Class;
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
         QByteArray block = patterned(0, "Row Program");
         block[95] = char(120); // tempo
         block[97] = char(0);   // arpeggiator mode off

@@ -75,7 +75,7 @@ void StartMeUp()
         Key_Piano_Module::MIDIVolume = 100;
         Key_Piano_Module::octave = 36;
     });
-    step("general settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("R")); });
+    step("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Read); });
     step("model selection", [] {
         ModelSelectionView* dialog = ModelSelectionView::Installed();
         if (dialog && !modelSettled())
@@ -88,7 +88,7 @@ void StartMeUp()
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
     }
     RUN_MODEL = ModuleNew::ZUVOV_MODEL;
-    step("preference file", [] { Pref_Module::ReadWritePref(QStringLiteral("R")); });
+    step("preference file", [] { Pref_Module::ReadWritePref(ReadWrite::Read); });
     step("knob film and panel colour", [] { Declaration_Module::GetSkinColor(); });
     Declaration_Module::LIVEEDIT = true;
     step("application data file", [] {
@@ -105,11 +105,11 @@ void Event_Open()
 {
     step("drag coordinator", [] {
         if (!Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P = new drag_Class_Prg;
+            Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
     });
     step("received-NRPN queue", [] {
         if (!MIDI_Module::PRMC)
-            MIDI_Module::PRMC = new ColClass;
+            MIDI_Module::PRMC = std::make_unique<ColClass>();
     });
     Pref_Module::Pref_Control[0] = 1;
     Declarations::MACX = true;
@@ -135,12 +135,12 @@ void Event_Open()
     step("program library", [] {
         // The constructor loads the library autosave.
         if (!new_sup_module::PLIB)
-            new_sup_module::PLIB = new Library_Class;
+            new_sup_module::PLIB = std::make_unique<Library_Class>();
     });
     step("phantom banks", [] {
         // The constructor loads the phantom bank file.
         if (!FileH::PhC)
-            FileH::PhC = new PhantomClass;
+            FileH::PhC = std::make_unique<PhantomClass>();
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // File names per model, the panel colour and the knob film, and the settings files.
 
+#include "app/ReadWrite.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -29,9 +31,9 @@ extern bool LIVEEDIT;
 // Sets the knob film from the picture pack and the panel colour.
 void GetSkinColor();
 
-// "R" reads, "W" rewrites the general settings file.
-void ReadWriteIni(const QString& mode);
-// "R" reads, "W" rewrites the MIDI settings file of the model.
-void ReadWriteMIDI(const QString& mode);
+// Reads or rewrites the general settings file.
+void ReadWriteIni(ReadWrite mode);
+// Reads or rewrites the MIDI settings file of the model.
+void ReadWriteMIDI(ReadWrite mode);
 
 } // namespace Declaration_Module

@@ -86,12 +86,16 @@ void writeIni()
 
 } // namespace
 
-void ReadWriteIni(const QString& mode)
+void ReadWriteIni(ReadWrite mode)
 {
-    if (mode == QLatin1String("R"))
+    switch (mode) {
+    case ReadWrite::Read:
         readIni();
-    else if (mode == QLatin1String("W"))
+        break;
+    case ReadWrite::Write:
         writeIni();
+        break;
+    }
 }
 
 } // namespace Declaration_Module

@@ -76,7 +76,7 @@ bool QuitApp()
             FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
     });
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
-    write("general settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("W")); });
+    write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });
     write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
     return false;
 }

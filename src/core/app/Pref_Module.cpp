@@ -60,15 +60,19 @@ void writePref(const QString& path)
 
 } // namespace
 
-void ReadWritePref(const QString& mode)
+void ReadWritePref(ReadWrite mode)
 {
     const QString path = prefPath();
     if (path.isEmpty())
         return;
-    if (mode == QLatin1String("R"))
+    switch (mode) {
+    case ReadWrite::Read:
         readPref(path);
-    else if (mode == QLatin1String("W"))
+        break;
+    case ReadWrite::Write:
         writePref(path);
+        break;
+    }
 }
 
 } // namespace Pref_Module

@@ -1,6 +1,8 @@
 #pragma once
 // The editor-control preferences and their file "zuvprf.ini".
 
+#include "app/ReadWrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -14,7 +16,7 @@ extern std::array<long long, 21> Pref_Control;
 // Lines 1 to 6 of the preference file (elements 0 to 5), carried through unchanged.
 extern std::array<QByteArray, 21> PrefColor;
 
-// "R" reads the preference file into the two arrays, "W" rewrites it from them.
-void ReadWritePref(const QString& mode);
+// Reads the preference file into the two arrays, or rewrites it from them.
+void ReadWritePref(ReadWrite mode);
 
 } // namespace Pref_Module

@@ -150,14 +150,18 @@ void writeSettings()
 
 } // namespace
 
-void ReadWriteMIDI(const QString& mode)
+void ReadWriteMIDI(ReadWrite mode)
 {
     // Neither reading nor writing passes a failure on.
     try {
-        if (mode == QLatin1String("R"))
+        switch (mode) {
+        case ReadWrite::Read:
             readSettings();
-        else if (mode == QLatin1String("W"))
+            break;
+        case ReadWrite::Write:
             writeSettings();
+            break;
+        }
     } catch (const std::exception&) {
     }
 }

@@ -4,6 +4,6 @@
 
 namespace Additions_Module {
 
-drag_Class_Prg* DRAG_P = nullptr;
+std::unique_ptr<drag_Class_Prg> DRAG_P;
 
 } // namespace Additions_Module

@@ -25,7 +25,6 @@ public:
     // Gives the library its 32 empty categories with their default names and
     // loads the autosave.
     Library_Class();
-    virtual ~Library_Class() = default;
 
     // Record size in bytes.
     static constexpr int ItemSize = 256;
@@ -49,55 +48,55 @@ public:
 
     // Writes the category into byte 117 of the record itself, then appends it
     // to the category; a category outside 0 to 31 is ignored.
-    virtual void AddItem(QByteArray& record, long long category);
+    void AddItem(QByteArray& record, long long category);
     // A copy of the record; no bytes when the category has no such record.
-    virtual QByteArray getItem(long long item, long long category) const;
+    QByteArray getItem(long long item, long long category) const;
     // The record's 16 name bytes (not trimmed); bytes below 20 become blanks,
     // in the stored record too. Empty when there is no such record.
-    virtual QByteArray get_Name(long long category, long long item);
+    QByteArray get_Name(long long category, long long item);
     // Whole records in the category; 0 outside 0 to 31.
-    virtual long long getCatSize(long long category) const;
+    long long getCatSize(long long category) const;
     // Empties the category; its name stays.
-    virtual void ClearCat(long long category);
+    void ClearCat(long long category);
     // Empties categories 0 to 31; names, Current_Cat and the copy buffer stay.
-    virtual void ClearAll();
+    void ClearAll();
     // Whether categories 0 to 25 hold a record (26 to 31 are not offered to
     // the user and are not looked at).
-    virtual bool hasData() const;
+    bool hasData() const;
     // Byte 117 of the record; 0 when there is no such record.
-    virtual long long get_Cat(long long category, long long item) const;
+    long long get_Cat(long long category, long long item) const;
 
     // Library file.
     // Collects the library and saves it through a save dialog; false when it
     // holds too little to save (after "Nothing to save.") or the user cancelled.
-    virtual bool file_Save_Library_As(const QString& suggestedName);
+    bool file_Save_Library_As(const QString& suggestedName);
     // "CATEGORY", the category as two digits, its current name.
-    virtual QByteArray cat_FormatHeader(long long category) const;
+    QByteArray cat_FormatHeader(long long category) const;
     // The name of the category in CAT_DATA, or its default name.
-    virtual QString get_CategoryName(long long category) const;
+    QString get_CategoryName(long long category) const;
     // Asks for a library file and loads it.
-    virtual bool file_Load_Library_As();
+    bool file_Load_Library_As();
     // Adds the records of a whole library file's content and takes the names of
     // categories 0 to 25 from it; false, with nothing changed but DATA_FILE,
     // when it holds no record.
-    virtual bool file_Load(const QByteArray& content);
+    bool file_Load(const QByteArray& content);
     // Writes the autosave. A file that was there at start-up but could not be
     // read, or did not hold a library, is left as it is.
-    virtual void PreSave_Lib();
+    void PreSave_Lib();
     // The 32 category headers.
-    virtual QByteArray cat_getCategories() const;
+    QByteArray cat_getCategories() const;
     // The bytes between the first start marker and the first end marker found
     // from the fifth byte on; empty when there is no such pair.
-    virtual QByteArray GET_DATA_FROM_BLOCK(const QByteArray& startMarker, const QByteArray& endMarker,
-                                           const QByteArray& data) const;
+    QByteArray GET_DATA_FROM_BLOCK(const QByteArray& startMarker, const QByteArray& endMarker,
+                                   const QByteArray& data) const;
     // An open dialog; the chosen file's whole content, or no bytes.
-    virtual QByteArray File_Load_As(const QString& title, const QString& filter, const QString& suggestedName);
+    QByteArray File_Load_As(const QString& title, const QString& filter, const QString& suggestedName);
     // The whole library as its file.
-    virtual QByteArray file_Collect() const;
+    QByteArray file_Collect() const;
 
     // Appends the program to the copy buffer (emptied first when clear is true);
     // the entry takes the program's block.
-    virtual void copy_Add_OneProgram(const MH_Program& program, bool clear);
+    void copy_Add_OneProgram(const MH_Program& program, bool clear);
 
 private:
     // Loads the autosave when it holds more than 99 bytes.

@@ -6,7 +6,7 @@
 
 namespace new_sup_module {
 
-Library_Class* PLIB = nullptr;
+std::unique_ptr<Library_Class> PLIB;
 bool BANK_WIN = false;
 
 QString FormatBank(long long bank)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class Library_Class;
 
 namespace new_sup_module {
 
 // The program library, one for the whole run.
-extern Library_Class* PLIB;
+extern std::unique_ptr<Library_Class> PLIB;
 // Set while the bank manager window is open.
 extern bool BANK_WIN;
 

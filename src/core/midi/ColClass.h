@@ -8,7 +8,6 @@ class ColClass {
 public:
     static constexpr int SLOTS = 2001;
 
-    virtual ~ColClass() = default;
 
     // Parameter (NRPN number) and value of each pending pair, in step.
     std::array<long long, SLOTS> A{};
@@ -18,7 +17,7 @@ public:
 
     // Appends a pair. When every slot is taken the new pair is dropped, so the
     // pending ones stay as they are.
-    virtual void Add(long long parameter, long long value);
+    void Add(long long parameter, long long value);
     // Drops the oldest pair; the others move down one slot.
-    virtual void Remove();
+    void Remove();
 };

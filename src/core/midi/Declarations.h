@@ -10,9 +10,10 @@ namespace Declarations {
 extern bool GONOT;
 // F0 01 <model id>: the start of every dump and request the program builds.
 extern QByteArray QHEAD;
-// The macOS branches of the original design are the ones taken; always true after start-up.
+// Set at start-up and true for the rest of the run.
 extern bool MACX;
-// Kept for the MIDI settings file; it only mattered to a Windows sending branch.
+// A switch of the MIDI settings file, read and written back unchanged;
+// nothing in this program acts on it.
 extern bool XP_ON;
 
 // The lines of the general settings file as last read, entries 0 to 100; the

@@ -1,5 +1,7 @@
 #include "midi/MIDI_Module.h"
 
+#include "midi/ColClass.h"
+
 namespace MIDI_Module {
 
 long long PAR_MSB = 0;
@@ -7,7 +9,7 @@ long long PAR_LSB = 0;
 long long VAL_MSB = 0;
 long long VAL_LSB = 0;
 long long PAR_ON = 0;
-ColClass* PRMC = nullptr;
+std::unique_ptr<ColClass> PRMC;
 QByteArray sMIDIMes;
 bool ClockOn = false;
 bool RealTmCnt = false;

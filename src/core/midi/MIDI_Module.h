@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class ColClass;
 
@@ -18,7 +19,7 @@ extern long long VAL_LSB;
 // queue, 2 load the received program selection.
 extern long long PAR_ON;
 // The received-NRPN queue, created at start-up.
-extern ColClass* PRMC;
+extern std::unique_ptr<ColClass> PRMC;
 // The system-exclusive message under assembly, or the last one assembled.
 extern QByteArray sMIDIMes;
 // Pass system bytes from the master keyboard on to the instrument.

@@ -114,7 +114,7 @@ void send(const QByteArray& bytes, bool reportFill)
 void Initialize_MIDI_OSX()
 {
     using namespace MIDI_Module;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
 
     client.reset(); // an earlier client lets go of its ports first
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
@@ -276,7 +276,7 @@ void KillMIDI_OSX()
 {
     // Quitting goes on whatever fails here.
     try {
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
     } catch (const std::exception&) {
     }
     try {

@@ -12,7 +12,7 @@ void ChangeModel(long long model)
 {
     ZUVOV_MODEL = model;
     Declarations::QHEAD = Declarations::BuildHeader(model);
-    Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+    Declaration_Module::ReadWriteIni(ReadWrite::Write);
     Dialogs::MsgBox(QStringLiteral("Please restart the Zuvov Varnel."));
     // Tables, windows and maps were chosen for the old model; only a restart rebuilds them.
     QCoreApplication::quit();

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace FileH {
-PhantomClass* PhC = nullptr;
+std::unique_ptr<PhantomClass> PhC;
 } // namespace FileH
 
 namespace {

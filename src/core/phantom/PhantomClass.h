@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class PhantomClass {
 public:
@@ -20,7 +21,6 @@ public:
     // Reads the phantom bank file; when that gives no collection, starts one
     // with a bank of initialised programs.
     PhantomClass();
-    virtual ~PhantomClass() = default;
 
     // Index of the last bank; -1 = no bank.
     long long uCount = -1;
@@ -38,17 +38,17 @@ public:
     // Writes the collection to the file at path; nothing for an empty
     // collection, nor over a phantom bank file that could not be read at
     // start-up. Failures are dropped.
-    virtual void PreSave_PHANTOM(const QString& path);
+    void PreSave_PHANTOM(const QString& path);
     // Replaces the collection with the one in the file at path; false, with the
     // collection left empty, when the file holds none.
-    virtual bool PreLoad_PHANTOM(const QString& path);
+    bool PreLoad_PHANTOM(const QString& path);
     // The phantom bank file in the program's per-model folder.
-    virtual QString Path_PhantomData() const;
+    QString Path_PhantomData() const;
     // Appends a bank of exactly 32768 bytes; anything else is ignored. A name
     // shorter than 3 bytes becomes the bank's number, counted from 1.
-    virtual void add_Bank(const QByteArray& data, const QString& name);
+    void add_Bank(const QByteArray& data, const QString& name);
     // Appends a bank of 128 initialised programs, "INITIAL PROGRAMS".
-    virtual void EXE_AddInitializedBank();
+    void EXE_AddInitializedBank();
 
     // The collection as the bytes of its file; empty for an empty collection.
     QByteArray Collection_Bytes() const;
@@ -57,11 +57,11 @@ public:
     // bank), the collection then left empty.
     bool Collection_Load(const QByteArray& file);
     // Opens the recorded bank: its programs become the working copies.
-    virtual void Select_Bank();
+    void Select_Bank();
     // Writes working copy row back into the open bank.
-    virtual void Update_Row(long long row);
+    void Update_Row(long long row);
     // Stores the edit buffer, named and categorised, into the selected slot.
-    virtual bool EXE_AddCurrentProg(const QString& name, long long category, bool ask);
+    bool EXE_AddCurrentProg(const QString& name, long long category, bool ask);
 
 private:
     // The phantom bank file as found at start-up when it was there but could
@@ -72,5 +72,5 @@ private:
 
 namespace FileH {
 // The phantom bank collection, one for the whole run.
-extern PhantomClass* PhC;
+extern std::unique_ptr<PhantomClass> PhC;
 } // namespace FileH

@@ -38,57 +38,56 @@ public:
     // A new program holds the selected model's initial program, and OK() is
     // false until it is given a program.
     MH_Program();
-    virtual ~MH_Program() = default;
 
     // Fields.
-    virtual QByteArray Name() const;
-    virtual void SetName(const QByteArray& text);
-    virtual long long Cat() const;
-    virtual void SetCat(long long category);
-    virtual QString Category() const;
-    virtual QByteArray Sequence1() const;
-    virtual QByteArray Sequence2() const;
-    virtual long long BPM() const;
-    virtual long long ClockDiv1() const;
-    virtual long long ClockDiv2() const;
-    virtual QByteArray GetLayerA() const;
-    virtual void SetLayerA(const QByteArray& block);
-    virtual bool Arp_ON() const;
-    virtual bool is_Unison() const;
-    virtual QByteArray trimName() const;
+    QByteArray Name() const;
+    void SetName(const QByteArray& text);
+    long long Cat() const;
+    void SetCat(long long category);
+    QString Category() const;
+    QByteArray Sequence1() const;
+    QByteArray Sequence2() const;
+    long long BPM() const;
+    long long ClockDiv1() const;
+    long long ClockDiv2() const;
+    QByteArray GetLayerA() const;
+    void SetLayerA(const QByteArray& block);
+    bool Arp_ON() const;
+    bool is_Unison() const;
+    QByteArray trimName() const;
 
     // Whole block.
-    virtual bool OK();
-    virtual QByteArray GetData() const;
-    virtual void SetData(const QByteArray& block);
-    virtual void CopyFrom(const MH_Program& source);
-    virtual void INITIALIZE();
-    virtual void SetSyxdata(const QByteArray& message);
-    virtual void UnPackR(const QByteArray& message);
-    virtual void UnPackE(const QByteArray& message);
-    virtual void UnPackR_incomplete(const QByteArray& block);
+    bool OK();
+    QByteArray GetData() const;
+    void SetData(const QByteArray& block);
+    void CopyFrom(const MH_Program& source);
+    void INITIALIZE();
+    void SetSyxdata(const QByteArray& message);
+    void UnPackR(const QByteArray& message);
+    void UnPackE(const QByteArray& message);
+    void UnPackR_incomplete(const QByteArray& block);
 
     // One row of a program list, drawn over the whole cell (0, 0)-(cell) in the
     // painter's current coordinates. The label is the bank and program number.
     // Expanded (48 pixels high): label, name, category, "ARP" and tempo; the
     // last two sit rightInset further left.
-    virtual void ROW_DRAW_exp(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell,
-                              long long rightInset);
+    void ROW_DRAW_exp(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell,
+                      long long rightInset);
     // Name and category (32 pixels high).
-    virtual void ROW_DRAW_ncat(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
+    void ROW_DRAW_ncat(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
     // Name only (20 pixels high).
-    virtual void ROW_DRAW_nn(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
+    void ROW_DRAW_nn(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell);
 
     // Hand-overs to the editor and the instrument.
     // Shows the program in the editor by the selected model's layout; the
     // flag is ignored.
-    virtual void Display(bool flag = false);
+    void Display(bool flag = false);
     // Show the program in the editor with GONOT set, sending nothing; the flag
     // is handed to the sequencer steps as their send argument.
     void Display_SoundDK(bool flag);
     void Display_SoundKB(bool flag);
-    virtual void sendEdit();
-    virtual QString Transmit(long long bank, long long program);
+    void sendEdit();
+    QString Transmit(long long bank, long long program);
 
     // Byte i of the block, 0 when the block does not reach it.
     int byteAt(int i) const;

@@ -147,6 +147,6 @@ void PrefWin::ECcom_Change(int index)
 
 void PrefWin::closeEvent(QCloseEvent* event)
 {
-    Pref_Module::ReadWritePref(QStringLiteral("W"));
+    Pref_Module::ReadWritePref(ReadWrite::Write);
     QWidget::closeEvent(event);
 }

@@ -85,7 +85,7 @@ QPushButton* SelectMO::Command1(int index) const
 void SelectMO::Command1_Action(int index)
 {
     ModuleNew::ZUVOV_MODEL = index;
-    Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+    Declaration_Module::ReadWriteIni(ReadWrite::Write);
     chosen_ = true;
     accept();
 }

@@ -9,7 +9,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : QWidget(parent)
 
 void ListBox_ProgLib_Class::fun_Add_Program(const MH_Program::Block& block, long long category)
 {
-    Library_Class* library = new_sup_module::PLIB;
+    Library_Class* library = new_sup_module::PLIB.get();
     if (!library || !block || block->size() != MH_Program::BLOCK_SIZE)
         return;
     // A category byte from outside the library's 32 goes to "- Not Assigned -".
