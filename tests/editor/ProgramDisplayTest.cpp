@@ -129,12 +129,12 @@ TEST_F(DisplayTest, FloatingWindowLabelsFollowOnlyWhileItIsInUse)
     Program_Module::Cur_SPr = 4;
     MH_Program p = program();
 
-    ModuleNew::Win_FlashEA = 0;
+    ModuleNew::Win_FlashEA = false;
     p.Display();
     for (KelLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
         EXPECT_EQ(l->Caption(), QStringLiteral("old"));
 
-    ModuleNew::Win_FlashEA = 1;
+    ModuleNew::Win_FlashEA = true;
     p.Display();
     EXPECT_EQ(floating.CurSndT->Caption(), panel().CurSndT->Caption());
     EXPECT_EQ(floating.CurSndC->Caption(), panel().CurSndC->Caption());

@@ -101,8 +101,8 @@ protected:
         Declarations::GONOT = false;
         ModuleNew::SYNCosc = false;
         ModuleNew::SYNCenv = false;
-        ModuleNew::Win_FlashEA = 0;
-        ModuleNew::Win_FlashSQ = 0;
+        ModuleNew::Win_FlashEA = false;
+        ModuleNew::Win_FlashSQ = false;
         Key_Piano_Module::MIDI_CH = 0;
         EditX::instance().Initialize();
         synth.connectProgram();

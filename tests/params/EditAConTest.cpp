@@ -94,10 +94,10 @@ TEST_F(PanelTest, DeclinedPressIsNotFollowedByItsDragsOrRelease)
     KelVirCont& box = control(LFO1_SHAPE);
     press(QPoint(650, 600));
     release(QPoint(650, 585));
-    EXPECT_NE(box.CallType, 99);
+    EXPECT_NE(box.CallType, KelVirCont::Request::PopUpAsked);
     press(QPoint(650, 585));
     release(QPoint(650, 588));
-    EXPECT_EQ(box.CallType, 99);
+    EXPECT_EQ(box.CallType, KelVirCont::Request::PopUpAsked);
 
     // A press beside every control is not taken either: no drag follows it.
     KelVirCont& knob = control(20); // "Frequency" knob at 20, 189

@@ -107,16 +107,16 @@ TEST_F(ControlTest, SliderThumbAndPositionToValue)
 TEST_F(ControlTest, SendChangeClampsTheCandidateAndSendsOnlyAChange)
 {
     KelVirCont& c = control(RESONANCE);
-    c.CallType = 42;
+    c.CallType = static_cast<KelVirCont::Request>(42);
     c.chValue = -5;
     c.Send_Change();
     EXPECT_EQ(c.chValue, 0);
-    EXPECT_EQ(c.CallType, 42);
+    EXPECT_EQ(c.CallType, static_cast<KelVirCont::Request>(42));
     EXPECT_EQ(taken(RESONANCE), -1);
 
     c.chValue = 300;
     c.Send_Change();
-    EXPECT_EQ(c.CallType, 1);
+    EXPECT_EQ(c.CallType, KelVirCont::Request::ValueSent);
     EXPECT_EQ(taken(RESONANCE), 127);
     EXPECT_EQ(c.xValue, 127); // written back by the outgoing change
 }
@@ -260,19 +260,19 @@ TEST_F(ControlTest, ValueBoxAsksForThePopUpFromItsTopStrip)
 
     ASSERT_TRUE(box.MouseDown(50, 10));
     box.MouseUp(50, 25);
-    EXPECT_NE(box.CallType, 99);
+    EXPECT_NE(box.CallType, KelVirCont::Request::PopUpAsked);
     EXPECT_FALSE(box.DownOn);
 
     ASSERT_TRUE(box.MouseDown(50, 10));
     box.MouseUp(500, 12); // x is not tested
-    EXPECT_EQ(box.CallType, 99);
+    EXPECT_EQ(box.CallType, KelVirCont::Request::PopUpAsked);
     EXPECT_EQ(taken(LFO1_SHAPE), -1); // the pop-up chooses the value, not the press
 
-    box.CallType = 0;
+    box.CallType = KelVirCont::Request::None;
     box.ScaleMe(1.5f);
     EXPECT_TRUE(box.MouseDown(50, 26));
     box.MouseUp(50, 26);
-    EXPECT_EQ(box.CallType, 99);
+    EXPECT_EQ(box.CallType, KelVirCont::Request::PopUpAsked);
     EXPECT_FALSE(box.MouseDown(50, 27));
 }
 
@@ -331,7 +331,7 @@ TEST_F(ControlTest, KindsWithoutAClickDeclineThePress)
 TEST_F(ControlTest, ChangeForAnIndexOutsideTheProgramIsDropped)
 {
     for (long long index : {-1LL, 200LL, 255LL, 100000LL})
-        ModuleNew::SendParamChange(1, index, 0, 5, 64, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, 5, 64, true);
     const QByteArray& data = *Declaration_Module::EVL_EDIT->Data;
     EXPECT_EQ(data, QByteArray(MH_Program::BLOCK_SIZE, fixture::UNWRITTEN));
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());

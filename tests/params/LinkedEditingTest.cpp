@@ -63,7 +63,7 @@ TEST_F(LinkTest, StageWithAGraphMovesItsPointFirstWithTheLinkOff)
             ModuleNew::Win_FlashEA = open;
             const Graphs editorBefore = graphs(editor());
             const Graphs floatingBefore = graphs(floating());
-            ModuleNew::SendParamChange(1, c.index, -1, control(c.index).NRPN, 90, true);
+            ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, c.index, -1, control(c.index).NRPN, 90, true);
             Graphs expected = editorBefore;
             if (c.graph >= 0)
                 expected[c.graph][c.type] = 90;
@@ -72,7 +72,7 @@ TEST_F(LinkTest, StageWithAGraphMovesItsPointFirstWithTheLinkOff)
             EXPECT_EQ(taken(c.index), 90) << c.index;
             EXPECT_EQ(control(c.index).xValue, std::min(90LL, control(c.index).Max)) << c.index;
             // Back to the start for the next round.
-            ModuleNew::Win_FlashEA = 1;
+            ModuleNew::Win_FlashEA = true;
             for (EditACon* panel : {&editor(), &floating()})
                 for (int g = 0; g < 3; ++g) {
                     EnvClass* graph = g == 0 ? panel->Env0 : g == 1 ? panel->Env1 : panel->Env2;
@@ -111,7 +111,7 @@ TEST_F(LinkTest, OscillatorLinkMovesThePartnerByTheSameDifference)
         const int osc1 = std::min(c.index, partner);
         const int osc2 = std::max(c.index, partner);
         hold({{osc1, c.osc1Before}, {osc2, c.osc2Before}});
-        ModuleNew::SendParamChange(1, c.index, 0, 999, c.value, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, c.index, 0, 999, c.value, true);
         EXPECT_EQ(byteAt(osc1), c.osc1After) << c.index;
         EXPECT_EQ(byteAt(osc2), c.osc2After) << c.index;
         EXPECT_EQ(control(osc1).xValue, c.osc1After) << c.index;
@@ -122,17 +122,17 @@ TEST_F(LinkTest, OscillatorLinkMovesThePartnerByTheSameDifference)
 
     // The keyboard-tracking switches and the other parameters are not linked.
     hold({{4, 0}, {10, 0}});
-    ModuleNew::SendParamChange(1, 4, 4, 4, 1, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 4, 4, 4, 1, true);
     EXPECT_EQ(taken(4), 1);
     EXPECT_EQ(byteAt(10), 0);
-    ModuleNew::SendParamChange(1, 12, 10, 10, 1, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 12, 10, 10, 1, true);
     EXPECT_EQ(taken(12), 1);
 
     // Held back: both move, nothing is sent.
     hold({{0, 40}, {6, 50}});
     {
         Declarations::GonotGuard holdBack;
-        ModuleNew::SendParamChange(1, 0, 0, 0, 45, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 0, 0, 0, 45, true);
     }
     EXPECT_EQ(byteAt(0), 45);
     EXPECT_EQ(byteAt(6), 55);
@@ -140,7 +140,7 @@ TEST_F(LinkTest, OscillatorLinkMovesThePartnerByTheSameDifference)
 
     // Link off: only the changed parameter.
     ModuleNew::SendCommandMessage(0, 600, 0, 0);
-    ModuleNew::SendParamChange(1, 6, 0, 5, 60, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 6, 0, 5, 60, true);
     EXPECT_EQ(byteAt(0), 45);
     EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{5, 60}}));
 }
@@ -170,11 +170,11 @@ TEST_F(LinkTest, EnvelopeLinkCopiesAStageToAllThreeEnvelopes)
     };
     for (const Case& c : cases) {
         build(c.model);
-        ModuleNew::Win_FlashEA = 1;
+        ModuleNew::Win_FlashEA = true;
         hold({{c.indices[0], c.before[0]}, {c.indices[1], c.before[1]}, {c.indices[2], c.before[2]}});
         Graphs expected = graphs(editor());
         const Graphs floatingExpected = expected;
-        ModuleNew::SendParamChange(1, c.index, -1, 7, c.value, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, c.index, -1, 7, c.value, true);
         for (int e = 0; e < 3; ++e) {
             EXPECT_EQ(byteAt(c.indices[e]), c.after[e]) << c.index << " envelope " << e;
             EXPECT_EQ(control(c.indices[e]).xValue, c.after[e]) << c.index << " envelope " << e;
@@ -191,7 +191,7 @@ TEST_F(LinkTest, EnvelopeLinkCopiesAStageToAllThreeEnvelopes)
 
     // A stage knob turned on the panel; the floating window closed.
     build(ModuleNew::MODEL_DESKTOP);
-    ModuleNew::Win_FlashEA = 0;
+    ModuleNew::Win_FlashEA = false;
     const Graphs floatingBefore = graphs(floating());
     hold({{28, 100}, {36, 50}, {65, 120}});
     pointer::wheel(editor(), {180, 280}, 120); // filter attack, one step down
@@ -204,7 +204,7 @@ TEST_F(LinkTest, EnvelopeLinkCopiesAStageToAllThreeEnvelopes)
                                 {ModuleNew::MODEL_DESKTOP, 61}, {ModuleNew::MODEL_KEYBOARD, 62},
                                 {ModuleNew::MODEL_KEYBOARD, 70}}) {
         build(model);
-        ModuleNew::SendParamChange(1, index, 0, control(index).NRPN, 1, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, control(index).NRPN, 1, true);
         EXPECT_EQ(taken(index), 1) << index;
     }
 
@@ -213,7 +213,7 @@ TEST_F(LinkTest, EnvelopeLinkCopiesAStageToAllThreeEnvelopes)
     hold({{29, 10}, {37, 20}, {66, 30}});
     {
         Declarations::GonotGuard holdBack;
-        ModuleNew::SendParamChange(1, 37, -1, 34, 25, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 37, -1, 34, 25, true);
     }
     EXPECT_EQ(byteAt(29), 15);
     EXPECT_EQ(byteAt(66), 35);

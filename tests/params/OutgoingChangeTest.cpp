@@ -7,6 +7,7 @@
 
 #include "controls/KelLabel.h"
 #include "dialogs/SplitW.h"
+#include "editor/EditorView.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
 #include "program/CaptionModule.h"
@@ -67,12 +68,12 @@ TEST_F(OutgoingTest, CommonPathDrawsIntoTheFloatingPanelOnlyWhileItIsOpen)
     floating.EA->grab(); // its picture is built at its size
     const QPoint knobFrame(85 + 15, 189);
 
-    ModuleNew::SendParamChange(1, RESONANCE, 16, 16, 127, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, RESONANCE, 16, 16, 127, true);
     EXPECT_NE(floating.EA->BUFF.pixel(knobFrame), fixture::filmPixel(59, 0, 0));
     EXPECT_EQ(taken(RESONANCE), 127);
 
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::SendParamChange(0, RESONANCE, 16, 16, 127, true); // any kind but 99 gives the value
+    ModuleNew::Win_FlashEA = true;
+    ModuleNew::SendParamChange(static_cast<ModuleNew::ChangeKind>(0), RESONANCE, 16, 16, 127, true); // any kind but 99 gives the value
     EXPECT_EQ(floating.EA->BUFF.pixel(knobFrame), fixture::filmPixel(59, 0, 0));
     EXPECT_EQ(taken(RESONANCE), 127);
 }
@@ -86,7 +87,7 @@ TEST_F(OutgoingTest, WhileHeldBackViewsAndEditBufferFollowButNothingIsSent)
     pointer::drag(editor(), {115, 209});
     EXPECT_EQ(control(RESONANCE).xValue, 84);
     EXPECT_EQ(byteAt(RESONANCE), 84);
-    ModuleNew::SendParamChange(1, 135, 0, 135, 50, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 135, 0, 135, 50, true);
     EXPECT_EQ(sequencer().SeqC0->xValue[15], 50);
     EXPECT_EQ(byteAt(135), 50);
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());
@@ -114,7 +115,7 @@ TEST_F(OutgoingTest, MenuClosedWithoutAChoiceChangesNothing)
         editor().Par_SetValue(c.index, 1, false, true);
         popups().clear();
         popups().dismiss();
-        ModuleNew::SendParamChange(99, c.index, c.menu, control(c.index).NRPN,
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::PopUp, c.index, c.menu, control(c.index).NRPN,
                                    control(c.index).Max, true);
         EXPECT_EQ(popups().positions().size(), 1) << c.index;
         EXPECT_EQ(control(c.index).xValue, 1) << c.index;
@@ -134,7 +135,7 @@ TEST_F(OutgoingTest, ValueMenusByMenuId)
     EXPECT_EQ(taken(LFO1_DEST), 2);
 
     popups().choose({QStringLiteral("Sequencer 1 Slew")});
-    ModuleNew::SendParamChange(99, 102, 441, 78, 47, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::PopUp, 102, 441, 78, 47, true);
     EXPECT_EQ(ModuleNew::MenuFlag, 441);
     EXPECT_EQ(byteAt(102), 47);
     EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{78, 47}}));
@@ -152,17 +153,17 @@ TEST_F(OutgoingTest, ValueMenusByMenuId)
     EXPECT_EQ(taken(KNOB1), 3);
 
     popups().choose({QStringLiteral("External")});
-    ModuleNew::SendParamChange(99, 96, 999, 92, 0, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::PopUp, 96, 999, 92, 0, true);
     EXPECT_EQ(taken(96), 2);
 
     // Keyboard: 400 is its destination menu; 40 is only a value list there.
     build(ModuleNew::MODEL_KEYBOARD);
     popups().choose({QStringLiteral("OSC"), QStringLiteral("Osc 1 Freq")});
-    ModuleNew::SendParamChange(99, 73, 400, control(73).NRPN, 47, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::PopUp, 73, 400, control(73).NRPN, 47, true);
     EXPECT_EQ(ModuleNew::MenuFlag, 400);
     EXPECT_EQ(taken(73), 1);
     popups().choose({QStringLiteral("Osc 1 Freq")});
-    ModuleNew::SendParamChange(99, 73, 40, control(73).NRPN, 46, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::PopUp, 73, 40, control(73).NRPN, 46, true);
     EXPECT_EQ(ModuleNew::MenuFlag, 400);
     EXPECT_EQ(taken(73), 1);
 }
@@ -214,21 +215,21 @@ TEST_F(OutgoingTest, NoteControlOpensTheNotePickerBelowItAndTheKeyIsTheChange)
 TEST_F(OutgoingTest, IndexRangesDecideTheViews)
 {
     // Beyond the program panel's controls: edit buffer and NRPN only.
-    ModuleNew::SendParamChange(1, 109, 105, 77, 9, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 109, 105, 77, 9, true);
     EXPECT_EQ(control(109).xValue, 0);
     EXPECT_EQ(byteAt(109), 9);
     EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{77, 9}}));
-    ModuleNew::SendParamChange(1, 190, 0, 190, 65, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 190, 0, 190, 65, true);
     EXPECT_EQ(byteAt(190), 65);
     EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{190, 65}}));
 
     // A sequencer step: the editor's panel, the floating one only while open.
     FlashSQ& floating = FlashSQ::instance();
-    ModuleNew::SendParamChange(1, 135, 0, 135, 70, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 135, 0, 135, 70, true);
     EXPECT_EQ(sequencer().SeqC0->xValue[15], 70);
     EXPECT_EQ(floating.SQ->SeqC0->xValue[15], 0);
-    ModuleNew::Win_FlashSQ = 1;
-    ModuleNew::SendParamChange(1, 135, 0, 135, 72, true);
+    ModuleNew::Win_FlashSQ = true;
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 135, 0, 135, 72, true);
     EXPECT_EQ(floating.SQ->SeqC0->xValue[15], 72);
     EXPECT_EQ(byteAt(135), 72);
     sentSinceLastCheck();
@@ -241,11 +242,11 @@ TEST_F(OutgoingTest, IndexRangesDecideTheViews)
 
     // On the Keyboard 109 is a track destination with a control of its own.
     build(ModuleNew::MODEL_KEYBOARD);
-    ModuleNew::SendParamChange(1, 109, 400, 79, 9, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 109, 400, 79, 9, true);
     EXPECT_EQ(control(109).xValue, 9);
     EXPECT_EQ(taken(109), 9);
     EXPECT_EQ(control(96).xValue, 0);
-    ModuleNew::SendParamChange(1, 96, 111, control(96).NRPN, 60, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 96, 111, control(96).NRPN, 60, true);
     EXPECT_EQ(control(96).xValue, 60);
     EXPECT_EQ(taken(96), 60);
 }
@@ -254,14 +255,39 @@ TEST_F(OutgoingTest, ModelSelectsTheRoutine)
 {
     // The x4 takes the Keyboard's layout: 101 is its tempo, not a destination.
     build(ModuleNew::MODEL_X4);
-    ModuleNew::SendParamChange(1, 101, 91, 91, 120, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 101, 91, 91, 120, true);
     EXPECT_EQ(sequencer().ParS[SeqAE::TEMPO]->xValue, 120);
     EXPECT_EQ(taken(101), 120);
 
     ModuleNew::ZUVOV_MODEL = 0;
-    ModuleNew::SendParamChange(1, 101, 91, 91, 100, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 101, 91, 91, 100, true);
     EXPECT_EQ(taken(101), -1);
 
     ModuleNew::SendChangeMessage(3, 30, 10, 10);
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());
+}
+
+TEST_F(OutgoingTest, WithoutAnEditorEveryChangeStillReachesEditBufferAndInstrument)
+{
+    EditorView* const editorView = EditorView::Installed();
+    EditorView::Install(nullptr);
+    EditX::instance().StatLab->setCaption(QStringLiteral("before"));
+
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, RESONANCE, 16, 16, 90, true);
+    EXPECT_EQ(taken(RESONANCE), 90);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 135, 0, 135, 50, true);
+    EXPECT_EQ(byteAt(135), 50);
+    EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{135, 50}}));
+    EXPECT_EQ(sequencer().SeqC0->xValue[15], 0);
+
+    // The arpeggiator still switches the sequencer off first, as a change of its own.
+    setByte(100, 1);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 98, 101, control(98).NRPN, 1, true);
+    EXPECT_EQ(byteAt(98), 1);
+    EXPECT_EQ(byteAt(100), 0);
+    EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{101, 0}, {100, 1}}));
+    EXPECT_EQ(control(RESONANCE).xValue, 0);
+    EXPECT_EQ(status(), QStringLiteral("before"));
+
+    EditorView::Install(editorView);
 }

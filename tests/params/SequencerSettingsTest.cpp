@@ -31,7 +31,7 @@ TEST_F(SequencerTest, ClockSettingsShowOnEveryPanelWhicheverControlMoved)
     EXPECT_EQ(taken(95), 120);
 
     // The sequencer panel's own tempo knob, the floating window open.
-    ModuleNew::Win_FlashSQ = 1;
+    ModuleNew::Win_FlashSQ = true;
     sequencer().show();
     pointer::press(sequencer(), {764, 47});
     pointer::drag(sequencer(), {764, 37});
@@ -56,7 +56,7 @@ TEST_F(SequencerTest, ClockSettingsShowOnEveryPanelWhicheverControlMoved)
     };
     for (const Case& c : cases) {
         build(c.model);
-        ModuleNew::SendParamChange(1, c.index, 0, c.nrpn, c.value, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, c.index, 0, c.nrpn, c.value, true);
         EXPECT_EQ(sequencer().ParS[c.element]->xIndex, c.index);
         EXPECT_EQ(sequencer().ParS[c.element]->xValue, c.value) << c.index;
         EXPECT_EQ(floating().ParS[c.element]->xValue, c.value) << c.index;
@@ -92,7 +92,7 @@ TEST_F(SequencerTest, ArpeggiatorAndSequencerSwitchEachOtherOffFirst)
         build(c.model);
         const int arp = c.model == ModuleNew::MODEL_DESKTOP ? 98 : 104;
         const int seq = arp + 2;
-        ModuleNew::Win_FlashSQ = 1;
+        ModuleNew::Win_FlashSQ = true;
         editor().Par_SetValue(arp, c.arp, false, true);
         editor().Par_SetValue(seq, c.seq, false, true);
         for (SeqAE* panel : {&sequencer(), &floating()})
@@ -115,7 +115,7 @@ TEST_F(SequencerTest, ArpeggiatorAndSequencerSwitchEachOtherOffFirst)
     // The arpeggiator's mode never switches the sequencer off.
     build(ModuleNew::MODEL_DESKTOP);
     editor().Par_SetValue(100, 1, false, true);
-    ModuleNew::SendParamChange(1, 97, 97, 97, 1, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 97, 97, 97, 1, true);
     EXPECT_EQ(taken(97), 1);
     EXPECT_EQ(control(100).xValue, 1);
 }
@@ -148,7 +148,7 @@ TEST_F(SequencerTest, TrackFollowsItsDestinationIntoAndOutOfNoteMode)
         // A quantised track holding an odd step shows whether it was set again.
         track.Quantized = true;
         track.xValue[0] = 61;
-        ModuleNew::SendParamChange(1, c.index, 0, c.nrpn, c.to, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, c.index, 0, c.nrpn, c.to, true);
         EXPECT_EQ(sequencer().ParS[c.track]->xValue, c.to) << c.index;
         EXPECT_EQ(track.KeyMode, pitch(c.to)) << c.index << ": " << c.from << " to " << c.to;
         EXPECT_EQ(track.xValue[0], c.setAgain ? 60 : 61) << c.index << ": " << c.from << " to " << c.to;
@@ -158,17 +158,17 @@ TEST_F(SequencerTest, TrackFollowsItsDestinationIntoAndOutOfNoteMode)
         EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{c.nrpn, c.to}}));
     }
     build(ModuleNew::MODEL_DESKTOP);
-    ModuleNew::SendParamChange(1, 101, 40, 77, 1, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 101, 40, 77, 1, true);
     EXPECT_EQ(sequencer().ParS[0]->xCaption, QStringLiteral("Osc 1 Freq"));
     // On the Desktop 107 is an assignable knob, not a destination.
-    ModuleNew::SendParamChange(1, 107, 105, 107, 2, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 107, 105, 107, 2, true);
     EXPECT_FALSE(sequencer().SeqC2->KeyMode);
     EXPECT_EQ(sequencer().ParS[2]->xValue, 0);
 }
 
 TEST_F(SequencerTest, FloatingTrackIsSwitchedOnlyWithTheEditorsAndTakesItsSteps)
 {
-    ModuleNew::Win_FlashSQ = 1;
+    ModuleNew::Win_FlashSQ = true;
     SeqClass& mine = *sequencer().SeqC0;
     SeqClass& theirs = *floating().SeqC0;
     for (int s = 0; s < 16; ++s) {
@@ -177,7 +177,7 @@ TEST_F(SequencerTest, FloatingTrackIsSwitchedOnlyWithTheEditorsAndTakesItsSteps)
     }
     const QImage numberStep = mine.SliderP[1];
 
-    ModuleNew::SendParamChange(1, 101, 40, 77, 2, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 101, 40, 77, 2, true);
     EXPECT_EQ(floating().ParS[0]->xValue, 2);
     EXPECT_TRUE(mine.KeyMode);
     EXPECT_TRUE(theirs.KeyMode);
@@ -191,7 +191,7 @@ TEST_F(SequencerTest, FloatingTrackIsSwitchedOnlyWithTheEditorsAndTakesItsSteps)
     // Only the editor's track decides.
     theirs.KeyMode = false;
     floating().Seq_SetValue(3, 7, false, false);
-    ModuleNew::SendParamChange(1, 101, 40, 77, 3, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 101, 40, 77, 3, true);
     EXPECT_FALSE(theirs.KeyMode);
     EXPECT_EQ(theirs.xValue[3], 7);
     EXPECT_EQ(sentSinceLastCheck(), fixture::nrpns({{77, 2}, {77, 3}}));
@@ -200,7 +200,7 @@ TEST_F(SequencerTest, FloatingTrackIsSwitchedOnlyWithTheEditorsAndTakesItsSteps)
     // floating track, not quantised itself, takes the lowered values.
     sequencer().Seq_SetValue(5, 61, false, false);
     mine.Quantized = true;
-    ModuleNew::SendParamChange(1, 101, 40, 77, 4, true);
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, 101, 40, 77, 4, true);
     EXPECT_FALSE(mine.KeyMode);
     EXPECT_FALSE(theirs.KeyMode);
     EXPECT_EQ(mine.xValue[5], 60);

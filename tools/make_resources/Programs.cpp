@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-using namespace ProgramLayout;
+using namespace FactoryBlock;
 
 namespace Programs {
 

@@ -2,7 +2,7 @@
 // The initial programs and the factory banks, built from the readable table of
 // sounds (tools/factory_banks.txt).
 
-#include "ProgramLayout.h"
+#include "FactoryBlock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,11 +33,11 @@ bool Parse(const QByteArray& text, Table& table, QStringList& errors);
 
 // The 256-byte block of a sound on a model (the initial program's values first).
 // A value outside its parameter's range is reported in errors.
-QByteArray Block(const Table& table, const Sound& sound, ProgramLayout::Model model, QStringList& errors);
+QByteArray Block(const Table& table, const Sound& sound, FactoryBlock::Model model, QStringList& errors);
 
 // The factory banks of a model, banks of 128 blocks one after the other: the
 // sounds of the table first, then variations of them.
-QByteArray Banks(const Table& table, ProgramLayout::Model model, int bankCount, QStringList& errors);
+QByteArray Banks(const Table& table, FactoryBlock::Model model, int bankCount, QStringList& errors);
 
 // The file contents.
 QByteArray InitialProgramFile(const QByteArray& block, int deviceId);

@@ -1,7 +1,6 @@
 // The senders: every message the program sends to the instrument.
 
-#include "controls/KelLabel.h"
-#include "editor/EditX.h"
+#include "editor/EditorView.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "performance/Key_Piano_Module.h"
@@ -45,8 +44,9 @@ void Send_CC(long long status, long long data1, long long data2)
 void Send_NRPN(long long number, long long value)
 {
     const long long status = 0xB0 + Key_Piano_Module::MIDI_CH;
-    EditX::instance().StatLab->setCaption(QStringLiteral("Trn NRPN Index: ") + QString::number(number)
-                                          + QStringLiteral(" Val: ") + QString::number(value));
+    if (EditorView* editor = EditorView::Installed())
+        editor->ShowStatus(QStringLiteral("Trn NRPN Index: ") + QString::number(number)
+                           + QStringLiteral(" Val: ") + QString::number(value));
     const auto [numberHigh, numberLow] = splitNrpn(number);
     const auto [valueHigh, valueLow] = splitNrpn(value);
     Send_CC(status, 99, numberHigh);

@@ -7,8 +7,7 @@
 #include "banks/BankReception.h"
 #include "banks/P_BANK.h"
 #include "banks/writesnd.h"
-#include "controls/KelLabel.h"
-#include "editor/EditX.h"
+#include "editor/EditorView.h"
 #include "generators/Module_GenSupport.h"
 #include "library/LIBWIN.h"
 #include "library/Library_Class.h"
@@ -89,7 +88,8 @@ void SelectPrg(long long bank, long long program)
     const long long channel = Key_Piano_Module::MIDI_CH;
     MIDI_Module::Send_CC(176 + channel, 32, bank);
     MIDI_Module::Send_PR(192 + channel, program, program);
-    EditX::instance().StatLab->setCaption(QStringLiteral("Trn Prg Chng No. ") + QString::number(program));
+    if (EditorView* editor = EditorView::Installed())
+        editor->ShowStatus(QStringLiteral("Trn Prg Chng No. ") + QString::number(program));
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, bank, program);
     MIDI_Module::Send_PR(192 + channel, program, program);
 }

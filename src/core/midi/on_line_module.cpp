@@ -1,8 +1,6 @@
 #include "midi/on_line_module.h"
 
-#include "editor/EditX.h"
-
-#include <QTimer>
+#include "editor/EditorView.h"
 
 namespace on_line_module {
 
@@ -11,7 +9,8 @@ bool ON_LINE = false;
 void OnLine_test()
 {
     ON_LINE = false;
-    EditX::instance().TimerONLINE->start();
+    if (EditorView* editor = EditorView::Installed())
+        editor->StartTimerONLINE();
 }
 
 } // namespace on_line_module

@@ -190,7 +190,7 @@ void KelVirCont::setValue(long long value, bool send)
     xCaption = CaptionModule::SndValDes(Param, value);
     Paint();
     if (send)
-        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, xIndex, Param, NRPN, value, true);
 }
 
 void KelVirCont::ValueChanged(long long value, const QString& caption)
@@ -225,8 +225,8 @@ void KelVirCont::Send_Change()
     if (chValue < Min)
         chValue = Min;
     if (chValue != xValue) {
-        CallType = 1;
-        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+        CallType = Request::ValueSent;
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, xIndex, Param, NRPN, chValue, true);
     }
 }
 
@@ -333,9 +333,9 @@ void KelVirCont::MouseDrag(long long x, long long y)
 void KelVirCont::MouseUp(long long, long long y)
 {
     if (CntType == KIND_VALUE_BOX && DownOn && double(y) < 18.0 * ScaleWN) {
-        CallType = 99;
+        CallType = Request::PopUpAsked;
         // The pop-up built from the value texts lists the values 0 to Max.
-        ModuleNew::SendParamChange(99, xIndex, Param, NRPN, Max, true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::PopUp, xIndex, Param, NRPN, Max, true);
     }
     DragOn = false;
     DownOn = false;
@@ -355,12 +355,12 @@ bool KelVirCont::MouseWheel(long long delta)
 
 void KelVirCont::MouseEnter()
 {
-    CallType = 2;
+    CallType = Request::Entered;
 }
 
 void KelVirCont::MouseExit()
 {
-    CallType = 3;
+    CallType = Request::Left;
 }
 
 long long KelVirCont::KnobImg_Turn(long long x, long long y, long long p) const

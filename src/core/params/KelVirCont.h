@@ -9,6 +9,8 @@
 // candidate value and hands a changed one to ModuleNew::SendParamChange; the
 // outgoing path writes the accepted value back through setValue (send false).
 
+#include "params/ModuleNew.h"
+
 #include <QImage>
 #include <QString>
 
@@ -48,7 +50,16 @@ public:
     QString Caption;             // the parameter's name
     long long Param = 0;         // caption and value-menu id
     long long xValue = 0;        // the value shown; -1 while a descriptor has none
-    long long CallType = 0;      // last request: 1 value sent, 99 pop-up asked, 2 entered, 3 left
+    // The control's last request (nothing reads it): the kind of change it
+    // handed to the outgoing change, or the pointer entering or leaving it.
+    enum class Request : long long {
+        None = 0,
+        ValueSent = static_cast<long long>(ModuleNew::ChangeKind::Value),
+        Entered = 2,
+        Left = 3,
+        PopUpAsked = static_cast<long long>(ModuleNew::ChangeKind::PopUp),
+    };
+    Request CallType = Request::None;
     long long FlaG = 0;
     long long xIndex = 0;        // parameter index 0-199
     long long chValue = 0;       // candidate value computed by input

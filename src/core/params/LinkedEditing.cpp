@@ -6,13 +6,11 @@
 
 #include "params/ModuleNew.h"
 
-#include "controls/EnvClass.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
-#include "editor/FlashEA.h"
+#include "editor/EditorView.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "program/Declaration_Module.h"
+#include "program/ProgramLayout.h"
 
 #include <array>
 #include <span>
@@ -64,7 +62,7 @@ void moveTogether(std::span<Linked> params, long long changed, long long value)
     }
 }
 
-void showOnPanel(EditACon& panel, std::span<const Linked> params)
+void showOnPanel(ProgramPanelView& panel, std::span<const Linked> params)
 {
     for (const Linked& p : params)
         panel.Par_SetValue(p.index, p.value, false, true);
@@ -94,45 +92,47 @@ void syncOsc(long long index, long long value)
             continue;
         std::array<Linked, 2> params{Linked{pair.osc1, pair.nrpn1}, Linked{pair.osc2, pair.nrpn2}};
         moveTogether(params, index, value);
-        showOnPanel(*EditX::instance().EA, params);
-        if (Win_FlashEA == 1)
-            showOnPanel(*FlashEA::instance().EA, params);
+        if (EditorView* editor = EditorView::Installed()) {
+            showOnPanel(editor->EA(), params);
+            if (Win_FlashEA)
+                showOnPanel(editor->ZoomEA(), params);
+        }
         storeAndSend(params);
         return;
     }
 }
 
-void syncEnv(long long env3Amount, long long index, long long value)
+void syncEnv(const ProgramLayout::Layout& layout, long long index, long long value)
 {
     // Amount, velocity, delay, attack, decay, sustain, release of the filter
-    // envelope, the VCA envelope and envelope 3, and the NRPN of each amount.
-    const long long first[3] = {25, 33, env3Amount};
+    // envelope, the VCA envelope and envelope 3, and the NRPN of each amount
+    // (the same on every model).
     constexpr long long kFirstNrpn[3] = {20, 30, 58};
-    constexpr long long ATTACK = 3;
-    for (long long stage = 0; stage < 7; ++stage) {
-        if (index != first[0] + stage && index != first[1] + stage && index != first[2] + stage)
-            continue;
+    for (long long stage = ProgramLayout::AMOUNT; stage <= ProgramLayout::RELEASE; ++stage) {
         std::array<Linked, 3> params;
         for (int e = 0; e < 3; ++e)
-            params[e] = Linked{first[e] + stage, kFirstNrpn[e] + stage};
+            params[e] = Linked{layout.envelopeStage(e, stage), kFirstNrpn[e] + stage};
+        if (index != params[0].index && index != params[1].index && index != params[2].index)
+            continue;
         moveTogether(params, index, value);
 
         // Attack to release are points of the three graphs as well.
-        auto graphs = [&](EditACon& panel) {
-            if (stage < ATTACK)
+        auto graphs = [&](ProgramPanelView& panel) {
+            if (stage < ProgramLayout::ATTACK)
                 return;
-            const long long type = stage - ATTACK;
-            panel.Env0->SetValue(type, params[0].value);
-            panel.Env1->SetValue(type, params[1].value);
-            panel.Env2->SetValue(type, params[2].value);
+            const long long type = stage - ProgramLayout::ATTACK;
+            for (int e = 0; e < 3; ++e)
+                panel.SetEnvelopeStage(e, type, params[e].value);
         };
-        EditACon& editor = *EditX::instance().EA;
-        graphs(editor);
-        showOnPanel(editor, params);
-        if (Win_FlashEA == 1) {
-            EditACon& floating = *FlashEA::instance().EA;
-            graphs(floating);
-            showOnPanel(floating, params);
+        if (EditorView* editor = EditorView::Installed()) {
+            ProgramPanelView& panel = editor->EA();
+            graphs(panel);
+            showOnPanel(panel, params);
+            if (Win_FlashEA) {
+                ProgramPanelView& floating = editor->ZoomEA();
+                graphs(floating);
+                showOnPanel(floating, params);
+            }
         }
         storeAndSend(params);
         return;
@@ -155,12 +155,12 @@ void SYNC_OSC_KB(long long index, long long, long long, long long value, bool)
 // Envelope 3 sits one index higher in the Keyboard's layout.
 void SYNC_ENV_DK(long long index, long long, long long, long long value, bool)
 {
-    syncEnv(62, index, value);
+    syncEnv(ProgramLayout::Desktop, index, value);
 }
 
 void SYNC_ENV_KB(long long index, long long, long long, long long value, bool)
 {
-    syncEnv(63, index, value);
+    syncEnv(ProgramLayout::Keyboard, index, value);
 }
 
 } // namespace ModuleNew

@@ -6,7 +6,7 @@ long long ZUVOV_MODEL = 0;
 long long MenuFlag = 0;
 bool SYNCosc = false;
 bool SYNCenv = false;
-long long Win_FlashEA = 0;
-long long Win_FlashSQ = 0;
+bool Win_FlashEA = false;
+bool Win_FlashSQ = false;
 
 } // namespace ModuleNew

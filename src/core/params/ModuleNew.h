@@ -16,23 +16,29 @@ extern long long MenuFlag;
 extern bool SYNCosc;
 // The envelope link ("Adj  All Env"): a stage change is copied to all three envelopes.
 extern bool SYNCenv;
-// 1 while the floating section window, or the floating sequencer window, is
-// the one in use; read anew by every change that would update it.
-extern long long Win_FlashEA;
-extern long long Win_FlashSQ;
+// Set (1) while the floating section window, or the floating sequencer
+// window, is the one in use; read anew by every change that would update it.
+extern bool Win_FlashEA;
+extern bool Win_FlashSQ;
 
-// The single road of every outgoing parameter change. kind 99 asks the user for
-// the value in a value pop-up first (value is then the highest value offered);
-// any other kind gives the value. index is the parameter index 0-199, menuId
-// the control's caption and value-menu id, nrpn the number the instrument
-// receives the change under; flag is handed on to the link routines.
-void SendParamChange(long long kind, long long index, long long menuId, long long nrpn,
+// How an outgoing change gets its value.
+enum class ChangeKind : long long {
+    Value = 1,  // the value is given
+    PopUp = 99, // the user picks it in a value pop-up; the value given is the highest offered
+};
+
+// The single road of every outgoing parameter change. A pop-up change asks the
+// user for the value first; any other kind gives the value. index is the
+// parameter index 0-199, menuId the control's caption and value-menu id, nrpn
+// the number the instrument receives the change under; flag is handed on to
+// the link routines.
+void SendParamChange(ChangeKind kind, long long index, long long menuId, long long nrpn,
                      long long value, bool flag);
 // The same change for the Desktop's program layout, and for the Keyboard's
 // (which the x4 shares). They differ only in menu ids and parameter indices.
-void SendParamChangeDK(long long kind, long long index, long long menuId, long long nrpn,
+void SendParamChangeDK(ChangeKind kind, long long index, long long menuId, long long nrpn,
                        long long value, bool flag);
-void SendParamChangeKB(long long kind, long long index, long long menuId, long long nrpn,
+void SendParamChangeKB(ChangeKind kind, long long index, long long menuId, long long nrpn,
                        long long value, bool flag);
 // Clicks on a drawn label: nothing to do.
 void SendChangeMessage(long long index, long long command, long long x, long long y);

@@ -1,12 +1,14 @@
 #pragma once
-// One row of a model's parameter table: the arguments of KelVirCont::InitializeMe
-// that the tables give (the label width, which nothing reads, is passed as 0).
+// Each model's parameter table: one row per parameter of the program panel
+// (indices 0-110), with the arguments of KelVirCont::InitializeMe that the
+// table gives. The Desktop has a table of its own; the Keyboard's serves the
+// x4 too, with three narrower ranges. The tables are data: the table builders
+// set the descriptors from them, and whoever needs a parameter's range (the
+// sequencer panel, the resource generator) reads it here.
 
-#include "params/KelVirCont.h"
-#include "params/Module_GenSupport.h"
-#include "program/Declaration_Module.h"
+#include "params/ModuleNew.h"
 
-#include <QString>
+#include <optional>
 #include <span>
 
 namespace New_Fun_Module {
@@ -25,27 +27,43 @@ struct ParameterRow {
     long long Group;
 };
 
-// First pass: each row, in table order, sets up the descriptor at its index.
-inline void applyRows(std::span<const ParameterRow> rows)
-{
-    for (const ParameterRow& r : rows)
-        Module_GenSupport::ParV[r.xIndex]->InitializeMe(
-            r.xIndex, QString::fromLatin1(r.Caption), r.Left, r.Top, r.Width, r.Height, r.Min,
-            r.Max, r.CntType, r.Param, 0, r.Group);
-}
+// A maximum that replaces the one of a table's row.
+struct RangeChange {
+    long long xIndex;
+    long long Max;
+};
 
-// Second pass: index i, from 0 on, receives nrpn[i].
-inline void applyNrpns(std::span<const long long> nrpn)
-{
-    for (std::size_t i = 0; i < nrpn.size(); ++i)
-        Module_GenSupport::ParV[i]->NRPN = nrpn[i];
-}
+// The rows in table order (SetParametersDK.cpp, SetParametersKB.cpp).
+std::span<const ParameterRow> RowsDK();
+std::span<const ParameterRow> RowsKB();
+// The x4's changes to the Keyboard's table.
+std::span<const RangeChange> RangesX4();
 
-// The maxima of the panel parameters 0-110 become the program's range table.
-inline void copyMaxima()
+struct ParameterRange {
+    long long Min;
+    long long Max;
+};
+
+// The range of a parameter on a model: its row's, with the x4's changes on
+// the x4. None for an index without a row, or a model not yet chosen.
+inline std::optional<ParameterRange> RangeOf(long long model, long long index)
 {
-    for (int i = 0; i <= 110; ++i)
-        Declaration_Module::sp_max[i] = Module_GenSupport::ParV[i]->Max;
+    std::span<const ParameterRow> rows;
+    if (model == ModuleNew::MODEL_DESKTOP)
+        rows = RowsDK();
+    else if (model == ModuleNew::MODEL_KEYBOARD || model == ModuleNew::MODEL_X4)
+        rows = RowsKB();
+    for (const ParameterRow& r : rows) {
+        if (r.xIndex != index)
+            continue;
+        ParameterRange range{r.Min, r.Max};
+        if (model == ModuleNew::MODEL_X4)
+            for (const RangeChange& c : RangesX4())
+                if (c.xIndex == index)
+                    range.Max = c.Max;
+        return range;
+    }
+    return std::nullopt;
 }
 
 } // namespace New_Fun_Module

@@ -1,18 +1,14 @@
 #include "params/ModuleNew.h"
 
-#include "controls/EnvClass.h"
-#include "dialogs/SplitW.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
-#include "editor/FlashEA.h"
-#include "editor/FlashSQ.h"
+#include "editor/EditorView.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "params/KelVirCont.h"
 #include "params/Module_GenSupport.h"
 #include "program/CaptionModule.h"
 #include "program/Declaration_Module.h"
-#include "sequencer/SeqAE.h"
+#include "program/MH_Program.h"
+#include "program/ProgramLayout.h"
 
 #include <array>
 #include <optional>
@@ -22,54 +18,48 @@
 // oscillator link, the branches of the envelope stages, the clock and
 // sequencer settings and the track destinations, and then the common path:
 // the views that show the parameter, the edit buffer's byte, and the NRPN.
+// Without an editor view the views are skipped and everything else happens.
 
 namespace ModuleNew {
 
 namespace {
 
+using ProgramLayout::Layout;
 using LinkRoutine = void (*)(long long, long long, long long, long long, bool);
 
-// Where the two program layouts put the parameters the outgoing change treats
-// apart. The x4 shares the Keyboard's layout.
-struct Layout {
-    long long lastPanelIndex;   // controls of the program panel: 0 to this
-    long long env3Amount;       // envelope 3's first stage
-    long long tempo;            // then clock divide, arpeggiator mode and switch, trigger, sequencer switch
-    long long firstDestination; // the four track destinations
-    long long noteParameter;    // the one control whose value comes from the note picker
-    std::array<long long, 3> destinationMenus; // value-menu ids that open the destination menu
+// What the outgoing change does apart on each layout: its byte indices and
+// menu ids, and the link routines of the model.
+struct Model {
+    const Layout& layout;
     LinkRoutine syncOsc;
     LinkRoutine syncEnv;
 };
 
-const Layout kDesktop{108, 62, 95, 101, 92, {40, 441, 442}, SYNC_OSC_DK, SYNC_ENV_DK};
-const Layout kKeyboard{110, 63, 101, 107, 96, {400, 401, 403}, SYNC_OSC_KB, SYNC_ENV_KB};
+constexpr Model kDesktop{ProgramLayout::Desktop, SYNC_OSC_DK, SYNC_ENV_DK};
+constexpr Model kKeyboard{ProgramLayout::Keyboard, SYNC_OSC_KB, SYNC_ENV_KB};
 
 constexpr long long MENU_ASSIGN = 105;
 constexpr long long MENU_NOTE = 111;
 constexpr long long MENU_CLOCK = 999;
+// The Desktop's common destination list, which adds nothing at its end.
+constexpr long long MENU_COMMON_DESTINATION = 40;
 
-// Offsets from Layout::tempo.
-constexpr long long TEMPO = 0;
-constexpr long long CLOCK_DIVIDE = 1;
-constexpr long long ARP_SWITCH = 3;
-constexpr long long TRIGGER = 4;
-constexpr long long SEQ_SWITCH = 5;
-
-// The stages of one envelope, in parameter order.
-enum Stage { AMOUNT, VELOCITY, DELAY, ATTACK, DECAY, SUSTAIN, RELEASE };
+// The sequencer steps' parameter indices, track after track.
+constexpr long long FIRST_STEP = MH_Program::SEQUENCE_OFFSET;
+constexpr long long LAST_STEP = FIRST_STEP + ProgramLayout::TRACKS * SequencerPanelView::STEPS - 1;
 
 struct EnvelopeStage {
     int envelope; // 0 filter, 1 VCA, 2 envelope 3
-    int stage;
+    long long stage;
 };
 
 std::optional<EnvelopeStage> envelopeStage(const Layout& layout, long long index)
 {
-    const long long first[3] = {25, 33, layout.env3Amount};
-    for (int e = 0; e < 3; ++e)
-        if (index >= first[e] && index <= first[e] + RELEASE)
-            return EnvelopeStage{e, int(index - first[e])};
+    for (int e = 0; e < 3; ++e) {
+        const long long first = layout.envelopeStage(e, ProgramLayout::AMOUNT);
+        if (index >= first && index <= first + ProgramLayout::RELEASE)
+            return EnvelopeStage{e, index - first};
+    }
     return std::nullopt;
 }
 
@@ -90,18 +80,6 @@ bool isPitchDestination(long long value)
     return value == 1 || value == 2 || value == 3;
 }
 
-EnvClass* graph(EditACon& panel, int envelope)
-{
-    switch (envelope) {
-    case 0:
-        return panel.Env0;
-    case 1:
-        return panel.Env1;
-    default:
-        return panel.Env2;
-    }
-}
-
 void setEditByte(long long index, long long value)
 {
     const ProgramRef& edit = Declaration_Module::EVL_EDIT;
@@ -113,12 +91,10 @@ void setEditByte(long long index, long long value)
 // menu is closed without a choice.
 long long popUpValue(const Layout& layout, long long menuId, long long highest)
 {
-    for (long long destinationMenu : layout.destinationMenus)
-        if (menuId == destinationMenu) {
-            // The Desktop's common destination list adds nothing at its end.
-            MenuFlag = menuId == 40 ? 0 : menuId;
-            return CaptionModule::DestinationMenu(0, 0);
-        }
+    if (layout.isDestinationMenu(menuId)) {
+        MenuFlag = menuId == MENU_COMMON_DESTINATION ? 0 : menuId;
+        return CaptionModule::DestinationMenu(0, 0);
+    }
     if (menuId == MENU_ASSIGN)
         return CaptionModule::AssignMenu(0, 0);
     if (menuId == MENU_CLOCK)
@@ -126,133 +102,136 @@ long long popUpValue(const Layout& layout, long long menuId, long long highest)
     return CaptionModule::ParameterMenus(0, 0, menuId, highest);
 }
 
-// The note picker opens just below the note control of the editor's program
-// panel; the key the user presses there is a change of its own.
-void showNotePicker(const Layout& layout, long long index)
-{
-    const KelVirCont* note = Module_GenSupport::ParV[layout.noteParameter].get();
-    if (!note)
-        return;
-    EditX& editor = EditX::instance();
-    const double scale = editor.ScaleWN;
-    const QRect frame = editor.geometry();
-    const long long top = static_cast<long long>(
-        scale * double(note->Top + note->Height + 22) + double(frame.top()));
-    const long long left =
-        static_cast<long long>(scale * double(note->Left - 610) + double(frame.left()));
-    SplitW& picker = SplitW::instance();
-    picker.move(int(left), int(top));
-    picker.ShowMe(index);
-}
-
 // The graph of an attack, decay, sustain or release stage follows the value.
-void envelopeGraphs(const EnvelopeStage& es, long long value)
+void envelopeGraphs(EditorView& editor, const EnvelopeStage& es, long long value)
 {
-    const long long type = es.stage - ATTACK;
-    graph(*EditX::instance().EA, es.envelope)->SetValue(type, value);
-    if (Win_FlashEA == 1)
-        graph(*FlashEA::instance().EA, es.envelope)->SetValue(type, value);
+    const long long type = es.stage - ProgramLayout::ATTACK;
+    editor.EA().SetEnvelopeStage(es.envelope, type, value);
+    if (Win_FlashEA)
+        editor.ZoomEA().SetEnvelopeStage(es.envelope, type, value);
 }
 
 // The sequencer panels' own control of a clock or sequencer setting.
 void mirrorOnSequencerPanels(long long element, long long value)
 {
-    EditX::instance().SQ->Par_SetValue(element, value, false, true);
-    if (Win_FlashSQ == 1)
-        FlashSQ::instance().SQ->Par_SetValue(element, value, false, true);
+    EditorView* editor = EditorView::Installed();
+    if (!editor)
+        return;
+    editor->SQ().Par_SetValue(element, value, false, true);
+    if (Win_FlashSQ)
+        editor->ZoomSQ().Par_SetValue(element, value, false, true);
 }
 
-void clockAndSequencerSettings(const Layout& layout, long long setting, long long value)
+void change(const Model& model, ChangeKind kind, long long index, long long menuId,
+            long long nrpn, long long value, bool flag);
+
+// A switch that another switch turns off. On screen its control makes that
+// change itself (the control sends what it is set to); without an editor the
+// same change is made for it.
+void switchOffWithoutEditor(const Model& model, long long index)
 {
-    switch (setting) {
-    case TEMPO:
-        mirrorOnSequencerPanels(SeqAE::TEMPO, value);
-        break;
-    case CLOCK_DIVIDE:
-        mirrorOnSequencerPanels(SeqAE::CLOCK_DIVIDE, value);
-        break;
-    case TRIGGER:
-        mirrorOnSequencerPanels(SeqAE::TRIGGER, value);
-        break;
-    case ARP_SWITCH:
+    const KelVirCont* descriptor = Module_GenSupport::ParV[index].get();
+    if (descriptor)
+        change(model, ChangeKind::Value, index, descriptor->Param, descriptor->NRPN, 0, true);
+}
+
+void clockAndSequencerSettings(const Model& model, long long index, long long value)
+{
+    const Layout& layout = model.layout;
+    EditorView* editor = EditorView::Installed();
+    if (index == layout.tempo) {
+        mirrorOnSequencerPanels(SequencerPanelView::TEMPO, value);
+    } else if (index == layout.clockDivide) {
+        mirrorOnSequencerPanels(SequencerPanelView::CLOCK_DIVIDE, value);
+    } else if (index == layout.trigger) {
+        mirrorOnSequencerPanels(SequencerPanelView::TRIGGER, value);
+    } else if (index == layout.arpeggiatorSwitch) {
         // The arpeggiator and the sequencer are never on together: switching
         // the arpeggiator on first switches the sequencer off, as a change of
         // its own that the instrument receives first.
         if (value == 1) {
-            EditX::instance().SQ->Par_SetValue(SeqAE::SEQUENCER, 0, true, true);
-            setEditByte(layout.tempo + SEQ_SWITCH, 0);
-            if (Win_FlashSQ == 1)
-                FlashSQ::instance().SQ->Par_SetValue(SeqAE::SEQUENCER, 0, false, true);
+            if (editor)
+                editor->SQ().Par_SetValue(SequencerPanelView::SEQUENCER, 0, true, true);
+            else
+                switchOffWithoutEditor(model, layout.sequencer);
+            setEditByte(layout.sequencer, 0);
+            if (editor && Win_FlashSQ)
+                editor->ZoomSQ().Par_SetValue(SequencerPanelView::SEQUENCER, 0, false, true);
         }
-        break;
-    case SEQ_SWITCH:
+    } else if (index == layout.sequencer) {
         if (value == 1) {
-            EditX::instance().EA->Par_SetValue(layout.tempo + ARP_SWITCH, 0, true, true);
-            setEditByte(layout.tempo + ARP_SWITCH, 0);
+            if (editor)
+                editor->EA().Par_SetValue(layout.arpeggiatorSwitch, 0, true, true);
+            else
+                switchOffWithoutEditor(model, layout.arpeggiatorSwitch);
+            setEditByte(layout.arpeggiatorSwitch, 0);
         }
-        mirrorOnSequencerPanels(SeqAE::SEQUENCER, value);
-        break;
-    default: // the arpeggiator mode has no control on the sequencer panels
-        break;
+        mirrorOnSequencerPanels(SequencerPanelView::SEQUENCER, value);
     }
+    // The arpeggiator mode has no control on the sequencer panels.
 }
 
 // A track whose destination is an oscillator pitch shows its steps as notes.
-void switchTrackMode(SeqAE& panel, long long track, bool keyMode,
-                     const std::array<long long, SeqClass::STEPS>& values)
+void switchTrackMode(SequencerPanelView& panel, long long track, bool keyMode,
+                     const std::array<long long, SequencerPanelView::STEPS>& values)
 {
-    SeqClass& t = *panel.track(track);
-    t.KeyMode = keyMode;
-    t.SetValueS(values, false);
+    panel.SetKeyMode(track, keyMode);
+    panel.SetSteps(track, values, false);
     panel.RefreshSeq(track);
 }
 
 void trackDestination(long long track, long long value)
 {
-    SeqAE& editor = *EditX::instance().SQ;
+    EditorView* view = EditorView::Installed();
+    if (!view)
+        return;
+    SequencerPanelView& editor = view->SQ();
     editor.Par_SetValue(track, value, false, true);
-    if (Win_FlashSQ == 1)
-        FlashSQ::instance().SQ->Par_SetValue(track, value, false, true);
+    if (Win_FlashSQ)
+        view->ZoomSQ().Par_SetValue(track, value, false, true);
     // Only the editor's track decides; the floating window's follows it.
     const bool keyMode = isPitchDestination(value);
-    if (editor.track(track)->KeyMode == keyMode)
+    if (editor.KeyMode(track) == keyMode)
         return;
-    switchTrackMode(editor, track, keyMode, editor.track(track)->xValue);
+    switchTrackMode(editor, track, keyMode, editor.Steps(track));
     // The floating track takes the editor's steps as they stand after being set
     // again there (a quantised editor track has lowered its odd values).
-    if (Win_FlashSQ == 1) {
-        const auto values = editor.track(track)->xValue;
-        switchTrackMode(*FlashSQ::instance().SQ, track, keyMode, values);
-    }
+    if (Win_FlashSQ)
+        switchTrackMode(view->ZoomSQ(), track, keyMode, editor.Steps(track));
 }
 
 void commonPath(const Layout& layout, long long index, long long nrpn, long long value)
 {
-    if (index <= layout.lastPanelIndex) {
-        EditX::instance().EA->Par_SetValue(index, value, false, true);
-        if (Win_FlashEA == 1)
-            FlashEA::instance().EA->Par_SetValue(index, value, false, true);
-    } else if (index >= 120 && index <= 183) {
-        EditX::instance().SQ->Seq_SetValue(index - 120, value, false, true);
-        if (Win_FlashSQ == 1)
-            FlashSQ::instance().SQ->Seq_SetValue(index - 120, value, false, true);
+    if (EditorView* editor = EditorView::Installed()) {
+        if (index <= layout.lastPanelControl) {
+            editor->EA().Par_SetValue(index, value, false, true);
+            if (Win_FlashEA)
+                editor->ZoomEA().Par_SetValue(index, value, false, true);
+        } else if (index >= FIRST_STEP && index <= LAST_STEP) {
+            editor->SQ().Seq_SetValue(index - FIRST_STEP, value, false, true);
+            if (Win_FlashSQ)
+                editor->ZoomSQ().Seq_SetValue(index - FIRST_STEP, value, false, true);
+        }
     }
     setEditByte(index, value);
     if (!Declarations::GONOT)
         MIDI_Module::Send_NRPN(nrpn, value);
 }
 
-void change(const Layout& layout, long long kind, long long index, long long menuId,
+void change(const Model& model, ChangeKind kind, long long index, long long menuId,
             long long nrpn, long long value, bool flag)
 {
+    const Layout& layout = model.layout;
     // An index outside the program block has no byte, no view and no
     // parameter on the instrument: the whole change is dropped.
     if (index < 0 || index >= Module_GenSupport::PARAMETER_COUNT)
         return;
 
-    if (kind == 99) {
+    if (kind == ChangeKind::PopUp) {
         if (menuId == MENU_NOTE) {
-            showNotePicker(layout, index);
+            // The key the user presses on the picker is a change of its own.
+            if (EditorView* editor = EditorView::Installed())
+                editor->ShowNotePicker(index, layout.noteParameter);
             return;
         }
         const long long chosen = popUpValue(layout, menuId, value);
@@ -263,20 +242,21 @@ void change(const Layout& layout, long long kind, long long index, long long men
     }
 
     if (SYNCosc && isLinkedOscillator(index)) {
-        layout.syncOsc(index, menuId, nrpn, value, flag);
+        model.syncOsc(index, menuId, nrpn, value, flag);
         return;
     }
 
     if (const auto es = envelopeStage(layout, index)) {
         if (SYNCenv) {
-            layout.syncEnv(index, menuId, nrpn, value, flag);
+            model.syncEnv(index, menuId, nrpn, value, flag);
             return;
         }
-        if (es->stage >= ATTACK)
-            envelopeGraphs(*es, value);
-    } else if (index >= layout.tempo && index <= layout.tempo + SEQ_SWITCH) {
-        clockAndSequencerSettings(layout, index - layout.tempo, value);
-    } else if (index >= layout.firstDestination && index < layout.firstDestination + 4) {
+        EditorView* editor = EditorView::Installed();
+        if (editor && es->stage >= ProgramLayout::ATTACK)
+            envelopeGraphs(*editor, *es, value);
+    } else if (layout.isClockOrSequencerSetting(index)) {
+        clockAndSequencerSettings(model, index, value);
+    } else if (index >= layout.destination(0) && index <= layout.destination(ProgramLayout::TRACKS - 1)) {
         trackDestination(index - layout.firstDestination, value);
     }
 
@@ -285,7 +265,7 @@ void change(const Layout& layout, long long kind, long long index, long long men
 
 } // namespace
 
-void SendParamChange(long long kind, long long index, long long menuId, long long nrpn,
+void SendParamChange(ChangeKind kind, long long index, long long menuId, long long nrpn,
                      long long value, bool flag)
 {
     if (ZUVOV_MODEL == MODEL_DESKTOP)
@@ -294,13 +274,13 @@ void SendParamChange(long long kind, long long index, long long menuId, long lon
         SendParamChangeKB(kind, index, menuId, nrpn, value, flag);
 }
 
-void SendParamChangeDK(long long kind, long long index, long long menuId, long long nrpn,
+void SendParamChangeDK(ChangeKind kind, long long index, long long menuId, long long nrpn,
                        long long value, bool flag)
 {
     change(kDesktop, kind, index, menuId, nrpn, value, flag);
 }
 
-void SendParamChangeKB(long long kind, long long index, long long menuId, long long nrpn,
+void SendParamChangeKB(ChangeKind kind, long long index, long long menuId, long long nrpn,
                        long long value, bool flag)
 {
     change(kKeyboard, kind, index, menuId, nrpn, value, flag);

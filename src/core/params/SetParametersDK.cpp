@@ -1,6 +1,6 @@
 #include "params/New_Fun_Module.h"
 
-#include "params/ParameterRow.h"
+#include "params/ParameterRowSetup.h"
 
 // The Vazur Avizoru's program panel: one row per parameter index 0-110.
 // Repeated sections (the two oscillators, the four LFOs, the modulation and
@@ -142,6 +142,11 @@ static_assert(std::size(kRows) == 111);
 static_assert(std::size(kNrpn) == 109);
 
 } // namespace
+
+std::span<const ParameterRow> RowsDK()
+{
+    return kRows;
+}
 
 void SetParametersDK()
 {

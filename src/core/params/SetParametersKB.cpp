@@ -1,7 +1,7 @@
 #include "params/New_Fun_Module.h"
 
 #include "params/ModuleNew.h"
-#include "params/ParameterRow.h"
+#include "params/ParameterRowSetup.h"
 
 // The Viviz Izirodir's program panel. Its program block holds several groups
 // at other indices than the Desktop's; each parameter keeps its NRPN number on
@@ -141,15 +141,29 @@ static_assert(std::size(kRows) == 109);
 static_assert(std::size(kNrpn) == 111);
 
 // The x4's table differs from the Keyboard's in three ranges.
+constexpr RangeChange kX4Ranges[] = {
+    {71, 20}, {74, 20}, {77, 20}, {80, 20}, // "Mod Source"
+    {98, 1},                                // "Play Sw Mode"
+    {105, 4},                               // "Sequencer Trigger"
+};
+
 void applyX4Ranges()
 {
-    for (int i : {71, 74, 77, 80}) // "Mod Source"
-        Module_GenSupport::ParV[i]->Max = 20;
-    Module_GenSupport::ParV[98]->Max = 1;  // "Play Sw Mode"
-    Module_GenSupport::ParV[105]->Max = 4; // "Sequencer Trigger"
+    for (const RangeChange& c : kX4Ranges)
+        Module_GenSupport::ParV[c.xIndex]->Max = c.Max;
 }
 
 } // namespace
+
+std::span<const ParameterRow> RowsKB()
+{
+    return kRows;
+}
+
+std::span<const RangeChange> RangesX4()
+{
+    return kX4Ranges;
+}
 
 void SetParametersKB()
 {

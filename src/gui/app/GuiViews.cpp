@@ -2,12 +2,14 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "editor/EditXView.h"
 
 namespace GuiViews {
 
 void InstallAll()
 {
     InstallDesktopPlatform();
+    InstallEditorViews();
     InstallTransferViews();
 }
 

@@ -48,20 +48,60 @@ EditACon::EditACon(QWidget* parent)
 void EditACon::SetInitial()
 {
     // Attack, decay, sustain and release of each envelope: parameter indices
-    // and NRPN numbers. Envelope 3 sits one index higher on the Keyboard.
-    const long long env3 = ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP ? 65 : 66;
+    // and NRPN numbers (the same on every model). A model not yet chosen
+    // takes the Keyboard's layout.
+    const ProgramLayout::Layout* chosen = ProgramLayout::ForModel(ModuleNew::ZUVOV_MODEL);
+    const ProgramLayout::Layout& layout = chosen ? *chosen : ProgramLayout::Keyboard;
     struct Graph {
         EnvClass* graph;
-        long long type, firstIndex, firstNrpn, top;
+        long long firstNrpn, top;
     };
-    for (const Graph& g : {Graph{Env0, 0, 28, 23, 171}, Graph{Env1, 1, 36, 33, 334},
-                           Graph{Env2, 2, env3, 61, 497}}) {
-        g.graph->TypeX = g.type;
-        g.graph->InitializePar(g.firstIndex, g.firstIndex + 1, g.firstIndex + 2, g.firstIndex + 3);
+    const Graph graphs[3] = {{Env0, 23, 171}, {Env1, 33, 334}, {Env2, 61, 497}};
+    for (int type = 0; type < 3; ++type) {
+        const Graph& g = graphs[type];
+        const long long firstIndex = layout.envelopeStage(type, ProgramLayout::ATTACK);
+        g.graph->TypeX = type;
+        g.graph->InitializePar(firstIndex, firstIndex + 1, firstIndex + 2, firstIndex + 3);
         g.graph->InitializeNR(g.firstNrpn, g.firstNrpn + 1, g.firstNrpn + 2, g.firstNrpn + 3);
         g.graph->setBounds(348, g.top, 218, 80);
         g.graph->show();
     }
+}
+
+EnvClass* EditACon::graph(int index) const
+{
+    switch (index) {
+    case 0:
+        return Env0;
+    case 1:
+        return Env1;
+    default:
+        return Env2;
+    }
+}
+
+void EditACon::SetEnvelopeStage(int g, long long type, long long value)
+{
+    graph(g)->SetValue(type, value);
+}
+
+void EditACon::ShowEnvelope(int g, long long attack, long long decay, long long sustain,
+                            long long release)
+{
+    EnvClass& env = *graph(g);
+    env.SetValueX(1, attack);
+    env.SetValueX(2, decay);
+    env.SetValueY(2, sustain);
+    env.SetValueX(4, release);
+    env.PaintMeP();
+    env.reDraw(false);
+}
+
+void EditACon::SetHead(const QString& name, const QString& category, const QString& number)
+{
+    CurSndT->setCaption(name);
+    CurSndC->setCaption(category);
+    CurSndN->setCaption(number);
 }
 
 long long EditACon::FindControl(long long x, long long y) const

@@ -4,6 +4,9 @@
 // copies each control's own picture into it, hit-tests the controls and
 // forwards the pointer and wheel events to the one under the pointer.
 
+#include "editor/EditorView.h"
+#include "program/ProgramLayout.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -12,11 +15,11 @@
 class EnvClass;
 class KelLabel;
 
-class EditACon : public QWidget {
+class EditACon : public QWidget, public ProgramPanelView {
     Q_OBJECT
 public:
-    // The panel hosts the parameter indices 0 to this one.
-    static constexpr long long LAST_CONTROL = 110;
+    // The panel hosts the parameter indices 0 to this one, on every model.
+    static constexpr long long LAST_CONTROL = ProgramLayout::HIGHEST_PANEL_CONTROL;
 
     explicit EditACon(QWidget* parent = nullptr);
 
@@ -42,7 +45,13 @@ public:
     long long FindControl(long long x, long long y) const;
     // Sets the shared control, copies its picture into BUFF and, with redraw,
     // repaints its rectangle on screen.
-    void Par_SetValue(long long index, long long value, bool send, bool redraw);
+    void Par_SetValue(long long index, long long value, bool send, bool redraw) override;
+    // Graph 0-2 (Env0, Env1, Env2) takes one stage value, or a whole envelope
+    // and is redrawn; the head labels take their texts.
+    void SetEnvelopeStage(int graph, long long type, long long value) override;
+    void ShowEnvelope(int graph, long long attack, long long decay, long long sustain,
+                      long long release) override;
+    void SetHead(const QString& name, const QString& category, const QString& number) override;
     // Passes a new zoom factor to the controls and repaints the whole panel.
     void ScaleMe(float factor);
     // Rebuilds BUFF at the panel's size from every laid-out control's picture.
@@ -56,6 +65,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    EnvClass* graph(int index) const;
     // Copies one control's picture into BUFF and, with redraw, repaints its rectangle.
     void showControl(long long index, bool redraw = true);
     // Places the head labels at the panel's zoom factor.

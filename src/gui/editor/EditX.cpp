@@ -80,13 +80,13 @@ void EditX::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // Back in the editor: the floating windows and the note picker go away.
-    if (ModuleNew::Win_FlashEA == 1) {
+    if (ModuleNew::Win_FlashEA) {
         FlashEA::instance().hide();
-        ModuleNew::Win_FlashEA = 0;
+        ModuleNew::Win_FlashEA = false;
     }
-    if (ModuleNew::Win_FlashSQ == 1) {
+    if (ModuleNew::Win_FlashSQ) {
         FlashSQ::instance().hide();
-        ModuleNew::Win_FlashSQ = 0;
+        ModuleNew::Win_FlashSQ = false;
     }
     if (SplitW::exists())
         SplitW::instance().close();

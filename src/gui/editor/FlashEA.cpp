@@ -24,5 +24,5 @@ void FlashEA::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // From now on every change shown in the editor's program panel is shown here too.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ModuleNew::Win_FlashEA = 1;
+        ModuleNew::Win_FlashEA = true;
 }

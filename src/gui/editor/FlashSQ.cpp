@@ -24,5 +24,5 @@ void FlashSQ::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // From now on every change shown in the editor's sequencer panel is shown here too.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ModuleNew::Win_FlashSQ = 1;
+        ModuleNew::Win_FlashSQ = true;
 }

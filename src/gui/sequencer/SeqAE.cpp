@@ -2,6 +2,8 @@
 
 #include "app/Declaration_Module.h"
 #include "params/ModuleNew.h"
+#include "params/ParameterRow.h"
+#include "program/ProgramLayout.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,37 +14,31 @@ namespace {
 
 constexpr long long kTrackTops[4] = {2, 167, 332, 497};
 
-// One control of the panel: the arguments of KelVirCont::InitializeMe.
-struct ControlRow {
-    long long index;
+static_assert(SequencerPanelView::STEPS == SeqClass::STEPS);
+
+// Where each of the eight controls sits and how it is drawn; which parameter
+// it is, its menu and its range come from the model.
+struct ControlPlace {
     const char* caption;
-    long long left, top, width, height, min, max, kind, menu, labWidth, group;
+    long long left, top, width, height, kind, labWidth, group;
 };
 
-constexpr ControlRow kDesktop[8] = {
-    {101, "Dextination", 16, 56, 115, 32, 0, 46, 0, 40, 110, 15},
-    {102, "Destination", 16, 224, 115, 32, 0, 47, 0, 441, 110, 15},
-    {103, "Destination", 16, 390, 115, 32, 0, 46, 0, 40, 110, 15},
-    {104, "Destination", 16, 550, 115, 32, 0, 47, 0, 442, 110, 15},
-    {95, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20},
-    {96, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20},
-    {99, "Sequencer Trigger", 614, 92, 110, 32, 0, 5, 0, 94, 110, 15},
-    {100, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15},
+constexpr ControlPlace kPlaces[8] = {
+    {"Destination", 16, 56, 115, 32, 0, 110, 15},
+    {"Destination", 16, 224, 115, 32, 0, 110, 15},
+    {"Destination", 16, 390, 115, 32, 0, 110, 15},
+    {"Destination", 16, 550, 115, 32, 0, 110, 15},
+    {"Tempo", 734, 33, 65, 64, 3, 0, 20},
+    {"Clock Divide", 614, 132, 110, 32, 0, 100, 20},
+    {"Sequencer Trigger", 614, 92, 110, 32, 0, 110, 15},
+    {"Sequencer", 614, 70, 110, 16, 1, 110, 15},
 };
 
-// Index, caption, maximum and menu id where the Keyboard's set differs.
-struct KeyboardChange {
-    long long index;
-    const char* caption;
-    long long max, menu;
-};
+// The Desktop's first track names its destination so.
+constexpr const char* kDesktopFirstCaption = "Dextination";
 
-constexpr KeyboardChange kKeyboard[8] = {
-    {107, "Destination", 47, 400}, {108, "Destination", 48, 401},
-    {109, "Destination", 47, 400}, {110, "Destination", 48, 403},
-    {101, "Tempo", 250, 91},       {102, "Clock Divide", 12, 92},
-    {105, "Sequencer Trigger", 5, 94}, {106, "Sequencer", 1, 102},
-};
+// The value menus of the tempo, clock divide, trigger and sequencer controls.
+constexpr long long kSettingMenus[4] = {91, 92, 94, 102};
 
 constexpr long long kNrpn[8] = {77, 78, 79, 80, 91, 92, 94, 101};
 
@@ -116,26 +112,30 @@ void SeqAE::SetInitial()
 
 void SeqAE::SetParametersDK()
 {
-    for (int e = 0; e < 8; ++e) {
-        const ControlRow& r = kDesktop[e];
-        ParS[e]->InitializeMe(r.index, QString::fromLatin1(r.caption), r.left, r.top, r.width,
-                              r.height, r.min, r.max, r.kind, r.menu, r.labWidth, r.group);
-    }
-    for (int e = 0; e < 8; ++e)
-        ParS[e]->NRPN = kNrpn[e];
+    setParameters(ModuleNew::MODEL_DESKTOP, true);
 }
 
 void SeqAE::SetParametersKB()
 {
+    setParameters(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4 ? ModuleNew::MODEL_X4
+                                                                : ModuleNew::MODEL_KEYBOARD,
+                  false);
+}
+
+void SeqAE::setParameters(long long model, bool desktopCaptions)
+{
+    const ProgramLayout::Layout& layout = *ProgramLayout::ForModel(model);
+    const long long settings[4] = {layout.tempo, layout.clockDivide, layout.trigger, layout.sequencer};
     for (int e = 0; e < 8; ++e) {
-        const ControlRow& r = kDesktop[e];
-        const KeyboardChange& k = kKeyboard[e];
-        long long max = k.max;
-        // The x4's trigger has one mode less.
-        if (e == TRIGGER && ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4)
-            max = 4;
-        ParS[e]->InitializeMe(k.index, QString::fromLatin1(k.caption), r.left, r.top, r.width,
-                              r.height, r.min, max, r.kind, k.menu, r.labWidth, r.group);
+        const ControlPlace& place = kPlaces[e];
+        const bool track = e < ProgramLayout::TRACKS;
+        const long long index = track ? layout.destination(e) : settings[e - 4];
+        const long long menu = track ? layout.destinationMenus[e] : kSettingMenus[e - 4];
+        const char* caption = desktopCaptions && e == 0 ? kDesktopFirstCaption : place.caption;
+        const auto range = New_Fun_Module::RangeOf(model, index);
+        ParS[e]->InitializeMe(index, QString::fromLatin1(caption), place.left, place.top,
+                              place.width, place.height, range ? range->Min : 0,
+                              range ? range->Max : 0, place.kind, menu, place.labWidth, place.group);
     }
     for (int e = 0; e < 8; ++e)
         ParS[e]->NRPN = kNrpn[e];
@@ -198,6 +198,30 @@ void SeqAE::Seq_SetValue(long long step, long long value, bool send, bool redraw
         const QImage& picture = t.SliderP[s];
         update(QRect(int(t.SliderLeft[s]), int(t.SliderTop), picture.width(), picture.height()));
     }
+}
+
+bool SeqAE::KeyMode(long long t) const
+{
+    const SeqClass* s = track(t);
+    return s && s->KeyMode;
+}
+
+void SeqAE::SetKeyMode(long long t, bool on)
+{
+    if (SeqClass* s = track(t))
+        s->KeyMode = on;
+}
+
+std::array<long long, SequencerPanelView::STEPS> SeqAE::Steps(long long t) const
+{
+    const SeqClass* s = track(t);
+    return s ? s->xValue : std::array<long long, STEPS>{};
+}
+
+void SeqAE::SetSteps(long long t, const std::array<long long, STEPS>& values, bool send)
+{
+    if (SeqClass* s = track(t))
+        s->SetValueS(values, send);
 }
 
 void SeqAE::RefreshSeq(long long t)

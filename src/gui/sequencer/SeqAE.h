@@ -6,6 +6,7 @@
 // the screen from there; presses, drags, releases and wheel steps over a
 // control are forwarded to it.
 
+#include "editor/EditorView.h"
 #include "params/KelVirCont.h"
 #include "sequencer/SeqClass.h"
 
@@ -15,17 +16,13 @@
 #include <array>
 #include <memory>
 
-class SeqAE : public QWidget {
+// The elements of ParS are those of SequencerPanelView: 0-3 the track
+// destinations, then TEMPO, CLOCK_DIVIDE, TRIGGER and SEQUENCER.
+class SeqAE : public QWidget, public SequencerPanelView {
     Q_OBJECT
 public:
     explicit SeqAE(QWidget* parent = nullptr);
     ~SeqAE() override;
-
-    // Elements of ParS.
-    static constexpr long long TEMPO = 4;
-    static constexpr long long CLOCK_DIVIDE = 5;
-    static constexpr long long TRIGGER = 6;
-    static constexpr long long SEQUENCER = 7;
 
     float ScaleWN = 1.0f;
     std::array<std::unique_ptr<KelVirCont>, 8> ParS;
@@ -39,7 +36,9 @@ public:
     // Track 0-3, else null.
     SeqClass* track(long long t) const;
 
-    // Makes the eight controls for the selected model.
+    // Makes the eight controls for the selected model: the parameter indices
+    // and destination menus of its program layout, the ranges of its
+    // parameter table.
     void SetInitial();
     void SetParametersDK();
     void SetParametersKB();
@@ -50,17 +49,23 @@ public:
     long long FindControl(long long x, long long y) const;
     // Sets control element through KelVirCont::setValue, draws it into BUFF
     // and, with redraw, repaints its rectangle.
-    void Par_SetValue(long long element, long long value, bool send, bool redraw);
+    void Par_SetValue(long long element, long long value, bool send, bool redraw) override;
     // Step 0-63 (16 per track): the track stores the value, the step is drawn
     // into BUFF and, with redraw, repainted. 64 or more changes nothing.
-    void Seq_SetValue(long long step, long long value, bool send, bool redraw);
+    void Seq_SetValue(long long step, long long value, bool send, bool redraw) override;
+    // Track 0-3's key mode and steps, as the track holds them (SeqClass::KeyMode,
+    // SeqClass::xValue, SeqClass::SetValueS); another track has none.
+    bool KeyMode(long long track) const override;
+    void SetKeyMode(long long track, bool on) override;
+    std::array<long long, STEPS> Steps(long long track) const override;
+    void SetSteps(long long track, const std::array<long long, STEPS>& values, bool send) override;
     // Draws the 16 step pictures of track 0-3 into BUFF and repaints the track.
-    void RefreshSeq(long long track);
+    void RefreshSeq(long long track) override;
     void ScaleMe(float scale);
     void PaintBUFF();
     // Repaints the whole panel from BUFF; the Boolean says whether the
     // background is erased first (BUFF covers it either way).
-    void reDraw(bool erase);
+    void reDraw(bool erase) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +75,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void setParameters(long long model, bool desktopCaptions);
     KelVirCont* control(long long element) const;
     void drawStep(const SeqClass& t, long long s);
 

@@ -64,7 +64,7 @@ void SeqClass::SetValue(long long step, long long value, bool send)
     PaintME(step);
     if (send) {
         const long long index = 120 + 16 * SeqIndex + step;
-        ModuleNew::SendParamChange(1, index, 0, index, xValue[step], true);
+        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index, xValue[step], true);
     }
 }
 

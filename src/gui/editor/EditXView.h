@@ -1,0 +1,21 @@
+#pragma once
+// The sound editor as the core sees it (EditorView): forwards to the editor
+// window's single instance and to the two zoom windows', so each window is
+// still created on its first reference.
+
+#include "editor/EditorView.h"
+
+class EditXView final : public EditorView {
+public:
+    ProgramPanelView& EA() override;
+    SequencerPanelView& SQ() override;
+    ProgramPanelView& ZoomEA() override;
+    SequencerPanelView& ZoomSQ() override;
+    void reDraw(bool erase) override;
+    void ShowStatus(const QString& text) override;
+    void StartTimerONLINE() override;
+    void ShowNotePicker(long long target, long long noteParameter) override;
+};
+
+// Installs the editor's views for the core.
+void InstallEditorViews();
