@@ -17,6 +17,7 @@
 #include "midi/ZZZZZ.h"
 #include "midi/on_line_module.h"
 #include "setup/MIDI_IO.h"
+#include "setup/ParameterDispatch.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -102,7 +103,7 @@ TEST_F(EndToEnd, AnEditBufferAskedForTheLibraryLandsThere)
     EXPECT_TRUE(on_line_module::ON_LINE);
     ASSERT_TRUE(QTest::qWaitFor([] { return !EditX::instance().TimerONLINE->isActive(); }, 2000));
     EXPECT_EQ(OnLineClass::Text(), QStringLiteral("ON-LINE"));
-    EditX::instance().TimerED_Action();
+    Transmit_Support::TimerED_Action();
     EXPECT_TRUE(messages().isEmpty()) << "the answer came: nothing to complain about";
 }
 
@@ -111,7 +112,7 @@ TEST_F(EndToEnd, ASilentInstrumentShowsOffLineAndTheRequestGivesUp)
     synth.silent = true;
     Transmit_Support::req_DUMP_toCOPY();
     synth.deliver();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !EditX::instance().TimerED->isActive(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Transmit_Support::TimerED()->isActive(); }, 3000));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Check connection.")});
     EXPECT_EQ(OnLineClass::Text(), QStringLiteral("OFF-LINE"));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toCOPY);
@@ -135,7 +136,7 @@ TEST_F(EndToEnd, AKnobTurnedOnTheInstrumentReachesTheEditBuffer)
     synth.sendNrpn(130, 99);
     synth.sendNrpn(131, 7);
     synth.deliver();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !MIDI_IO::instance().PArMIDITimer->isActive(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ParameterDispatch::instance().PArMIDITimer->isActive(); }, 1000));
     EXPECT_EQ(edit().at(130), 99);
     EXPECT_EQ(edit().at(131), 7);
     EXPECT_EQ(EditX::instance().StatLab->Caption(), QStringLiteral("Rec. NRPN Index: 131 Val: 7"));

@@ -8,7 +8,7 @@
 #include "performance/VPiano.h"
 #include "program/MapModule.h"
 #include "sequencer/SeqEdit.h"
-#include "setup/MIDI_IO.h"
+#include "setup/ParameterDispatch.h"
 #include "controls/KelLabel.h"
 
 #include <QTest>
@@ -34,7 +34,7 @@ void feed(std::initializer_list<const char*> packets)
 
 bool dispatchArmed()
 {
-    return MIDI_IO::instance().PArMIDITimer->isActive();
+    return ParameterDispatch::instance().PArMIDITimer->isActive();
 }
 
 void waitForDispatch()
@@ -64,13 +64,13 @@ TEST_F(InputFilter, ControllerThirtyEightCompletesAnNrpnFromWhatTheOthersStored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MIDI_Module::PRMC->Count = 0;
-        MIDI_Module::PAR_ON = 0;
+        MIDI_Module::PAR_ON = MIDI_Module::Pending::Nothing;
         MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = MIDI_Module::VAL_MSB = MIDI_Module::VAL_LSB = 0;
         if (c.afterEditorInit)
             EditX::instance().Initialize();
         feed(c.packets);
         EXPECT_EQ(queued(), c.expected);
-        EXPECT_EQ(MIDI_Module::PAR_ON, 1);
+        EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::NrpnPairs);
         EXPECT_TRUE(dispatchArmed());
     }
 }
@@ -80,13 +80,13 @@ TEST_F(InputFilter, BankSelectAndProgramChangeRecordTheSelection)
     feed({"B0 20 02 C0 05"});
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(Program_Module::Cur_SPr, 0) << "a trailing two-byte group is not a message";
-    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::ProgramSelection);
     EXPECT_TRUE(dispatchArmed());
 
     feed({"B0 20 01", "C0 07"});
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 7);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::ProgramSelection);
 }
 
 TEST_F(InputFilter, SelectionsOutsideBankMemoryAreIgnored)
@@ -96,7 +96,7 @@ TEST_F(InputFilter, SelectionsOutsideBankMemoryAreIgnored)
     feed({"B0 20 03", "B0 20 7F", "C0 80", "C0", "B0 20"});
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 9);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::Nothing);
     EXPECT_FALSE(dispatchArmed());
 }
 
@@ -106,7 +106,7 @@ TEST_F(InputFilter, TheDispatchAppliesQueuedPairsInOrderOrLoadsTheSelectedProgra
     feed({"B0 63 01 B0 62 02 B0 06 00 B0 26 40", "B0 20 01", "C0 09"});
     waitForDispatch();
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), SimulatedInstrument::makeBlock(1, 9));
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::Nothing);
     ASSERT_EQ(queued(), (Pairs{{130, 64}})) << "the pair waits for the next NRPN";
 
     // The next NRPN drains both, oldest first, without sending anything back.
@@ -200,7 +200,7 @@ TEST_F(InputFilter, NotesReachThePianoOnTheGlobalChannelAndTheStepEditorOnAny)
 TEST_F(InputFilter, RealTimeAndOtherChannelMessagesChangeNothing)
 {
     feed({"F8", "FA", "FC", "FE", "A0 3C 10", "E0 00 40", "D0 10", "F1 10"});
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::Nothing);
     EXPECT_FALSE(dispatchArmed());
     EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);

@@ -229,9 +229,9 @@ TEST_F(ProgramDumps, TransferRequestsAskForTheEditBufferAndTheWatchdogGivesUpOnT
     Transmit_Support::req_DUMP_toLIB();
     Transmit_Support::req_DUMP_toWRITE();
     EXPECT_EQ(sent(), (QList<QByteArray>{hex("F0 01 25 06 F7"), hex("F0 01 25 06 F7")}));
-    EXPECT_TRUE(EditX::instance().TimerED->isActive());
+    EXPECT_TRUE(Transmit_Support::TimerED()->isActive());
 
-    EditX::instance().TimerED_Action();
+    Transmit_Support::TimerED_Action();
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Check connection."), QStringLiteral("Check connection.")}));
     EXPECT_TRUE(writesnd::instance().isVisible());
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB || Transmit_Support::WRITE_ADD_toWRITE);

@@ -8,14 +8,14 @@ long long PAR_MSB = 0;
 long long PAR_LSB = 0;
 long long VAL_MSB = 0;
 long long VAL_LSB = 0;
-long long PAR_ON = 0;
+Pending PAR_ON = Pending::Nothing;
 std::unique_ptr<ColClass> PRMC;
 QByteArray sMIDIMes;
 bool ClockOn = false;
 bool RealTmCnt = false;
 bool VsysexOn = false;
 bool MIDI_DIS = false;
-long long Win_MIDI_IO = 0;
+bool Win_MIDI_IO = false;
 long long Receive_TYPE = 0;
 
 long long MIDIPORT_IN_COUNT = 0;

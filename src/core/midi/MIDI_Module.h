@@ -15,9 +15,13 @@ extern long long PAR_MSB;
 extern long long PAR_LSB;
 extern long long VAL_MSB;
 extern long long VAL_LSB;
-// What the next run of the dispatch timer does: 0 nothing, 1 drain the NRPN
-// queue, 2 load the received program selection.
-extern long long PAR_ON;
+// What the next run of the dispatch timer does.
+enum class Pending : long long {
+    Nothing = 0,          // nothing is pending
+    NrpnPairs = 1,        // drain the NRPN queue
+    ProgramSelection = 2, // load the received bank and program selection
+};
+extern Pending PAR_ON;
 // The received-NRPN queue, created at start-up.
 extern std::unique_ptr<ColClass> PRMC;
 // The system-exclusive message under assembly, or the last one assembled.
@@ -29,8 +33,8 @@ extern bool RealTmCnt;
 extern bool VsysexOn;
 // Set by the quit confirmation; the next dump request only clears it.
 extern bool MIDI_DIS;
-// 1 while the MIDI setup window is open.
-extern long long Win_MIDI_IO;
+// Set while the MIDI setup window is open.
+extern bool Win_MIDI_IO;
 // What bank reception fetches: 1..BankCount+1 one bank, 7 all banks, else none.
 extern long long Receive_TYPE;
 

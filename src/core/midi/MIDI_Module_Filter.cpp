@@ -7,9 +7,9 @@
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
-#include "performance/VPiano.h"
-#include "sequencer/SeqEdit.h"
-#include "setup/MIDI_IO.h"
+#include "performance/PianoView.h"
+#include "sequencer/StepEditorView.h"
+#include "setup/ParameterDispatch.h"
 
 #include <QTimer>
 
@@ -24,7 +24,19 @@ inline int byteAt(const QByteArray& p, int i)
 
 void armDispatch()
 {
-    MIDI_IO::instance().PArMIDITimer->start();
+    ParameterDispatch::instance().PArMIDITimer->start();
+}
+
+void pianoNoteOn(int note)
+{
+    if (PianoView* piano = PianoView::Installed())
+        piano->NoteON(note);
+}
+
+void pianoNoteOff(int note)
+{
+    if (PianoView* piano = PianoView::Installed())
+        piano->NoteOFF(note);
 }
 
 void controller(int c, int v)
@@ -40,7 +52,7 @@ void controller(int c, int v)
         VAL_MSB = v;
         break;
     case 38:
-        PAR_ON = 1;
+        PAR_ON = Pending::NrpnPairs;
         VAL_LSB = v;
         if (PRMC)
             PRMC->Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
@@ -51,7 +63,7 @@ void controller(int c, int v)
         if (v > Program_Module::BankCount())
             return;
         Program_Module::Cur_SBn = v;
-        PAR_ON = 2;
+        PAR_ON = Pending::ProgramSelection;
         armDispatch();
         break;
     default:
@@ -112,22 +124,23 @@ void SysexFilter(const QByteArray& packet)
         if (n < 2 || byteAt(packet, 1) > 127)
             return;
         Program_Module::Cur_SPr = byteAt(packet, 1);
-        PAR_ON = 2;
+        PAR_ON = Pending::ProgramSelection;
         armDispatch();
         return;
     }
     if (s >= 0x80 && s <= 0x8F) {
         if (n >= 2 && onGlobalChannel(s))
-            VPiano::instance().NoteOFF(byteAt(packet, 1));
+            pianoNoteOff(byteAt(packet, 1));
         return;
     }
     if (s >= 0x90 && s <= 0x9F) {
         if (n < 2)
             return;
         if (onGlobalChannel(s))
-            VPiano::instance().NoteON(byteAt(packet, 1));
+            pianoNoteOn(byteAt(packet, 1));
         if (Program_Module::SeqEdit_Win)
-            SeqEdit::instance().ChangeByKey(byteAt(packet, 1));
+            if (StepEditorView* stepEditor = StepEditorView::Installed())
+                stepEditor->ChangeByKey(byteAt(packet, 1));
         return;
     }
     switch (s) {
@@ -189,9 +202,9 @@ void KbdThrough(const QByteArray& packet)
     else
         MIDI_OSX_Module::MIDIActionOutSYX(packet.left(length));
     if (status >= 0x80 && status <= 0x8F && onGlobalChannel(status))
-        VPiano::instance().NoteOFF(byteAt(packet, 1));
+        pianoNoteOff(byteAt(packet, 1));
     else if (status >= 0x90 && status <= 0x9F && onGlobalChannel(status))
-        VPiano::instance().NoteON(byteAt(packet, 1));
+        pianoNoteOn(byteAt(packet, 1));
 }
 
 } // namespace MIDI_Module

@@ -5,7 +5,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Pause.h"
-#include "setup/MIDI_IO.h"
+#include "setup/SetupView.h"
 
 namespace MIDI_Module {
 
@@ -62,15 +62,14 @@ void Send_PR(long long status, long long data1, long long data2)
 
 void Show_MIDI_Setup()
 {
-    MIDI_IO& window = MIDI_IO::instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    if (SetupView* setup = SetupView::Installed())
+        setup->ShowMe();
 }
 
 void Poll()
 {
-    MIDI_IO::instance().SetOffLine();
+    if (SetupView* setup = SetupView::Installed())
+        setup->SetOffLine();
     Send_sysex(QByteArray("\xF0\x7E\x7F\x06\x01\xF7", 6));
 }
 

@@ -1,18 +1,12 @@
 #include "midi/Program_Module.h"
 
-#include "banks/BankLista_cont.h"
+#include "banks/BankManagerView.h"
 #include "banks/Bank_Module.h"
-#include "banks/PRBK_cont.h"
-#include "banks/List_Box_Class.h"
 #include "banks/BankReception.h"
-#include "banks/P_BANK.h"
-#include "banks/writesnd.h"
 #include "editor/EditorView.h"
 #include "generators/Module_GenSupport.h"
-#include "library/LIBWIN.h"
+#include "library/LibraryFiling.h"
 #include "library/Library_Class.h"
-#include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
 #include "library/new_sup_module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
@@ -76,15 +70,9 @@ void SelectPrg(long long bank, long long program)
         return;
     Cur_SBn = bank;
     Cur_SPr = program;
-    if (new_sup_module::BANK_WIN) {
-        P_BANK& manager = P_BANK::instance();
-        for (long long i = 0; i <= BankCount(); ++i)
-            if (i != bank)
-                manager.PRX->BankHolder->pGrid(i)->setListindex(-1);
-        if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(bank))
-            list->setListindex(program);
-        manager.LIBW->PrgGrid->set_ListIndex(program);
-    }
+    if (new_sup_module::BANK_WIN)
+        if (BankManagerView* manager = BankManagerView::Installed())
+            manager->SelectProgram(bank, program);
     const long long channel = Key_Piano_Module::MIDI_CH;
     MIDI_Module::Send_CC(176 + channel, 32, bank);
     MIDI_Module::Send_PR(192 + channel, program, program);
@@ -157,7 +145,10 @@ void Panel_Dump(const QByteArray& message)
     using namespace Transmit_Support;
     if (WRITE_ADD_toLIB) {
         WRITE_ADD_toLIB = false;
-        P_BANK::instance().LIBW->LibGrid->fun_Add_Program(edit.Data, edit.Cat());
+        // Filed even while no window shows the library; the list only redraws.
+        if (LibraryFiling::Add_Program(edit.Data, edit.Cat()))
+            if (BankManagerView* manager = BankManagerView::Installed())
+                manager->RefreshLibrary();
     }
     if (WRITE_ADD_toPHAN) {
         WRITE_ADD_toPHAN = false;
@@ -166,7 +157,8 @@ void Panel_Dump(const QByteArray& message)
     }
     if (WRITE_ADD_toWRITE) {
         WRITE_ADD_toWRITE = false;
-        writesnd::instance().ShowMe();
+        if (BankManagerView* manager = BankManagerView::Installed())
+            manager->ShowWriteDialog();
     }
     if (WRITE_ADD_toCOPY) {
         WRITE_ADD_toCOPY = false;

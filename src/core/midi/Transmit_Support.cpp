@@ -1,7 +1,8 @@
 #include "midi/Transmit_Support.h"
 
-#include "editor/EditX.h"
+#include "banks/BankManagerView.h"
 #include "midi/ZOR_MIDI_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QTimer>
 
@@ -17,7 +18,7 @@ void request(bool& flag)
 {
     flag = true;
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0);
-    EditX::instance().TimerED->start();
+    TimerED()->start();
 }
 } // namespace
 
@@ -39,6 +40,34 @@ void req_DUMP_toWRITE()
 void req_DUMP_toCOPY()
 {
     request(WRITE_ADD_toCOPY);
+}
+
+QTimer* TimerED()
+{
+    // Lives for the run: a timer must not be destroyed after the event loop's end.
+    static QTimer* timer = [] {
+        auto* t = new QTimer;
+        t->setInterval(1000);
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, t, &TimerED_Action);
+        return t;
+    }();
+    return timer;
+}
+
+void TimerED_Action()
+{
+    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY)
+        Dialogs::MsgBox(QStringLiteral("Check connection."));
+    if (WRITE_ADD_toWRITE) {
+        Dialogs::MsgBox(QStringLiteral("Check connection."));
+        if (BankManagerView* banks = BankManagerView::Installed())
+            banks->ShowWriteDialog();
+    }
+    WRITE_ADD_toLIB = false;
+    WRITE_ADD_toPHAN = false;
+    WRITE_ADD_toWRITE = false;
+    WRITE_ADD_toCOPY = false;
 }
 
 } // namespace Transmit_Support

@@ -6,9 +6,7 @@
 #include "midi/Program_Module.h"
 #include "midi/on_line_module.h"
 #include "program/Declaration_Module.h"
-#include "setup/MIDI_IO.h"
-
-#include <QLabel>
+#include "setup/SetupView.h"
 
 namespace ZOR_MIDI_Module {
 
@@ -51,9 +49,11 @@ void MIDIExclRec(const QByteArray& message)
         break;
     case 0x0F:
         on_line_module::ON_LINE = true;
-        if (MIDI_Module::Win_MIDI_IO == 1) {
-            MIDI_IO::instance().StatC->setText(OnLineText(id));
-            MIDI_IO::instance().SetOnLine();
+        if (MIDI_Module::Win_MIDI_IO) {
+            if (SetupView* setup = SetupView::Installed()) {
+                setup->SetStatus(OnLineText(id));
+                setup->SetOnLine();
+            }
         }
         PGlobals_Module::Main_Dump(message);
         break;
@@ -126,7 +126,8 @@ std::optional<QString> DeviceInqText(const QByteArray& reply)
 void DeviceInq(const QByteArray& reply)
 {
     if (const auto text = DeviceInqText(reply))
-        MIDI_IO::instance().StatC->setText(*text);
+        if (SetupView* setup = SetupView::Installed())
+            setup->SetStatus(*text);
 }
 
 QString OnLineText(int deviceId)

@@ -3,6 +3,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
 #include "editor/EditXView.h"
+#include "setup/SetupViews.h"
 
 namespace GuiViews {
 
@@ -10,6 +11,7 @@ void InstallAll()
 {
     InstallDesktopPlatform();
     InstallEditorViews();
+    InstallSetupViews();
     InstallTransferViews();
 }
 

@@ -1,9 +1,16 @@
 #include "banks/P_BANK.h"
 
+#include "banks/BankLista_cont.h"
+#include "banks/BankManagerView.h"
+#include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
+#include "banks/writesnd.h"
 #include "controls/OnLineClass.h"
 #include "library/LIBWIN.h"
+#include "library/ListBox_ProgLib_Class.h"
+#include "library/ListBox_Prog_Class.h"
 #include "library/new_sup_module.h"
+#include "midi/Program_Module.h"
 
 #include <QVBoxLayout>
 
@@ -21,6 +28,47 @@ P_BANK& P_BANK::instance()
 bool P_BANK::exists()
 {
     return g_window != nullptr;
+}
+
+namespace {
+
+// Forwards to the bank manager's single instance and to the program-write dialog's.
+class BankManagerWindowView final : public BankManagerView {
+public:
+    void SelectProgram(long long bank, long long program) override
+    {
+        P_BANK& manager = P_BANK::instance();
+        for (long long i = 0; i <= Program_Module::BankCount(); ++i)
+            if (i != bank)
+                manager.PRX->BankHolder->pGrid(i)->setListindex(-1);
+        if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(bank))
+            list->setListindex(program);
+        manager.LIBW->PrgGrid->set_ListIndex(program);
+    }
+
+    void RefreshBanks() override
+    {
+        // Lists that were never built have nothing to redraw.
+        if (!P_BANK::exists())
+            return;
+        P_BANK& manager = P_BANK::instance();
+        for (long long i = 0; i < 4; ++i)
+            if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(i))
+                list->Refresh();
+        manager.LIBW->PrgGrid->Refresh();
+    }
+
+    void RefreshLibrary() override { P_BANK::instance().LIBW->LibGrid->update(); }
+
+    void ShowWriteDialog() override { writesnd::instance().ShowMe(); }
+};
+
+} // namespace
+
+void P_BANK::InstallView()
+{
+    static BankManagerWindowView view;
+    BankManagerView::Install(&view);
 }
 
 P_BANK::P_BANK()

@@ -13,6 +13,9 @@ public:
     // The one window, created on first reference.
     static P_BANK& instance();
     static bool exists();
+    // Connects the core's bank-manager view to this window, its lists and the
+    // program-write dialog; each is still created on its first reference.
+    static void InstallView();
 
     PRBK_cont* PRX = nullptr;
     LIBWIN* LIBW = nullptr;

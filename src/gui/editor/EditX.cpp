@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 
 #include "banks/P_BANK.h"
-#include "banks/writesnd.h"
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
 #include "dialogs/SplitW.h"
@@ -17,8 +16,6 @@
 #include "sequencer/SeqAE.h"
 #include "library/new_sup_module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Transmit_Support.h"
-#include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
 #include "program/MH_Program.h"
 
@@ -58,11 +55,6 @@ EditX::EditX()
     TimerONLINE->setInterval(500);
     TimerONLINE->setSingleShot(true);
     connect(TimerONLINE, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
-
-    TimerED = new QTimer(this);
-    TimerED->setInterval(1000);
-    TimerED->setSingleShot(true);
-    connect(TimerED, &QTimer::timeout, this, &EditX::TimerED_Action);
 
     Initialize();
 }
@@ -112,21 +104,6 @@ void EditX::TimerONLINE_Action()
     STAT_OnLine->Status();
     if (new_sup_module::BANK_WIN)
         P_BANK::instance().STAT_OnLine->Status();
-}
-
-void EditX::TimerED_Action()
-{
-    using namespace Transmit_Support;
-    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY)
-        Dialogs::MsgBox(QStringLiteral("Check connection."));
-    if (WRITE_ADD_toWRITE) {
-        Dialogs::MsgBox(QStringLiteral("Check connection."));
-        writesnd::instance().ShowMe();
-    }
-    WRITE_ADD_toLIB = false;
-    WRITE_ADD_toPHAN = false;
-    WRITE_ADD_toWRITE = false;
-    WRITE_ADD_toCOPY = false;
 }
 
 void EditX::closeEvent(QCloseEvent* event)

@@ -26,14 +26,11 @@ public:
     OnLineClass* STAT_OnLine = nullptr;
     // 500 ms, single shot: repaints the on-line lamps.
     QTimer* TimerONLINE = nullptr;
-    // 1000 ms, single shot: the reply watchdog of the transfer requests.
-    QTimer* TimerED = nullptr;
 
     void Initialize();
     void reDraw(bool erase);
 
     void TimerONLINE_Action();
-    void TimerED_Action();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "performance/VPiano.h"
 
 #include "performance/Key_Piano_Module.h"
+#include "performance/PianoView.h"
 
 #include <QPainter>
 
@@ -8,6 +9,23 @@ VPiano& VPiano::instance()
 {
     static VPiano* window = new VPiano;
     return *window;
+}
+
+namespace {
+
+// Forwards to the window's single instance.
+class PianoWindowView final : public PianoView {
+public:
+    void NoteON(long long note) override { VPiano::instance().NoteON(note); }
+    void NoteOFF(long long note) override { VPiano::instance().NoteOFF(note); }
+};
+
+} // namespace
+
+void VPiano::InstallView()
+{
+    static PianoWindowView view;
+    PianoView::Install(&view);
 }
 
 VPiano::VPiano()

@@ -9,6 +9,9 @@ class VPiano : public QWidget {
 public:
     // The one window, created on first reference.
     static VPiano& instance();
+    // Connects the core's piano view to this window; the window is still
+    // created on the core's first reference to it.
+    static void InstallView();
 
     // The window's transposition: note n is drawn on key n - Transp.
     long long Transp = 0;

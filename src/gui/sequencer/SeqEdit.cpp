@@ -1,11 +1,28 @@
 #include "sequencer/SeqEdit.h"
 
 #include "midi/Program_Module.h"
+#include "sequencer/StepEditorView.h"
 
 SeqEdit& SeqEdit::instance()
 {
     static SeqEdit* window = new SeqEdit;
     return *window;
+}
+
+namespace {
+
+// Forwards to the window's single instance.
+class StepEditorWindowView final : public StepEditorView {
+public:
+    void ChangeByKey(long long note) override { SeqEdit::instance().ChangeByKey(note); }
+};
+
+} // namespace
+
+void SeqEdit::InstallView()
+{
+    static StepEditorWindowView view;
+    StepEditorView::Install(&view);
 }
 
 SeqEdit::SeqEdit()

@@ -10,6 +10,9 @@ class SeqEdit : public QWidget {
 public:
     // The one window, created on first reference.
     static SeqEdit& instance();
+    // Connects the core's step-editor view to this window; the window is
+    // still created on the core's first reference to it.
+    static void InstallView();
 
     long long SeqN = 0;      // track 0-3
     long long Cur_Pos = 0;   // selected step 0-15

@@ -1,6 +1,6 @@
 #pragma once
-// The MIDI setup window: connection status and the dispatch of received
-// parameter changes and program selections.
+// The MIDI setup window: whether the instrument answers, on its status line.
+// The received-parameter dispatch is the core's (setup/ParameterDispatch.h).
 
 #include <QWidget>
 
@@ -12,20 +12,18 @@ class MIDI_IO : public QWidget {
 public:
     // The one window, created hidden on first reference.
     static MIDI_IO& instance();
+    // Connects the core's setup view to this window; the window is still
+    // created on the core's first reference to it.
+    static void InstallView();
 
     // Status line: the instrument's identity or "Not Connected".
     QLabel* StatC = nullptr;
-    // 10 ms, single shot: applies what the input filter recorded.
-    QTimer* PArMIDITimer = nullptr;
     // 500 ms, repeating while off line: blinks the status line.
     QTimer* TimerConn = nullptr;
 
-    // Applies one received NRPN pair.
-    void FirePar(long long number, long long value);
     void SetOffLine();
     void SetOnLine();
 
-    void PArMIDITimer_Action();
     void TimerConn_Action();
 
 protected:

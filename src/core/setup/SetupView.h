@@ -1,0 +1,21 @@
+#pragma once
+// What the core shows in the MIDI setup window: whether the instrument
+// answers, on its status line. The window's own blinking while off line is
+// the window's business.
+
+#include "app/InstalledView.h"
+
+#include <QString>
+
+class SetupView : public InstalledView<SetupView> {
+public:
+    virtual ~SetupView() = default;
+    // The status line says "Not Connected" and blinks until the instrument answers.
+    virtual void SetOffLine() = 0;
+    // The status line shows steadily what it holds.
+    virtual void SetOnLine() = 0;
+    // The status line's text: the instrument's identity or its on-line report.
+    virtual void SetStatus(const QString& text) = 0;
+    // The window is shown, raised and made the active window.
+    virtual void ShowMe() = 0;
+};
