@@ -2,7 +2,7 @@
 // own (dummy driver, no sound hardware needed), talking to an instrument played
 // by a second RtMidi client on the same server.
 
-#include "../midi/MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 #include "support/JackServer.h"
 
 #include "app/Declaration_Module.h"

@@ -58,8 +58,8 @@ QString ScriptedDialogs::chooseFolder(const QString& title, const QString& folde
 
 int ScriptedDialogs::runModal(QDialog& dialog)
 {
-    asked_.append({Asked::Modal, dialog.windowTitle(), 0, {}, {}});
+    asked_.append({Asked::Modal, modalTitle ? modalTitle(dialog) : QString(), 0, {}, {}});
     if (modals_.isEmpty())
-        return QDialog::Rejected;
+        return 0; // rejected
     return modals_.dequeue()(dialog);
 }

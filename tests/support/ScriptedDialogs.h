@@ -3,11 +3,12 @@
 
 #include "platform/Dialogs.h"
 
-#include <QDialog>
 #include <QList>
 #include <QQueue>
 #include <QString>
 #include <functional>
+
+class QDialog;
 
 class ScriptedDialogs : public Dialogs::Backend {
 public:
@@ -30,6 +31,8 @@ public:
     void whileAsking(std::function<void()> action) { whileAsking_ = std::move(action); }
 
     const QList<Asked>& asked() const { return asked_; }
+    // How a modal window's title is read; the test programs that show windows set it.
+    static inline QString (*modalTitle)(QDialog& dialog) = nullptr;
     QStringList messages() const;
     void clear() { asked_.clear(); }
 

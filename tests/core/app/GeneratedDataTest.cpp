@@ -1,7 +1,7 @@
 // The generated initial programs and factory banks: laid out where their
 // readers look, and every byte of every program within its parameter's range.
 
-#include "../../tools/make_resources/FactoryBlock.h"
+#include "../../../tools/make_resources/FactoryBlock.h"
 
 #include "midi/ZOR_Zip.h"
 

@@ -1,5 +1,6 @@
 #include "MidiFixture.h"
 
+#include "editor/EditX.h"
 #include "globals/PGlobals_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"

@@ -1,5 +1,6 @@
 #include "MidiFixture.h"
 
+#include "editor/EditX.h"
 #include "globals/PGlobals_Module.h"
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDIInPortKbdClass.h"

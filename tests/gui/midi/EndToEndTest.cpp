@@ -2,6 +2,7 @@
 
 #include "MidiFixture.h"
 
+#include "editor/EditX.h"
 #include "banks/BankReception.h"
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"

@@ -1,9 +1,8 @@
 #pragma once
-// Common ground of the MIDI tests: a Desktop selected, an initialised editor,
+// Common ground of the MIDI tests: a Desktop selected, no NRPN number received,
 // bank memory filled with recognisable programs, and the program's output
 // connected to a recording destination.
 
-#include "editor/EditX.h"
 #include "midi/ColClass.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
@@ -43,7 +42,9 @@ protected:
                 program->SetData(SimulatedInstrument::makeBlock(b, p));
                 Declaration_Module::ZUV_PROG[b][p] = program;
             }
-        EditX::instance().Initialize();
+        // No NRPN number received yet, as the editor leaves it when it opens.
+        MIDI_Module::PAR_MSB = 255;
+        MIDI_Module::PAR_LSB = 255;
         TestEnvironment::pauses().clear();
         TestEnvironment::midi().clearSent();
         TestEnvironment::dialogs().clear();

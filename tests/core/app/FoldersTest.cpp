@@ -3,16 +3,12 @@
 #include "DataFixture.h"
 
 #include "app/App.h"
-#include "app/CenterWithSize.h"
 #include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "app/New_Fun_Module.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using fixture::readFile;
@@ -79,21 +75,6 @@ TEST(Helpers, AssertSizeTestsLowFirst)
     EXPECT_EQ(New_Fun_Module::AssertSize(12, 0, 10), 10);
     EXPECT_EQ(New_Fun_Module::AssertSize(7, 0, 10), 7);
     EXPECT_EQ(New_Fun_Module::AssertSize(3, 5, 1), 5);
-}
-
-TEST(Helpers, CenterWithSizeShowsTheWindowInTheMiddleAndNeverAboveOrLeftOfTheScreen)
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget small;
-    small.resize(200, 100);
-    New_Fun_Module::CenterWithSize(&small);
-    EXPECT_TRUE(small.isVisible());
-    EXPECT_EQ(small.pos(), area.topLeft() + QPoint((area.width() - 200) / 2, (area.height() - 100) / 2));
-
-    QWidget large;
-    large.resize(area.width() + 301, area.height() + 301);
-    New_Fun_Module::CenterWithSize(&large);
-    EXPECT_EQ(large.pos(), area.topLeft());
 }
 
 TEST(Helpers, GetFolderPathIsTheFullPathOfAnItem)

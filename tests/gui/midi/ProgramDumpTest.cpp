@@ -1,5 +1,6 @@
 #include "MidiFixture.h"
 
+#include "editor/EditX.h"
 #include "banks/BankLista_cont.h"
 #include "app/GuiViews.h"
 #include "banks/BankReception.h"

@@ -1,5 +1,6 @@
 #include "MidiFixture.h"
 
+#include "editor/EditX.h"
 #include "controls/KelLabel.h"
 #include "performance/Key_Piano_Module.h"
 #include "setup/MIDI_IO.h"
