@@ -1,5 +1,8 @@
 // Benchmarks run in an offscreen Qt application with their own data folder, so
-// that nothing touches the user's files or needs a screen.
+// that nothing touches the user's files or needs a screen; the windows are
+// connected to the core as at start-up.
+
+#include "app/GuiViews.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +15,8 @@ int main(int argc, char* argv[])
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zuvov-varnel-bench-XXXXXX"));
     qputenv("ZUVOV_VARNEL_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
+    // The windows follow the core as in the program.
+    GuiViews::InstallAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
