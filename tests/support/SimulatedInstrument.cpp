@@ -92,6 +92,35 @@ QByteArray SimulatedInstrument::programDump(int b, int p) const
     return m;
 }
 
+int SimulatedInstrument::globalIndex(int number) const
+{
+    // The instrument's own global NRPN numbers, by the place of the value in its dump.
+    static const int desktop[17] = {384, 385, 386, 388, 390, 391, 394, 395, 405, 406, -1, -1, -1, -1, 396, -1, -1};
+    static const int keyboard[21] = {384, 385, 386, 388, 390, 391, 394, 395, 406, 387, 389,
+                                     400, 404, 397, 396, 393, 399, 398, -1,  -1,  403};
+    const int* numbers = model_ == 37 ? desktop : keyboard;
+    const int count = model_ == 37 ? 17 : 21;
+    for (int k = 0; k < count; ++k)
+        if (numbers[k] == number)
+            return k;
+    return -1;
+}
+
+QByteArray SimulatedInstrument::globalDump() const
+{
+    // 17 values on the Desktop, 21 on the others; each as two nibbles, low first.
+    const int count = model_ == 37 ? 17 : 21;
+    QByteArray dump("\xF0\x01", 2);
+    dump.append(char(model_));
+    dump.append(char(0x0F));
+    for (int k = 0; k < count; ++k) {
+        dump.append(char(globals[k] & 0x0F));
+        dump.append(char((globals[k] >> 4) & 0x0F));
+    }
+    dump.append(char(0xF7));
+    return dump;
+}
+
 void SimulatedInstrument::receive(const QByteArray& packet)
 {
     if (packet.isEmpty())
@@ -142,6 +171,8 @@ void SimulatedInstrument::channelMessage(int status, int data1, int data2)
             nrpns.append({number, value});
             if (number < 256)
                 editBuffer[number] = char(value);
+            else if (const int k = globalIndex(number); k >= 0)
+                globals[k] = value;
             break;
         }
         case 32:
@@ -191,18 +222,8 @@ void SimulatedInstrument::handleSysex(const QByteArray& m)
         }
         break;
     case 0x0E:
-        if (!silent) {
-            const int count = model_ == 37 ? 17 : 21;
-            QByteArray dump("\xF0\x01", 2);
-            dump.append(char(model_));
-            dump.append(char(0x0F));
-            for (int k = 0; k < count; ++k) {
-                dump.append(char(globals[k] & 0x0F));
-                dump.append(char(globals[k] >> 4));
-            }
-            dump.append(char(0xF7));
-            send(dump);
-        }
+        if (!silent)
+            send(globalDump());
         break;
     case 0x02:
         if (n == 300 && u(m, 4) < 3 && u(m, 5) < 128)

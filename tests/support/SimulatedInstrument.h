@@ -1,10 +1,10 @@
 #pragma once
 // A Zuvov instrument on the loopback MIDI service: it answers program,
 // edit-buffer and global requests and the device inquiry from its own memory,
-// takes program writes, edit-buffer dumps, program selections and NRPNs, and
-// records everything it receives. Its answers are injected at its output,
-// which the program's synthesizer input is connected to, and arrive through
-// the event loop like real input.
+// takes program writes, edit-buffer dumps, program selections and NRPNs (a
+// global NRPN changes its global), and records everything it receives. Its
+// answers are injected at its output, which the program's synthesizer input
+// is connected to, and arrive through the event loop like real input.
 
 #include <QByteArray>
 #include <QList>
@@ -50,6 +50,10 @@ public:
     // Runs the event loop until everything it sent has been delivered.
     void deliver();
 
+    // Its answer to the global request: F0 01 id 0F, each global as two
+    // nibbles (low first), F7. Globals above 255 keep their low 8 bits.
+    QByteArray globalDump() const;
+
     // A recognisable program block: name "SIM b-ppp" and bytes derived from the slot.
     static QByteArray makeBlock(int bank, int program);
     int deviceId() const { return model_; }
@@ -59,6 +63,8 @@ private:
     void channelMessage(int status, int data1, int data2);
     void handleSysex(const QByteArray& message);
     QByteArray programDump(int bank, int program) const;
+    // The place in the global dump of a global NRPN number; -1 for none.
+    int globalIndex(int number) const;
 
     int model_;
     QByteArray assembling_;

@@ -58,7 +58,7 @@ void ParameterDispatch::FirePar(long long number, long long value)
         Declarations::GonotGuard gonot;
         PGlobals_Module::MAIN_ParameterMapDK(number, value);
     } else if ((model == ModuleNew::MODEL_KEYBOARD || model == ModuleNew::MODEL_X4) && number >= 384
-               && number <= 410) {
+               && number <= PGlobals_Module::LastGlobalNrpn(model)) {
         Declarations::GonotGuard gonot;
         if (model == ModuleNew::MODEL_KEYBOARD)
             PGlobals_Module::MAIN_ParameterMapKB(number, value);

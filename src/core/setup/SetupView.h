@@ -18,4 +18,8 @@ public:
     virtual void SetStatus(const QString& text) = 0;
     // The window is shown, raised and made the active window.
     virtual void ShowMe() = 0;
+    // The channel selector shows n: "All Channels" for 0, "Channel " and n
+    // for 1-16. Raises no change event. Called only while the window is open;
+    // a window without a channel selector shows nothing.
+    virtual void SetChannel(long long n) { (void)n; }
 };

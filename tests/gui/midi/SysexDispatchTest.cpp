@@ -110,7 +110,7 @@ TEST_F(SysexDispatch, AGlobalDumpFillsTheGlobalsAndTellsAnOpenSetupWindow)
     EXPECT_FALSE(setup.TimerConn->isActive());
 }
 
-TEST(GlobalDump, DecodesLowNibbleFirstAndOnlyAsFarAsTheModelAndTheMessageReach)
+TEST(GlobalDump, DecodesLowNibbleFirstAndIgnoresAMessageCutShort)
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
     PGlobals_Module::MAIN_PAR.fill(99);
@@ -123,8 +123,8 @@ TEST(GlobalDump, DecodesLowNibbleFirstAndOnlyAsFarAsTheModelAndTheMessageReach)
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[17], 99) << "a Desktop dump carries 17 values";
 
     PGlobals_Module::Main_Dump(hex("F0 01 25 0F 05 01 07"));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 21);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 7) << "a value cut short keeps its first byte";
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 12) << "a message cut short is ignored whole";
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 50);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 1);
 }
 
