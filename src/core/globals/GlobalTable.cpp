@@ -86,11 +86,12 @@ GlobalTable keyboardLike(const QStringList& pedalRows)
     t[8] = popUp(kOutSelect, 406); // "MIDI Out Select: "
     t[9] = popUp({QStringLiteral("Off"), QStringLiteral("Out 1"), QStringLiteral("Out 4"), QStringLiteral("Out 5"),
                   QStringLiteral("Out 8"), QStringLiteral("Out 12"), QStringLiteral("Out 16")},
-                 387);                                                                                    // "Poly Chain"
-    t[10] = checkBox(389);                                                                                // "Local Control On/Off"
-    t[11] = popUp(kAudioOut, 400);                                                                        // "Audio Out"
-    t[12] = popUp({QStringLiteral("Relative"), QStringLiteral("PassThru"), QStringLiteral("Jump")}, 404); // "Pot Mode"
-    t[13] = popUp(pedalRows, 397);                                                                        // "Damper Polarity"
+                 387);             // "Poly Chain"
+    t[10] = checkBox(389);         // "Local Control On/Off"
+    t[11] = popUp(kAudioOut, 400); // "Audio Out"
+    t[12] = popUp({QStringLiteral("Relative"), QStringLiteral("PassThru"), QStringLiteral("Jump")},
+                  404);            // "Pot Mode"
+    t[13] = popUp(pedalRows, 397); // "Damper Polarity"
     t[14] = popUp({QStringLiteral("Foot Control"), QStringLiteral("Breath"), QStringLiteral("Expression"),
                    QStringLiteral("Volume"), QStringLiteral("LP Filter"), QStringLiteral("LP Filter Half")},
                   396);            // "Pedal"

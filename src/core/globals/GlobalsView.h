@@ -26,8 +26,4 @@ public:
     virtual void SetPopupRow(long long index, long long row) = 0;
     // Check box qSk(index) is ticked or unticked.
     virtual void SetCheckBox(long long index, bool ticked) = 0;
-    // The selected model's window is shown (created when it does not exist)
-    // and brought to the front; its open event then calls
-    // PGlobals_Module::WindowOpened.
-    virtual void ShowMe() = 0;
 };

@@ -69,8 +69,9 @@ std::array<int, 21> instrumentValues(const PGlobals_Module::GlobalTable& table)
 {
     std::array<int, 21> values{};
     for (int i = 0; i < 21; ++i)
-        values[i] = table[i].control == PGlobals_Module::GlobalControl::None ? 40 + i
-                                                                             : int((i * 7 + 3) % (table[i].maximum + 1));
+        values[i] = table[i].control == PGlobals_Module::GlobalControl::None
+                      ? 40 + i
+                      : int((i * 7 + 3) % (table[i].maximum + 1));
     return values;
 }
 

@@ -26,7 +26,6 @@ public:
     std::map<long long, long long> slider, row;
     std::map<long long, QString> label;
     std::map<long long, bool> ticked;
-    int shows = 0;
     bool echo = false;
 
     void SetSlider(long long index, long long position) override
@@ -52,7 +51,6 @@ public:
         ticked[index] = on;
         changed(index, on ? 1 : 0);
     }
-    void ShowMe() override { ++shows; }
 
 private:
     void record(const QString& set, long long index, const QString& value)
@@ -121,7 +119,11 @@ protected:
     {
         const QString status = QStringLiteral("B%1 ").arg(channel, 1, 16).toUpper();
         auto cc = [&](int controller, long long data) {
-            return status + QStringLiteral("%1 %2").arg(controller, 2, 16, QLatin1Char('0')).arg(data, 2, 16, QLatin1Char('0')).toUpper();
+            return status
+                 + QStringLiteral("%1 %2")
+                       .arg(controller, 2, 16, QLatin1Char('0'))
+                       .arg(data, 2, 16, QLatin1Char('0'))
+                       .toUpper();
         };
         return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
     }
