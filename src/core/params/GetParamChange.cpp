@@ -192,4 +192,11 @@ void GetParamChangeX4(long long index, long long value)
     received(kKeyboard, index, value);
 }
 
+bool ReceivedChangeStaysLocal(long long model, long long index)
+{
+    if (model != MODEL_KEYBOARD && model != MODEL_X4)
+        return true;
+    return index != kKeyboard.layout.sequencer && index != kKeyboard.layout.arpeggiatorSwitch;
+}
+
 } // namespace ModuleNew

@@ -70,5 +70,10 @@ void ChangeModel(long long model);
 void GetParamChangeDK(long long index, long long value);
 void GetParamChangeKB(long long index, long long value);
 void GetParamChangeX4(long long index, long long value);
+// Whether a received value of the index reaches nothing beyond its own
+// parameter's views and byte on the model, so that a later received value of
+// the same index leaves no trace of it: all but the Keyboard's and x4's
+// sequencer and arpeggiator switches, which switch each other off.
+bool ReceivedChangeStaysLocal(long long model, long long index);
 
 } // namespace ModuleNew

@@ -11,6 +11,7 @@
 #include "program/MapModule.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +43,23 @@ const Receivers* receiversFor(long long model)
     default:
         return nullptr;
     }
+}
+
+// What a received number reaches on a model: the global settings, or the
+// parameter index (-1 for a number the model's map has no parameter for).
+struct Target {
+    bool global;
+    long long index;
+};
+
+Target targetOf(const Receivers& to, long long number)
+{
+    if (number >= FIRST_GLOBAL && number <= to.lastGlobal)
+        return {true, -1};
+    if (number >= 0 && number <= LAST_MAPPED)
+        return {false, MapModule::PAMP[std::size_t(number)]};
+    // Taken as the index itself: 120-183 are the sequencer steps.
+    return {false, number};
 }
 
 // Holds transmission back for its lifetime and then leaves GONOT as it found
@@ -106,6 +124,7 @@ void ParameterDispatch::drainPairs()
     if (!queue)
         return;
     Declarations::GonotGuard gonot;
+    const std::vector<bool> passOver = setAgainLater(*queue);
     // Every pair taken leaves the queue, the failing one included, so that no
     // pair can stay at the head and stop the traffic behind it.
     long long taken = 0;
@@ -115,11 +134,48 @@ void ParameterDispatch::drainPairs()
         ~TakeOff() { queue.RemoveFirst(taken); }
     } takeOff{*queue, taken};
     while (taken < queue->Count) {
-        const long long number = queue->A[std::size_t(taken)];
-        const long long value = queue->B[std::size_t(taken)];
+        const std::size_t k = std::size_t(taken);
         ++taken;
-        FirePar(number, value);
+        if (k < passOver.size() && passOver[k])
+            continue;
+        FirePar(queue->A[k], queue->B[k]);
     }
+}
+
+// A pair whose parameter a later pair of the same run sets again is passed
+// over when its change stays with that parameter: the later pair leaves the
+// edit buffer, every view and the status line as the two would in turn, and
+// nothing in between could have shown the earlier value, since the run never
+// yields. A knob swept on the instrument so costs one redraw per run, not one
+// per value. Global pairs and the switches that switch each other off are
+// always applied.
+std::vector<bool> ParameterDispatch::setAgainLater(const ColClass& queue)
+{
+    std::vector<bool> passOver(std::size_t(std::max<long long>(queue.Count, 0)));
+    const long long model = ModuleNew::ZUVOV_MODEL;
+    const Receivers* to = receiversFor(model);
+    if (!to || passOver.size() < 2)
+        return passOver;
+    // Stamps of the numbers seen in this run, from the newest pair back.
+    if (seenInRun_.empty())
+        seenInRun_.assign(std::size_t(NUMBERS), 0);
+    if (++run_ == 0) {
+        std::fill(seenInRun_.begin(), seenInRun_.end(), 0);
+        run_ = 1;
+    }
+    for (std::size_t k = passOver.size(); k-- > 0;) {
+        const long long number = queue.A[k];
+        if (number < 0 || number >= NUMBERS)
+            continue;
+        std::uint32_t& stamp = seenInRun_[std::size_t(number)];
+        if (stamp != run_) {
+            stamp = run_;
+            continue;
+        }
+        const Target target = targetOf(*to, number);
+        passOver[k] = !target.global && ModuleNew::ReceivedChangeStaysLocal(model, target.index);
+    }
+    return passOver;
 }
 
 void ParameterDispatch::takeSelection()
@@ -137,17 +193,13 @@ void ParameterDispatch::takeSelection()
 void ParameterDispatch::FirePar(long long number, long long value)
 {
     if (const Receivers* to = receiversFor(ModuleNew::ZUVOV_MODEL)) {
-        if (number >= FIRST_GLOBAL && number <= to->lastGlobal) {
+        const Target target = targetOf(*to, number);
+        if (target.global) {
             HoldBack holdBack;
             to->global(number, value);
-        } else if (number >= 0 && number <= LAST_MAPPED) {
+        } else if (target.index >= 0 || number > LAST_MAPPED) {
             // A number the model's map has no parameter for is dropped.
-            const long long index = MapModule::PAMP[std::size_t(number)];
-            if (index >= 0)
-                to->parameter(index, value);
-        } else {
-            // Taken as the index itself: 120-183 are the sequencer steps.
-            to->parameter(number, value);
+            to->parameter(target.index, value);
         }
     }
     if (EditorView* editor = EditorView::Installed())

@@ -14,6 +14,10 @@
 #include "midi/MIDI_Module.h"
 
 #include <QObject>
+#include <cstdint>
+#include <vector>
+
+class ColClass;
 
 class QTimer;
 
@@ -49,8 +53,15 @@ public:
 private:
     ParameterDispatch();
     void drainPairs();
+    std::vector<bool> setAgainLater(const ColClass& queue);
     void takeSelection();
+
+    // Every number the input filter can assemble (two 7-bit data bytes, or
+    // 255 in both before the first controller 99 and 98).
+    static constexpr long long NUMBERS = 255 * 128 + 255 + 1;
 
     bool running_ = false;         // inside PArMIDITimer_Action
     long long oldestQueuedAt_ = 0; // when the oldest pending pair arrived, in ms
+    std::vector<std::uint32_t> seenInRun_; // per number, the last run that saw it
+    std::uint32_t run_ = 0;
 };

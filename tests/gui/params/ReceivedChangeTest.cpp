@@ -305,6 +305,17 @@ TEST_F(ReceivedTest, OnTheKeyboardASwitchOnOfSequencerOrArpeggiatorSwitchesTheOt
         EXPECT_TRUE(sentSinceLastCheck().isEmpty()) << "received data is applied held back";
     }
 
+    // Switched on and off again within one run: the switch-off it caused stays.
+    select(ModuleNew::MODEL_KEYBOARD);
+    editor().Par_SetValue(104, 0, false, true);
+    sequencer().Par_SetValue(SeqAE::SEQUENCER, 1, false, true);
+    receive({{100, 1}, {45, 3}, {100, 0}, {45, 4}});
+    EXPECT_EQ(sequencer().ParS[SeqAE::SEQUENCER]->xValue, 0);
+    EXPECT_EQ(byteAt(106), 0);
+    EXPECT_EQ(byteAt(104), 0);
+    EXPECT_EQ(byteAt(50), 4);
+    EXPECT_EQ(status(), QStringLiteral("Rec. NRPN Index: 45 Val: 4"));
+
     // Applied outside the dispatch, the switch-off goes out as a change of its own.
     select(ModuleNew::MODEL_KEYBOARD);
     editor().Par_SetValue(104, 1, false, true);
