@@ -1,6 +1,7 @@
 #pragma once
 // The time the double-click test and other interval checks read, in ticks of
-// 1/60 second since the program started. Tests install their own source.
+// 1/60 second since the program started, and in milliseconds for checks finer
+// than a tick. Tests install their own sources.
 
 #include <functional>
 
@@ -10,5 +11,11 @@ long long Ticks();
 
 // Replaces where ticks come from; an empty function restores the real clock.
 void setTicksSource(std::function<long long()> source);
+
+// Milliseconds on a clock that never goes back, from an arbitrary start.
+long long Milliseconds();
+
+// Replaces where milliseconds come from; an empty function restores the real clock.
+void setMillisecondsSource(std::function<long long()> source);
 
 } // namespace Platform

@@ -19,3 +19,16 @@ void ColClass::Remove()
     std::copy(B.begin() + 1, B.begin() + Count, B.begin());
     --Count;
 }
+
+void ColClass::RemoveFirst(long long count)
+{
+    if (count <= 0 || Count <= 0)
+        return;
+    if (count >= Count) {
+        Count = 0;
+        return;
+    }
+    std::copy(A.begin() + count, A.begin() + Count, A.begin());
+    std::copy(B.begin() + count, B.begin() + Count, B.begin());
+    Count -= count;
+}

@@ -8,7 +8,6 @@ class ColClass {
 public:
     static constexpr int SLOTS = 2001;
 
-
     // Parameter (NRPN number) and value of each pending pair, in step.
     std::array<long long, SLOTS> A{};
     std::array<long long, SLOTS> B{};
@@ -20,4 +19,7 @@ public:
     void Add(long long parameter, long long value);
     // Drops the oldest pair; the others move down one slot.
     void Remove();
+    // Drops the oldest count pairs at once (all of them when count is larger);
+    // the others move down as many slots.
+    void RemoveFirst(long long count);
 };

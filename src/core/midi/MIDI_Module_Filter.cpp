@@ -27,6 +27,16 @@ void armDispatch()
     ParameterDispatch::instance().PArMIDITimer->start();
 }
 
+// A bank select or program change: the pairs received before it belong to
+// the program shown now, so they are applied before the selection is stored.
+void selectionReceived(long long& selection, int value)
+{
+    ParameterDispatch::instance().Arriving(Pending::ProgramSelection);
+    selection = value;
+    PAR_ON = Pending::ProgramSelection;
+    armDispatch();
+}
+
 void pianoNoteOn(int note)
 {
     if (PianoView* piano = PianoView::Installed())
@@ -51,20 +61,23 @@ void controller(int c, int v)
     case 6:
         VAL_MSB = v;
         break;
-    case 38:
+    case 38: {
+        // A selection still waiting came first: it is applied before the pair.
+        ParameterDispatch& dispatch = ParameterDispatch::instance();
+        dispatch.Arriving(Pending::NrpnPairs);
         PAR_ON = Pending::NrpnPairs;
         VAL_LSB = v;
         if (PRMC)
             PRMC->Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
         armDispatch();
+        dispatch.PairQueued();
         break;
+    }
     case 32:
         // A bank beyond bank memory would later index past it.
         if (v > Program_Module::BankCount())
             return;
-        Program_Module::Cur_SBn = v;
-        PAR_ON = Pending::ProgramSelection;
-        armDispatch();
+        selectionReceived(Program_Module::Cur_SBn, v);
         break;
     default:
         break;
@@ -123,9 +136,7 @@ void SysexFilter(const QByteArray& packet)
         // A program number with bit 7 set is no data byte and would index past a bank.
         if (n < 2 || byteAt(packet, 1) > 127)
             return;
-        Program_Module::Cur_SPr = byteAt(packet, 1);
-        PAR_ON = Pending::ProgramSelection;
-        armDispatch();
+        selectionReceived(Program_Module::Cur_SPr, byteAt(packet, 1));
         return;
     }
     if (s >= 0x80 && s <= 0x8F) {

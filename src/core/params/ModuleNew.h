@@ -60,10 +60,20 @@ void SendCommandMessage(long long index, long long command, long long x, long lo
 // restart and quits.
 void ChangeModel(long long model);
 
-// A parameter value received from the instrument, by model: the edit buffer
-// takes it (views follow), nothing is sent back.
+// A parameter value received from the instrument, by model: the views that
+// show the parameter take it, then the edit buffer (a value above 255 is
+// stored as 255; an index outside the program block changes nothing). Nothing
+// is sent back, except that on the Keyboard and x4 a received switch-on of
+// the sequencer or the arpeggiator switches the other off through the
+// outgoing change, which transmits only while GONOT is clear. The x4 takes
+// the Keyboard's steps.
 void GetParamChangeDK(long long index, long long value);
 void GetParamChangeKB(long long index, long long value);
 void GetParamChangeX4(long long index, long long value);
+// Whether a received value of the index reaches nothing beyond its own
+// parameter's views and byte on the model, so that a later received value of
+// the same index leaves no trace of it: all but the Keyboard's and x4's
+// sequencer and arpeggiator switches, which switch each other off.
+bool ReceivedChangeStaysLocal(long long model, long long index);
 
 } // namespace ModuleNew

@@ -101,22 +101,28 @@ TEST_F(InputFilter, SelectionsOutsideBankMemoryAreIgnored)
     EXPECT_FALSE(dispatchArmed());
 }
 
-TEST_F(InputFilter, TheDispatchAppliesQueuedPairsInOrderOrLoadsTheSelectedProgram)
+TEST_F(InputFilter, TheDispatchAppliesQueuedPairsInOrderAndSelectionsInTurn)
 {
-    // An NRPN, then a program change before the timer fires: the program wins.
-    feed({"B0 63 01 B0 62 02 B0 06 00 B0 26 40", "B0 20 01", "C0 09"});
+    // An NRPN, then a bank select: the pair is applied to the program shown
+    // before the selection is recorded; the program change joins the selection.
+    feed({"B0 63 01 B0 62 02 B0 06 00 B0 26 40"});
+    ASSERT_EQ(queued(), (Pairs{{130, 64}}));
+    feed({"B0 20 01"});
+    EXPECT_TRUE(queued().isEmpty());
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData().at(130), 64);
+    feed({"C0 09"});
+    EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::ProgramSelection);
     waitForDispatch();
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), SimulatedInstrument::makeBlock(1, 9));
     EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::Pending::Nothing);
-    ASSERT_EQ(queued(), (Pairs{{130, 64}})) << "the pair waits for the next NRPN";
 
-    // The next NRPN drains both, oldest first, without sending anything back.
+    // Pairs drain oldest first, without sending anything back.
     connectOutput();
     MapModule::PAMP[20] = 25;
     feed({"B0 63 00 B0 62 14 B0 06 00 B0 26 33", "B0 63 03 B0 62 01 B0 06 00 B0 26 4B"});
     waitForDispatch();
     const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
-    EXPECT_EQ(edit.at(130), 64);
+    EXPECT_EQ(edit.at(130), SimulatedInstrument::makeBlock(1, 9).at(130)) << "applied once, to the program before";
     EXPECT_EQ(edit.at(25), 0x33) << "NRPN 20 reaches the parameter it maps to";
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 75) << "NRPN 385 is the fine tune of the globals";
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
