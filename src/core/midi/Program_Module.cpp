@@ -18,6 +18,8 @@
 #include "platform/Dialogs.h"
 #include "program/Declaration_Module.h"
 
+#include <QScopeGuard>
+
 namespace Program_Module {
 
 long long Cur_SBn = 0;
@@ -51,8 +53,17 @@ MH_Program& bankSlot(long long bank, long long program)
     return *slot;
 }
 
+// Set while the box of a short dump is open. The box waits in an event loop
+// of its own while MIDI keeps arriving: short dumps received meanwhile are not
+// stacked as further boxes over it.
+bool shortDumpOpen = false;
+
 void showShortDump(const QByteArray& message)
 {
+    if (shortDumpOpen)
+        return;
+    shortDumpOpen = true;
+    const auto closed = qScopeGuard([] { shortDumpOpen = false; });
     Dialogs::MsgBox(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( ") + QString::number(message.size())
                     + QStringLiteral(") ") + ZOR_MIDI_Module::Display_Excl(message));
 }

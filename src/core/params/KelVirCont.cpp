@@ -31,13 +31,16 @@ QImage newPicture(long long width, long long height)
 }
 
 // The platform's interface font at a size given in pixels (the sizes of the
-// layout are points on a 72-dpi screen).
+// layout are points on a 72-dpi screen). A size of 0 (a slot no row lays out
+// has no zoom factor) is the platform's default size.
 QFont systemFont(double pixels, const QPaintDevice& device)
 {
     static const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QFont font = base;
-    const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
-    font.setPointSizeF(pixels * 72.0 / dpi);
+    if (pixels > 0) {
+        const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
+        font.setPointSizeF(pixels * 72.0 / dpi);
+    }
     return font;
 }
 

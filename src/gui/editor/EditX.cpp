@@ -96,7 +96,11 @@ void EditX::showEvent(QShowEvent* event)
 
 void EditX::reDraw(bool)
 {
+    // The panels paint every pixel of their own: invalidating the window alone
+    // leaves them on screen as they were.
     update();
+    EA->update();
+    SQ->update();
 }
 
 void EditX::TimerONLINE_Action()

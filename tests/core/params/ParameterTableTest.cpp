@@ -7,6 +7,8 @@
 #include "params/New_Fun_Module.h"
 #include "program/Declaration_Module.h"
 
+#include <QStringList>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -380,4 +382,24 @@ TEST(ParameterTable, UnknownModelLeavesPanelParametersFresh)
     }
     EXPECT_EQ(ParV[150]->Caption, QStringLiteral("Seq 2 Step 15"));
     EXPECT_EQ(ParV[199]->Caption, QStringLiteral("Name Character 16"));
+}
+
+TEST(ParameterTable, EveryPanelSlotTakesAValueWithoutAskingForAFontOfNoSize)
+{
+    // The slots no row lays out have no zoom factor: their text size is 0,
+    // which stands for the platform's default size.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD, ModuleNew::MODEL_X4}) {
+        build(model);
+        for (int i = 0; i <= 120; ++i)
+            ParV[i]->setValue(1, false);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }

@@ -6,6 +6,7 @@
 #include "app/NewRejModule.h"
 #include "app/Pref_Module.h"
 #include "app/SelectMO.h"
+#include "dialogs/QtDialogs.h"
 #include "editor/EditX.h"
 #include "banks/Additions_Module.h"
 #include "library/Library_Class.h"
@@ -18,12 +19,17 @@
 #include "platform/Clock.h"
 #include "program/Declaration_Module.h"
 #include "support/TestEnvironment.h"
+#include "support/gui/WhileModal.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
@@ -314,6 +320,46 @@ TEST(StartUp, MidiOpensOnceTheSplashIsOnScreen)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(TestEnvironment::midi().clientOpen());
     EXPECT_EQ(TestEnvironment::midi().clientName(), QStringLiteral("Zuvov Varnel"));
+}
+
+TEST(StartUp, WithoutAMidiClientTheBoxOutlivesTheSplashAndStaysAboveTheEditor)
+{
+    storeModel("37");
+    TestEnvironment::midi().setRefuseClient(true);
+    auto scripted = Dialogs::setBackend(std::make_unique<QtDialogs>()); // the desktop's own boxes
+    const auto restore = qScopeGuard([&] { Dialogs::setBackend(std::move(scripted)); });
+    EditX& editor = EditX::instance();
+    QPointer<QMessageBox> box;
+    QPointer<Intr> splash;
+    bool stayedAbove = false;
+    WhileModal steps;
+    steps.then("the box", [&] { return (box = qobject_cast<QMessageBox*>(WhileModal::openBox())) != nullptr; },
+               [&] {
+                   EXPECT_EQ(box->text(), QStringLiteral("Couldn't create a MIDI Client..."));
+                   // The splash runs its course, faster, while the box waits:
+                   // it shows the editor and closes itself.
+                   splash = Intr::instance();
+                   EXPECT_TRUE(splash->isVisible());
+                   splash->Timer3()->setInterval(5);
+               })
+        .then("the splash gone, the editor shown", [&] { return splash.isNull() && editor.isVisible(); })
+        .then("the box above the editor", [&] {
+            return box && box->isVisible() && box->windowHandle()->transientParent() == editor.windowHandle()
+                   && QApplication::activeWindow() == box;
+        }, [&] {
+            stayedAbove = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+    steps.start();
+    App::Start();
+    QElapsedTimer waited;
+    waited.start();
+    while (!steps.done() && waited.elapsed() < 8000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(steps.done());
+    EXPECT_TRUE(stayedAbove);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(editor.isVisible());
 }
 
 TEST(Quit, ClosingTheEditorAsksAndNoKeepsItOpen)

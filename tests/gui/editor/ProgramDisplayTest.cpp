@@ -12,6 +12,10 @@
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"
 
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+#include <functional>
 #include <algorithm>
 
 namespace {
@@ -248,4 +252,150 @@ TEST_F(DisplayTest, AReceivedEditBufferIsShownOnThePanel)
     EXPECT_EQ(sequencer().track(3)->xValue[15], sound.byteAt(183));
     EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("From the synth  "));
     EXPECT_FALSE(Declarations::GONOT);
+}
+
+namespace {
+
+// What the musician sees of a panel: the editor window's picture on the screen.
+QImage onScreen(QWidget& panel)
+{
+    QWidget& window = *panel.window();
+    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
+    return image.copy(QRect(panel.mapTo(&window, QPoint(0, 0)), panel.size()))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// One picture drawn on a panel at its place, and the places drawn over it
+// (the pictures drawn after it, the panel's child widgets).
+struct Drawn {
+    QString what;
+    QRect place;
+    QImage picture;
+};
+
+// The places where the screen does not show what each picture holds; each
+// picture is checked where nothing is drawn over it.
+std::string notShown(const QImage& screen, const QList<Drawn>& drawn, const QList<QRect>& children)
+{
+    QStringList wrong;
+    for (qsizetype k = 0; k < drawn.size(); ++k) {
+        const Drawn& d = drawn[k];
+        QRegion visible = QRegion(d.place) & QRegion(screen.rect());
+        for (qsizetype later = k + 1; later < drawn.size(); ++later)
+            visible -= drawn[later].place;
+        for (const QRect& child : children)
+            visible -= child;
+        const QImage picture = d.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bool same = true;
+        for (const QRect& r : visible)
+            for (int y = r.top(); same && y <= r.bottom(); ++y)
+                for (int x = r.left(); same && x <= r.right(); ++x)
+                    same = screen.pixel(x, y) == picture.pixel(x - d.place.left(), y - d.place.top());
+        if (!same)
+            wrong << d.what;
+    }
+    return wrong.join(QStringLiteral(", ")).toStdString();
+}
+
+QList<Drawn> programPanelPictures(int lastControl)
+{
+    QList<Drawn> drawn;
+    for (int i = 0; i <= lastControl; ++i) {
+        const KelVirCont& c = *Module_GenSupport::ParV[i];
+        if (c.Left != 0 && !c.ImageX.isNull())
+            drawn << Drawn{QStringLiteral("control %1").arg(i),
+                           QRect(int(c.Left), int(c.Top), c.ImageX.width(), c.ImageX.height()), c.ImageX};
+    }
+    return drawn;
+}
+
+QList<Drawn> sequencerPanelPictures(SeqAE& panel)
+{
+    QList<Drawn> drawn;
+    for (int e = 0; e < 8; ++e) {
+        const KelVirCont& c = *panel.ParS[e];
+        drawn << Drawn{QStringLiteral("sequencer control %1").arg(e),
+                       QRect(int(c.Left), int(c.Top), c.ImageX.width(), c.ImageX.height()), c.ImageX};
+    }
+    for (int t = 0; t < 4; ++t) {
+        const SeqClass& track = *panel.track(t);
+        for (int s = 0; s < SeqClass::STEPS; ++s)
+            drawn << Drawn{QStringLiteral("track %1 step %2").arg(t).arg(s),
+                           QRect(int(track.SliderLeft[s]), int(track.SliderTop), track.SliderP[s].width(),
+                                 track.SliderP[s].height()),
+                           track.SliderP[s]};
+    }
+    return drawn;
+}
+
+QList<QRect> childPlaces(QWidget& panel)
+{
+    QList<QRect> places;
+    for (QWidget* child : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            places << child->geometry();
+    return places;
+}
+
+} // namespace
+
+TEST_F(DisplayTest, EveryControlOfBothPanelsDrawsAReceivedProgramOnScreen)
+{
+    for (const Layout* layout : {&kDesktop, &kKeyboard}) {
+        SCOPED_TRACE(layout->model);
+        build(layout->model);
+        Declarations::QHEAD = Declarations::BuildHeader(layout->model);
+        EditX& editor = EditX::instance();
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        QCoreApplication::processEvents();
+
+        // The instrument sends its edit buffer, or the musician selects a
+        // program that it sends, while either panel is in view; both panels
+        // are checked, and again once the window was hidden and shown.
+        auto dump = [&](int command, const QByteArray& address, int k) {
+            const QByteArray block = *program(k).Data;
+            synth.banks[1][5] = block; // the Desktop stand-in answers the request too
+            synth.send(QByteArray("\xF0\x01", 2) + char(layout->model) + char(command) + address
+                       + ZOR_Zip::PackData(block) + QByteArray("\xF7", 1));
+        };
+        const std::function<void(int)> receive[] = {
+            [&](int k) { dump(0x03, QByteArray(), k); },
+            [&](int k) {
+                Program_Module::SelectPrg(1, 5);
+                dump(0x02, QByteArray("\x01\x05", 2), k);
+            },
+        };
+        auto showPanel = [&](bool sequencerPanel) {
+            panel().setVisible(!sequencerPanel);
+            sequencer().setVisible(sequencerPanel);
+            QCoreApplication::processEvents();
+        };
+        auto expectShown = [&](bool sequencerPanel) {
+            if (sequencerPanel)
+                EXPECT_EQ(notShown(onScreen(sequencer()), sequencerPanelPictures(sequencer()), {}), "");
+            else
+                EXPECT_EQ(notShown(onScreen(panel()), programPanelPictures(layout->lastControl), childPlaces(panel())), "");
+        };
+        int seed = 10 * int(layout->model);
+        for (bool sequencerInView : {false, true})
+            for (const auto& step : receive) {
+                SCOPED_TRACE(sequencerInView ? "sequencer panel in view" : "program panel in view");
+                showPanel(sequencerInView);
+                step(++seed);
+                synth.deliver();
+                QCoreApplication::processEvents();
+                expectShown(sequencerInView);
+                showPanel(!sequencerInView);
+                expectShown(!sequencerInView);
+                showPanel(sequencerInView);
+                editor.hide();
+                editor.show();
+                QCoreApplication::processEvents();
+                SCOPED_TRACE("after hiding and showing the window");
+                expectShown(sequencerInView);
+            }
+        showPanel(false);
+        editor.hide();
+    }
 }

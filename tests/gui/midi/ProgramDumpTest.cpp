@@ -119,6 +119,29 @@ TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 10) F0 1 25 3 1 2 3 4 5 F7")});
 }
 
+TEST_F(ProgramDumps, ShortDumpsArrivingWhileTheirBoxIsOpenAreNotStackedOverIt)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    // While the first box waits for the user, the instrument sends 49 more,
+    // both kinds, and they arrive through the box's event loop.
+    TestEnvironment::dialogs().whileAsking([&] {
+        for (int k = 0; k < 49; ++k)
+            synth.send(k % 2 ? hex("F0 01 25 03 0B F7") : hex("F0 01 25 02 0C F7"));
+        synth.deliver();
+    });
+    synth.send(hex("F0 01 25 03 0A F7"));
+    synth.deliver();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7"));
+
+    // Once it is closed, the next one is shown again.
+    synth.send(hex("F0 01 25 02 0D F7"));
+    synth.deliver();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_EQ(messages()[1], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7"));
+}
+
 TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
 {
     P_BANK::instance();
