@@ -35,7 +35,9 @@ EditX::EditX()
     setWindowTitle(QStringLiteral("Zuvov Varnel"));
     auto* layout = new QVBoxLayout(this);
     StatLab = new KelLabel(this);
-    StatLab->setMinimumSize(300, 16);
+    StatLab->setFixedSize(180, 14);
+    // The status line: white 10-point text.
+    StatLab->InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0x000000);
     STAT_OnLine = new OnLineClass(this);
     layout->addWidget(STAT_OnLine);
     layout->addWidget(StatLab);
