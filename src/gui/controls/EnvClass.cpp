@@ -197,7 +197,7 @@ void EnvClass::PaintMeP()
     if (SLF.isNull())
         return;
     // A graph set up without background paints its own.
-    if (SLFbk.isNull()) {
+    if (!HasBk || SLFbk.isNull()) {
         PaintMe();
         return;
     }
