@@ -21,7 +21,7 @@ constexpr QRgb HOST = 0xFFFF00FF;
 inline QImage render(QWidget& control, QRgb host = HOST)
 {
     QImage image(control.size(), QImage::Format_ARGB32);
-    image.fill(host);
+    image.fill(QColor::fromRgb(host));
     control.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
