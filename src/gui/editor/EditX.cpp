@@ -33,6 +33,12 @@ EditX& EditX::instance()
 EditX::EditX()
 {
     setWindowTitle(QStringLiteral("Zuvov Varnel"));
+    // Both selectable models' window colour, behind the on-line lamp's light
+    // text and around the status line.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xD2, 0x7B, 0x08));
+    setPalette(colours);
+    setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     StatLab = new KelLabel(this);
     StatLab->setFixedSize(180, 14);
