@@ -67,12 +67,15 @@ void KelLabel::paintEvent(QPaintEvent*)
 
 void KelLabel::mousePressEvent(QMouseEvent* event)
 {
-    // Taken, so that the release comes here.
-    event->accept();
+    // Taken, so that the release comes here; a contextual click is the host's.
+    if (event->button() != Qt::LeftButton)
+        event->ignore();
 }
 
 void KelLabel::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     const QPoint pos = event->position().toPoint();
     ModuleNew::SendChangeMessage(Index, 30, pos.x(), pos.y());
 }
