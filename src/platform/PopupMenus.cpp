@@ -10,9 +10,9 @@ Handler& handler()
 }
 } // namespace
 
-void Menu::addItem(const QString& text, long long tag)
+void Menu::addItem(const QString& text, long long tag, bool checked)
 {
-    entries_.push_back(Entry{text, tag, nullptr});
+    entries_.push_back(Entry{text, tag, nullptr, checked});
 }
 
 Menu& Menu::addSubMenu(const QString& title)

@@ -21,11 +21,12 @@ public:
         QString text;
         long long tag = 0;             // items: the value the item stands for
         std::unique_ptr<Menu> subMenu; // sub-menus only
+        bool checked = false;          // items: shown with a check mark
         bool isSubMenu() const { return subMenu != nullptr; }
     };
 
-    // Appends an item.
-    void addItem(const QString& text, long long tag);
+    // Appends an item, with a check mark when checked.
+    void addItem(const QString& text, long long tag, bool checked = false);
     // Appends an empty sub-menu and returns it to be filled; it stays where it
     // is while more entries are added to this menu.
     Menu& addSubMenu(const QString& title);

@@ -1,6 +1,10 @@
 #pragma once
-// A drawn one-line text label.
+// The drawn status label: one line of text rendered into an off-screen picture
+// each time the text is set, on the model's colour; a repaint only copies the
+// picture. A click on it changes nothing.
 
+#include <QImage>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 
@@ -9,13 +13,39 @@ class KelLabel : public QWidget {
 public:
     explicit KelLabel(QWidget* parent = nullptr);
 
-    QString Caption() const { return caption_; }
-    // Shows the text until the next caption is set.
-    void setCaption(const QString& text);
+    QString xCaption;        // the text shown
+    QString TextFont;        // kept only: the text is always drawn in "System"
+    long long FontSize = 0;  // also the baseline's distance below OffsetTop
+    QRgb ForeColor = 0x000000;
+    bool Bold = false;
+    long long Justif = 0;    // kept only: the text is always drawn from the left
+    long long OffsetTop = 0;
+    long long CommandFlag = 0;
+    QRgb BackColor = 0x000000; // kept only: the model chooses the background
+    QImage PPP;              // the off-screen picture, made by InitializeMe
+    // The label's index in its set of controls (-1: not in a set).
+    long long Index = -1;
+
+    // Makes the picture at the label's present size, keeps the values and
+    // shows the caption.
+    void InitializeMe(const QString& caption, const QString& font, long long fontSize, QRgb foreColor,
+                      bool bold, long long justif, QRgb backColor);
+    // Shows the text: renders it into the picture and repaints. Before
+    // InitializeMe the text is only kept.
+    void Caption(const QString& text);
+    // The text shown.
+    QString Caption() const { return xCaption; }
+    // Moves and sizes the label; the picture keeps its size.
+    void setBounds(long long left, long long top, long long width, long long height);
+    void reDraw(bool erase);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QString caption_;
+    // The picture's drawing colour, which the next fill uses unless the model
+    // chooses one.
+    QRgb drawingColour_ = 0x000000;
 };

@@ -1,13 +1,17 @@
 #include "controls/OnLineClass.h"
 
+#include "controls/DrawnText.h"
 #include "midi/MIDI_Module.h"
 #include "midi/on_line_module.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
-OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent)
+OnLineClass::OnLineClass(QWidget* parent)
+    : QWidget(parent)
 {
-    setFixedSize(70, 16);
+    setFixedSize(46, 14);
 }
 
 QString OnLineClass::Text()
@@ -23,11 +27,20 @@ void OnLineClass::Status()
 void OnLineClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(on_line_module::ON_LINE ? QColor(0x59, 0xFF, 0x59) : QColor(0xFF, 0x59, 0x59));
-    p.drawText(rect(), Qt::AlignCenter, Text());
+    const QFont font = DrawnText::System(8, true, *this);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(0xF0F0F0));
+    const QString text = Text();
+    const double x = std::trunc((double(width()) - DrawnText::Width(text, font, *this)) / 2.0);
+    p.drawText(QPointF(x, double(height() - 2)), text);
 }
 
-void OnLineClass::mousePressEvent(QMouseEvent*)
+void OnLineClass::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // The press only opens the setup window; the lamp's look does not change.
     MIDI_Module::Show_MIDI_Setup();
 }

@@ -10,8 +10,14 @@ void Build(const PopupMenus::Menu& model, QMenu& menu, QHash<QAction*, const Pop
     for (const PopupMenus::Menu::Entry& entry : model.entries()) {
         if (entry.isSubMenu())
             Build(*entry.subMenu, *menu.addMenu(entry.text), items);
-        else
-            items.insert(menu.addAction(entry.text), &entry);
+        else {
+            QAction* action = menu.addAction(entry.text);
+            if (entry.checked) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
+            items.insert(action, &entry);
+        }
     }
 }
 

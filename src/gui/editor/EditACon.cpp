@@ -2,11 +2,11 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/EnvClass.h"
-#include "controls/KelLabel.h"
 #include "params/ModuleNew.h"
 #include "params/KelVirCont.h"
 #include "params/Module_GenSupport.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,10 +33,10 @@ EditACon::EditACon(QWidget* parent)
     Env1 = new EnvClass(this);
     Env2 = new EnvClass(this);
     // The head row above the controls, light on the panel's colour.
-    CurSndN = new KelLabel(this);
-    CurSndT = new KelLabel(this);
-    CurSndC = new KelLabel(this);
-    for (KelLabel* label : {CurSndN, CurSndT, CurSndC}) {
+    CurSndN = new QLabel(this);
+    CurSndT = new QLabel(this);
+    CurSndC = new QLabel(this);
+    for (QLabel* label : {CurSndN, CurSndT, CurSndC}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, QColor(0xE6, 0xE8, 0xEC));
         label->setPalette(colours);
@@ -99,9 +99,9 @@ void EditACon::ShowEnvelope(int g, long long attack, long long decay, long long 
 
 void EditACon::SetHead(const QString& name, const QString& category, const QString& number)
 {
-    CurSndT->setCaption(name);
-    CurSndC->setCaption(category);
-    CurSndN->setCaption(number);
+    CurSndT->setText(name);
+    CurSndC->setText(category);
+    CurSndN->setText(number);
 }
 
 long long EditACon::FindControl(long long x, long long y) const
@@ -153,7 +153,7 @@ void EditACon::ScaleMe(float factor)
 
 void EditACon::placeHead()
 {
-    auto place = [this](KelLabel* label, double left, double width) {
+    auto place = [this](QLabel* label, double left, double width) {
         const double f = ScaleWN;
         label->setGeometry(int(left * f), int(2.0 * f), int(width * f), int(18.0 * f));
     };

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 class EnvClass;
-class KelLabel;
+class QLabel;
 
 class EditACon : public QWidget, public ProgramPanelView {
     Q_OBJECT
@@ -33,9 +33,9 @@ public:
     EnvClass* Env2 = nullptr;
     // The head: the shown program's name, its category, and the current bank
     // and program number.
-    KelLabel* CurSndT = nullptr;
-    KelLabel* CurSndC = nullptr;
-    KelLabel* CurSndN = nullptr;
+    QLabel* CurSndT = nullptr;
+    QLabel* CurSndC = nullptr;
+    QLabel* CurSndN = nullptr;
 
     // Binds the graphs to the stage parameters of the selected model.
     void SetInitial();

@@ -33,9 +33,17 @@ EditX& EditX::instance()
 EditX::EditX()
 {
     setWindowTitle(QStringLiteral("Zuvov Varnel"));
+    // Both selectable models' window colour, behind the on-line lamp's light
+    // text and around the status line.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xD2, 0x7B, 0x08));
+    setPalette(colours);
+    setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     StatLab = new KelLabel(this);
-    StatLab->setMinimumSize(300, 16);
+    StatLab->setFixedSize(180, 14);
+    // The status line: white 10-point text.
+    StatLab->InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0x000000);
     STAT_OnLine = new OnLineClass(this);
     layout->addWidget(STAT_OnLine);
     layout->addWidget(StatLab);

@@ -39,7 +39,7 @@ void EditXView::reDraw(bool erase)
 
 void EditXView::ShowStatus(const QString& text)
 {
-    EditX::instance().StatLab->setCaption(text);
+    EditX::instance().StatLab->Caption(text);
 }
 
 void EditXView::StartTimerONLINE()

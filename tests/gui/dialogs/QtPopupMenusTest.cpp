@@ -80,3 +80,18 @@ TEST(QtPopupMenus, ExecAnswersThePickedItemOrNoneWhenDismissed)
     EXPECT_EQ(QtPopupMenus::Exec(model, {40, 40}), nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
+
+TEST(QtPopupMenus, AnItemWithACheckMarkShowsItChecked)
+{
+    Menu model;
+    model.addItem(QStringLiteral("Plain"), 1);
+    model.addItem(QStringLiteral("Marked"), 2, true);
+    QMenu menu;
+    QHash<QAction*, const Menu::Entry*> items;
+    QtPopupMenus::Build(model, menu, items);
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_FALSE(actions[0]->isChecked());
+    EXPECT_TRUE(actions[1]->isCheckable());
+    EXPECT_TRUE(actions[1]->isChecked());
+}

@@ -6,13 +6,13 @@
 #include "../params/ControlFixture.h"
 
 #include "controls/EnvClass.h"
-#include "controls/KelLabel.h"
 #include "editor/FlashEA.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -116,33 +116,33 @@ TEST_F(DisplayTest, HeadLabelsShowNameCategoryAndTheCurrentSlot)
         Program_Module::Cur_SBn = c.bank;
         Program_Module::Cur_SPr = c.program;
         p.Display();
-        EXPECT_EQ(panel().CurSndN->Caption(), QString::fromLatin1(c.label));
+        EXPECT_EQ(panel().CurSndN->text(), QString::fromLatin1(c.label));
     }
     // All 16 stored characters, trailing blanks included.
-    EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("Glass Pad       "));
-    EXPECT_EQ(panel().CurSndC->Caption(), p.Category());
+    EXPECT_EQ(panel().CurSndT->text(), QStringLiteral("Glass Pad       "));
+    EXPECT_EQ(panel().CurSndC->text(), p.Category());
     EXPECT_FALSE(p.Category().isEmpty());
 }
 
 TEST_F(DisplayTest, FloatingWindowLabelsFollowOnlyWhileItIsInUse)
 {
     EditACon& floating = *FlashEA::instance().EA;
-    for (KelLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
-        l->setCaption(QStringLiteral("old"));
+    for (QLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
+        l->setText(QStringLiteral("old"));
     Program_Module::Cur_SBn = 1;
     Program_Module::Cur_SPr = 4;
     MH_Program p = program();
 
     ModuleNew::Win_FlashEA = false;
     p.Display();
-    for (KelLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
-        EXPECT_EQ(l->Caption(), QStringLiteral("old"));
+    for (QLabel* l : {floating.CurSndT, floating.CurSndC, floating.CurSndN})
+        EXPECT_EQ(l->text(), QStringLiteral("old"));
 
     ModuleNew::Win_FlashEA = true;
     p.Display();
-    EXPECT_EQ(floating.CurSndT->Caption(), panel().CurSndT->Caption());
-    EXPECT_EQ(floating.CurSndC->Caption(), panel().CurSndC->Caption());
-    EXPECT_EQ(floating.CurSndN->Caption(), QStringLiteral("B:005"));
+    EXPECT_EQ(floating.CurSndT->text(), panel().CurSndT->text());
+    EXPECT_EQ(floating.CurSndC->text(), panel().CurSndC->text());
+    EXPECT_EQ(floating.CurSndN->text(), QStringLiteral("B:005"));
 }
 
 TEST_F(DisplayTest, DestinationsOneToThreeTurnKeyModeOnBeforeTheStepsAreDrawn)
@@ -232,7 +232,7 @@ TEST_F(DisplayTest, TheEditorShowsTheEditBufferWhenItOpens)
     EditX::instance().show();
     for (int i : {0, 21, 30, 95})
         EXPECT_EQ(control(i).xValue, clamped(Declaration_Module::EVL_EDIT->byteAt(i), control(i)));
-    EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("Glass Pad       "));
+    EXPECT_EQ(panel().CurSndT->text(), QStringLiteral("Glass Pad       "));
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());
 }
 
@@ -250,7 +250,7 @@ TEST_F(DisplayTest, AReceivedEditBufferIsShownOnThePanel)
         ASSERT_EQ(control(i).xValue, clamped(sound.byteAt(i), control(i))) << "index " << i;
     EXPECT_EQ(graph(2).attack(), sound.byteAt(65));
     EXPECT_EQ(sequencer().track(3)->xValue[15], sound.byteAt(183));
-    EXPECT_EQ(panel().CurSndT->Caption(), QStringLiteral("From the synth  "));
+    EXPECT_EQ(panel().CurSndT->text(), QStringLiteral("From the synth  "));
     EXPECT_FALSE(Declarations::GONOT);
 }
 

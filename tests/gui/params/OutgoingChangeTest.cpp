@@ -80,7 +80,7 @@ TEST_F(OutgoingTest, CommonPathDrawsIntoTheFloatingPanelOnlyWhileItIsOpen)
 
 TEST_F(OutgoingTest, WhileHeldBackViewsAndEditBufferFollowButNothingIsSent)
 {
-    EditX::instance().StatLab->setCaption(QStringLiteral("before"));
+    EditX::instance().StatLab->Caption(QStringLiteral("before"));
     editor().Par_SetValue(RESONANCE, 64, false, true);
     Declarations::GonotGuard hold;
     pointer::press(editor(), {115, 229});
@@ -271,7 +271,7 @@ TEST_F(OutgoingTest, WithoutAnEditorEveryChangeStillReachesEditBufferAndInstrume
 {
     EditorView* const editorView = EditorView::Installed();
     EditorView::Install(nullptr);
-    EditX::instance().StatLab->setCaption(QStringLiteral("before"));
+    EditX::instance().StatLab->Caption(QStringLiteral("before"));
 
     ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, RESONANCE, 16, 16, 90, true);
     EXPECT_EQ(taken(RESONANCE), 90);

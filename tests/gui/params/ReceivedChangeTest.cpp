@@ -17,6 +17,7 @@
 #include "program/MapModule.h"
 #include "setup/ParameterDispatch.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -168,7 +169,7 @@ TEST_F(ReceivedTest, BytesWithoutAControlChangeTheEditBufferOnly)
     EXPECT_EQ(zoom().grab().toImage(), panels[1]);
     EXPECT_EQ(sequencer().grab().toImage(), panels[2]);
     EXPECT_EQ(zoomSequencer().grab().toImage(), panels[3]);
-    EXPECT_EQ(editor().CurSndT->Caption(), QStringLiteral("NAME")) << "the shown name is not refreshed";
+    EXPECT_EQ(editor().CurSndT->text(), QStringLiteral("NAME")) << "the shown name is not refreshed";
     EXPECT_EQ(status(), QStringLiteral("Rec. NRPN Index: 255 Val: 7"));
 
     // Outside the block: nothing drawn or written, but shown on the status line.
@@ -449,8 +450,8 @@ TEST_F(ReceivedTest, AProgramSelectedOnTheInstrumentLoadsAndShows)
     QByteArray expected = SimulatedInstrument::makeBlock(1, 9);
     expected[49] = 3;
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), expected);
-    EXPECT_EQ(editor().CurSndT->Caption().trimmed(), QStringLiteral("SIM 1-009"));
-    EXPECT_EQ(editor().CurSndN->Caption(), QStringLiteral("B:010"));
+    EXPECT_EQ(editor().CurSndT->text().trimmed(), QStringLiteral("SIM 1-009"));
+    EXPECT_EQ(editor().CurSndN->text(), QStringLiteral("B:010"));
     EXPECT_EQ(control(21).xValue,
               std::clamp<long long>(static_cast<unsigned char>(expected[21]), control(21).Min, control(21).Max));
     EXPECT_EQ(control(49).xValue, 3);

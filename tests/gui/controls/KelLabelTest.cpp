@@ -1,0 +1,111 @@
+// The status label: its picture on the model's colour, the text at its place,
+// cut at the picture's edge, and clicks that change nothing.
+
+#include "RenderedControl.h"
+#include "../params/PointerEvents.h"
+
+#include "controls/KelLabel.h"
+#include "support/TestEnvironment.h"
+
+using namespace rendered;
+
+namespace {
+
+class KelLabelTest : public RenderedControl {
+protected:
+    // The editor's status line.
+    void setUpStatus(KelLabel& label)
+    {
+        label.resize(180, 14);
+        label.InitializeMe(QStringLiteral("Trn"), QStringLiteral("Geneva"), 10, 0xFFFFFF, false, 3, 0x123456);
+    }
+};
+
+} // namespace
+
+TEST_F(KelLabelTest, DrawsTheTextInItsColourOnTheModelsBackground)
+{
+    struct Case {
+        long long model;
+        QRgb first, later; // the background of the first and of a later text
+    };
+    const Case cases[] = {
+        {ModuleNew::MODEL_DESKTOP, 0xD27B08, 0xD27B08},
+        {ModuleNew::MODEL_KEYBOARD, 0xD27B08, 0xD27B08},
+        {ModuleNew::MODEL_X4, 0x46494B, 0x46494B},
+        // No model yet: the picture's drawing colour, black, then the text colour.
+        {0, 0x000000, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        ModuleNew::ZUVOV_MODEL = c.model;
+        KelLabel label;
+        setUpStatus(label);
+        QImage image = render(label);
+        EXPECT_EQ(rgb(image, 179, 13), c.first);
+        EXPECT_EQ(rgb(image, 1, 1), c.first);
+        const QRect text = ink(image, image.rect(), c.first);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_GE(text.left(), 1) << "from x = 2, less the glyph's smoothed edge";
+        EXPECT_LE(text.left(), 3);
+        EXPECT_LE(text.bottom(), 10) << "baseline 10";
+        if (c.model) {
+            EXPECT_TRUE(near(strongest(image, text, c.first), 0xFFFFFF, 24));
+        }
+        label.Caption(QString());
+        image = render(label);
+        EXPECT_EQ(count(image, image.rect(), c.later), 180 * 14) << "an empty text: a plain label";
+    }
+}
+
+TEST_F(KelLabelTest, OnlyTheModelFontSizeBoldColourOffsetAndTextChangeThePicture)
+{
+    KelLabel a, b;
+    setUpStatus(a);
+    b.resize(180, 14);
+    b.InitializeMe(QStringLiteral("Trn NRPN Index: 23 Val: 64"), QStringLiteral("Monaco"), 10, 0xFFFFFF, false, 1, 0xFF0000);
+    a.Caption(QStringLiteral("Trn NRPN Index: 23 Val: 64"));
+    EXPECT_EQ(a.PPP, b.PPP) << "font name, justification and background colour are kept only";
+    EXPECT_EQ(a.Caption(), QStringLiteral("Trn NRPN Index: 23 Val: 64"));
+    b.OffsetTop = 2;
+    b.Bold = true;
+    b.Caption(b.Caption());
+    EXPECT_NE(a.PPP, b.PPP);
+    EXPECT_EQ(ink(render(b), b.rect(), 0xD27B08).bottom(), ink(render(a), a.rect(), 0xD27B08).bottom() + 2);
+}
+
+TEST_F(KelLabelTest, TextIsCutAtThePicturesEdgeWhichKeepsItsFirstSize)
+{
+    KelLabel label;
+    setUpStatus(label);
+    label.Caption(QStringLiteral("Rec. NRPN Index: 131 Val: 7 and a tail that does not fit in 180 pixels"));
+    EXPECT_NE(ink(render(label), QRect(170, 0, 10, 14), 0xD27B08), QRect()) << "text up to the edge";
+    label.setBounds(0, 0, 260, 20);
+    label.Caption(QStringLiteral("Trn"));
+    const QImage image = render(label);
+    EXPECT_EQ(label.PPP.size(), QSize(180, 14));
+    EXPECT_EQ(rgb(image, 179, 13), 0xD27B08u);
+    EXPECT_EQ(rgb(image, 180, 5), HOST & 0xFFFFFF);
+    EXPECT_EQ(rgb(image, 10, 14), HOST & 0xFFFFFF);
+}
+
+TEST_F(KelLabelTest, BeforeItsSetUpItKeepsTheTextAndDrawsNothing)
+{
+    KelLabel label;
+    label.resize(50, 14);
+    label.Caption(QStringLiteral("Trn"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("Trn"));
+    EXPECT_EQ(count(render(label), label.rect(), HOST), 50 * 14);
+}
+
+TEST_F(KelLabelTest, AClickChangesNothingAndSendsNothing)
+{
+    KelLabel label;
+    setUpStatus(label);
+    const QImage before = render(label);
+    TestEnvironment::midi().clearSent();
+    pointer::click(label, QPoint(20, 7));
+    EXPECT_EQ(render(label), before);
+    EXPECT_EQ(label.Caption(), QStringLiteral("Trn"));
+    EXPECT_TRUE(TestEnvironment::midi().sent().isEmpty());
+}
