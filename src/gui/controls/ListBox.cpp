@@ -128,16 +128,21 @@ int ListBox::cellsWidth() const
 
 int ListBox::ColumnLeft(long long column) const
 {
+    const std::vector<int> widths = columnWidths();
     int left = 0;
-    for (long long c = 0; c < column && c < columns_; ++c)
-        left += ColumnWidth(c);
+    for (long long c = 0; c < column && c < (long long)widths.size(); ++c)
+        left += widths[size_t(c)];
     return left;
 }
 
 int ListBox::ColumnWidth(long long column) const
 {
-    if (column < 0 || column >= columns_)
-        return 0;
+    const std::vector<int> widths = columnWidths();
+    return column >= 0 && column < (long long)widths.size() ? widths[size_t(column)] : 0;
+}
+
+std::vector<int> ListBox::columnWidths() const
+{
     const int total = std::max(0, cellsWidth());
     const QStringList parts = widths_.split(QLatin1Char(','));
     std::vector<int> w(size_t(columns_), -1);
@@ -164,7 +169,7 @@ int ListBox::ColumnWidth(long long column) const
             width = std::max(0, total - left); // the last column reaches the edge
         left += width;
     }
-    return w[size_t(column)];
+    return w;
 }
 
 void ListBox::SetDefaultRowHeight(long long height)
@@ -227,16 +232,18 @@ void ListBox::paintEvent(QPaintEvent*)
     const long long places = (height() + rh - 1) / rh;
     const long long textX = 4;
     const long long textY = (long long)std::floor((rh + metrics.ascent() - metrics.descent()) / 2.0);
+    const std::vector<int> widths = columnWidths();
     for (long long k = 0; k < places; ++k) {
         const long long row = scroll_ + k;
         const bool exists = row < RowCount();
         const bool selected = exists && row == listIndex_;
-        for (long long c = 0; c < columns_; ++c) {
-            const int w = ColumnWidth(c);
+        int left = 0;
+        for (long long c = 0; c < columns_; left += widths[size_t(c)], ++c) {
+            const int w = widths[size_t(c)];
             if (w <= 0)
                 continue;
             p.save();
-            p.translate(ColumnLeft(c), int(k) * rh);
+            p.translate(left, int(k) * rh);
             p.setClipRect(0, 0, w, rh);
             p.setFont(font);
             Cell cell{p, w, rh};

@@ -94,6 +94,8 @@ protected:
 private:
     void updateBar();
     int cellsWidth() const;
+    // The width of every column across the cells' width.
+    std::vector<int> columnWidths() const;
     long long maxScroll() const;
 
     std::vector<QStringList> rows_;
