@@ -68,7 +68,7 @@ About::About()
     URLCAP_->installEventFilter(this);
 
     ButtonClass1_ = new ButtonClass(this);
-    ButtonClass1_->Caption = QStringLiteral("OK");
+    ButtonClass1_->setCaption(QStringLiteral("OK"));
     ButtonClass1_->TextColor = QColor(QRgb(0xFFFFFF));
     ButtonClass1_->Bold = true;
     ButtonClass1_->FontSize = 12;

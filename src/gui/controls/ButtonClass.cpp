@@ -1,64 +1,100 @@
 #include "controls/ButtonClass.h"
 
 #include "app/BundleItems.h"
+#include "controls/ControlSupport.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+// The faces drawn where the button pictures are missing.
+constexpr QRgb FALLBACK_UP = 0xFF3C4556;
+constexpr QRgb FALLBACK_DOWN = 0xFF2A303C;
+} // namespace
 
 ButtonClass::ButtonClass(QWidget* parent)
     : QWidget(parent)
 {
 }
 
+void ButtonClass::setCaption(const QString& text)
+{
+    mCaption = text;
+    reDraw(false);
+}
+
+void ButtonClass::SetValue(bool value)
+{
+    mValue = value;
+    reDraw(false);
+}
+
+void ButtonClass::reDraw(bool erase)
+{
+    if (erase)
+        repaint();
+    else
+        update();
+}
+
+void ButtonClass::face(QPainter& g, const QImage& picture, QRgb colour, double charWidth, double baseline,
+                       bool down)
+{
+    if (picture.isNull())
+        g.fillRect(QRect(0, 0, width(), height()), QColor::fromRgb(down ? FALLBACK_DOWN : FALLBACK_UP));
+    else
+        g.drawImage(QPoint(0, 0), picture);
+    g.setPen(QColor::fromRgb(colour));
+    g.setFont(ControlSupport::SystemFont(10));
+    // Centred by the caption's length in bytes, not by its drawn width.
+    const double n = double(mCaption.toUtf8().size());
+    const long long x = ControlSupport::Trunc((width() - charWidth * n) / 2.0);
+    if (!mCaption.isEmpty())
+        g.drawText(QPointF(double(x), baseline), mCaption);
+}
+
+void ButtonClass::PicUp(QPainter& g)
+{
+    face(g, bbbut(), CAPTION_UP, 6.0, 13.0, false);
+}
+
+void ButtonClass::PicDn(QPainter& g)
+{
+    face(g, bbbutdn(), CAPTION_DOWN, 5.5, 12.0, true);
+}
+
 void ButtonClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    const QImage face = down_ ? bbbutdn() : bbbut();
-    if (face.isNull()) {
-        const QColor base(RC & 0xFF, GC & 0xFF, BC & 0xFF);
-        g.fillRect(rect(), down_ ? base.darker(130) : base);
-        g.setPen(base.lighter(140));
-        g.drawRect(rect().adjusted(0, 0, -1, -1));
-    } else {
-        g.drawImage(rect(), face);
-    }
-    QFont font = this->font();
-    font.setPixelSize(FontSize > 0 ? FontSize : 12);
-    font.setBold(Bold);
-    g.setFont(font);
-    g.setPen(TextColor);
-    const int flags = (NotCentered ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-    g.drawText(rect().adjusted(NotCentered ? 4 : 0, 0, 0, 0), flags, Caption);
+    if (mValue || dValue)
+        PicDn(g);
+    else
+        PicUp(g);
 }
 
 void ButtonClass::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
     pressed_ = true;
-    down_ = true;
-    update();
+    dValue = true;
+    reDraw(false);
 }
 
-void ButtonClass::mouseMoveEvent(QMouseEvent* event)
+void ButtonClass::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!pressed_)
-        return;
-    const bool inside = rect().contains(event->position().toPoint());
-    if (inside != down_) {
-        down_ = inside;
-        update();
-    }
+    mousePressEvent(event);
 }
 
 void ButtonClass::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressed_ || event->button() != Qt::LeftButton)
+    if (!pressed_)
         return;
     pressed_ = false;
-    const bool inside = rect().contains(event->position().toPoint());
-    down_ = false;
-    update();
-    if (inside)
+    dValue = false;
+    reDraw(false);
+    const double x = event->position().x();
+    const double y = event->position().y();
+    if (x >= 0 && x <= width() && y >= 0 && y <= height())
         emit Click(this);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A push button drawn from the released and pressed button pictures, with a
-// caption. While the mouse button is held after a press on it, it shows its
-// pressed face; releasing over it shows the released face and raises Click.
+// A push button drawn from the released and pressed button pictures, its
+// caption centred on the face. It shows the pressed face while the mouse
+// button is held on it (dValue) or while its host latches it down (mValue),
+// and raises Click when the mouse button is released over it.
 
 #include <QColor>
 #include <QString>
@@ -12,18 +13,35 @@ class ButtonClass : public QWidget {
 public:
     explicit ButtonClass(QWidget* parent = nullptr);
 
-    QString Caption;
-    QColor TextColor = Qt::black;
-    bool Bold = false;
-    int FontSize = 12;
-    bool NotCentered = false;
-    // Face colour drawn when the button pictures are missing.
-    int RC = 128;
-    int GC = 128;
-    int BC = 128;
-    int ButtonType = 0;
+    static constexpr QRgb CAPTION_UP = 0xFFF5F5F5;
+    static constexpr QRgb CAPTION_DOWN = 0xFFE9E9E9;
 
-    bool isDown() const { return down_; }
+    // The caption drawn.
+    QString mCaption;
+    // Set by the host's design; the drawing fixes the caption's colour, size
+    // and weight and places it centred whatever these hold.
+    QColor TextColor;
+    bool Bold = false;
+    long long FontSize = 0;
+    long long CapLeft = 0;
+    bool NotCentered = false;
+    long long RC = 0;
+    long long GC = 0;
+    long long BC = 0;
+    long long ButtonType = 0;
+    // Latched down by the host.
+    bool mValue = false;
+    // Held: from a press on the button until the release.
+    bool dValue = false;
+
+    QString Caption() const { return mCaption; }
+    // Stores the caption and repaints.
+    void setCaption(const QString& text);
+    // Latches the button down (true) or releases it; raises nothing.
+    void SetValue(bool value);
+    void reDraw(bool erase);
+    void PicUp(QPainter& g);
+    void PicDn(QPainter& g);
 
 signals:
     void Click(ButtonClass* button);
@@ -31,10 +49,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool down_ = false;
+    void face(QPainter& g, const QImage& picture, QRgb colour, double charWidth, double baseline, bool down);
     bool pressed_ = false;
 };

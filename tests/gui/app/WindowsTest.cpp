@@ -186,7 +186,7 @@ TEST(About, ShowsItsTextsAndControlsWhereTheyBelong)
     EXPECT_TRUE(a->URLCAP()->font().bold());
     EXPECT_TRUE(a->URLCAP()->font().underline());
     EXPECT_EQ(a->ButtonClass1()->geometry(), QRect(239, 324, 60, 18));
-    EXPECT_EQ(a->ButtonClass1()->Caption, QStringLiteral("OK"));
+    EXPECT_EQ(a->ButtonClass1()->Caption(), QStringLiteral("OK"));
 
     const QImage shot = a->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor blue(0x07, 0x11, 0x34);

@@ -1,0 +1,64 @@
+#include "controls/ArrowButton.h"
+
+#include "app/BundleItems.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+ArrowButton::ArrowButton(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void ArrowButton::reDraw(bool erase)
+{
+    if (erase)
+        repaint();
+    else
+        update();
+}
+
+void ArrowButton::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(QRect(0, 0, width(), height()), QColor::fromRgb(Arbdowm ? FACE_HELD : FACE));
+    g.setPen(QColor::fromRgb(Arbdowm ? FRAME_HELD : FRAME));
+    g.drawRect(QRect(0, 0, width() - 1, height() - 1));
+    QImage arrow;
+    if (Facing == 0)
+        arrow = Arrowleft();
+    else if (Facing == 1)
+        arrow = Arrowright();
+    if (arrow.isNull())
+        return;
+    // Centred on a 28 x 31 box; a half pixel stays.
+    g.drawImage(QPointF((width() - 28) / 2.0, (height() - 31) / 2.0), arrow);
+}
+
+void ArrowButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    pressed_ = true;
+    Arbdowm = true;
+    reDraw(false);
+}
+
+void ArrowButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    Arbdowm = false;
+    const double x = event->position().x();
+    const double y = event->position().y();
+    if (x > 0 && x < width() && y > 0 && y < height())
+        emit Action(this);
+    reDraw(false);
+}

@@ -1,0 +1,59 @@
+#include "controls/ControlSupport.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace ControlSupport {
+
+QFont SystemFont(int pixelSize, bool bold)
+{
+    static const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = base;
+    font.setPixelSize(pixelSize > 0 ? pixelSize : 1);
+    font.setBold(bold);
+    return font;
+}
+
+double TextWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+long long Trunc(double value)
+{
+    constexpr double bound = 1e12;
+    if (std::isnan(value))
+        return 0;
+    if (value > bound)
+        return (long long)bound;
+    if (value < -bound)
+        return -(long long)bound;
+    return (long long)std::trunc(value);
+}
+
+QImage NewPicture(long long width, long long height)
+{
+    if (width <= 0 || height <= 0 || width > 100000 || height > 100000)
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture)
+{
+    if (!picture.isNull())
+        g.drawImage(at, picture);
+}
+
+int WheelNotches::add(const QWheelEvent& event)
+{
+    rest_ -= event.angleDelta().y();
+    const int notches = rest_ / 120; // toward zero: what is left keeps its sign
+    rest_ -= notches * 120;
+    return notches;
+}
+
+} // namespace ControlSupport

@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers shared by the drawn controls: their text font, the integer
+// truncation of the single-precision layout formulas, the wheel's notches and
+// the open event.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+class QWidget;
+class QWheelEvent;
+
+namespace ControlSupport {
+
+// The platform's interface font at a size in pixels (the documents' sizes are
+// points on a 72-dpi screen), bold or not.
+QFont SystemFont(int pixelSize, bool bold = false);
+
+// The width of a text in a font, in pixels.
+double TextWidth(const QFont& font, const QString& text);
+
+// Truncates toward zero as an integer conversion does; a value that is not a
+// number gives 0 and one beyond any position is held at a bound far outside
+// every control, so no conversion overflows.
+long long Trunc(double value);
+
+// A new off-screen picture of the given size, every pixel transparent; a
+// size of 0 or less in either direction gives a null picture.
+QImage NewPicture(long long width, long long height);
+
+// Draws a picture unless it is missing.
+void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture);
+
+// Turns wheel movements into notches of 120 units: small touchpad movements
+// add up until they make a notch. Steps follow the documents' sign: a positive
+// step scrolls down (later rows), which is Qt's negative angle.
+class WheelNotches {
+public:
+    // The whole notches that this event completes, with their sign.
+    int add(const QWheelEvent& event);
+    void reset() { rest_ = 0; }
+
+private:
+    int rest_ = 0;
+};
+
+} // namespace ControlSupport

@@ -1,0 +1,59 @@
+#include "setup/msCheckClass.h"
+
+#include "app/BundleItems.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+msCheckClass::msCheckClass(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+bool msCheckClass::event(QEvent* e)
+{
+    if (e->type() == QEvent::Polish && !opened_) {
+        opened_ = true;
+        resize(OPEN_SIZE, OPEN_SIZE);
+    }
+    return QWidget::event(e);
+}
+
+void msCheckClass::SetValue(bool value)
+{
+    mValue = value;
+    reDraw(false);
+}
+
+void msCheckClass::reDraw(bool erase)
+{
+    if (erase)
+        repaint();
+    else
+        update();
+}
+
+void msCheckClass::paintEvent(QPaintEvent*)
+{
+    const QImage led = mValue ? msLED_Ch1() : msLED_Ch0();
+    if (led.isNull())
+        return;
+    // Both states are placed by the lit picture's size; a half pixel stays.
+    const QImage lit = msLED_Ch1();
+    const QSize size = lit.isNull() ? led.size() : lit.size();
+    QPainter g(this);
+    g.drawImage(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), led);
+}
+
+void msCheckClass::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    SetValue(!mValue);
+    emit Clicked();
+}
+
+void msCheckClass::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}

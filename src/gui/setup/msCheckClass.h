@@ -1,0 +1,31 @@
+#pragma once
+// The LED check box of the MIDI setup window: a press flips its value and
+// raises Clicked. It makes itself 20 x 20 when it opens.
+
+#include <QWidget>
+
+class msCheckClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit msCheckClass(QWidget* parent = nullptr);
+
+    static constexpr int OPEN_SIZE = 20;
+
+    bool mValue = false;
+
+    // Stores the value and repaints; raises nothing.
+    void SetValue(bool value);
+    void reDraw(bool erase);
+
+signals:
+    void Clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool opened_ = false;
+};
