@@ -42,6 +42,13 @@ extern bool DataFileUnreadable;
 // found from byte 15 (counted from 1) on; empty when there is no such pair.
 QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
                               const QByteArray& data);
+// The records a writer put between two markers: the bytes after the first
+// start marker up to the end marker that follows a whole number of records of
+// recordSize bytes, at the end of the data or, when more follows, the first
+// such one. Text inside the records that reads like the end marker is data.
+// Data laid out otherwise is cut as GET_DATA_FROM_FILE cuts it.
+QByteArray GET_RECORDS_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
+                                 const QByteArray& data, qsizetype recordSize);
 
 // All-banks file.
 // Banks 0 to 2 of bank memory, 128 blocks each, as held.

@@ -81,6 +81,25 @@ TEST_F(AppDataFile, BanksAtQuitAreTheBanksOfTheNextStart)
               written);
 }
 
+TEST_F(AppDataFile, AProgramNamedLikeTheEndMarkerComesBackWithEveryOther)
+{
+    fixture::fillBankMemory(3);
+    Declaration_Module::ZUV_PROG[0][10]->SetName("< Zuvov  Data");
+    QList<QByteArray> saved;
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            saved << slot(b, p);
+    PreSave_App();
+
+    fixture::fillBankMemory(4);
+    startUp();
+    int same = 0;
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            same += slot(b, p) == saved[b * 128 + p];
+    EXPECT_EQ(same, 384);
+}
+
 TEST_F(AppDataFile, ContentThatIsNotAUsableFileGivesTheFactoryBanks)
 {
     const QByteArray saved = fixture::allBanks(6);
