@@ -11,7 +11,9 @@
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QStringList>
 #include <exception>
 
 namespace Migration_Module {
@@ -34,6 +36,17 @@ namespace {
 
 bool g_asking = false;
 
+// The files that the saves at quit could not write, while QuitApp collects them.
+bool g_collecting = false;
+QStringList g_unwritten;
+
+QString unwrittenMessage(const QStringList& files)
+{
+    return QStringLiteral("Some files could not be written, so the changes they hold from this session are lost:\n\n")
+           + files.join(QLatin1Char('\n'))
+           + QStringLiteral("\n\nMake sure that their folders can be written and that the disk has free space.");
+}
+
 // Each writing step runs on its own: one that fails does not keep the files
 // after it from being written.
 template <class Step>
@@ -49,6 +62,13 @@ void write(const char* what, Step&& step)
 }
 
 } // namespace
+
+void FileNotWritten(const QString& what, const QString& path)
+{
+    qWarning().noquote() << what << "could not be written:" << path;
+    if (g_collecting)
+        g_unwritten.append(what + QStringLiteral(": ") + QDir::toNativeSeparators(path));
+}
 
 bool QuitApp()
 {
@@ -67,6 +87,8 @@ bool QuitApp()
     // The per-model file names keep following the model this run started with
     // (App::RUN_MODEL), so a model change made during the run cannot put this
     // run's data under the other model's names.
+    g_unwritten.clear();
+    g_collecting = true;
     write("library autosave", [] {
         if (new_sup_module::PLIB)
             new_sup_module::PLIB->PreSave_Lib();
@@ -78,6 +100,10 @@ bool QuitApp()
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });
     write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
+    g_collecting = false;
+    if (!g_unwritten.isEmpty())
+        Dialogs::MsgBox(unwrittenMessage(g_unwritten), Dialogs::IconExclamation);
+    g_unwritten.clear();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/BundleItems.h"
 #include "app/Declaration_Module.h"
+#include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "app/OSUpdateView.h"
 #include "dialogs/QSnapShots.h"
@@ -102,6 +103,7 @@ QByteArray bankData(long long bank)
 }
 
 const QString kBanksNotComplete = QStringLiteral("Program Banks not complete!");
+const QString kBankData = QStringLiteral("Bank data");
 
 } // namespace
 
@@ -445,10 +447,6 @@ QByteArray CollectAllData()
 
 void PreSave_App()
 {
-    // A file that could not be read at start-up holds banks this run never
-    // saw; it is left for the user to recover.
-    if (DataFileUnreadable)
-        return;
     const QByteArray data = CollectAllData();
     if (data.isEmpty())
         return;
@@ -456,7 +454,19 @@ void PreSave_App()
         Dialogs::MsgBox(kBanksNotComplete);
         return;
     }
-    NewRejModule::Save_PREFER(Declaration_Module::Data_File_Name(), data);
+    const QString name = Declaration_Module::Data_File_Name();
+    const QString path = NewRejModule::PREFER_FOLDER() + name;
+    // A file that could not be read at start-up holds banks this run never
+    // saw: it is moved aside before it is first replaced.
+    if (DataFileUnreadable) {
+        if (!NewRejModule::KeepUnreadable(path)) {
+            Migration_Module::FileNotWritten(kBankData, path);
+            return;
+        }
+        DataFileUnreadable = false;
+    }
+    if (!NewRejModule::Save_PREFER(name, data))
+        Migration_Module::FileNotWritten(kBankData, path);
 }
 
 void PreLoad_App(const QByteArray& content)
@@ -472,29 +482,34 @@ void PreLoad_App(const QByteArray& content)
                                                            : zuvovbanksKB(),
         BLOCK_SIZE);
 
-    DataFileUnreadable = false;
+    // Whether the file was there but did not give every program of the banks.
+    bool damaged = false;
     if (content.size() < 100) {
-        // An empty content may stand for a file that is there but unreadable:
-        // that one must survive this run.
         if (content.isEmpty()) {
+            // No bytes may stand for a file that is there but unreadable.
             WholeFile::Status status;
             NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name(), &status);
-            if (status == WholeFile::Status::Unreadable) {
-                DataFileUnreadable = true;
-                Dialogs::MsgBox(QStringLiteral("The bank data file could not be read, so the factory banks are "
-                                               "loaded and the file will be left as it is:\n")
-                                    + NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name(),
-                                Dialogs::IconExclamation);
-            }
+            damaged = status == WholeFile::Status::Unreadable;
+        } else {
+            damaged = true;
         }
         loadBanks(factory, QByteArray());
-        return;
+    } else {
+        const QByteArray section = GET_RECORDS_FROM_FILE(DATA_START, DATA_END, content, BLOCK_SIZE);
+        if (section.size() > 1000)
+            loadBanks(section, factory);
+        else
+            loadBanks(factory, QByteArray());
+        damaged = section.size() < ALL_BANKS_SIZE;
     }
-    const QByteArray section = GET_RECORDS_FROM_FILE(DATA_START, DATA_END, content, BLOCK_SIZE);
-    if (section.size() > 1000)
-        loadBanks(section, factory);
-    else
-        loadBanks(factory, QByteArray());
+    DataFileUnreadable = damaged;
+    if (damaged)
+        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
+                            QStringLiteral("The bank data file could not be read whole, so the banks hold the "
+                                           "factory programs where it failed."),
+                            QStringLiteral("the banks are next saved"),
+                            NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name()),
+                        Dialogs::IconExclamation);
 }
 
 } // namespace ZOR_FileL_Module

@@ -35,7 +35,7 @@ extern QString FILEMANDialogTitle;
 // The messages of the last split system-exclusive file, each F0 ... F7, in file order.
 extern QList<QByteArray> SysexCol;
 // Set when the application data file was there at start-up but could not be
-// read: it is then never overwritten at quit.
+// read whole: before it is first replaced, it is kept beside itself.
 extern bool DataFileUnreadable;
 
 // The bytes strictly between the first start marker and the first end marker
@@ -102,7 +102,8 @@ bool Load_Snap_File(const QByteArray& data);
 // Application data file.
 // The whole file for bank memory; empty when a program of banks 0 to 2 has no block.
 QByteArray CollectAllData();
-// Writes the file at quit; drops every failure.
+// Writes the file at quit; a file that could not be written is reported to
+// Migration_Module::FileNotWritten.
 void PreSave_App();
 // Restores bank memory from the file's content, or from the factory banks.
 void PreLoad_App(const QByteArray& content);
