@@ -72,7 +72,8 @@ void FileNotWritten(const QString& what, const QString& path)
 
 bool QuitApp()
 {
-    if (QUITED)
+    // A copy that found another one running has nothing of its own to write.
+    if (QUITED || App::OTHER_COPY)
         return false;
     if (g_asking)
         return true;
