@@ -7,6 +7,7 @@
 #include "app/Files_Module.h"
 #include "app/Migration_Module.h"
 #include "midi/ZZZZZ.h"
+#include "platform/WholeFile.h"
 #include "app/NewRejModule.h"
 #include "app/SettingsText.h"
 #include "support/FileSizeLimit.h"
@@ -14,6 +15,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using fixture::path;
 using fixture::readFile;
@@ -139,4 +145,33 @@ TEST(WholeFileWrite, AWriteThatCannotTakeEveryByteFailsAndLeavesTheOldFileWhole)
                 << "no temporary file left";
         }
     }
+}
+
+TEST(WholeFileWrite, ASaveCutOffHalfWayLeavesOnlyATemporaryFileThatIsRecognisedAsALeftover)
+{
+    const QString folder = TestEnvironment::dataFolder() + QStringLiteral("/cut");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/zuvovsa_dsk.dat");
+    writeFile(file, "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        // The process ends in the middle of the write, as in a crash.
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        WholeFile::write(file, QByteArray(98330, 'n'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was cut off";
+    EXPECT_EQ(readFile(file), QByteArray("old"));
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 2);
+    const QString temporary = left.first() == QStringLiteral("zuvovsa_dsk.dat") ? left.last() : left.first();
+    EXPECT_TRUE(WholeFile::isTemporaryName(temporary)) << temporary.toStdString();
+    EXPECT_EQ(WholeFile::removeLeftovers(folder), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zuvovsa_dsk.dat")});
 }
