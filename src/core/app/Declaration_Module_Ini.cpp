@@ -82,7 +82,7 @@ void writeIni()
     lines[48] = Declarations::sss[48];
     lines[49] = NumberText(ModuleNew::ZUVOV_MODEL);
     if (!SettingsText::WriteFile(iniPath(), SettingsText::JoinLines(lines)))
-        Migration_Module::FileNotWritten(QStringLiteral("General settings"), iniPath());
+        Migration_Module::FileNotWritten(QStringLiteral("general settings"), iniPath());
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QList>
 #include <QStringList>
 #include <exception>
 
@@ -37,14 +39,31 @@ namespace {
 bool g_asking = false;
 
 // The files that the saves at quit could not write, while QuitApp collects them.
+struct Unwritten {
+    QString what;
+    QString path;
+};
 bool g_collecting = false;
-QStringList g_unwritten;
+QList<Unwritten> g_unwritten;
 
-QString unwrittenMessage(const QStringList& files)
+// The files grouped by their folders, in the order they were written.
+QString unwrittenMessage(const QList<Unwritten>& files)
 {
-    return QStringLiteral("Some files could not be written, so the changes they hold from this session are lost:\n\n")
-           + files.join(QLatin1Char('\n'))
-           + QStringLiteral("\n\nMake sure that their folders can be written and that the disk has free space.");
+    QStringList folders;
+    for (const Unwritten& file : files) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(file.path).absolutePath() + QLatin1Char('/'));
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    QString text = QStringLiteral("Some files could not be written, so the changes they hold from this session are lost.");
+    for (const QString& folder : folders) {
+        text += QStringLiteral("\n\nIn ") + folder + QLatin1Char(':');
+        for (const Unwritten& file : files)
+            if (QDir::toNativeSeparators(QFileInfo(file.path).absolutePath() + QLatin1Char('/')) == folder)
+                text += QStringLiteral("\n    ") + QFileInfo(file.path).fileName() + QStringLiteral(" (") + file.what
+                        + QLatin1Char(')');
+    }
+    return text + QStringLiteral("\n\nMake sure that these folders can be written and that the disk has free space.");
 }
 
 // Each writing step runs on its own: one that fails does not keep the files
@@ -65,9 +84,9 @@ void write(const char* what, Step&& step)
 
 void FileNotWritten(const QString& what, const QString& path)
 {
-    qWarning().noquote() << what << "could not be written:" << path;
+    qWarning().noquote() << "Could not write the" << what << "file:" << path;
     if (g_collecting)
-        g_unwritten.append(what + QStringLiteral(": ") + QDir::toNativeSeparators(path));
+        g_unwritten.append({what, path});
 }
 
 bool QuitApp()

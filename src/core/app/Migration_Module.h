@@ -15,7 +15,7 @@ QString GetFolderPath(const QFileInfo& item);
 bool Save_File(const QString& path, const QByteArray& data);
 
 // A save that could not write its file reports it here: what the file holds
-// ("Bank data") and its path. The saves that QuitApp makes are collected and
+// ("bank data") and its path. The saves that QuitApp makes are collected and
 // named to the user in one message once they are all done.
 void FileNotWritten(const QString& what, const QString& path);
 

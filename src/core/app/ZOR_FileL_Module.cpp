@@ -103,7 +103,7 @@ QByteArray bankData(long long bank)
 }
 
 const QString kBanksNotComplete = QStringLiteral("Program Banks not complete!");
-const QString kBankData = QStringLiteral("Bank data");
+const QString kBankData = QStringLiteral("bank data");
 
 } // namespace
 

@@ -301,7 +301,7 @@ void Library_Class::PreLoad_Lib()
 
 void Library_Class::PreSave_Lib()
 {
-    const QString what = QStringLiteral("Program library");
+    const QString what = QStringLiteral("program library");
     if (keepAutosave_) {
         if (!NewRejModule::KeepUnreadable(autosavePath())) {
             Migration_Module::FileNotWritten(what, autosavePath());

@@ -160,7 +160,7 @@ void PhantomClass::PreSave_PHANTOM(const QString& path)
 {
     if (uCount < 0)
         return;
-    const QString what = QStringLiteral("Phantom banks");
+    const QString what = QStringLiteral("phantom banks");
     if (!keepFile_.isEmpty() && sameFile(path, keepFile_)) {
         if (!NewRejModule::KeepUnreadable(path)) {
             Migration_Module::FileNotWritten(what, path);

@@ -45,14 +45,18 @@ TEST(Quit, FilesThatCouldNotBeWrittenAreNamedWithTheirPlacesInOneMessage)
     const QStringList messages = TestEnvironment::dialogs().messages();
     ASSERT_EQ(messages.size(), 2) << messages.join(QStringLiteral("\n---\n")).toStdString();
     EXPECT_EQ(messages[0], QStringLiteral("Are you sure you want to exit?"));
-    const QString report = messages[1];
-    const QString files[] = {
-        folder + QStringLiteral("viruverizu2lib.ini"), folder + QStringLiteral("zv08_phantombanks.dat"),
-        folder + QStringLiteral("zuvovsa_dsk.dat"), settingsFile("zizadeze.ini"), settingsFile("deviridad.ini"),
-    };
-    for (const QString& file : files)
-        EXPECT_TRUE(report.contains(QDir::toNativeSeparators(file))) << file.toStdString() << "\n"
-                                                                     << report.toStdString();
+    const QString dataFolder = QDir::toNativeSeparators(folder);
+    const QString settingsFolder = QDir::toNativeSeparators(NewRejModule::app_App_Path());
+    EXPECT_EQ(messages[1],
+              QStringLiteral("Some files could not be written, so the changes they hold from this session are lost.\n\n"
+                             "In ") + dataFolder + QStringLiteral(":\n"
+                             "    viruverizu2lib.ini (program library)\n"
+                             "    zv08_phantombanks.dat (phantom banks)\n"
+                             "    zuvovsa_dsk.dat (bank data)\n\n"
+                             "In ") + settingsFolder + QStringLiteral(":\n"
+                             "    zizadeze.ini (general settings)\n"
+                             "    deviridad.ini (MIDI settings)\n\n"
+                             "Make sure that these folders can be written and that the disk has free space."));
     EXPECT_EQ(fixture::readFile(settingsFile("zizadeze.ini")), oldSettings) << "the old file stays";
 }
 
