@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
 #include <cerrno>
