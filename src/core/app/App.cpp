@@ -17,7 +17,12 @@ long long FilesModel()
 
 QString PREF_FOLDER()
 {
-    switch (FilesModel()) {
+    return PrefFolderName(FilesModel());
+}
+
+QString PrefFolderName(long long model)
+{
+    switch (model) {
     case ModuleNew::MODEL_DESKTOP:
         return QStringLiteral("Zozed ive");
     case ModuleNew::MODEL_X4:

@@ -44,10 +44,23 @@ extern long long DB_X;
 extern long long DB_Y;
 extern long long m_Ticks; // ticks of 1/60 second
 
-// The open event: creates the single-instance objects and reads the settings
-// and data files. Every step runs even when an earlier one failed.
-void Event_Open();
-// Starts MIDI (client, ports, the saved devices); runs once.
+// The model's folder name for a model value (PREF_FOLDER for the run's model).
+QString PrefFolderName(long long model);
+
+// Set when start-up found another copy of the program running with the same
+// files: this copy then reads, writes and opens nothing, and leaves.
+extern bool OTHER_COPY;
+
+// The open event. First makes sure that no other copy of the program runs with
+// the same files (a lock in the preferences folder, held for the whole run; a
+// copy that crashed leaves no valid lock) and removes what interrupted saves
+// left in the program's folders; then creates the single-instance objects and
+// reads the settings and data files, every step running even when an earlier
+// one failed. False, after telling the user, when another copy runs: nothing
+// has been read or set up then.
+bool Event_Open();
+// Starts MIDI (client, ports, the saved devices); runs once, and never in a
+// copy that found another one running.
 void OpenMIDI();
 // Reads the settings, settles the model and restores bank memory; called by Event_Open.
 void StartMeUp();

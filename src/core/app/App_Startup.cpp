@@ -22,16 +22,22 @@
 #include "performance/Key_Piano_Module.h"
 #include "phantom/PhantomClass.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/WholeFile.h"
 #include "program/Declaration_Module.h"
 #include "program/Declarations.h"
 #include "program/MH_Program.h"
 #include "program/MapModule.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QLockFile>
 #include <exception>
+#include <memory>
 
 namespace App {
 
+bool OTHER_COPY = false;
 long long DB_X = 0;
 long long DB_Y = 0;
 long long m_Ticks = 0;
@@ -65,6 +71,43 @@ void ensureBlock(ProgramRef& program)
         program = std::make_shared<MH_Program>();
     if (!program->Data || program->Data->size() != MH_Program::BLOCK_SIZE)
         program->SetData(QByteArray(MH_Program::BLOCK_SIZE, '\0'));
+}
+
+// The lock that tells other copies of the program that this one uses the
+// files; held until the program ends.
+std::unique_ptr<QLockFile> g_filesLock;
+
+enum class Claim { Taken, OtherCopy, NoLock };
+
+Claim claimFiles()
+{
+    if (g_filesLock)
+        return Claim::Taken;
+    // Every copy that shares the settings or data files shares this folder.
+    const QString folder = NewRejModule::app_Pref_Path();
+    QDir().mkpath(folder);
+    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("Zuvov Varnel.lock"));
+    // A copy holds the lock however long it runs; only the lock of a copy
+    // that no longer runs counts as stale, and is taken over at once.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        g_filesLock = std::move(lock);
+        return Claim::Taken;
+    }
+    if (lock->error() == QLockFile::LockFailedError)
+        return Claim::OtherCopy;
+    qWarning().noquote() << "No lock could be made, so another copy of the program would go unnoticed:"
+                         << lock->fileName();
+    return Claim::NoLock;
+}
+
+// Temporary files of saves that a crash or a power cut interrupted. Only
+// while this copy holds the lock can none of them belong to a save under way.
+void removeLeftovers()
+{
+    WholeFile::removeLeftovers(NewRejModule::app_App_Path());
+    for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD, ModuleNew::MODEL_X4})
+        WholeFile::removeLeftovers(NewRejModule::app_Pref_Path() + PrefFolderName(model));
 }
 
 } // namespace
@@ -101,8 +144,22 @@ void StartMeUp()
     });
 }
 
-void Event_Open()
+bool Event_Open()
 {
+    switch (claimFiles()) {
+    case Claim::OtherCopy:
+        OTHER_COPY = true;
+        Dialogs::MsgBox(QStringLiteral("Zuvov Varnel is already running.\n\nOnly one copy at a time can use the "
+                                       "program's files and the instrument, so this one quits without changing "
+                                       "anything."),
+                        Dialogs::IconExclamation);
+        return false;
+    case Claim::Taken:
+        removeLeftovers();
+        break;
+    case Claim::NoLock:
+        break;
+    }
     step("drag coordinator", [] {
         if (!Additions_Module::DRAG_P)
             Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
@@ -142,12 +199,13 @@ void Event_Open()
         if (!FileH::PhC)
             FileH::PhC = std::make_unique<PhantomClass>();
     });
+    return true;
 }
 
 void OpenMIDI()
 {
     static bool opened = false;
-    if (opened)
+    if (opened || OTHER_COPY)
         return;
     opened = true;
     step("MIDI", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });

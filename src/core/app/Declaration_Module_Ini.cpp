@@ -2,6 +2,7 @@
 // value per line, shared by every model.
 
 #include "app/Declaration_Module.h"
+#include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "app/SettingsText.h"
 #include "midi/Declarations.h"
@@ -81,7 +82,7 @@ void writeIni()
     lines[48] = Declarations::sss[48];
     lines[49] = NumberText(ModuleNew::ZUVOV_MODEL);
     if (!SettingsText::WriteFile(iniPath(), SettingsText::JoinLines(lines)))
-        qWarning() << "The general settings file could not be written:" << iniPath();
+        Migration_Module::FileNotWritten(QStringLiteral("general settings"), iniPath());
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
 #include <exception>
 
 namespace Migration_Module {
@@ -34,6 +38,34 @@ namespace {
 
 bool g_asking = false;
 
+// The files that the saves at quit could not write, while QuitApp collects them.
+struct Unwritten {
+    QString what;
+    QString path;
+};
+bool g_collecting = false;
+QList<Unwritten> g_unwritten;
+
+// The files grouped by their folders, in the order they were written.
+QString unwrittenMessage(const QList<Unwritten>& files)
+{
+    QStringList folders;
+    for (const Unwritten& file : files) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(file.path).absolutePath() + QLatin1Char('/'));
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    QString text = QStringLiteral("Some files could not be written, so the changes they hold from this session are lost.");
+    for (const QString& folder : folders) {
+        text += QStringLiteral("\n\nIn ") + folder + QLatin1Char(':');
+        for (const Unwritten& file : files)
+            if (QDir::toNativeSeparators(QFileInfo(file.path).absolutePath() + QLatin1Char('/')) == folder)
+                text += QStringLiteral("\n    ") + QFileInfo(file.path).fileName() + QStringLiteral(" (") + file.what
+                        + QLatin1Char(')');
+    }
+    return text + QStringLiteral("\n\nMake sure that these folders can be written and that the disk has free space.");
+}
+
 // Each writing step runs on its own: one that fails does not keep the files
 // after it from being written.
 template <class Step>
@@ -50,9 +82,17 @@ void write(const char* what, Step&& step)
 
 } // namespace
 
+void FileNotWritten(const QString& what, const QString& path)
+{
+    qWarning().noquote() << "Could not write the" << what << "file:" << path;
+    if (g_collecting)
+        g_unwritten.append({what, path});
+}
+
 bool QuitApp()
 {
-    if (QUITED)
+    // A copy that found another one running has nothing of its own to write.
+    if (QUITED || App::OTHER_COPY)
         return false;
     if (g_asking)
         return true;
@@ -67,6 +107,8 @@ bool QuitApp()
     // The per-model file names keep following the model this run started with
     // (App::RUN_MODEL), so a model change made during the run cannot put this
     // run's data under the other model's names.
+    g_unwritten.clear();
+    g_collecting = true;
     write("library autosave", [] {
         if (new_sup_module::PLIB)
             new_sup_module::PLIB->PreSave_Lib();
@@ -78,6 +120,10 @@ bool QuitApp()
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });
     write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
+    g_collecting = false;
+    if (!g_unwritten.isEmpty())
+        Dialogs::MsgBox(unwrittenMessage(g_unwritten), Dialogs::IconExclamation);
+    g_unwritten.clear();
     return false;
 }
 

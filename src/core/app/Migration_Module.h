@@ -14,11 +14,17 @@ QString GetFolderPath(const QFileInfo& item);
 // false with the old file intact otherwise.
 bool Save_File(const QString& path, const QByteArray& data);
 
+// A save that could not write its file reports it here: what the file holds
+// ("bank data") and its path. The saves that QuitApp makes are collected and
+// named to the user in one message once they are all done.
+void FileNotWritten(const QString& what, const QString& path);
+
 // True once the user has confirmed the exit; never cleared.
 extern bool QUITED;
 
 // Asks once whether to exit and, on Yes, writes the program's state and shuts
-// MIDI down. Returns true when the close is to be cancelled. After a Yes every
+// MIDI down; files it could not write are then named in one message. Returns
+// true when the close is to be cancelled. After a Yes every
 // later call lets the close through at once; a call made while the question is
 // still open is cancelled.
 bool QuitApp();

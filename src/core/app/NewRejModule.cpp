@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -73,6 +74,33 @@ QByteArray Load_PREFER(const QString& name, WholeFile::Status* status)
     if (status)
         *status = r.status;
     return r.data;
+}
+
+QString UnreadableKeepPath(const QString& path)
+{
+    const QString first = path + QStringLiteral(".unreadable");
+    QString candidate = first;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = first + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
+
+bool KeepUnreadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return false;
+    return QFile::rename(path, UnreadableKeepPath(path));
+}
+
+QString UnreadableNotice(const QString& instead, const QString& whenSaved, const QString& path)
+{
+    return instead + QStringLiteral("\n\nThe file is not lost: when ") + whenSaved
+           + QStringLiteral(", it is first kept in its folder as \"")
+           + QFileInfo(UnreadableKeepPath(path)).fileName() + QStringLiteral("\".\n\n")
+           + QDir::toNativeSeparators(path);
 }
 
 } // namespace NewRejModule

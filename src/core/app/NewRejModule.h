@@ -30,4 +30,17 @@ bool Save_PREFER(const QString& name, const QByteArray& block);
 // is missing, empty or unreadable. status, when given, tells those apart.
 QByteArray Load_PREFER(const QString& name, WholeFile::Status* status = nullptr);
 
+// A data file that was there at start-up but could not be read (or held less
+// than its reader needs) still holds the user's data: before anything is
+// first written in its place, it is moved aside, beside itself, to its name
+// followed by ".unreadable" (then ".unreadable-2", "-3", ... when taken).
+QString UnreadableKeepPath(const QString& path);
+// Moves the file at path to UnreadableKeepPath(path). True when nothing is in
+// the way of a write any more (also when nothing is there); false when the
+// file could not be moved, or a folder stands there (folders are not moved).
+bool KeepUnreadable(const QString& path);
+// What the user is told once at start-up about such a file: what the run does
+// instead (a sentence), when it is moved aside and to which name, and the path.
+QString UnreadableNotice(const QString& instead, const QString& whenSaved, const QString& path);
+
 } // namespace NewRejModule

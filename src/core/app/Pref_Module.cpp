@@ -16,6 +16,14 @@ namespace {
 constexpr int kLinesKept = 41;
 constexpr int kTextLines = 6;
 
+constexpr int kWheelStep = 0;
+constexpr long long kDefaultWheelStep = 1;
+// A parameter value is one byte: no step needs to be larger.
+constexpr long long kLargestWheelStep = 255;
+constexpr int kDragMode = 1;
+constexpr long long kDefaultDragMode = 0; // circular
+constexpr long long kLastDragMode = 2;
+
 // A file that was there but could not be read is never replaced in this run.
 SettingsText::ReadStatus g_found = SettingsText::ReadStatus::Missing;
 
@@ -43,6 +51,13 @@ void readPref(const QString& path)
         PrefColor[j] = SettingsText::LineAt(file.lines, j);
     for (int k = 0; k < int(Pref_Control.size()); ++k)
         Pref_Control[k] = SettingsText::LeadingNumber(SettingsText::LineAt(file.lines, k + kTextLines));
+    // A damaged file must not stop the controls: a wheel step of 0 changes
+    // nothing, and one beyond a value's whole range only jumps to its ends.
+    const long long wheel = Pref_Control[kWheelStep];
+    if (wheel == 0 || wheel < -kLargestWheelStep || wheel > kLargestWheelStep)
+        Pref_Control[kWheelStep] = kDefaultWheelStep;
+    if (Pref_Control[kDragMode] < 0 || Pref_Control[kDragMode] > kLastDragMode)
+        Pref_Control[kDragMode] = kDefaultDragMode;
 }
 
 void writePref(const QString& path)

@@ -10,8 +10,10 @@
 namespace Pref_Module {
 
 // 21 integers. Element 0: the signed step of one mouse-wheel notch (+1: scrolling
-// down raises values, -1: scrolling up does). Element 1: knob motion, 0 circular,
-// 1 linear vertical, 2 linear vertical and horizontal.
+// down raises values, -1: scrolling up does; read from the file when it is 1 to
+// 255 either way, else 1). Element 1: knob motion, 0 circular, 1 linear
+// vertical, 2 linear vertical and horizontal (read as 0 when the file holds
+// another). Elements 2 to 20 are kept as read.
 extern std::array<long long, 21> Pref_Control;
 // Lines 1 to 6 of the preference file (elements 0 to 5), carried through unchanged.
 extern std::array<QByteArray, 21> PrefColor;

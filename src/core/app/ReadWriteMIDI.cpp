@@ -8,6 +8,7 @@
 // end with a line feed; a carriage return before it is accepted.
 
 #include "app/Declaration_Module.h"
+#include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
@@ -145,7 +146,8 @@ void writeSettings()
     if (path.isEmpty() || path == g_unreadablePath)
         return;
     // The old file stays whole until the new one is complete.
-    WholeFile::write(path, formatSettings());
+    if (!WholeFile::write(path, formatSettings()))
+        Migration_Module::FileNotWritten(QStringLiteral("MIDI settings"), path);
 }
 
 } // namespace

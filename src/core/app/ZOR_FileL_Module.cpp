@@ -2,6 +2,7 @@
 
 #include "app/BundleItems.h"
 #include "app/Declaration_Module.h"
+#include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "app/OSUpdateView.h"
 #include "dialogs/QSnapShots.h"
@@ -102,6 +103,7 @@ QByteArray bankData(long long bank)
 }
 
 const QString kBanksNotComplete = QStringLiteral("Program Banks not complete!");
+const QString kBankData = QStringLiteral("bank data");
 
 } // namespace
 
@@ -119,6 +121,32 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& e
     if (e < from)
         return QByteArray();
     return data.mid(from, e - from);
+}
+
+QByteArray GET_RECORDS_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
+                                 const QByteArray& data, qsizetype recordSize)
+{
+    if (startMarker.isEmpty() || endMarker.isEmpty() || recordSize <= 0)
+        return QByteArray();
+    const qsizetype s = data.indexOf(startMarker);
+    if (s < 0)
+        return QByteArray();
+    const qsizetype from = s + startMarker.size();
+    const auto endAt = [&](qsizetype at) {
+        return at + endMarker.size() <= data.size() && QByteArrayView(data).sliced(at, endMarker.size()) == endMarker;
+    };
+    // Names inside the records are the user's text and may read like a marker,
+    // so the end marker is looked for only where a writer puts it: after the
+    // last record, at the very end of the file ...
+    const qsizetype last = data.size() - endMarker.size();
+    if (last >= from && (last - from) % recordSize == 0 && endAt(last))
+        return data.mid(from, last - from);
+    // ... or followed by more (a second section, the library's category names).
+    for (qsizetype at = from + recordSize; at + endMarker.size() <= data.size(); at += recordSize)
+        if (endAt(at))
+            return data.mid(from, at - from);
+    // A file made otherwise: the first end marker, as always.
+    return GET_DATA_FROM_FILE(startMarker, endMarker, data);
 }
 
 // ---- All-banks file -------------------------------------------------------
@@ -147,12 +175,14 @@ QByteArray Save_Zuvov_All_Banks()
 
 void Load_Zuvov_All(const QByteArray& data)
 {
-    const QByteArray section = GET_DATA_FROM_FILE(DATA_START, DATA_END, data);
+    const QByteArray section = GET_RECORDS_FROM_FILE(DATA_START, DATA_END, data, BLOCK_SIZE);
     if (section.size() != ALL_BANKS_SIZE)
         return;
     Load_Zuvov_Data(section);
     if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4) {
-        const QByteArray fourth = GET_DATA_FROM_FILE(X4_START, X4_END, data);
+        // The fourth bank's section follows the first one.
+        const qsizetype after = data.indexOf(DATA_START) + DATA_START.size() + ALL_BANKS_SIZE + DATA_END.size();
+        const QByteArray fourth = GET_RECORDS_FROM_FILE(X4_START, X4_END, data.mid(after), BLOCK_SIZE);
         if (fourth.size() == BANK_DATA_SIZE)
             Load_Zuvov_Bank_Data(3, fourth);
     }
@@ -253,12 +283,32 @@ void Filter_Program_Single(const QByteArray& data)
     }
 }
 
+namespace {
+
+// The one message of a single program file. A writer puts it at the start of
+// the file (one stray byte before or after it is accepted); a bare program
+// block may hold F7 anywhere, so its ends are taken where they stand. Other
+// files: from the first F0 to the first F7 from byte 15 on.
+QByteArray singleProgramMessage(const QByteArray& data)
+{
+    for (const qsizetype length : {300, 298, BLOCK_SIZE}) {
+        for (const qsizetype at : {0, 1}) {
+            const qsizetype left = data.size() - at - length;
+            if (left < 0 || left + at > 1)
+                continue;
+            if (data.at(at) == F0 && data.at(at + length - 1) == F7)
+                return data.mid(at, length);
+        }
+    }
+    const QByteArray inner = GET_DATA_FROM_FILE(QByteArray(1, F0), QByteArray(1, F7), data);
+    return inner.isEmpty() ? QByteArray() : F0 + inner + F7;
+}
+
+} // namespace
+
 QByteArray SingleProgramBlock(const QByteArray& data)
 {
-    const QByteArray inner = GET_DATA_FROM_FILE(QByteArray(1, F0), QByteArray(1, F7), data);
-    if (inner.isEmpty())
-        return QByteArray();
-    const QByteArray message = F0 + inner + F7;
+    const QByteArray message = singleProgramMessage(data);
     switch (message.size()) {
     case 298: // edit-buffer dump
         return ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE));
@@ -372,7 +422,7 @@ void Load_ProgramSnaps(const QByteArray& data)
 
 bool Load_Snap_File(const QByteArray& data)
 {
-    const QByteArray section = GET_DATA_FROM_FILE(LIBR_START, LIBR_END, data);
+    const QByteArray section = GET_RECORDS_FROM_FILE(LIBR_START, LIBR_END, data, BLOCK_SIZE);
     if (section.isEmpty())
         return false;
     const qsizetype n = section.size() / BLOCK_SIZE;
@@ -397,10 +447,6 @@ QByteArray CollectAllData()
 
 void PreSave_App()
 {
-    // A file that could not be read at start-up holds banks this run never
-    // saw; it is left for the user to recover.
-    if (DataFileUnreadable)
-        return;
     const QByteArray data = CollectAllData();
     if (data.isEmpty())
         return;
@@ -408,7 +454,19 @@ void PreSave_App()
         Dialogs::MsgBox(kBanksNotComplete);
         return;
     }
-    NewRejModule::Save_PREFER(Declaration_Module::Data_File_Name(), data);
+    const QString name = Declaration_Module::Data_File_Name();
+    const QString path = NewRejModule::PREFER_FOLDER() + name;
+    // A file that could not be read at start-up holds banks this run never
+    // saw: it is moved aside before it is first replaced.
+    if (DataFileUnreadable) {
+        if (!NewRejModule::KeepUnreadable(path)) {
+            Migration_Module::FileNotWritten(kBankData, path);
+            return;
+        }
+        DataFileUnreadable = false;
+    }
+    if (!NewRejModule::Save_PREFER(name, data))
+        Migration_Module::FileNotWritten(kBankData, path);
 }
 
 void PreLoad_App(const QByteArray& content)
@@ -417,35 +475,41 @@ void PreLoad_App(const QByteArray& content)
         for (ProgramRef& slot : ZUV_PROG[b])
             slot = std::make_shared<MH_Program>();
 
-    const QByteArray factory = GET_DATA_FROM_FILE(
+    const QByteArray factory = GET_RECORDS_FROM_FILE(
         DATA_START, DATA_END,
         ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP ? zuvovbanksDK()
         : ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4    ? X4_AllBanks()
-                                                           : zuvovbanksKB());
+                                                           : zuvovbanksKB(),
+        BLOCK_SIZE);
 
-    DataFileUnreadable = false;
+    // Whether the file was there but did not give every program of the banks.
+    bool damaged = false;
     if (content.size() < 100) {
-        // An empty content may stand for a file that is there but unreadable:
-        // that one must survive this run.
         if (content.isEmpty()) {
+            // No bytes may stand for a file that is there but unreadable.
             WholeFile::Status status;
             NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name(), &status);
-            if (status == WholeFile::Status::Unreadable) {
-                DataFileUnreadable = true;
-                Dialogs::MsgBox(QStringLiteral("The bank data file could not be read, so the factory banks are "
-                                               "loaded and the file will be left as it is:\n")
-                                    + NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name(),
-                                Dialogs::IconExclamation);
-            }
+            damaged = status == WholeFile::Status::Unreadable;
+        } else {
+            damaged = true;
         }
         loadBanks(factory, QByteArray());
-        return;
+    } else {
+        const QByteArray section = GET_RECORDS_FROM_FILE(DATA_START, DATA_END, content, BLOCK_SIZE);
+        if (section.size() > 1000)
+            loadBanks(section, factory);
+        else
+            loadBanks(factory, QByteArray());
+        damaged = section.size() < ALL_BANKS_SIZE;
     }
-    const QByteArray section = GET_DATA_FROM_FILE(DATA_START, DATA_END, content);
-    if (section.size() > 1000)
-        loadBanks(section, factory);
-    else
-        loadBanks(factory, QByteArray());
+    DataFileUnreadable = damaged;
+    if (damaged)
+        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
+                            QStringLiteral("The bank data file could not be read whole, so the banks hold the "
+                                           "factory programs where it failed."),
+                            QStringLiteral("the banks are next saved"),
+                            NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name()),
+                        Dialogs::IconExclamation);
 }
 
 } // namespace ZOR_FileL_Module

@@ -35,13 +35,20 @@ extern QString FILEMANDialogTitle;
 // The messages of the last split system-exclusive file, each F0 ... F7, in file order.
 extern QList<QByteArray> SysexCol;
 // Set when the application data file was there at start-up but could not be
-// read: it is then never overwritten at quit.
+// read whole: before it is first replaced, it is kept beside itself.
 extern bool DataFileUnreadable;
 
 // The bytes strictly between the first start marker and the first end marker
 // found from byte 15 (counted from 1) on; empty when there is no such pair.
 QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
                               const QByteArray& data);
+// The records a writer put between two markers: the bytes after the first
+// start marker up to the end marker that follows a whole number of records of
+// recordSize bytes, at the end of the data or, when more follows, the first
+// such one. Text inside the records that reads like the end marker is data.
+// Data laid out otherwise is cut as GET_DATA_FROM_FILE cuts it.
+QByteArray GET_RECORDS_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
+                                 const QByteArray& data, qsizetype recordSize);
 
 // All-banks file.
 // Banks 0 to 2 of bank memory, 128 blocks each, as held.
@@ -95,7 +102,8 @@ bool Load_Snap_File(const QByteArray& data);
 // Application data file.
 // The whole file for bank memory; empty when a program of banks 0 to 2 has no block.
 QByteArray CollectAllData();
-// Writes the file at quit; drops every failure.
+// Writes the file at quit; a file that could not be written is reported to
+// Migration_Module::FileNotWritten.
 void PreSave_App();
 // Restores bank memory from the file's content, or from the factory banks.
 void PreLoad_App(const QByteArray& content);

@@ -284,14 +284,14 @@ void Library_Class::PreLoad_Lib()
     WholeFile::Status status = WholeFile::Status::Missing;
     const QByteArray content = NewRejModule::Load_PREFER(AutosaveName(), &status);
     // A file that is there but holds no library is kept for the user to
-    // recover, not replaced by this run's library at quit.
+    // recover, not lost under this run's library.
     const qsizetype start = content.indexOf(kStart);
     const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
     if (status == WholeFile::Status::Unreadable || (!content.isEmpty() && !holdsLibrary)) {
         keepAutosave_ = true;
-        Dialogs::MsgBox(QStringLiteral("The program library file could not be read, so the library starts empty "
-                                       "and the file will be left as it is:\n")
-                            + autosavePath(),
+        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
+                            QStringLiteral("The program library file could not be read, so the library starts empty."),
+                            QStringLiteral("the library is next saved"), autosavePath()),
                         Dialogs::IconExclamation);
         return;
     }
@@ -301,7 +301,14 @@ void Library_Class::PreLoad_Lib()
 
 void Library_Class::PreSave_Lib()
 {
-    if (keepAutosave_)
-        return;
-    NewRejModule::Save_PREFER(AutosaveName(), file_Collect());
+    const QString what = QStringLiteral("program library");
+    if (keepAutosave_) {
+        if (!NewRejModule::KeepUnreadable(autosavePath())) {
+            Migration_Module::FileNotWritten(what, autosavePath());
+            return;
+        }
+        keepAutosave_ = false;
+    }
+    if (!NewRejModule::Save_PREFER(AutosaveName(), file_Collect()))
+        Migration_Module::FileNotWritten(what, autosavePath());
 }

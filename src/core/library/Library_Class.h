@@ -81,7 +81,7 @@ public:
     // when it holds no record.
     bool file_Load(const QByteArray& content);
     // Writes the autosave. A file that was there at start-up but could not be
-    // read, or did not hold a library, is left as it is.
+    // read, or did not hold a library, is first kept beside itself.
     void PreSave_Lib();
     // The 32 category headers.
     QByteArray cat_getCategories() const;
@@ -107,6 +107,6 @@ private:
     void file_Load_LibCaps();
     bool validCategory(long long category) const { return category >= 0 && category < CATEGORY_COUNT; }
     // Set when the autosave could not be read or held no library at start-up:
-    // it is then never overwritten.
+    // it is moved aside before it is first replaced.
     bool keepAutosave_ = false;
 };

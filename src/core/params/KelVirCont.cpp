@@ -9,7 +9,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -346,11 +348,16 @@ void KelVirCont::MouseUp(long long, long long y)
 
 bool KelVirCont::MouseWheel(long long delta)
 {
+    // The step may be any number; values stay far inside the 64-bit range, so
+    // bounding both by half of it keeps the sum exact wherever it matters.
+    constexpr long long half = std::numeric_limits<long long>::max() / 2;
+    const long long step = std::clamp(Pref_Module::Pref_Control[0], -half, half);
+    const long long value = std::clamp(xValue, -half, half);
     if (delta < 0) {
-        chValue = xValue - Pref_Module::Pref_Control[0];
+        chValue = value - step;
         Send_Change();
     } else if (delta > 0) {
-        chValue = xValue + Pref_Module::Pref_Control[0];
+        chValue = value + step;
         Send_Change();
     }
     return false;

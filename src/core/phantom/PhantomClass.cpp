@@ -1,6 +1,7 @@
 #include "phantom/PhantomClass.h"
 
 #include "app/FileH.h"
+#include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
@@ -65,9 +66,9 @@ PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
         // A file that is there but holds no collection is kept for the user to
         // recover, not replaced by this run's collection at quit.
         keepFile_ = path;
-        Dialogs::MsgBox(QStringLiteral("The phantom bank file could not be read, so a new collection is started "
-                                       "and the file will be left as it is:\n")
-                            + path,
+        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
+                            QStringLiteral("The phantom bank file could not be read, so a new collection is started."),
+                            QStringLiteral("the phantom banks are next saved"), path),
                         Dialogs::IconExclamation);
     }
     EXE_AddInitializedBank();
@@ -159,9 +160,16 @@ void PhantomClass::PreSave_PHANTOM(const QString& path)
 {
     if (uCount < 0)
         return;
-    if (!keepFile_.isEmpty() && sameFile(path, keepFile_))
-        return;
-    ZZZZZ::Save_Settings(path, Collection_Bytes());
+    const QString what = QStringLiteral("phantom banks");
+    if (!keepFile_.isEmpty() && sameFile(path, keepFile_)) {
+        if (!NewRejModule::KeepUnreadable(path)) {
+            Migration_Module::FileNotWritten(what, path);
+            return;
+        }
+        keepFile_.clear();
+    }
+    if (!ZZZZZ::Save_Settings(path, Collection_Bytes()))
+        Migration_Module::FileNotWritten(what, path);
 }
 
 void PhantomClass::Select_Bank()

@@ -36,8 +36,9 @@ public:
     long long phan_PROG = -1;
 
     // Writes the collection to the file at path; nothing for an empty
-    // collection, nor over a phantom bank file that could not be read at
-    // start-up. Failures are dropped.
+    // collection. A phantom bank file that could not be read at start-up is
+    // first kept beside itself. A file that could not be written is reported
+    // to Migration_Module::FileNotWritten.
     void PreSave_PHANTOM(const QString& path);
     // Replaces the collection with the one in the file at path; false, with the
     // collection left empty, when the file holds none.
@@ -65,7 +66,8 @@ public:
 
 private:
     // The phantom bank file as found at start-up when it was there but could
-    // not be read or held no collection: it is left for the user to recover.
+    // not be read or held no collection: it is moved aside, for the user to
+    // recover, before it is first replaced.
     QString keepFile_;
     void empty();
 };

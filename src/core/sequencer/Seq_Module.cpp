@@ -10,8 +10,10 @@ std::optional<QList<QByteArray>> SEQ_COL;
 
 void Load_Sequence_Templates(const QByteArray& text)
 {
-    const QByteArray data = ZOR_FileL_Module::GET_DATA_FROM_FILE(
-        ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END, text);
+    // A template's name comes first in its record: one that reads like the
+    // end marker must not end the list.
+    const QByteArray data = ZOR_FileL_Module::GET_RECORDS_FROM_FILE(
+        ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END, text, TEMPLATE_SIZE);
     SEQ_COL = QList<QByteArray>();
     if (SequenceTemplatesView* view = SequenceTemplatesView::Installed())
         view->ClearRows();

@@ -3,13 +3,18 @@
 #include "app/App.h"
 #include "app/Intr.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace App {
 
 void Start()
 {
-    Event_Open();
+    if (!Event_Open()) {
+        // Another copy runs: leave before anything is shown or opened.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        return;
+    }
     // MIDI starts once the splash is on screen: opening the ports is the
     // slowest step of start-up, and nothing is sent or received before the
     // splash's first tick 400 ms later.

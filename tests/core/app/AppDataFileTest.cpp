@@ -8,6 +8,7 @@
 #include "app/ZOR_FileL_Module.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,25 @@ TEST_F(AppDataFile, BanksAtQuitAreTheBanksOfTheNextStart)
               written);
 }
 
+TEST_F(AppDataFile, AProgramNamedLikeTheEndMarkerComesBackWithEveryOther)
+{
+    fixture::fillBankMemory(3);
+    Declaration_Module::ZUV_PROG[0][10]->SetName("< Zuvov  Data");
+    QList<QByteArray> saved;
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            saved << slot(b, p);
+    PreSave_App();
+
+    fixture::fillBankMemory(4);
+    startUp();
+    int same = 0;
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            same += slot(b, p) == saved[b * 128 + p];
+    EXPECT_EQ(same, 384);
+}
+
 TEST_F(AppDataFile, ContentThatIsNotAUsableFileGivesTheFactoryBanks)
 {
     const QByteArray saved = fixture::allBanks(6);
@@ -110,20 +130,62 @@ TEST_F(AppDataFile, ACutSectionKeepsItsWholeProgramsAndTakesTheRestFromTheFactor
     EXPECT_EQ(slot(2, 127), block(2, 127, DESKTOP_FACTORY));
 }
 
-TEST_F(AppDataFile, AFileThatCouldNotBeReadIsReportedAndNeverOverwritten)
+TEST_F(AppDataFile, AFileThatCouldNotBeReadIsKeptBesideItselfBeforeTheFirstSave)
 {
-    // Something that cannot be read stands where the file belongs.
+    const QString kept = dataFile() + QStringLiteral(".unreadable");
+    const struct {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"no markers", QByteArray(5000, 'x')},
+        {"a short file", QByteArray(50, 'x')},
+        {"a cut section", fixture::allBanksFile(fixture::allBanks(6).left(40000))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(kept);
+        TestEnvironment::dialogs().clear();
+        ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+        fixture::writeFile(dataFile(), c.content);
+        startUp();
+        ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+        const QString message = TestEnvironment::dialogs().messages().first();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"zuvovsa_dsk.dat.unreadable\""))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(dataFile()));
+
+        fixture::fillBankMemory(7);
+        PreSave_App();
+        EXPECT_TRUE(fixture::readFile(kept) == c.content) << "the old file is kept";
+        EXPECT_TRUE(fixture::readFile(dataFile()) == fixture::allBanksFile(fixture::allBanks(7)));
+        PreSave_App();
+        EXPECT_TRUE(fixture::readFile(kept) == c.content) << "kept once";
+        EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
+    }
+
+    // Something that cannot be read at all stands where the file belongs; by
+    // quit time it is a file again, and a kept file of an earlier run is there.
+    QFile::remove(dataFile());
     QDir().mkpath(dataFile());
     startUp();
     EXPECT_TRUE(banksHold(DESKTOP_FACTORY));
-    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
-    EXPECT_TRUE(TestEnvironment::dialogs().messages().first().contains(dataFile()));
-
-    // By quit time the user's file is readable again: it is still not replaced.
     QDir().rmdir(dataFile());
     fixture::writeFile(dataFile(), "the user's banks");
+    fixture::fillBankMemory(8);
     PreSave_App();
-    EXPECT_EQ(fixture::readFile(dataFile()), QByteArray("the user's banks"));
+    EXPECT_EQ(fixture::readFile(kept + QStringLiteral("-2")), QByteArray("the user's banks"));
+    EXPECT_TRUE(fixture::readFile(dataFile()) == fixture::allBanksFile(fixture::allBanks(8)));
+}
+
+TEST_F(AppDataFile, AnEmptyFileIsReplacedWithoutAMessage)
+{
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    fixture::writeFile(dataFile(), QByteArray());
+    startUp();
+    fixture::fillBankMemory(9);
+    PreSave_App();
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+    EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files), QStringList{QStringLiteral("zuvovsa_dsk.dat")});
 }
 
 TEST_F(AppDataFile, QuitWithAProgramWithoutBlockWritesNothingAndSaysNothing)

@@ -99,15 +99,38 @@ TEST(AllBanksFile, ASectionOfAnyOtherLengthLoadsNothing)
     selectModel(ModuleNew::MODEL_DESKTOP);
     fixture::fillBankMemory(3);
     const QByteArray body = fixture::allBanks(4);
-    QByteArray named = body;
-    named.replace(184, 13, DATA_END); // a program name holding the end marker
     for (const QByteArray& file : {fixture::allBanksFile(body.left(98303)), fixture::allBanksFile(body + "x"),
-                                   fixture::allBanksFile(named), DATA_END + body + DATA_START}) {
+                                   DATA_END + body + DATA_START}) {
         Load_Zuvov_All(file);
         EXPECT_EQ(slot(0, 0), block(0, 0, 3));
         EXPECT_EQ(slot(2, 127), block(2, 127, 3));
     }
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// Names are the user's text: one that reads like a marker is still a name.
+TEST(AllBanksFile, ProgramsNamedLikeAMarkerLoadWithTheRest)
+{
+    selectModel(ModuleNew::MODEL_DESKTOP);
+    fixture::fillBankMemory(1);
+    Declaration_Module::ZUV_PROG[0][10]->SetName("< Zuvov  Data");
+    Declaration_Module::ZUV_PROG[1][20]->SetName("Zuvov  Data >");
+    QList<QByteArray> saved;
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            saved << slot(b, p);
+    const QByteArray file = Save_Zuvov_All_Banks();
+    ASSERT_EQ(file.size(), 98330);
+
+    for (const QByteArray& written : {file, "leading text" + file + "trailing", file + X4_START + QByteArray(32768, 'x') + X4_END}) {
+        fixture::fillBankMemory(2);
+        Load_Zuvov_All(written);
+        int same = 0;
+        for (int b = 0; b < 3; ++b)
+            for (int p = 0; p < 128; ++p)
+                same += slot(b, p) == saved[b * 128 + p];
+        EXPECT_EQ(same, 384);
+    }
 }
 
 TEST(AllBanksFile, TheFourthBanksSectionIsNeitherWrittenNorReadForTheSelectableModels)
@@ -240,6 +263,8 @@ TEST(SingleProgramFile, TheLengthAndTheMessageDecideWhatLoads)
     for (int i = 1; i < 255; ++i)
         if (uchar(raw[i]) == 0xF7)
             raw[i] = 0x11;
+    QByteArray rawWithF7 = raw;
+    rawWithF7[190] = char(0xF7); // a name character
     QByteArray noF0 = QByteArray(256, 0x11);
     noF0[255] = char(0xF7);
 
@@ -254,6 +279,8 @@ TEST(SingleProgramFile, TheLengthAndTheMessageDecideWhatLoads)
         {"stray byte, then a dump", "x" + editDump(prog), prog},
         {"program dump and a trailing byte", programDump(prog, 0x25, 0, 0) + "x", prog},
         {"bare block from F0 to F7", raw, raw},
+        {"bare block with an F7 inside", rawWithF7, rawWithF7},
+        {"bare block and a trailing byte", raw + "x", raw},
         {"297 bytes", editDump(prog).left(297), {}},
         {"302 bytes", programDump(prog, 0x25, 0, 0) + "xx", {}},
         {"256 bytes without F0", noF0, {}},
@@ -288,7 +315,42 @@ TEST(SequenceTemplateFile, NothingToSave)
     EXPECT_EQ(messages(), QStringList{"Nothing to save."});
 }
 
+TEST(SequenceTemplateFile, TemplatesNamedLikeAMarkerComeBackWithTheRest)
+{
+    Seq_Module::SEQ_COL = QList<QByteArray>();
+    const QByteArray names[] = {"Walking bass    ", "< Zuvov  Data   ", "Zuvov  Data >   ", "Last one        "};
+    for (int k = 0; k < 4; ++k)
+        Seq_Module::AddSeqTemp(names[k], QByteArray(66, char(k + 1)));
+    const QList<QByteArray> saved = *Seq_Module::SEQ_COL;
+    const QByteArray file = Save_Sequence_Templates();
+    ASSERT_EQ(file.size(), 26 + 4 * 82);
+
+    Seq_Module::SEQ_COL.reset();
+    Seq_Module::Load_Sequence_Templates(file);
+    ASSERT_TRUE(Seq_Module::SEQ_COL);
+    EXPECT_EQ(*Seq_Module::SEQ_COL, saved);
+}
+
 // ---- Snapshot file ----------------------------------------------------------
+
+TEST(SnapshotFile, SnapshotsNamedLikeAMarkerComeBackWithTheRest)
+{
+    for (int i = 0; i < 3; ++i) {
+        MH_Program p;
+        p.SetData(block(0, i, 11));
+        if (i == 1)
+            p.SetName("< Zuvov  Libr");
+        QSnapShots::AddSnapShot(p);
+    }
+    const QList<ProgramRef> saved = QSnapShots::SnapPrg;
+    const QByteArray file = Save_SnapPrg();
+    QSnapShots::SnapPrg.clear();
+    QSnapShots::SnapPrgCount = 0;
+    Load_ProgramSnaps(file);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QSnapShots::SnapPrg[i]->GetData(), saved[i]->GetData()) << i;
+}
 
 TEST(SnapshotFile, ThreeSnapshotsSaveAndLoadAfterTheOnesHeld)
 {

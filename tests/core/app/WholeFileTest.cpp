@@ -7,12 +7,19 @@
 #include "app/Files_Module.h"
 #include "app/Migration_Module.h"
 #include "midi/ZZZZZ.h"
+#include "platform/WholeFile.h"
+#include "app/NewRejModule.h"
+#include "app/SettingsText.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <csignal>
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using fixture::path;
 using fixture::readFile;
@@ -87,17 +94,84 @@ TEST(WholeFileWrite, NeverReplacesAFolder)
     EXPECT_EQ(readFile(folder + QStringLiteral("/inside")), QByteArray("keep"));
 }
 
-TEST(WholeFileWrite, AFailedWriteLeavesTheOldFileWhole)
+TEST(WholeFileWrite, ALinkStaysALinkAndTheFileItLeadsToKeepsItsPermissions)
 {
-    const QString file = path("zuvovsa_dsk.dat");
-    const QByteArray old(3000, 'o');
-    writeFile(file, old);
-    // Files may not grow past 1000 bytes in this process: the write fails
-    // half-way, as on a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{1000, 1000};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    EXPECT_FALSE(ZZZZZ::Save_Settings(file, QByteArray(98330, 'n')));
-    EXPECT_EQ(readFile(file), old);
-    EXPECT_EQ(QDir(TestEnvironment::dataFolder()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+    const QString real = path("real.m_l");
+    const QString link = path("link.m_l");
+    writeFile(real, "old");
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions kept = QFile::permissions(real);
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(Migration_Module::Save_File(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(real), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(real), kept);
+}
+
+TEST(WholeFileWrite, AWriteThatCannotTakeEveryByteFailsAndLeavesTheOldFileWhole)
+{
+    // Small files fail the same way as large ones: the bytes that the disk
+    // refuses may only show when the last of them leave the program.
+    using Writer = bool (*)(const QString&, const QByteArray&);
+    const struct {
+        const char* name;
+        Writer write;
+    } writers[] = {
+        {"Migration_Module::Save_File", &Migration_Module::Save_File},
+        {"FileH::Save_a_File", &FileH::Save_a_File},
+        {"ZZZZZ::Save_Settings", &ZZZZZ::Save_Settings},
+        {"SettingsText::WriteFile", &SettingsText::WriteFile},
+        {"NewRejModule::Save_PREFER", [](const QString& file, const QByteArray& data) {
+             return NewRejModule::Save_PREFER(QFileInfo(file).fileName(), data);
+         }},
+    };
+    const QString folder = NewRejModule::PREFER_FOLDER();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& w : writers) {
+        for (const qsizetype size : {qsizetype(591), qsizetype(98330)}) {
+            SCOPED_TRACE(std::string(w.name) + " of " + std::to_string(size) + " bytes");
+            const QString file = folder + QStringLiteral("viruverizu2lib.ini");
+            const QByteArray old(3000, 'o');
+            writeFile(file, old);
+            bool written = true;
+            {
+                FileSizeLimit limit(100);
+                ASSERT_TRUE(limit.active());
+                written = w.write(file, QByteArray(size, 'n'));
+            }
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(readFile(file) == old) << "the old file is untouched";
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("viruverizu2lib.ini")})
+                << "no temporary file left";
+        }
+    }
+}
+
+TEST(WholeFileWrite, ASaveCutOffHalfWayLeavesOnlyATemporaryFileThatIsRecognisedAsALeftover)
+{
+    const QString folder = TestEnvironment::dataFolder() + QStringLiteral("/cut");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/zuvovsa_dsk.dat");
+    writeFile(file, "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        // The process ends in the middle of the write, as in a crash.
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        WholeFile::write(file, QByteArray(98330, 'n'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was cut off";
+    EXPECT_EQ(readFile(file), QByteArray("old"));
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 2);
+    const QString temporary = left.first() == QStringLiteral("zuvovsa_dsk.dat") ? left.last() : left.first();
+    EXPECT_TRUE(WholeFile::isTemporaryName(temporary)) << temporary.toStdString();
+    EXPECT_EQ(WholeFile::removeLeftovers(folder), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zuvovsa_dsk.dat")});
 }

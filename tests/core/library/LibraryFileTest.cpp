@@ -181,10 +181,12 @@ TEST(LibraryAutosave, RoundTripsByteForByte)
     EXPECT_EQ(readAutosave(), saved);
 }
 
-TEST(LibraryAutosave, AFileThatHoldsNoLibraryStartsEmptyAndIsLeftAsItIs)
+TEST(LibraryAutosave, AFileThatHoldsNoLibraryStartsEmptyAndIsKeptBesideItselfAtTheFirstSave)
 {
+    const QString kept = autosavePath() + QStringLiteral(".unreadable");
     const QByteArray damaged[] = {QByteArray(5000, '\x7F'), kStart + record(1, 2).left(40), QByteArray(50, 'a')};
     for (const QByteArray& content : damaged) {
+        QFile::remove(kept);
         TestEnvironment::dialogs().clear();
         writeAutosave(content);
         Library_Class library;
@@ -192,13 +194,22 @@ TEST(LibraryAutosave, AFileThatHoldsNoLibraryStartsEmptyAndIsLeftAsItIs)
         EXPECT_EQ(library.Cat_Label[2], QStringLiteral("Organs"));
         ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
         EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].endsWith(autosavePath()));
+        EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].contains(QStringLiteral("viruverizu2lib.ini.unreadable")));
         QByteArray r = record(3, 2);
         library.AddItem(r, 2);
         library.PreSave_Lib();
-        EXPECT_EQ(readAutosave(), content);
+        EXPECT_EQ(readAutosave(), library.file_Collect());
+        QFile keptFile(kept);
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), content);
+        library.PreSave_Lib();
+        EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files).size(), 2) << "kept once";
+        EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
     }
 
-    // Something that is there but cannot be read at all.
+    // Something that is there but cannot be read at all, and still stands
+    // there when the library is saved: nothing is written over it.
+    QFile::remove(kept);
     ASSERT_TRUE(QFile::remove(autosavePath()));
     ASSERT_TRUE(QDir().mkpath(autosavePath()));
     TestEnvironment::dialogs().clear();

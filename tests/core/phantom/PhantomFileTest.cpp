@@ -122,7 +122,7 @@ TEST_F(PhantomFile, TheReaderCutsWholeBanksAndNamesThemLineByLine)
     EXPECT_EQ(phantom.DATA, QList<QByteArray>{bank(5)});
 }
 
-TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsLeftAsItIs)
+TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBesideItselfAtTheFirstSave)
 {
     const struct {
         const char* what;
@@ -132,21 +132,32 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsLeftAs
         {"no marker", bank(1) + bank(2)},
         {"marker before the end of the first bank", bank(1).left(kBank - 1) + "endofbanks" + "A\r\n"},
     };
+    const QString kept = phantomPath() + QStringLiteral(".unreadable");
     for (const auto& c : cases) {
+        QFile::remove(kept);
         TestEnvironment::dialogs().clear();
         writePhantomFile(c.file);
         PhantomClass phantom;
         EXPECT_EQ(phantom.BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")}) << c.what;
         ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1) << c.what;
         EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].endsWith(phantomPath())) << c.what;
+        EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].contains(QStringLiteral("zv08_phantombanks.dat.unreadable")));
         phantom.add_Bank(bank(4), QStringLiteral("New"));
-        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
-        EXPECT_EQ(readPhantomFile(), c.file) << c.what;
 
-        // Another file is still written.
+        // Another file is written as always.
         const QString other = TestEnvironment::dataFolder() + QStringLiteral("/saved.zuvov_banks");
         phantom.PreSave_PHANTOM(other);
         EXPECT_EQ(QFileInfo(other).size(), 2 * kBank + 10 + 18 + 5) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(kept));
+
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        QFile keptFile(kept);
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_TRUE(keptFile.readAll() == c.file) << c.what;
+        EXPECT_TRUE(readPhantomFile() == phantom.Collection_Bytes()) << c.what;
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files).size(), 2) << "kept once";
+        EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
     }
 
     // Something that is there but cannot be read at all.

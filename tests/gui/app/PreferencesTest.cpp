@@ -80,7 +80,7 @@ TEST_F(Preferences, FileRoundTripsAndTruncatesFractions)
     EXPECT_EQ(bytes(), expected);
 }
 
-TEST_F(Preferences, MissingFileKeepsDefaultsShortFileZeroesTheRest)
+TEST_F(Preferences, MissingFileKeepsDefaultsShortFileEmptiesTheRestButKeepsTheWheel)
 {
     read();
     EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
@@ -88,7 +88,7 @@ TEST_F(Preferences, MissingFileKeepsDefaultsShortFileZeroesTheRest)
 
     put(lines({"a", "b", "c"}));
     read();
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 0) << "fewer than 7 lines: the wheel step is 0";
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1) << "fewer than 7 lines: the wheel keeps its step";
     EXPECT_EQ(Pref_Module::PrefColor[0], QByteArray("a"));
     EXPECT_TRUE(Pref_Module::PrefColor[3].isEmpty());
 }

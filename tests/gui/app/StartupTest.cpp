@@ -25,8 +25,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QWindow>
@@ -117,6 +119,19 @@ TEST(StartUp, StoredModelOpensTheSplashWithoutAsking)
     EXPECT_FALSE(Declaration_Module::WoodON);
     EXPECT_EQ(Declarations::QHEAD, QByteArray("\xF0\x01\x25", 3));
     EXPECT_TRUE(Intr::exists());
+}
+
+TEST(StartUp, ASecondCopyLeavesAtOnceWithoutShowingOrOpeningAnything)
+{
+    storeModel("37");
+    QLockFile firstCopy(NewRejModule::app_Pref_Path() + QStringLiteral("Zuvov Varnel.lock"));
+    ASSERT_TRUE(firstCopy.tryLock(0));
+    App::Start();
+    EXPECT_FALSE(Intr::exists());
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_FALSE(TestEnvironment::midi().clientOpen());
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
 }
 
 TEST(StartUp, StoredX4ModelAsksAgain)

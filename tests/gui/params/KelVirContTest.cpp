@@ -6,6 +6,8 @@
 #include "controls/KelLabel.h"
 #include "program/CaptionModule.h"
 
+#include <limits>
+
 namespace {
 
 // Desktop rows used below.
@@ -250,6 +252,20 @@ TEST_F(ControlTest, WheelStepsOneValuePerEvent)
     EXPECT_EQ(taken(RESONANCE), 125);
     knob.MouseWheel(0);
     EXPECT_EQ(taken(RESONANCE), -1);
+}
+
+TEST_F(ControlTest, AnyWheelStepStopsAtTheEndsOfTheRange)
+{
+    KelVirCont& knob = control(RESONANCE);
+    for (const long long step : {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()}) {
+        Pref_Module::Pref_Control[0] = step;
+        knob.setValue(60, false);
+        knob.MouseWheel(1);
+        EXPECT_EQ(taken(RESONANCE), step > 0 ? 127 : 0);
+        knob.setValue(60, false);
+        knob.MouseWheel(-1);
+        EXPECT_EQ(taken(RESONANCE), step > 0 ? 0 : 127);
+    }
 }
 
 TEST_F(ControlTest, ValueBoxAsksForThePopUpFromItsTopStrip)

@@ -1,0 +1,71 @@
+// Quitting writes the program's state; what it could not write, the user is told.
+
+#include "DataFixture.h"
+
+#include "app/App.h"
+#include "app/Migration_Module.h"
+#include "app/NewRejModule.h"
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString settingsFile(const char* name)
+{
+    return NewRejModule::app_App_Path() + QLatin1String(name);
+}
+
+void startWithModel(const QByteArray& model)
+{
+    QByteArray ini;
+    for (int n = 0; n < 49; ++n)
+        ini += '\n';
+    fixture::writeFile(settingsFile("zizadeze.ini"), ini + model + '\n');
+    App::Event_Open();
+    App::OpenMIDI();
+}
+
+} // namespace
+
+TEST(Quit, FilesThatCouldNotBeWrittenAreNamedWithTheirPlacesInOneMessage)
+{
+    startWithModel("37");
+    const QString folder = NewRejModule::PREFER_FOLDER();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray oldSettings = fixture::readFile(settingsFile("zizadeze.ini"));
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    {
+        FileSizeLimit full(8); // no file can take more than 8 bytes
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(Migration_Module::QuitApp());
+    }
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 2) << messages.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Are you sure you want to exit?"));
+    const QString dataFolder = QDir::toNativeSeparators(folder);
+    const QString settingsFolder = QDir::toNativeSeparators(NewRejModule::app_App_Path());
+    EXPECT_EQ(messages[1],
+              QStringLiteral("Some files could not be written, so the changes they hold from this session are lost.\n\n"
+                             "In ") + dataFolder + QStringLiteral(":\n"
+                             "    viruverizu2lib.ini (program library)\n"
+                             "    zv08_phantombanks.dat (phantom banks)\n"
+                             "    zuvovsa_dsk.dat (bank data)\n\n"
+                             "In ") + settingsFolder + QStringLiteral(":\n"
+                             "    zizadeze.ini (general settings)\n"
+                             "    deviridad.ini (MIDI settings)\n\n"
+                             "Make sure that these folders can be written and that the disk has free space."));
+    EXPECT_EQ(fixture::readFile(settingsFile("zizadeze.ini")), oldSettings) << "the old file stays";
+}
+
+TEST(Quit, ASuccessfulQuitReportsNothing)
+{
+    startWithModel("39");
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
+    EXPECT_TRUE(QFileInfo::exists(NewRejModule::PREFER_FOLDER() + QStringLiteral("zuvovsa_kbd.dat")));
+}
