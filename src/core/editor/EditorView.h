@@ -25,6 +25,8 @@ public:
                               long long release) = 0;
     // The head: the shown program's name, its category and its bank and number.
     virtual void SetHead(const QString& name, const QString& category, const QString& number) = 0;
+    // The whole panel is repainted.
+    virtual void reDraw(bool erase) = 0;
 };
 
 // A sequencer panel (the editor's SeqAE, or the sequencer zoom window's).

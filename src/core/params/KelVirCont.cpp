@@ -3,11 +3,10 @@
 #include "app/BundleItems.h"
 #include "app/Declaration_Module.h"
 #include "app/Pref_Module.h"
+#include "controls/FittedText.h"
 #include "params/ModuleNew.h"
 #include "program/CaptionModule.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -32,32 +31,23 @@ QImage newPicture(long long width, long long height)
     return image;
 }
 
-// The platform's interface font at a size given in pixels (the sizes of the
-// layout are points on a 72-dpi screen). A size of 0 (a slot no row lays out
-// has no zoom factor) is the platform's default size.
+// Text of the controls: the platform's interface font ("System") at the
+// layout's size in pixels.
 QFont systemFont(double pixels, const QPaintDevice& device)
 {
-    static const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QFont font = base;
-    if (pixels > 0) {
-        const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
-        font.setPointSizeF(pixels * 72.0 / dpi);
-    }
-    return font;
+    return FittedText::System(pixels, false, device);
 }
 
 // Draws one line of text centred on the control's unscaled width: its left end
 // at truncate((mWidth x scale - text width) / 2), its baseline at the given y.
+// A text wider than the room is drawn narrower on the same centre.
 void drawCentred(QPainter& p, const QImage& device, const QString& text, double size,
-                 QRgb color, float mWidth, float scale, double baseline)
+                 QRgb color, float mWidth, float scale, double baseline, double room)
 {
-    const QFont font = systemFont(size, device);
-    const double w = QFontMetricsF(font, &device).horizontalAdvance(text);
-    const float scaledWidth = mWidth * scale;
-    const double x = std::trunc((double(scaledWidth) - w) / 2.0);
-    p.setFont(font);
+    p.setFont(systemFont(size, device));
     p.setPen(QColor::fromRgb(color));
-    p.drawText(QPointF(x, baseline), text);
+    const float scaledWidth = mWidth * scale;
+    FittedText::DrawCentred(p, 0.0, double(scaledWidth), baseline, text, room);
 }
 
 void drawPicture(QPainter& p, const QImage& picture, const QRectF& target, const QRectF& source,
@@ -437,7 +427,10 @@ void KelVirCont::PaintCnt()
                     kFallbackBoxColor);
         drawPicture(p, LabelBoxR(), QRectF((double(mWidth) - 14) * S, 0, 14 * S, 18 * S),
                     QRectF(0, 0, 14, 18), kFallbackBoxColor);
-        drawCentred(p, ImageX, xCaption, 11 * S, kValueBoxTextColor, mWidth, ScaleWN, 13 * S);
+        // The value stays clear of the arrow at the right: the room is the
+        // box less the arrow's width on both sides of the centre.
+        drawCentred(p, ImageX, xCaption, 11 * S, kValueBoxTextColor, mWidth, ScaleWN, 13 * S,
+                    (double(mWidth) - 2 * 14 - 2) * S);
         break;
     case KIND_LED:
     case KIND_LED_CENTRED: {
@@ -465,7 +458,7 @@ void KelVirCont::PaintCnt()
         else
             p.drawImage(target, film,
                         QRectF(double(FILM_PITCH * KnobIndex), 0, FILM_FRAME, FILM_FRAME));
-        drawCentred(p, ImageX, xCaption, 10 * S, kTextColor, mWidth, ScaleWN, 46 * S);
+        drawCentred(p, ImageX, xCaption, 10 * S, kTextColor, mWidth, ScaleWN, 46 * S, W - 2);
         break;
     }
     default:
@@ -493,14 +486,14 @@ void KelVirCont::PaintCap()
         QPainter p(&ImageX);
         p.setFont(systemFont(11 * S, ImageX));
         p.setPen(QColor::fromRgb(kTextColor));
-        p.drawText(QPointF(30 * S, 12 * S), Caption);
+        FittedText::DrawLeft(p, 30 * S, 12 * S, Caption, double(Width) - 30 * S - 1);
         return;
     }
     default:
         return;
     }
     QPainter p(&ImageX);
-    drawCentred(p, ImageX, Caption, 11 * S, kTextColor, mWidth, ScaleWN, baseline);
+    drawCentred(p, ImageX, Caption, 11 * S, kTextColor, mWidth, ScaleWN, baseline, double(Width) - 2);
 }
 
 long long KelVirCont::GetValueK(long long value) const

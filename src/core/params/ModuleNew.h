@@ -20,6 +20,8 @@ extern bool SYNCenv;
 // window, is the one in use; read anew by every change that would update it.
 extern bool Win_FlashEA;
 extern bool Win_FlashSQ;
+// The section (1-10) the section zoom window was last opened on.
+extern long long FlashTypeEA;
 
 // How an outgoing change gets its value.
 enum class ChangeKind : long long {

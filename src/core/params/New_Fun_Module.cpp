@@ -29,6 +29,7 @@ void Construct_MH()
 
     for (int i = 0; i < Module_GenSupport::PARAMETER_COUNT; ++i)
         ParV[i] = std::make_unique<KelVirCont>();
+    ++Module_GenSupport::TableVersion;
 
     switch (ModuleNew::ZUVOV_MODEL) {
     case ModuleNew::MODEL_DESKTOP:

@@ -2,6 +2,7 @@
 
 #include "app/BundleItems.h"
 #include "controls/DrawnText.h"
+#include "controls/FittedText.h"
 #include "params/ModuleNew.h"
 #include "platform/Brightness.h"
 
@@ -129,6 +130,22 @@ void KelBut::PaintBut(QPainter& g)
     }
 }
 
+void KelBut::drawCaption(QPainter& g, int w, double x, double baseline)
+{
+    // A caption wider than the face is drawn narrower on the same centre (or
+    // from the same left end), never cut at the button's edges.
+    const double room = double(w) - 4.0;
+    if (Justific != 0 && Style != 111) {
+        const double textWidth = DrawnText::Width(Caption, g.font(), *g.device());
+        if (textWidth > room) {
+            FittedText::DrawCentred(g, x - std::trunc((double(w) - textWidth) / 2.0), double(w), baseline,
+                                    Caption, room);
+            return;
+        }
+    }
+    FittedText::DrawLeft(g, x, baseline, Caption, double(w) - x - 2.0);
+}
+
 void KelBut::paintFlat(QPainter& g, int w, int h, long long centre)
 {
     auto line = [&g](QRgb colour, int x1, int y1, int x2, int y2) {
@@ -146,12 +163,12 @@ void KelBut::paintFlat(QPainter& g, int w, int h, long long centre)
         line(UpFrame, w - 1, 1, w - 1, h - 1);
         // The pressed caption sits one pixel right of and one above its place.
         g.setPen(QColor::fromRgb(ForeColor));
-        g.drawText(QPointF(double(centre + leftOffset + 1), double(topOffset + FontSize - 1)), Caption);
+        drawCaption(g, w, double(centre + leftOffset + 1), double(topOffset + FontSize - 1));
         return;
     }
     g.fillRect(QRect(1, 1, w - 2, h - 2), QColor::fromRgb(Value ? BackColorOn : BackColor));
     g.setPen(QColor::fromRgb(Value ? ForeColorOn : ForeColor));
-    g.drawText(QPointF(double(leftOffset + centre), double(topOffset + FontSize)), Caption);
+    drawCaption(g, w, double(leftOffset + centre), double(topOffset + FontSize));
     line(UpFrame, 1, 0, w - 1, 0);
     line(UpFrame, 0, 1, 0, h - 1);
     line(DnFrame, 1, h - 1, w - 1, h - 1);
@@ -187,7 +204,7 @@ void KelBut::paintPictures(QPainter& g, int w, int h, long long centre)
     g.drawImage(QPoint(0, 0), face);
     g.setPen(QColor::fromRgb(0x000000));
     const long long x = Style == 111 ? 4 : centre;
-    g.drawText(QPointF(double(x), double(topOffset + FontSize)), Caption);
+    drawCaption(g, w, double(x), double(topOffset + FontSize));
 }
 
 void KelBut::mousePressEvent(QMouseEvent* event)

@@ -75,6 +75,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawCaption(QPainter& g, int w, double x, double baseline);
     void paintFlat(QPainter& g, int w, int h, long long centre);
     void paintPictures(QPainter& g, int w, int h, long long centre);
 

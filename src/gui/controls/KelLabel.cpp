@@ -1,6 +1,7 @@
 #include "controls/KelLabel.h"
 
 #include "controls/DrawnText.h"
+#include "controls/FittedText.h"
 #include "params/ModuleNew.h"
 
 #include <QMouseEvent>
@@ -42,7 +43,7 @@ void KelLabel::Caption(const QString& text)
     p.setFont(DrawnText::System(double(float(FontSize)), Bold, PPP));
     drawingColour_ = ForeColor;
     p.setPen(QColor::fromRgb(ForeColor));
-    p.drawText(QPointF(2, double(OffsetTop + FontSize)), xCaption);
+    FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, double(width()) - 4);
     p.end();
     reDraw(false);
 }

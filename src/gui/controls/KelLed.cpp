@@ -3,10 +3,12 @@
 #include "app/BundleItems.h"
 #include "app/Declaration_Module.h"
 #include "controls/DrawnText.h"
+#include "controls/FittedText.h"
 #include "params/ModuleNew.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 KelLed::KelLed(QWidget* parent)
     : QWidget(parent)
@@ -69,11 +71,12 @@ void KelLed::PaintBUFF()
     g.setPen(QColor::fromRgb(0xFFFFFF));
     double ledX = 0;
     if (CntType == 0) {
-        g.drawText(QPointF(30.0 * s, 12.0 * s), Caption);
+        FittedText::DrawLeft(g, 30.0 * s, 12.0 * s, Caption, double(w) - 30.0 * s - 1.0);
     } else if (CntType == 1) {
         // 5.6 pixels a byte is the caption's width estimate.
         const double n = double(Caption.toUtf8().size());
-        g.drawText(QPointF((double(w) - 5.6 * n) / 2.0 * s, 28.0 * s), Caption);
+        const double x = (double(w) - 5.6 * n) / 2.0 * s;
+        FittedText::DrawLeft(g, x, 28.0 * s, Caption, double(w) - std::max(x, 0.0) - 1.0);
         ledX = (double(w) - 20.0) / 2.0 * s;
     } else {
         return;

@@ -1,6 +1,7 @@
 #include "controls/OnLineClass.h"
 
 #include "controls/DrawnText.h"
+#include "controls/FittedText.h"
 #include "midi/MIDI_Module.h"
 #include "midi/on_line_module.h"
 
@@ -31,8 +32,7 @@ void OnLineClass::paintEvent(QPaintEvent*)
     p.setFont(font);
     p.setPen(QColor::fromRgb(0xF0F0F0));
     const QString text = Text();
-    const double x = std::trunc((double(width()) - DrawnText::Width(text, font, *this)) / 2.0);
-    p.drawText(QPointF(x, double(height() - 2)), text);
+    FittedText::DrawCentred(p, 0, double(width()), double(height() - 2), text, double(width()) - 2);
 }
 
 void OnLineClass::mousePressEvent(QMouseEvent* event)

@@ -1,70 +1,155 @@
 #include "editor/EditACon.h"
 
+#include "app/BundleItems.h"
 #include "app/Declaration_Module.h"
+#include "app/appMode_Module.h"
 #include "controls/EnvClass.h"
-#include "params/ModuleNew.h"
+#include "controls/FittedText.h"
+#include "controls/KelLed.h"
+#include "editor/EditX.h"
+#include "editor/FlashEA.h"
+#include "editor/PanelLabel.h"
+#include "editor/PanelScaling.h"
+#include "editor/ProgramPanelDesign.h"
+#include "editor/ZoomFill.h"
 #include "params/KelVirCont.h"
+#include "params/ModuleNew.h"
 #include "params/Module_GenSupport.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace {
 
-KelVirCont* control(long long index)
+namespace Design = ProgramPanelDesign;
+using PanelScaling::Trunc;
+
+// The ground shown where the background picture is missing.
+constexpr QRgb kPlainGround = 0x17181B;
+// An LCD drawn plain when its picture is missing: the head labels stay legible.
+constexpr QRgb kPlainLcd = 0x9EB08E;
+constexpr QRgb kCaptionColour = 0xFFFFFF;
+
+// The program panel's background, decoded from its picture pack once and
+// kept for every panel and every later drawing. A pack that could not be
+// decoded is tried again at the next drawing (the panel fills a plain ground
+// meanwhile).
+const QImage& background()
 {
-    if (index < 0 || index > EditACon::LAST_CONTROL)
-        return nullptr;
-    return Module_GenSupport::ParV[index].get();
+    static QImage picture;
+    if (picture.isNull())
+        picture = appMode_Module::get_ZubackSnd();
+    return picture;
+}
+
+QImage picture(Design::Picture which)
+{
+    switch (which) {
+    case Design::Picture::ZorLogo:
+        return ZOR_Logo_White_p();
+    case Design::Picture::DesktopLogo:
+        return ZuvovDsk_pLogo();
+    case Design::Picture::KeyboardLogo:
+        return ZuvovKbd_pLogo();
+    case Design::Picture::KeyboardLcdBlock:
+        return kbdlcdblk();
+    case Design::Picture::Lcd:
+        return ZuLCD();
+    }
+    return QImage();
+}
+
+bool isDesktop()
+{
+    return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP;
+}
+
+// The layout of the selected model; the Keyboard's (which the x4 shares) for
+// a model not chosen yet.
+const ProgramLayout::Layout& modelLayout()
+{
+    const ProgramLayout::Layout* chosen = ProgramLayout::ForModel(ModuleNew::ZUVOV_MODEL);
+    return chosen ? *chosen : ProgramLayout::Keyboard;
 }
 
 } // namespace
 
-EditACon::EditACon(QWidget* parent)
+EditACon::EditACon(QWidget* parent, Controls controls)
     : QWidget(parent)
+    , controls_(controls)
 {
     // The wheel goes to the control under the last reported pointer position.
     setMouseTracking(true);
+    // Every pixel comes from BUFF: nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    CurSndT = new PanelLabel(this);
+    CurSndT->setText(QStringLiteral("Untitled"));
+    CurSndT->setToolTip(QStringLiteral("Program name -click to rename"));
     Env0 = new EnvClass(this);
-    Env1 = new EnvClass(this);
     Env2 = new EnvClass(this);
-    // The head row above the controls, light on the panel's colour.
-    CurSndN = new QLabel(this);
-    CurSndT = new QLabel(this);
-    CurSndC = new QLabel(this);
-    for (QLabel* label : {CurSndN, CurSndT, CurSndC}) {
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, QColor(0xE6, 0xE8, 0xEC));
-        label->setPalette(colours);
-    }
-    placeHead();
+    Env1 = new EnvClass(this);
+    CurSndC = new PanelLabel(this);
+    CurSndC->setText(QStringLiteral("---------"));
+    CurSndC->setToolTip(QStringLiteral("Program category - click to change"));
+    CurSndN = new PanelLabel(this);
+    CurSndN->setText(QStringLiteral("A:001"));
+    ParSyncE = new KelLed(this);
+    ParSyncE->setToolTip(QString::fromLatin1(Design::ENV_LINK.tooltip));
+    ParSyncO = new KelLed(this);
+    ParSyncO->setToolTip(QString::fromLatin1(Design::OSC_LINK.tooltip));
+    for (KelLed* led : {ParSyncE, ParSyncO})
+        led->BackColor = Declaration_Module::PanelColor.rgb();
+
+    connect(CurSndT, &PanelLabel::Released, this, &EditACon::RenameAsked);
+    connect(CurSndC, &PanelLabel::Released, this, &EditACon::CategoryAsked);
+    // The number label takes its press and does nothing with it.
+
+    Open_Mac();
+}
+
+EditACon::~EditACon() = default;
+
+// ---- Opening and set-up ------------------------------------------------------
+
+void EditACon::Open_Mac()
+{
+    ScaleWN = 1.0f;
     SetInitial();
+    for (int g = 0; g < 3; ++g)
+        graph(g)->setBounds(Design::ENV_LEFT, Design::ENV_TOPS[size_t(g)], Design::ENV_WIDTH,
+                            Design::ENV_HEIGHT);
+    for (int g = 0; g < 3; ++g)
+        graph(g)->show();
+    placeLabels();
+    resize(Design::WIDTH, Design::HEIGHT);
+    BUFF = QImage(Design::WIDTH, Design::HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    PaintBUFF();
 }
 
 void EditACon::SetInitial()
 {
-    // Attack, decay, sustain and release of each envelope: parameter indices
-    // and NRPN numbers (the same on every model). A model not yet chosen
-    // takes the Keyboard's layout.
-    const ProgramLayout::Layout* chosen = ProgramLayout::ForModel(ModuleNew::ZUVOV_MODEL);
-    const ProgramLayout::Layout& layout = chosen ? *chosen : ProgramLayout::Keyboard;
-    struct Graph {
-        EnvClass* graph;
-        long long firstNrpn, top;
-    };
-    const Graph graphs[3] = {{Env0, 23, 171}, {Env1, 33, 334}, {Env2, 61, 497}};
-    for (int type = 0; type < 3; ++type) {
-        const Graph& g = graphs[type];
-        const long long firstIndex = layout.envelopeStage(type, ProgramLayout::ATTACK);
-        g.graph->TypeX = type;
-        g.graph->InitializePar(firstIndex, firstIndex + 1, firstIndex + 2, firstIndex + 3);
-        g.graph->InitializeNR(g.firstNrpn, g.firstNrpn + 1, g.firstNrpn + 2, g.firstNrpn + 3);
-        g.graph->setBounds(348, g.top, 218, 80);
-        g.graph->show();
+    // Both LEDs start off, whatever the links' state.
+    const Design::Led& o = Design::OSC_LINK;
+    const Design::Led& e = Design::ENV_LINK;
+    ParSyncO->SetMe(QString::fromLatin1(o.caption), o.command, o.left, o.top, o.width, o.height, 0, 1);
+    ParSyncE->SetMe(QString::fromLatin1(e.caption), e.command, e.left, e.top, e.width, e.height, 0, 1);
+    if (ScaleWN != 1.0f) {
+        ParSyncO->ScaleMe(ScaleWN);
+        ParSyncE->ScaleMe(ScaleWN);
+    }
+    // Each graph's stages are parameters and NRPNs in a row: attack, decay,
+    // sustain, release.
+    const ProgramLayout::Layout& l = modelLayout();
+    for (int g = 0; g < 3; ++g) {
+        const long long first = l.envelopeStage(g, ProgramLayout::ATTACK);
+        const long long nrpn = Design::ENV_FIRST_NRPN[size_t(g)];
+        graph(g)->TypeX = g;
+        graph(g)->InitializePar(first, first + 1, first + 2, first + 3);
+        graph(g)->InitializeNR(nrpn, nrpn + 1, nrpn + 2, nrpn + 3);
     }
 }
 
@@ -75,26 +160,123 @@ EnvClass* EditACon::graph(int index) const
         return Env0;
     case 1:
         return Env1;
-    default:
+    case 2:
         return Env2;
+    default:
+        return nullptr;
     }
 }
 
+void EditACon::placeLabels()
+{
+    const double f = ScaleWN;
+    const long long model = ModuleNew::ZUVOV_MODEL;
+    auto place = [&](PanelLabel* label, const Design::Label& d) {
+        label->setGeometry(int(Trunc(d.left * f)), int(Trunc(Design::LabelTop(d, model) * f)),
+                           int(Trunc(d.width * f)), int(Trunc(d.height * f)));
+        label->SetFace(double(float(d.fontSize * f)), d.bold, d.color);
+    };
+    place(CurSndN, Design::NUMBER_LABEL);
+    place(CurSndC, Design::CATEGORY_LABEL);
+    place(CurSndT, Design::NAME_LABEL);
+}
+
+// ---- The parameter controls ----------------------------------------------------
+
+void EditACon::takeOwnControls() const
+{
+    if (controls_ != Controls::Own || ownVersion_ == Module_GenSupport::TableVersion)
+        return;
+    ownVersion_ = Module_GenSupport::TableVersion;
+    for (long long i = 0; i <= LAST_CONTROL; ++i) {
+        const KelVirCont* shared = Module_GenSupport::ParV[size_t(i)].get();
+        own_[size_t(i)] = shared ? std::make_unique<KelVirCont>(*shared) : nullptr;
+        // The copy keeps the value and takes this panel's geometry and picture.
+        if (own_[size_t(i)])
+            own_[size_t(i)]->ScaleMe(ScaleWN);
+    }
+}
+
+KelVirCont* EditACon::Control(long long index) const
+{
+    if (index < 0 || index > LAST_CONTROL)
+        return nullptr;
+    if (controls_ == Controls::Shared)
+        return Module_GenSupport::ParV[size_t(index)].get();
+    takeOwnControls();
+    return own_[size_t(index)].get();
+}
+
+long long EditACon::FindControl(long long x, long long y) const
+{
+    for (long long i = 0; i <= LAST_CONTROL; ++i) {
+        const KelVirCont* c = Control(i);
+        if (c && c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height)
+            return i;
+    }
+    return -1;
+}
+
+long long EditACon::FindFlash(long long x, long long y) const
+{
+    if (!(ScaleWN > 0))
+        return -1;
+    const double f = ScaleWN;
+    return Design::FindSection(Trunc(double(x) / f), Trunc(double(y) / f));
+}
+
+void EditACon::Par_SetValue(long long index, long long value, bool send, bool refresh)
+{
+    if (index < 0 || index >= Module_GenSupport::PARAMETER_COUNT)
+        return;
+    KelVirCont* c = nullptr;
+    if (index <= LAST_CONTROL)
+        c = Control(index);
+    else if (controls_ == Controls::Shared)
+        c = Module_GenSupport::ParV[size_t(index)].get();
+    if (!c)
+        return;
+    c->setValue(value, send);
+    // Only the controls the panel lays out are drawn on it: a descriptor
+    // without a place would mark the corner.
+    if (index > LAST_CONTROL || c->Left == 0)
+        return;
+    showControl(index, refresh);
+}
+
+void EditACon::showControl(long long index, bool refresh)
+{
+    const KelVirCont* c = Control(index);
+    if (!c || c->Left == 0)
+        return;
+    if (!BUFF.isNull() && !c->ImageX.isNull()) {
+        QPainter p(&BUFF);
+        p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
+    }
+    if (refresh)
+        reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
+}
+
+// ---- Graphs and head -------------------------------------------------------------
+
 void EditACon::SetEnvelopeStage(int g, long long type, long long value)
 {
-    graph(g)->SetValue(type, value);
+    if (EnvClass* env = graph(g))
+        env->SetValue(type, value);
 }
 
 void EditACon::ShowEnvelope(int g, long long attack, long long decay, long long sustain,
                             long long release)
 {
-    EnvClass& env = *graph(g);
-    env.SetValueX(1, attack);
-    env.SetValueX(2, decay);
-    env.SetValueY(2, sustain);
-    env.SetValueX(4, release);
-    env.PaintMeP();
-    env.reDraw(false);
+    EnvClass* env = graph(g);
+    if (!env)
+        return;
+    env->SetValueX(1, attack);
+    env->SetValueX(2, decay);
+    env->SetValueY(2, sustain);
+    env->SetValueX(4, release);
+    env->PaintMeP();
+    env->reDraw(false);
 }
 
 void EditACon::SetHead(const QString& name, const QString& category, const QString& number)
@@ -104,139 +286,209 @@ void EditACon::SetHead(const QString& name, const QString& category, const QStri
     CurSndN->setText(number);
 }
 
-long long EditACon::FindControl(long long x, long long y) const
-{
-    for (long long i = 0; i <= LAST_CONTROL; ++i) {
-        const KelVirCont* c = control(i);
-        if (c && c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height)
-            return i;
-    }
-    return -1;
-}
+// ---- Scaling ------------------------------------------------------------------------
 
-void EditACon::Par_SetValue(long long index, long long value, bool send, bool redraw)
+void EditACon::setBounds(long long left, long long top, long long width, long long height)
 {
-    if (index < 0 || index >= Module_GenSupport::PARAMETER_COUNT)
-        return;
-    KelVirCont* c = Module_GenSupport::ParV[index].get();
-    if (!c)
-        return;
-    c->setValue(value, send);
-    // Only the controls the panel lays out are drawn on it, as when it
-    // rebuilds its picture: a descriptor without a place would mark the corner.
-    if (index > LAST_CONTROL || c->Left == 0)
-        return;
-    showControl(index, redraw);
+    const QRect bounds{int(left), int(top), int(width), int(height)};
+    if (geometry() != bounds)
+        setGeometry(bounds);
 }
 
 void EditACon::ScaleMe(float factor)
 {
+    ScaleMe_Mac(factor);
+}
+
+void EditACon::ScaleMe_Mac(float factor)
+{
     if (factor == ScaleWN)
+        return;
+    // A factor that is not a positive number would place nothing anywhere.
+    if (!(factor > 0) || !std::isfinite(factor))
         return;
     ScaleWN = factor;
     for (long long i = 0; i <= LAST_CONTROL; ++i)
-        if (KelVirCont* c = control(i))
+        if (KelVirCont* c = Control(i))
             c->ScaleMe(factor);
-    const long long tops[3] = {171, 334, 497};
-    EnvClass* graphs[3] = {Env0, Env1, Env2};
-    for (int g = 0; g < 3; ++g) {
-        graphs[g]->ScaleMe(factor);
-        graphs[g]->setBounds(static_cast<long long>(348.0 * double(factor)),
-                             static_cast<long long>(double(tops[g]) * double(factor)),
-                             static_cast<long long>(218.0 * double(factor)),
-                             static_cast<long long>(80.0 * double(factor)));
-    }
-    placeHead();
-    paintedSize_ = QSize(); // rebuild BUFF with the new pictures
-    update();
+    reDraw(false);
+    const double f = factor;
+    for (int g = 0; g < 3; ++g)
+        graph(g)->ScaleMe(factor);
+    for (int g = 0; g < 3; ++g)
+        graph(g)->setBounds(Trunc(Design::ENV_LEFT * f), Trunc(Design::ENV_TOPS[size_t(g)] * f),
+                            Trunc(Design::ENV_WIDTH * f), Trunc(Design::ENV_HEIGHT * f));
+    ParSyncO->ScaleMe(factor);
+    ParSyncE->ScaleMe(factor);
+    placeLabels();
+    // The size may be the same while the elements are not: draw anew.
+    gWidth = 0;
+    gHeight = 0;
 }
 
-void EditACon::placeHead()
-{
-    auto place = [this](QLabel* label, double left, double width) {
-        const double f = ScaleWN;
-        label->setGeometry(int(left * f), int(2.0 * f), int(width * f), int(18.0 * f));
-    };
-    place(CurSndN, 650, 60);
-    place(CurSndT, 715, 180);
-    place(CurSndC, 900, 180);
-}
+// ---- Drawing --------------------------------------------------------------------------
 
 void EditACon::PaintBUFF()
 {
-    BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    paintedSize_ = size();
     if (BUFF.isNull())
         return;
-    BUFF.fill(Declaration_Module::PanelColor);
+    const double S = ScaleWN;
     QPainter p(&BUFF);
+
+    // 1. The background, cut from the picture pack; a plain ground without it.
+    const QImage& ground = background();
+    if (ground.width() < Design::BACKGROUND_WIDTH || ground.height() < Design::BACKGROUND_HEIGHT)
+        p.fillRect(QRect(QPoint(0, 0), BUFF.size()), QColor::fromRgb(kPlainGround));
+    if (!ground.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, S != 1.0);
+        p.drawImage(QRectF(0, 0, Design::BACKGROUND_WIDTH * S, Design::BACKGROUND_HEIGHT * S), ground,
+                    QRectF(0, 0, Design::BACKGROUND_WIDTH, Design::BACKGROUND_HEIGHT));
+    }
+
+    // 2. The section boxes.
+    const QColor panel = Declaration_Module::PanelColor;
+    for (const Design::Box& b : Design::SECTION_BOXES)
+        p.fillRect(QRectF(b.left * S, b.top * S, b.width * S, b.height * S), panel);
+
+    // 3. The model's pictures; the LCD comes after the captions.
+    const bool desktop = isDesktop();
+    const Design::PicturePlace* places =
+        desktop ? Design::DESKTOP_PICTURES.data() : Design::KEYBOARD_PICTURES.data();
+    const size_t count = desktop ? Design::DESKTOP_PICTURES.size() : Design::KEYBOARD_PICTURES.size();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    auto draw = [&](const Design::PicturePlace& place) {
+        const QRectF target(place.x * S, place.y * S, place.width * S, place.height * S);
+        const QImage image = picture(place.picture);
+        if (!image.isNull())
+            p.drawImage(target, image, QRectF(0, 0, place.sourceWidth, place.sourceHeight));
+        else if (place.picture == Design::Picture::Lcd)
+            p.fillRect(target, QColor::fromRgb(kPlainLcd));
+    };
+    for (size_t i = 0; i < count; ++i)
+        if (places[i].picture != Design::Picture::Lcd)
+            draw(places[i]);
+
+    // 4-5. The captions, each kept inside its box.
+    p.setFont(FittedText::System(double(float(Design::CAPTION_SIZE * S)), true, BUFF));
+    p.setPen(QColor::fromRgb(kCaptionColour));
+    auto caption = [&](const Design::Caption& c) {
+        const Design::Box& box = Design::SECTION_BOXES[size_t(c.box)];
+        const double room = (box.left + box.width - c.x - 3) * S;
+        FittedText::DrawLeft(p, c.x * S, c.y * S, QString::fromLatin1(c.text), room);
+    };
+    for (const Design::Caption& c : Design::CAPTIONS)
+        caption(c);
+    caption(Design::LastCaption(ModuleNew::ZUVOV_MODEL));
+
+    // 6. The LCD under the head labels.
+    for (size_t i = 0; i < count; ++i)
+        if (places[i].picture == Design::Picture::Lcd)
+            draw(places[i]);
+
+    // 7. The parameter controls, at the geometry and with the pictures that
+    // they already hold for this panel's factor.
     for (long long i = 0; i <= LAST_CONTROL; ++i) {
-        const KelVirCont* c = control(i);
+        const KelVirCont* c = Control(i);
         if (c && c->Left != 0 && !c->ImageX.isNull())
             p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
     }
 }
 
-void EditACon::showControl(long long index, bool redraw)
+void EditACon::reDraw(bool)
 {
-    const KelVirCont* c = control(index);
-    if (!c)
-        return;
-    if (!BUFF.isNull() && !c->ImageX.isNull()) {
-        QPainter p(&BUFF);
-        p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
-    }
-    if (redraw)
-        update(QRect(int(c->Left), int(c->Top), int(c->Width), int(c->Height)));
+    update();
+}
+
+void EditACon::reDrawRect(long long left, long long top, long long width, long long height, bool)
+{
+    update(QRect(int(left), int(top), int(width), int(height)));
 }
 
 void EditACon::paintEvent(QPaintEvent* event)
 {
-    if (size() != paintedSize_)
+    // Copies of a table made anew are taken before the panel is drawn.
+    if (controls_ == Controls::Own && ownVersion_ != Module_GenSupport::TableVersion) {
+        takeOwnControls();
+        gWidth = 0;
+    }
+    if (width() != gWidth || height() != gHeight) {
+        BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        gWidth = width();
+        gHeight = height();
         PaintBUFF();
+    }
+    if (BUFF.isNull())
+        return;
     QPainter p(this);
     p.drawImage(event->rect(), BUFF, event->rect());
+}
+
+// ---- Input ------------------------------------------------------------------------------
+
+void EditACon::FlashMe(long long section)
+{
+    if (!Design::SectionOf(section))
+        return;
+    ModuleNew::FlashTypeEA = section;
+    Program_Module::Display_FlashEAKB();
+    FlashEA& zoom = FlashEA::instance();
+    // The zoom window's link LEDs show the links as this panel does.
+    zoom.EA->ParSyncO->xValue = ParSyncO->xValue;
+    zoom.EA->ParSyncE->xValue = ParSyncE->xValue;
+    zoom.EA->ParSyncO->reDraw(false);
+    zoom.EA->ParSyncE->reDraw(false);
+    zoom.ShowMe(section);
 }
 
 void EditACon::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    lastPointer_ = pos;
     pressTaken_ = false;
-    current_ = -1;
-    if (event->button() != Qt::LeftButton)
+    pressButton_ = event->button();
+    // A contextual click opens the zoom window on the section under it while
+    // the editor shows the program panel; over the sequencer panel's
+    // miniature it is a press like any other.
+    const bool contextual = event->button() == Qt::RightButton;
+    if (contextual && EditX::instance().Panel_Mode != 1) {
+        const long long section = FindFlash(pos.x(), pos.y());
+        if (section >= 0)
+            FlashMe(section);
+        return;
+    }
+    if (event->button() != Qt::LeftButton && !contextual)
         return;
     const long long index = FindControl(pos.x(), pos.y());
     if (index < 0)
         return;
-    current_ = index;
-    KelVirCont* c = control(index);
+    CurControl = index;
+    KelVirCont* c = Control(index);
     pressTaken_ = c->MouseDown(pos.x() - c->Left, pos.y() - c->Top);
-    showControl(index);
+    showControl(index, true);
 }
 
 void EditACon::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    lastPointer_ = pos;
+    msX = pos.x();
+    msY = pos.y();
     // A press the control declined is not followed by its drags.
-    if (!pressTaken_ || !(event->buttons() & Qt::LeftButton))
+    if (!pressTaken_ || !(event->buttons() & pressButton_))
         return;
-    if (KelVirCont* c = control(current_)) {
+    if (KelVirCont* c = Control(CurControl)) {
         c->MouseDrag(pos.x() - c->Left, pos.y() - c->Top);
-        showControl(current_);
+        showControl(CurControl, true);
     }
 }
 
 void EditACon::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !pressTaken_)
+    if (event->button() != pressButton_ || !pressTaken_)
         return;
     pressTaken_ = false;
     const QPoint pos = event->position().toPoint();
-    if (KelVirCont* c = control(current_)) {
+    if (KelVirCont* c = Control(CurControl)) {
         c->MouseUp(pos.x() - c->Left, pos.y() - c->Top);
-        showControl(current_);
+        showControl(CurControl, true);
     }
 }
 
@@ -244,13 +496,13 @@ void EditACon::wheelEvent(QWheelEvent* event)
 {
     // A positive delta scrolls down: Qt's is the other way round.
     const long long delta = -event->angleDelta().y();
-    const long long index = FindControl(lastPointer_.x(), lastPointer_.y());
-    KelVirCont* c = control(index);
+    const long long index = FindControl(msX, msY);
+    KelVirCont* c = Control(index);
     if (!c || delta == 0) {
         event->ignore();
         return;
     }
     const bool handled = c->MouseWheel(delta);
-    showControl(index);
+    showControl(index, true);
     event->setAccepted(handled);
 }

@@ -1,61 +1,106 @@
 #pragma once
-// The program panel: hosts the shared parameter controls 0-110 of
-// Module_GenSupport::ParV. It keeps an off-screen picture of the whole panel,
-// copies each control's own picture into it, hit-tests the controls and
-// forwards the pointer and wheel events to the one under the pointer.
+// The program panel: the drawn front panel of the instrument with every sound
+// parameter of the edit buffer. It keeps one off-screen picture of the whole
+// panel (background, section boxes and captions, the model's logos and LCD,
+// and the picture of each parameter control 0-110), copies it to the screen,
+// hit-tests the controls and forwards presses, drags, releases and wheel steps
+// to the one under the pointer. Over the picture stand its own child
+// controls: the three envelope graphs, the two link LEDs and the head labels.
+//
+// The editor's panel draws the shared parameter controls of
+// Module_GenSupport::ParV, which the editor's scaling sizes. The section zoom
+// window's panel keeps copies of its own at factor 1, so that it never draws
+// or hit-tests a control at the editor's geometry: every value reaches both
+// through Par_SetValue, and a change made on either takes the one outgoing road.
 
 #include "editor/EditorView.h"
 #include "program/ProgramLayout.h"
 
 #include <QImage>
-#include <QPoint>
-#include <QSize>
 #include <QWidget>
+#include <array>
+#include <memory>
 
 class EnvClass;
-class QLabel;
+class KelLed;
+class KelVirCont;
+class PanelLabel;
 
 class EditACon : public QWidget, public ProgramPanelView {
     Q_OBJECT
 public:
-    // The panel hosts the parameter indices 0 to this one, on every model.
+    // The panel shows the parameter indices 0 to this one, on every model.
     static constexpr long long LAST_CONTROL = ProgramLayout::HIGHEST_PANEL_CONTROL;
 
-    explicit EditACon(QWidget* parent = nullptr);
+    enum class Controls {
+        Shared, // the editor's panel: the descriptors of Module_GenSupport::ParV
+        Own,    // a zoom window's panel: copies of its own, at factor 1
+    };
 
-    // The panel's off-screen picture.
-    QImage BUFF;
-    // The panel's zoom factor.
+    explicit EditACon(QWidget* parent = nullptr, Controls controls = Controls::Shared);
+    ~EditACon() override;
+
+    // The factor the panel's elements are laid out and drawn for.
     float ScaleWN = 1.0f;
-    // The envelope graphs: filter envelope, VCA envelope, envelope 3.
-    EnvClass* Env0 = nullptr;
-    EnvClass* Env1 = nullptr;
-    EnvClass* Env2 = nullptr;
-    // The head: the shown program's name, its category, and the current bank
-    // and program number.
-    QLabel* CurSndT = nullptr;
-    QLabel* CurSndC = nullptr;
-    QLabel* CurSndN = nullptr;
+    // The off-screen picture of the whole panel, and the size it was made for
+    // by the paint handling (0 until the first paint).
+    QImage BUFF;
+    long long gWidth = 0;
+    long long gHeight = 0;
+    // The control the last press went to, and the last pointer position.
+    long long CurControl = -1;
+    long long msX = 0;
+    long long msY = 0;
 
-    // Binds the graphs to the stage parameters of the selected model.
+    // Child controls, in their creation (stacking) order.
+    PanelLabel* CurSndT = nullptr; // program name
+    EnvClass* Env0 = nullptr;      // filter envelope
+    EnvClass* Env2 = nullptr;      // envelope 3
+    EnvClass* Env1 = nullptr;      // amplifier envelope
+    PanelLabel* CurSndC = nullptr; // category
+    PanelLabel* CurSndN = nullptr; // bank and program number
+    KelLed* ParSyncE = nullptr;    // envelope link
+    KelLed* ParSyncO = nullptr;    // oscillator link
+
+    // The open handling: factor 1, set-up, child places, size 1150 x 670, and
+    // the first whole drawing.
+    void Open_Mac();
+    // The link LEDs (off) and the graphs' parameters and NRPNs for the model.
     void SetInitial();
+    // Moves and sizes the panel; only the bounds that change are written.
+    void setBounds(long long left, long long top, long long width, long long height);
+    // Rescales every element for the factor; nothing when it is the panel's.
+    void ScaleMe(float factor);
+    void ScaleMe_Mac(float factor);
 
-    // The first parameter index 0-110 whose control holds the point strictly
-    // inside its rectangle, else -1.
+    // The parameter control this panel draws for index 0-110, else null.
+    KelVirCont* Control(long long index) const;
+    // The first control 0-110 whose rectangle strictly holds the point, else -1.
     long long FindControl(long long x, long long y) const;
-    // Sets the shared control, copies its picture into BUFF and, with redraw,
-    // repaints its rectangle on screen.
-    void Par_SetValue(long long index, long long value, bool send, bool redraw) override;
-    // Graph 0-2 (Env0, Env1, Env2) takes one stage value, or a whole envelope
-    // and is redrawn; the head labels take their texts.
+    // The section 1-10 under the panel point (at the panel's factor), else -1.
+    long long FindFlash(long long x, long long y) const;
+    // Fills the section zoom window from the edit buffer and shows it on the
+    // section (1-10; any other does nothing).
+    void FlashMe(long long section);
+
+    // Draws the whole panel into BUFF at the panel's factor.
+    void PaintBUFF();
+    // Repaint requests, without drawing anything.
+    void reDraw(bool erase) override;
+    void reDrawRect(long long left, long long top, long long width, long long height, bool erase);
+
+    // ProgramPanelView: a parameter value shown (index 0-199; any other does
+    // nothing), the graphs, the head labels.
+    void Par_SetValue(long long index, long long value, bool send, bool refresh) override;
     void SetEnvelopeStage(int graph, long long type, long long value) override;
     void ShowEnvelope(int graph, long long attack, long long decay, long long sustain,
                       long long release) override;
     void SetHead(const QString& name, const QString& category, const QString& number) override;
-    // Passes a new zoom factor to the controls and repaints the whole panel.
-    void ScaleMe(float factor);
-    // Rebuilds BUFF at the panel's size from every laid-out control's picture.
-    void PaintBUFF();
+
+signals:
+    // A click on the program name, or on the category.
+    void RenameAsked();
+    void CategoryAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,13 +111,17 @@ protected:
 
 private:
     EnvClass* graph(int index) const;
-    // Copies one control's picture into BUFF and, with redraw, repaints its rectangle.
-    void showControl(long long index, bool redraw = true);
-    // Places the head labels at the panel's zoom factor.
-    void placeHead();
+    // Copies one control's picture into BUFF and, with refresh, repaints it.
+    void showControl(long long index, bool refresh);
+    // The head labels' places and faces at the panel's factor.
+    void placeLabels();
+    // A panel with its own controls copies the shared descriptors anew when
+    // the table was made again since (another model).
+    void takeOwnControls() const;
 
-    long long current_ = -1;   // the control the last press went to
-    bool pressTaken_ = false;  // that control took the press: drags and release follow
-    QPoint lastPointer_;       // last pointer position a move reported
-    QSize paintedSize_;        // the size BUFF was last built for
+    Controls controls_;
+    mutable std::array<std::unique_ptr<KelVirCont>, LAST_CONTROL + 1> own_;
+    mutable unsigned long long ownVersion_ = ~0ull;
+    bool pressTaken_ = false;            // the control took the press: drags and release follow
+    Qt::MouseButton pressButton_ = Qt::NoButton;
 };

@@ -1,70 +1,240 @@
 #include "editor/EditX.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Migration_Module.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-
 #include "banks/P_BANK.h"
+#include "controls/KelBut.h"
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
+#include "controls/WoodClass.h"
 #include "dialogs/SplitW.h"
 #include "editor/EditACon.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "params/ModuleNew.h"
-#include "sequencer/SeqAE.h"
+#include "editor/PanelScaling.h"
+#include "editor/ScaleALL.h"
 #include "library/new_sup_module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "params/ModuleNew.h"
+#include "performance/Key_Play_Module.h"
 #include "program/Declaration_Module.h"
 #include "program/MH_Program.h"
+#include "sequencer/SeqAE.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
+
+namespace {
+
+EditX*& slot()
+{
+    static EditX* window = nullptr;
+    return window;
+}
+
+// The window's colour on both selectable models, behind the toolbar strip,
+// the lamp and the status line.
+constexpr QRgb kWindowColour = 0xD27B08;
+
+// The toolbar buttons' common colours and face.
+constexpr QRgb kPressedBack = 0x202020;
+constexpr QRgb kCaptionColour = 0xEDBE52;
+constexpr QRgb kUpperFrame = 0x2D8CBA;
+constexpr QRgb kLowerFrame = 0x000000;
+constexpr long long kToolbarStyle = 2;
+constexpr int kToolbarTop = 2;
+constexpr int kToolbarHeight = 16;
+constexpr int kToolbarGap = 2;
+constexpr int kFirstLeft = 54;
+
+// The genetics button's command: a code of its own, apart from the four
+// sequencer tracks' "Edit" buttons (500-503).
+constexpr long long kGeneticsCommand = 504;
+
+} // namespace
 
 EditX& EditX::instance()
 {
-    static EditX* window = new EditX;
-    return *window;
+    if (!slot()) {
+        slot() = new EditX;
+        slot()->Event_Open();
+    }
+    return *slot();
+}
+
+bool EditX::exists()
+{
+    return slot() != nullptr;
+}
+
+KelBut* EditX::newButton()
+{
+    auto* button = new KelBut(Content);
+    // Above the window until the toolbar is built.
+    button->setGeometry(0, -40, 70, 16);
+    return button;
 }
 
 EditX::EditX()
 {
     setWindowTitle(QStringLiteral("Zuvov Varnel"));
-    // Both selectable models' window colour, behind the on-line lamp's light
-    // text and around the status line.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xD2, 0x7B, 0x08));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(this);
-    StatLab = new KelLabel(this);
-    StatLab->setFixedSize(180, 14);
-    // The status line: white 10-point text.
-    StatLab->InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0x000000);
-    STAT_OnLine = new OnLineClass(this);
-    layout->addWidget(STAT_OnLine);
-    layout->addWidget(StatLab);
+    Content = new QWidget(this);
+    setCentralWidget(Content);
+    // The menu bar (MenuEdit) is installed here, above the content.
 
-    // The program view: the program panel shows, the sequencer panel waits
-    // hidden at the same place until the sequencer view is chosen.
-    auto* panels = new QWidget(this);
-    panels->setFixedSize(1150, 670);
-    EA = new EditACon(panels);
-    EA->setGeometry(0, 0, 1150, 660);
-    SQ = new SeqAE(panels);
-    SQ->setGeometry(0, 0, 1150, 670);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
+
+    SQ = new SeqAE(Content);
+    SQ->setGeometry(1160, 20, 1148, 690);
     SQ->hide();
-    layout->addWidget(panels);
 
+    for (int i : {0, 1, 2})
+        TBar[size_t(i)] = newButton();
+    TBar_WRITE = newButton();
+    TBar_BANK = newButton();
+    connect(TBar_BANK, &KelBut::Changed, this, &EditX::TBar_BANK_Changed);
+    TBar_SEQ = newButton();
+    connect(TBar_SEQ, &KelBut::Changed, this, &EditX::TBar_SEQ_Changed);
+    for (int i = 6; i <= 10; ++i)
+        TBar[size_t(i)] = newButton();
+
+    EA = new EditACon(Content);
+    EA->setGeometry(0, 20, 1148, 667);
+
+    StatLab = new KelLabel(Content);
+    StatLab->setBounds(997, 4, 180, 14);
+    StatLab_Open();
+
+    WoodL = new WoodClass(Content);
+    WoodL->setGeometry(-83, 0, WoodClass::WOOD_WIDTH, WoodClass::WOOD_HEIGHT);
+    WoodL->woodType = 0;
+    WoodR = new WoodClass(Content);
+    WoodR->setGeometry(-46, 0, WoodClass::WOOD_WIDTH, WoodClass::WOOD_HEIGHT);
+    WoodR->woodType = 1;
+    WoodR->hide();
+
+    TBar[13] = newButton();
+
+    TimerED = Transmit_Support::TimerED();
     TimerONLINE = new QTimer(this);
     TimerONLINE->setInterval(500);
     TimerONLINE->setSingleShot(true);
     connect(TimerONLINE, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
 
+    STAT_OnLine = new OnLineClass(Content);
+    STAT_OnLine->move(7, 0);
+
+    Content->setMinimumSize(PanelScaling::MIN_WIDTH, PanelScaling::MIN_HEIGHT);
+    Content->setMaximumSize(PanelScaling::MAX_WIDTH, PanelScaling::MAX_HEIGHT);
+}
+
+void EditX::Event_Open()
+{
+    // 1. The window's colour; the Keyboard's lamp clears its left wood panel.
+    if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD)
+        STAT_OnLine->move(34, 0);
+    QPalette colours = Content->palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
+    Content->setPalette(colours);
+    Content->setAutoFillBackground(true);
+
+    // 2-3.
+    ScaleWN = 1.0f;
+    Constuct();
+
+    // 5. The wood side panels frame the content.
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    int width = PanelScaling::DESIGN_WIDTH;
+    if (Declaration_Module::WoodON) {
+        const int wood = PanelScaling::WOOD_WIDTH;
+        WoodL->move(0, WoodL->y());
+        WoodR->move(PanelScaling::DESIGN_WIDTH + wood, WoodR->y());
+        width = PanelScaling::DESIGN_WIDTH + 2 * wood;
+        EA->move(wood, EA->y());
+        WoodL->show();
+        WoodR->show();
+    }
+    resize(width, PanelScaling::DESIGN_HEIGHT + menu);
+    // 6. The edit buffer is shown when the window first opens on screen.
+}
+
+void EditX::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    // The edit buffer fills every control of the panels.
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->Display(false);
+}
+
+void EditX::Constuct()
+{
+    // 1. The program panel in front, the sequencer panel parked outside.
+    EA->setBounds(0, PanelScaling::PANEL_TOP, PanelScaling::DESIGN_WIDTH, PanelScaling::PANEL_HEIGHT);
+    SQ->setGeometry(-4000, PanelScaling::PANEL_TOP, 50, 50);
+
+    // 2. The splash shows the window once start-up is done.
     Initialize();
+
+    // 3. The toolbar, left to right.
+    struct Button {
+        KelBut* button;
+        long long index; // in the TBar set; -1 for the single buttons
+        const char* caption;
+        long long command;
+        QRgb back;
+        int width;
+        const char* tooltip;
+    };
+    const Button buttons[] = {
+        {TBar_BANK, -1, "BANKS", -1, 0x352E43, 70, nullptr},
+        {TBar_SEQ, -1, "SEQUENCER", -1, 0x293047, 110, "Use HOME key to toggle"},
+        {TBar[0], 0, "RECEIVE", 71, 0x352E43, 70, "Receive Current Program"},
+        {TBar[1], 1, "SEND", 70, 0x352E43, 70, "Send Current Program"},
+        {TBar_WRITE, -1, "WRITE", 104, 0x293047, 70, "Write current Program to the Zuvov"},
+        {TBar[6], 6, "GLOBALS", 106, 0x293047, 70, "Global settings"},
+        {TBar[2], 2, "SNAP", 800, 0x293047, 70, "Add current Program to Snap clipboard"},
+        {TBar[7], 7, "MORPHER", 505, 0x293047, 70, "Morph the current program to another program"},
+        {TBar[8], 8, "GENETICS", kGeneticsCommand, 0x293047, 70, "Program generator utility"},
+        {TBar[13], 13, "X-Y PAD", 741, 0x293047, 70, "XY Mouse Pad"},
+        {TBar[9], 9, "Seq Template", 700, 0x293047, 80, "Sequencer Templates"},
+        {TBar[10], 10, "Draw Mode", 74, 0x293047, 80,
+         "Change the mouse behaviour while adjusting seq steps"},
+    };
+    long long left = kFirstLeft + (Declaration_Module::WoodON ? PanelScaling::WOOD_WIDTH : 0);
+    for (const Button& b : buttons) {
+        b.button->Index = b.index;
+        b.button->SetMe(QString::fromLatin1(b.caption), b.command, b.back, kPressedBack, kCaptionColour,
+                        kUpperFrame, kLowerFrame, 0);
+        b.button->SetJustific(1, 11, 0, 1);
+        b.button->setBounds(left, kToolbarTop, b.width, kToolbarHeight);
+        if (b.tooltip)
+            b.button->setToolTip(QString::fromLatin1(b.tooltip));
+        left += b.width + kToolbarGap;
+    }
+
+    // 4. Shown only with the sequencer panel.
+    TBar[9]->hide();
+    TBar[10]->hide();
+
+    // 5.
+    for (KelBut* b : TBar)
+        if (b)
+            b->Style = kToolbarStyle;
+    for (KelBut* b : {TBar_BANK, TBar_SEQ, TBar_WRITE})
+        b->Style = kToolbarStyle;
 }
 
 void EditX::Initialize()
@@ -74,32 +244,34 @@ void EditX::Initialize()
     MIDI_Module::PAR_LSB = 255;
 }
 
-void EditX::changeEvent(QEvent* event)
+void EditX::StatLab_Open()
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
-    // Back in the editor: the floating windows and the note picker go away.
-    if (ModuleNew::Win_FlashEA) {
-        FlashEA::instance().hide();
-        ModuleNew::Win_FlashEA = false;
-    }
-    if (ModuleNew::Win_FlashSQ) {
-        FlashSQ::instance().hide();
-        ModuleNew::Win_FlashSQ = false;
-    }
-    if (SplitW::exists())
-        SplitW::instance().close();
+    StatLab->InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0x000000);
 }
 
-void EditX::showEvent(QShowEvent* event)
+void EditX::SwitchPanels()
 {
-    QWidget::showEvent(event);
-    if (shown_ || event->spontaneous())
-        return;
-    shown_ = true;
-    if (Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->Display();
+    if (Panel_Mode == 1) {
+        Panel_Mode = 0;
+        ModuleNew::SwitchPrgSeq(97);
+    } else {
+        Panel_Mode = 1;
+        ModuleNew::SwitchPrgSeq(98);
+    }
+}
+
+void EditX::TBar_BANK_Changed()
+{
+    // The bank manager, in its program-bank view.
+    P_BANK& banks = P_BANK::instance();
+    banks.show();
+    banks.raise();
+    banks.activateWindow();
+}
+
+void EditX::TBar_SEQ_Changed()
+{
+    SwitchPanels();
 }
 
 void EditX::reDraw(bool)
@@ -111,11 +283,63 @@ void EditX::reDraw(bool)
     SQ->update();
 }
 
+void EditX::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Back in the editor: the note picker closes and the zoom windows hide.
+    if (SplitW::exists() && SplitW::instance().isVisible())
+        SplitW::instance().close();
+    if (ModuleNew::Win_FlashEA && FlashEA::exists())
+        FlashEA::instance().hide();
+    if (ModuleNew::Win_FlashSQ && FlashSQ::exists())
+        FlashSQ::instance().hide();
+    ModuleNew::Win_FlashEA = false;
+    ModuleNew::Win_FlashSQ = false;
+    // The instrument may have changed its edit buffer meanwhile.
+    Timer1->start();
+    setFocus();
+}
+
+void EditX::Timer1_Action()
+{
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0);
+}
+
 void EditX::TimerONLINE_Action()
 {
     STAT_OnLine->Status();
-    if (new_sup_module::BANK_WIN)
+    if (new_sup_module::BANK_WIN && P_BANK::exists())
         P_BANK::instance().STAT_OnLine->Status();
+}
+
+void EditX::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+        SwitchPanels();
+        event->ignore();
+        return;
+    case Qt::Key_Escape:
+        // Esc only leaves full screen; it never reaches the note player.
+        if (isFullScreen())
+            showNormal();
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    if (Key_Play_Module::PlayNoteON(event->text()))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+void EditX::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ModuleNew::ScaleALL(float(event->size().width()));
 }
 
 void EditX::closeEvent(QCloseEvent* event)

@@ -1,45 +1,85 @@
 #pragma once
-// The sound editor window: status line, on-line lamp and the timers that
-// watch the instrument's answers.
+// The sound editor, the program's main window: a strip along the top with
+// the toolbar, the status line and the on-line lamp; below it the program
+// panel or the sequencer panel, zoomed with the window's width; on every
+// model but the Desktop two wood side panels framing them. It runs the three
+// timers that keep the screen in step with the instrument: the edit-buffer
+// request after each activation, the reply watchdog of transfer requests and
+// the on-line timer that repaints the lamps. Closing it quits after the exit
+// question.
 
-#include <QWidget>
+#include <QMainWindow>
+#include <array>
 
 class EditACon;
+class KelBut;
 class KelLabel;
 class OnLineClass;
 class QTimer;
 class SeqAE;
+class WoodClass;
 
-class EditX : public QWidget {
+class EditX : public QMainWindow {
     Q_OBJECT
 public:
-    // The one editor window, created on first reference.
+    // The one editor window, created on first reference (hidden: the splash
+    // shows it).
     static EditX& instance();
+    static bool exists();
 
-    // The program panel and the sequencer panel; the window shows one of them.
-    EditACon* EA = nullptr;
-    SeqAE* SQ = nullptr;
-    // The window's scale factor: 1.0 at a width of 1150.
+    // 0 while the program panel is shown, 1 while the sequencer panel is.
+    long long Panel_Mode = 0;
+    // The panels' factor against the designed content width (1150, or 1216
+    // with the wood side panels).
     float ScaleWN = 1.0f;
 
-    KelLabel* StatLab = nullptr;
-    OnLineClass* STAT_OnLine = nullptr;
-    // 500 ms, single shot: repaints the on-line lamps.
-    QTimer* TimerONLINE = nullptr;
+    // Everything below the menu bar, in window coordinates of the design.
+    QWidget* Content = nullptr;
 
+    // Controls, in their creation (stacking) order.
+    QTimer* Timer1 = nullptr;      // 100 ms after an activation: request the edit buffer
+    SeqAE* SQ = nullptr;
+    // The toolbar's button set, by index (members 0, 1, 2, 6-10 and 13).
+    std::array<KelBut*, 14> TBar{};
+    KelBut* TBar_WRITE = nullptr;
+    KelBut* TBar_BANK = nullptr;
+    KelBut* TBar_SEQ = nullptr;
+    EditACon* EA = nullptr;
+    KelLabel* StatLab = nullptr;
+    WoodClass* WoodL = nullptr;
+    WoodClass* WoodR = nullptr;
+    QTimer* TimerED = nullptr;     // the reply watchdog of transfer requests
+    QTimer* TimerONLINE = nullptr; // 500 ms after a request: repaint the lamps
+    OnLineClass* STAT_OnLine = nullptr;
+
+    // Shows the other panel.
+    void SwitchPanels();
+    // Places the panels and builds the toolbar.
+    void Constuct();
+    // No NRPN number received yet.
     void Initialize();
     void reDraw(bool erase);
 
+    void TBar_BANK_Changed();
+    void TBar_SEQ_Changed();
+    void StatLab_Open();
+    void Timer1_Action();
     void TimerONLINE_Action();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The first time the window opens it shows the edit buffer.
     void showEvent(QShowEvent* event) override;
-    // Closing the editor asks whether to quit; No keeps it open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     EditX();
+    // The open event: colours, factor, toolbar, model menu, wood panels,
+    // and the edit buffer shown.
+    void Event_Open();
+    KelBut* newButton();
+
     bool shown_ = false;
 };

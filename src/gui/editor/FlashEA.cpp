@@ -1,28 +1,108 @@
 #include "editor/FlashEA.h"
 
 #include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/ProgramPanelDesign.h"
 #include "params/ModuleNew.h"
+#include "performance/Key_Play_Module.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+FlashEA*& slot()
+{
+    static FlashEA* window = nullptr;
+    return window;
+}
+
+constexpr QRgb kBackground = 0x00002F;
+
+} // namespace
 
 FlashEA& FlashEA::instance()
 {
-    static FlashEA* window = new FlashEA;
-    return *window;
+    if (!slot())
+        slot() = new FlashEA;
+    return *slot();
 }
 
-FlashEA::FlashEA()
-    : QWidget(nullptr, Qt::Tool)
+bool FlashEA::exists()
 {
-    EA = new EditACon(this);
-    EA->setGeometry(0, 0, 1150, 660);
-    resize(1150, 660);
+    return slot() != nullptr;
+}
+
+// A frameless tool window whose transient parent is the editor: it stays
+// above the editor and goes with it.
+FlashEA::FlashEA()
+    : QWidget(&EditX::instance(), Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("---"));
+    setMinimumSize(64, 64);
+    resize(777, 433);
+    EA = new EditACon(this, EditACon::Controls::Own);
+    EA->move(0, 0);
+}
+
+void FlashEA::ShowMe(long long section)
+{
+    const ProgramPanelDesign::Section* s = ProgramPanelDesign::SectionOf(section);
+    if (!s)
+        return;
+    setWindowTitle(QString::fromLatin1(ProgramPanelDesign::SectionTitle(section, ModuleNew::ZUVOV_MODEL)));
+    EA->move(-s->regionLeft, -s->regionTop);
+    setFixedSize(s->regionWidth, s->regionHeight);
+    if (!placed_) {
+        // The first showing covers the section where the editor shows it.
+        placed_ = true;
+        EditX& editor = EditX::instance();
+        const double f = editor.EA->ScaleWN;
+        move(editor.EA->mapToGlobal(QPoint(int(s->regionLeft * f), int(s->regionTop * f))));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FlashEA::reDraw(bool)
+{
+    update();
+    EA->update();
+}
+
+void FlashEA::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Set when shown, not only when activated: a window manager may refuse
+    // to activate it, and its panel must follow every change all the same.
+    ModuleNew::Win_FlashEA = true;
+}
+
+void FlashEA::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    ModuleNew::Win_FlashEA = false;
 }
 
 void FlashEA::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // From now on every change shown in the editor's program panel is shown here too.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         ModuleNew::Win_FlashEA = true;
+        setFocus();
+    }
+}
+
+void FlashEA::keyPressEvent(QKeyEvent* event)
+{
+    // Every key goes to the note player; the window has no keys of its own.
+    event->setAccepted(Key_Play_Module::PlayNoteON(event->text()));
+}
+
+void FlashEA::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgb(kBackground));
 }

@@ -87,8 +87,12 @@ TEST_F(KelButTest, CentresItsCaptionByTheMeasuredWidthTruncated)
         const QRect a = ink(l, area, 0x293047), b = ink(c, area, 0x293047);
         if (offset >= 0)
             EXPECT_EQ(b.left() - a.left(), offset) << caption.toStdString();
-        else
-            EXPECT_EQ(b.left(), 1) << "an over-wide caption overhangs the left edge";
+        else {
+            // An over-wide caption is drawn narrower, whole, inside the face.
+            EXPECT_GE(b.left(), 2) << caption.toStdString();
+            EXPECT_LE(b.right(), 78) << caption.toStdString();
+            EXPECT_GT(b.width(), 60) << caption.toStdString();
+        }
     }
 }
 

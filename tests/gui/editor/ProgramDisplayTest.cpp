@@ -7,6 +7,8 @@
 
 #include "controls/EnvClass.h"
 #include "editor/FlashEA.h"
+#include "editor/PanelLabel.h"
+#include "editor/ScaleALL.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"
@@ -366,9 +368,11 @@ TEST_F(DisplayTest, EveryControlOfBothPanelsDrawsAReceivedProgramOnScreen)
                 dump(0x02, QByteArray("\x01\x05", 2), k);
             },
         };
+        // The panel switch shows the sequencer panel with the program panel
+        // as its miniature, or the program panel alone.
         auto showPanel = [&](bool sequencerPanel) {
-            panel().setVisible(!sequencerPanel);
-            sequencer().setVisible(sequencerPanel);
+            editor.Panel_Mode = sequencerPanel ? 1 : 0;
+            ModuleNew::SwitchPrgSeq(sequencerPanel ? 98 : 97);
             QCoreApplication::processEvents();
         };
         auto expectShown = [&](bool sequencerPanel) {

@@ -139,9 +139,10 @@ TEST_F(PanelTest, PanelPictureHoldsEveryControlAtItsPlace)
     EXPECT_EQ(panel.grab().toImage().pixel(85 + 15, 189), fixture::filmPixel(59, 0, 0));
 
     // A descriptor that the panel does not lay out is not drawn on it.
+    const QImage before = panel.BUFF.copy();
     panel.Par_SetValue(115, 3, false, true);
     EXPECT_EQ(control(115).xValue, 0); // its range is 0-0
-    EXPECT_EQ(panel.BUFF.pixel(2, 2), Declaration_Module::PanelColor.rgb());
+    EXPECT_EQ(panel.BUFF, before);
 }
 
 TEST_F(PanelTest, ScalingMovesTheControlsAndTheirHits)

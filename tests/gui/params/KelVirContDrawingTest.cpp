@@ -3,6 +3,7 @@
 
 #include "ControlFixture.h"
 
+#include "controls/FittedText.h"
 #include "program/CaptionModule.h"
 
 #include <QFontDatabase>
@@ -23,18 +24,20 @@ QRgb panel()
 }
 
 // One line of text as the layout places it: centred on the width (or at a
-// given x), baseline given, in the interface font at a pixel size.
+// given x), baseline given, in the interface font at a pixel size; narrower
+// where it is wider than the room it has.
 void text(QImage& image, const QString& s, int pixels, QRgb color, double baseline,
-          double width, double atX = -1)
+          double width, double room, double atX = -1)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(pixels);
     QPainter p(&image);
     p.setFont(font);
     p.setPen(QColor::fromRgb(color));
-    const double w = QFontMetricsF(font, &image).horizontalAdvance(s);
-    const double x = atX >= 0 ? atX : std::trunc((width - w) / 2);
-    p.drawText(QPointF(x, baseline), s);
+    if (atX >= 0)
+        FittedText::DrawLeft(p, atX, baseline, s, room);
+    else
+        FittedText::DrawCentred(p, 0, width, baseline, s, room);
 }
 
 QImage blank(const KelVirCont& c)
@@ -82,8 +85,8 @@ TEST_F(ControlTest, KnobShowsTheFilmFrameOfItsValueWithValueTextAndName)
         QPainter p(&expected);
         p.drawImage(QPoint(15, 0), Declaration_Module::KnobFilmImage, QRect(49 * 29, 0, 48, 48));
     }
-    text(expected, CaptionModule::SndValDes(c.Param, 64), 10, 0xFFFFFFFF, 46, 65);
-    text(expected, QStringLiteral("Resonance"), 11, 0xFFFFFFFF, 58, 65);
+    text(expected, CaptionModule::SndValDes(c.Param, 64), 10, 0xFFFFFFFF, 46, 65, 63);
+    text(expected, QStringLiteral("Resonance"), 11, 0xFFFFFFFF, 58, 65, 63);
     expectSame(c.ImageX, expected);
 
     c.setValue(127, false);
@@ -127,8 +130,8 @@ TEST_F(ControlTest, ValueBoxShowsCaptionBoxValueTextAndName)
     QImage expected = blank(c);
     fill(expected, QRect(0, 0, 120, 18), fixture::LABEL_BOX_L);
     fill(expected, QRect(106, 0, 14, 18), fixture::LABEL_BOX_R);
-    text(expected, CaptionModule::SndValDes(c.Param, 3), 11, 0xFFB7E6FF, 13, 120);
-    text(expected, QStringLiteral("Shape"), 11, 0xFFFFFFFF, 30, 120);
+    text(expected, CaptionModule::SndValDes(c.Param, 3), 11, 0xFFB7E6FF, 13, 120, 90);
+    text(expected, QStringLiteral("Shape"), 11, 0xFFFFFFFF, 30, 120, 118);
     expectSame(c.ImageX, expected);
 }
 
@@ -139,7 +142,7 @@ TEST_F(ControlTest, LedSwitchShowsItsStateBesideItsName)
         c.setValue(value, false);
         QImage expected = blank(c);
         fill(expected, QRect(0, 3, 19, 12), led);
-        text(expected, QStringLiteral("Sync Osc 2->1"), 11, 0xFFFFFFFF, 12, 105, 30);
+        text(expected, QStringLiteral("Sync Osc 2->1"), 11, 0xFFFFFFFF, 12, 105, 74, 30);
         expectSame(c.ImageX, expected);
     }
 

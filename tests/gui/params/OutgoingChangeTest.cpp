@@ -64,9 +64,9 @@ TEST_F(OutgoingTest, EachInputReachesPanelEditBufferAndInstrument)
 TEST_F(OutgoingTest, CommonPathDrawsIntoTheFloatingPanelOnlyWhileItIsOpen)
 {
     FlashEA& floating = FlashEA::instance();
-    floating.show();
     floating.EA->grab(); // its picture is built at its size
     const QPoint knobFrame(85 + 15, 189);
+    ModuleNew::Win_FlashEA = false;
 
     ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, RESONANCE, 16, 16, 127, true);
     EXPECT_NE(floating.EA->BUFF.pixel(knobFrame), fixture::filmPixel(59, 0, 0));

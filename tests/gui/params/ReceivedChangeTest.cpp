@@ -9,6 +9,7 @@
 #include "controls/EnvClass.h"
 #include "controls/KelLabel.h"
 #include "editor/FlashEA.h"
+#include "editor/PanelLabel.h"
 #include "editor/FlashSQ.h"
 #include "midi/ColClass.h"
 #include "midi/MIDI_Module.h"
@@ -44,6 +45,8 @@ protected:
             MapModule::ZuvPamDK();
         else
             MapModule::ZuvPamKB();
+        // The editor's sequencer panel at its full size, as the panel switch shows it.
+        sequencer().resize(1150, 670);
         for (QWidget* panel : std::initializer_list<QWidget*>{&editor(), &zoom(), &sequencer(), &zoomSequencer()})
             panel->grab();
         sentSinceLastCheck();
@@ -121,7 +124,12 @@ TEST_F(ReceivedTest, AValueReachesItsControlTheOpenZoomWindowAndTheEditBuffer)
             EXPECT_EQ(k.xValue, std::min<long long>(c.value, k.Max));
             EXPECT_EQ(k.xCaption, CaptionModule::SndValDes(k.Param, c.value));
             EXPECT_TRUE(showsControl(editor(), k));
-            EXPECT_EQ(showsControl(zoom(), k), open);
+            // The zoom window's panel holds a control of its own for the parameter.
+            const KelVirCont& z = *zoom().Control(c.index);
+            EXPECT_EQ(z.xValue == k.xValue, open);
+            EXPECT_TRUE(showsControl(zoom(), z));
+            if (open)
+                EXPECT_TRUE(showsControl(zoom(), k));
             EXPECT_EQ(byteAt(c.index), c.value);
             EXPECT_EQ(status(), QStringLiteral("Rec. NRPN Index: %1 Val: %2").arg(c.nrpn).arg(c.value));
             EXPECT_FALSE(FlashEA::instance().isVisible());

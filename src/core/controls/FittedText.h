@@ -1,0 +1,40 @@
+#pragma once
+// One line of text in a box of fixed width, as every drawn control writes its
+// captions and values. The layouts were drawn for a narrow face; the
+// platform's interface font is often wider. A text that fits is drawn as
+// given; one that does not is drawn narrower (squeezed horizontally to the
+// room it has), never clipped and never moved: a centred text keeps its
+// centre, a left-aligned one its left end.
+//
+// Sizes are the layouts' points on a 72-dpi screen, so a size is that many
+// pixels whatever the device's resolution.
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+namespace FittedText {
+
+// The platform's interface font ("System") at a size in pixels (fractions
+// kept), bold or not. A size of 0 or less gives the platform's default size.
+QFont System(double pixels, bool bold, const QPaintDevice& device);
+
+// The width of the text in the font on the device, in pixels with fractions.
+double Width(const QString& text, const QFont& font, const QPaintDevice& device);
+
+// The horizontal factor (at most 1) that makes a text of this width fit the room.
+double Squeeze(double textWidth, double room);
+
+// Draws the text in the painter's font and pen with its left end at x and
+// its baseline at y, squeezed to the room when it is wider.
+void DrawLeft(QPainter& p, double x, double baseline, const QString& text, double room);
+
+// Draws the text centred in the box that starts at left and is width wide:
+// its left end at left + truncate((width - text width) / 2). A text wider than
+// the room is squeezed to the room, centred on the same point.
+void DrawCentred(QPainter& p, double left, double width, double baseline, const QString& text,
+                 double room);
+
+} // namespace FittedText

@@ -1,0 +1,90 @@
+#include "editor/ZoomFill.h"
+
+#include "editor/EditorView.h"
+#include "midi/Declarations.h"
+#include "midi/Program_Module.h"
+#include "params/ModuleNew.h"
+#include "program/Declaration_Module.h"
+#include "program/MH_Program.h"
+#include "program/ProgramLayout.h"
+
+namespace Program_Module {
+
+namespace {
+
+// The last parameter index either layout shows on the program panel.
+constexpr long long LAST_PANEL_INDEX = ProgramLayout::HIGHEST_PANEL_CONTROL;
+
+QString numberLabel(long long bank, long long program)
+{
+    return QString(QChar(char16_t(65 + bank))) + QLatin1Char(':')
+         + QStringLiteral("%1").arg(program + 1, 3, 10, QLatin1Char('0'));
+}
+
+// The layout of the selected model; the Keyboard's for any other value, as
+// the x4 shares it.
+const ProgramLayout::Layout& layout()
+{
+    const ProgramLayout::Layout* chosen = ProgramLayout::ForModel(ModuleNew::ZUVOV_MODEL);
+    return chosen ? *chosen : ProgramLayout::Keyboard;
+}
+
+void fillSequencer(const ProgramLayout::Layout& l)
+{
+    Declarations::GonotGuard quiet;
+    EditorView* editor = EditorView::Installed();
+    const ProgramRef& edit = Declaration_Module::EVL_EDIT;
+    if (!editor || !edit)
+        return;
+    const MH_Program& p = *edit;
+    SequencerPanelView& seq = editor->ZoomSQ();
+    seq.Par_SetValue(SequencerPanelView::TEMPO, p.byteAt(int(l.tempo)), false, true);
+    seq.Par_SetValue(SequencerPanelView::CLOCK_DIVIDE, p.byteAt(int(l.clockDivide)), false, true);
+    seq.Par_SetValue(SequencerPanelView::TRIGGER, p.byteAt(int(l.trigger)), false, true);
+    seq.Par_SetValue(SequencerPanelView::SEQUENCER, p.byteAt(int(l.sequencer)), false, true);
+    // Destinations 1-3 are oscillator pitches: the track shows note names.
+    for (int t = 0; t < ProgramLayout::TRACKS; ++t) {
+        const int d = p.byteAt(int(l.destination(t)));
+        seq.SetKeyMode(t, d >= 1 && d <= 3);
+        seq.Par_SetValue(t, d, false, true);
+    }
+    for (int i = 0; i < ProgramLayout::TRACKS * SequencerPanelView::STEPS; ++i)
+        seq.Seq_SetValue(i, p.byteAt(MH_Program::SEQUENCE_OFFSET + i), false, false);
+    seq.reDraw(false);
+}
+
+} // namespace
+
+void Display_FlashEAKB()
+{
+    Declarations::GonotGuard quiet;
+    EditorView* editor = EditorView::Installed();
+    const ProgramRef& edit = Declaration_Module::EVL_EDIT;
+    if (!editor || !edit)
+        return;
+    const MH_Program& p = *edit;
+    ProgramPanelView& panel = editor->ZoomEA();
+    panel.SetHead(QString::fromLatin1(p.Name()), p.Category(), numberLabel(Cur_SBn, Cur_SPr));
+    // Drawn off screen one by one, shown with one repaint.
+    for (long long i = 0; i <= LAST_PANEL_INDEX; ++i)
+        panel.Par_SetValue(i, p.byteAt(int(i)), false, false);
+    panel.reDraw(false);
+    const ProgramLayout::Layout& l = layout();
+    for (int g = 0; g < 3; ++g) {
+        auto stage = [&](long long s) { return p.byteAt(int(l.envelopeStage(g, s))); };
+        panel.ShowEnvelope(g, stage(ProgramLayout::ATTACK), stage(ProgramLayout::DECAY),
+                           stage(ProgramLayout::SUSTAIN), stage(ProgramLayout::RELEASE));
+    }
+}
+
+void Display_FlashSQDK()
+{
+    fillSequencer(ProgramLayout::Desktop);
+}
+
+void Display_FlashSQKB()
+{
+    fillSequencer(ProgramLayout::Keyboard);
+}
+
+} // namespace Program_Module

@@ -1,0 +1,73 @@
+#pragma once
+// The editor as the program opens it: a model stored in the settings, the
+// start-up steps run, the pictures and data of the generated Resources
+// folder, and the editor window shown on the offscreen screen.
+
+#include "app/App.h"
+#include "app/NewRejModule.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "midi/Declarations.h"
+#include "params/KelVirCont.h"
+#include "params/ModuleNew.h"
+#include "params/Module_GenSupport.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace editor_fixture {
+
+// Stores the model in the general settings file, as a previous run left it.
+inline void storeModel(long long model)
+{
+    QFile f(NewRejModule::app_App_Path() + QStringLiteral("zizadeze.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int n = 0; n < 49; ++n)
+        f.write(n == 29 ? "3\n" : "\n");
+    f.write(QByteArray::number(model) + '\n');
+}
+
+// A picture saved beside the test programs' folder, to be looked at.
+inline QString buildFolderFile(const QString& name)
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(name);
+}
+
+} // namespace editor_fixture
+
+class EditorTest : public testing::Test {
+protected:
+    // Starts the program on the model and shows the editor at its designed size.
+    void start(long long model)
+    {
+        qunsetenv("ZUVOV_VARNEL_RESOURCES");
+        editor_fixture::storeModel(model);
+        ASSERT_TRUE(App::Event_Open());
+        EditX& w = EditX::instance();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        TestEnvironment::midi().clearSent();
+    }
+
+    static EditX& editor() { return EditX::instance(); }
+    static EditACon& panel() { return *EditX::instance().EA; }
+    static KelVirCont& control(long long index) { return *Module_GenSupport::ParV[size_t(index)]; }
+
+    // Resizes the window's content to the width and height and lets the
+    // resize reach the editor.
+    static void resizeContent(int width, int height)
+    {
+        EditX& w = editor();
+        const int menu = w.menuWidget() ? w.menuWidget()->height() : 0;
+        w.resize(width, height + menu);
+        QCoreApplication::processEvents();
+    }
+
+    // The window as the musician sees it.
+    static QImage screen() { return editor().grab().toImage(); }
+};
