@@ -57,6 +57,10 @@ void SYNC_ENV_KB(long long index, long long menuId, long long nrpn, long long va
 // codes here). Only the link switches are handled so far: 600 oscillator link,
 // 601 envelope link, each on while value (the LED's new state) is not 0.
 void SendCommandMessage(long long index, long long command, long long x, long long value);
+// The panel switch behind EditX.SwitchPanels: 97 shows the program panel, 98
+// the sequencer panel with the program panel as a miniature over it, each laid
+// out anew at the editor's factor; any other mode does nothing.
+void SwitchPrgSeq(long long mode);
 
 // Stores the new model, rebuilds the header, writes the settings, asks for a
 // restart and quits.

@@ -101,6 +101,8 @@ EditACon::EditACon(QWidget* parent, Controls controls)
     ParSyncE->setToolTip(QString::fromLatin1(Design::ENV_LINK.tooltip));
     ParSyncO = new KelLed(this);
     ParSyncO->setToolTip(QString::fromLatin1(Design::OSC_LINK.tooltip));
+    ParSyncE->setObjectName(QStringLiteral("ParSyncE"));
+    ParSyncO->setObjectName(QStringLiteral("ParSyncO"));
     for (KelLed* led : {ParSyncE, ParSyncO})
         led->BackColor = Declaration_Module::PanelColor.rgb();
 

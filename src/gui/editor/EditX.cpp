@@ -124,6 +124,13 @@ EditX::EditX()
     WoodR->hide();
 
     TBar[13] = newButton();
+    // Other code finds the toolbar by these names, a set member by its Index.
+    for (KelBut* b : TBar)
+        if (b)
+            b->setObjectName(QStringLiteral("TBar"));
+    TBar_WRITE->setObjectName(QStringLiteral("TBar_WRITE"));
+    TBar_BANK->setObjectName(QStringLiteral("TBar_BANK"));
+    TBar_SEQ->setObjectName(QStringLiteral("TBar_SEQ"));
 
     TimerED = Transmit_Support::TimerED();
     TimerONLINE = new QTimer(this);
@@ -247,17 +254,6 @@ void EditX::Initialize()
 void EditX::StatLab_Open()
 {
     StatLab->InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0x000000);
-}
-
-void EditX::SwitchPanels()
-{
-    if (Panel_Mode == 1) {
-        Panel_Mode = 0;
-        ModuleNew::SwitchPrgSeq(97);
-    } else {
-        Panel_Mode = 1;
-        ModuleNew::SwitchPrgSeq(98);
-    }
 }
 
 void EditX::TBar_BANK_Changed()

@@ -1,6 +1,6 @@
 #pragma once
-// The editor's zoom with the window's width, and the switch between its two
-// panels. Both reach the editor window's panels and wood side panels.
+// The editor's zoom with the window's width: it reaches the editor window's
+// panels and wood side panels.
 
 namespace ModuleNew {
 
@@ -10,8 +10,5 @@ namespace ModuleNew {
 // wood side panels. A width below the window's minimum changes nothing.
 void ScaleALL(float width);
 
-// Mode 97 shows the program panel, 98 the sequencer panel, laid out at the
-// stored factor; any other mode does nothing.
-void SwitchPrgSeq(long long mode);
 
 } // namespace ModuleNew

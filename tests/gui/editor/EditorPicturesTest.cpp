@@ -3,7 +3,7 @@
 // (editor-design.png, editor-min.png, editor-max.png, and the Keyboard's
 // editor-keyboard.png), to be looked at.
 
-#include "EditorFixture.h"
+#include "EditorWindowFixture.h"
 
 #include "editor/PanelScaling.h"
 

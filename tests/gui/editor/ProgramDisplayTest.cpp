@@ -8,7 +8,6 @@
 #include "controls/EnvClass.h"
 #include "editor/FlashEA.h"
 #include "editor/PanelLabel.h"
-#include "editor/ScaleALL.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"

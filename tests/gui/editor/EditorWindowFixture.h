@@ -1,7 +1,8 @@
 #pragma once
 // The editor as the program opens it: a model stored in the settings, the
 // start-up steps run, the pictures and data of the generated Resources
-// folder, and the editor window shown on the offscreen screen.
+// folder, a simulated instrument connected, and the editor window shown on
+// the offscreen screen.
 
 #include "app/App.h"
 #include "app/NewRejModule.h"
@@ -10,7 +11,9 @@
 #include "midi/Declarations.h"
 #include "params/KelVirCont.h"
 #include "params/ModuleNew.h"
+#include "performance/Key_Piano_Module.h"
 #include "params/Module_GenSupport.h"
+#include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace editor_fixture {
 
@@ -47,10 +51,14 @@ protected:
         qunsetenv("ZUVOV_VARNEL_RESOURCES");
         editor_fixture::storeModel(model);
         ASSERT_TRUE(App::Event_Open());
+        synth = std::make_unique<SimulatedInstrument>(int(model));
+        synth->connectProgram();
         EditX& w = EditX::instance();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
+        // Channel 1, where the tests' NRPNs are written.
+        Key_Piano_Module::MIDI_CH = 0;
         TestEnvironment::midi().clearSent();
     }
 
@@ -70,4 +78,16 @@ protected:
 
     // The window as the musician sees it.
     static QImage screen() { return editor().grab().toImage(); }
+
+    // The packets sent to the instrument since the last call.
+    static QList<QByteArray> sent()
+    {
+        QList<QByteArray> packets;
+        for (const auto& p : TestEnvironment::midi().sent())
+            packets << p.bytes;
+        TestEnvironment::midi().clearSent();
+        return packets;
+    }
+
+    std::unique_ptr<SimulatedInstrument> synth;
 };
