@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Intr.h"
+#include "editor/EditACon.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,12 +19,18 @@ void Start()
     // MIDI starts once the splash is on screen: opening the ports is the
     // slowest step of start-up, and nothing is sent or received before the
     // splash's first tick 400 ms later.
+    // The editor's panel picture is decoded behind it, for the editor to open
+    // without waiting.
     Intr* splash = Intr::instance();
     if (!splash || splash->hasPainted()) {
         QTimer::singleShot(0, [] { OpenMIDI(); });
+        QTimer::singleShot(0, [] { EditACon::PrefetchBackground(); });
         return;
     }
-    QObject::connect(splash, &Intr::painted, splash, [] { QTimer::singleShot(0, [] { OpenMIDI(); }); });
+    QObject::connect(splash, &Intr::painted, splash, [] {
+        QTimer::singleShot(0, [] { OpenMIDI(); });
+        QTimer::singleShot(0, [] { EditACon::PrefetchBackground(); });
+    });
     // Should the splash never be painted (a hidden screen), MIDI starts all the same.
     QTimer::singleShot(200, [] { OpenMIDI(); });
 }

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr QRgb kCaptionColour = 0xFFFFFF;
 // kept for every panel and every later drawing. A pack that could not be
 // decoded is tried again at the next drawing (the panel fills a plain ground
 // meanwhile).
-const QImage& background()
+QImage& background()
 {
     static QImage picture;
     if (picture.isNull())
@@ -115,6 +116,17 @@ EditACon::EditACon(QWidget* parent, Controls controls)
 
 EditACon::~EditACon() = default;
 
+void EditACon::PrefetchBackground()
+{
+    background();
+    // The model's logos and LCD are loaded once and kept by their accessors.
+    for (const auto& place : isDesktop() ? std::vector<Design::PicturePlace>(Design::DESKTOP_PICTURES.begin(),
+                                                                          Design::DESKTOP_PICTURES.end())
+                                         : std::vector<Design::PicturePlace>(Design::KEYBOARD_PICTURES.begin(),
+                                                                          Design::KEYBOARD_PICTURES.end()))
+        picture(place.picture);
+}
+
 // ---- Opening and set-up ------------------------------------------------------
 
 void EditACon::Open_Mac()
@@ -130,6 +142,9 @@ void EditACon::Open_Mac()
     resize(Design::WIDTH, Design::HEIGHT);
     BUFF = QImage(Design::WIDTH, Design::HEIGHT, QImage::Format_ARGB32_Premultiplied);
     PaintBUFF();
+    // The picture is already right for this size: the first paint only copies it.
+    gWidth = Design::WIDTH;
+    gHeight = Design::HEIGHT;
 }
 
 void EditACon::SetInitial()

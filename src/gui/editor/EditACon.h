@@ -40,10 +40,13 @@ public:
     explicit EditACon(QWidget* parent = nullptr, Controls controls = Controls::Shared);
     ~EditACon() override;
 
+    // Decodes the panel's background and the model's pictures ahead of the
+    // first panel, while nothing waits for them (the splash is on screen).
+    static void PrefetchBackground();
+
     // The factor the panel's elements are laid out and drawn for.
     float ScaleWN = 1.0f;
-    // The off-screen picture of the whole panel, and the size it was made for
-    // by the paint handling (0 until the first paint).
+    // The off-screen picture of the whole panel, and the size it was made for.
     QImage BUFF;
     long long gWidth = 0;
     long long gHeight = 0;

@@ -5,7 +5,10 @@
 
 #include "EditorWindowFixture.h"
 
+#include "editor/FlashEA.h"
+#include "editor/FlashSQ.h"
 #include "editor/PanelScaling.h"
+#include "editor/ZoomFill.h"
 
 TEST_F(EditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSizes)
 {
@@ -35,4 +38,21 @@ TEST_F(EditorTest, RendersTheKeyboardEditorWithItsWoodPanels)
     EXPECT_EQ(editor().Content->width(), 1216);
     EXPECT_EQ(editor().ScaleWN, 1.0f);
     ASSERT_TRUE(screen().save(editor_fixture::buildFolderFile(QStringLiteral("editor-keyboard.png"))));
+}
+
+TEST_F(EditorTest, RendersTheZoomWindowsOverAHalfSizeEditor)
+{
+    start(ModuleNew::MODEL_DESKTOP);
+    resizeContent(575, 400);
+    ASSERT_EQ(editor().ScaleWN, 0.5f);
+    // The oscillators, as a contextual click on the half-size panel opens them.
+    panel().FlashMe(1);
+    FlashEA& section = FlashEA::instance();
+    ASSERT_TRUE(section.isVisible());
+    EXPECT_EQ(section.size(), QSize(652, 156));
+    ASSERT_TRUE(section.grab().toImage().save(editor_fixture::buildFolderFile(QStringLiteral("zoom-section.png"))));
+    Program_Module::Display_FlashSQDK();
+    FlashSQ::instance().ShowMe(1);
+    ASSERT_TRUE(FlashSQ::instance().grab().toImage().save(
+        editor_fixture::buildFolderFile(QStringLiteral("zoom-track.png"))));
 }
