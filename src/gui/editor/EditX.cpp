@@ -141,6 +141,11 @@ EditX::EditX()
     STAT_OnLine = new OnLineClass(Content);
     STAT_OnLine->move(7, 0);
 
+    spareZoomWindowsTimer_ = new QTimer(this);
+    spareZoomWindowsTimer_->setInterval(1000);
+    spareZoomWindowsTimer_->setSingleShot(true);
+    connect(spareZoomWindowsTimer_, &QTimer::timeout, this, [this] { spareZoomWindows_ = false; });
+
     Content->setMinimumSize(PanelScaling::MIN_WIDTH, PanelScaling::MIN_HEIGHT);
     Content->setMaximumSize(PanelScaling::MAX_WIDTH, PanelScaling::MAX_HEIGHT);
 }
@@ -256,6 +261,12 @@ void EditX::StatLab_Open()
     StatLab->InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0x000000);
 }
 
+void EditX::SpareZoomWindowsOnNextActivation()
+{
+    spareZoomWindows_ = true;
+    spareZoomWindowsTimer_->start();
+}
+
 void EditX::TBar_BANK_Changed()
 {
     // The bank manager, in its program-bank view.
@@ -287,12 +298,17 @@ void EditX::changeEvent(QEvent* event)
     // Back in the editor: the note picker closes and the zoom windows hide.
     if (SplitW::exists() && SplitW::instance().isVisible())
         SplitW::instance().close();
-    if (ModuleNew::Win_FlashEA && FlashEA::exists())
-        FlashEA::instance().hide();
-    if (ModuleNew::Win_FlashSQ && FlashSQ::exists())
-        FlashSQ::instance().hide();
-    ModuleNew::Win_FlashEA = false;
-    ModuleNew::Win_FlashSQ = false;
+    if (spareZoomWindows_) {
+        spareZoomWindows_ = false;
+        spareZoomWindowsTimer_->stop();
+    } else {
+        if (ModuleNew::Win_FlashEA && FlashEA::exists())
+            FlashEA::instance().hide();
+        if (ModuleNew::Win_FlashSQ && FlashSQ::exists())
+            FlashSQ::instance().hide();
+        ModuleNew::Win_FlashEA = false;
+        ModuleNew::Win_FlashSQ = false;
+    }
     // The instrument may have changed its edit buffer meanwhile.
     Timer1->start();
     setFocus();

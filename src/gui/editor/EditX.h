@@ -60,6 +60,12 @@ public:
     void Initialize();
     void reDraw(bool erase);
 
+    // A zoom window opened by a click on the editor while another window was
+    // active: the activation that the same click brings is not the user's
+    // return to the editor, so it leaves the zoom windows shown. Should no
+    // activation come within a second, the next one hides them as usual.
+    void SpareZoomWindowsOnNextActivation();
+
     void TBar_BANK_Changed();
     void TBar_SEQ_Changed();
     void StatLab_Open();
@@ -82,4 +88,6 @@ private:
     KelBut* newButton();
 
     bool shown_ = false;
+    bool spareZoomWindows_ = false;
+    QTimer* spareZoomWindowsTimer_ = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "editor/ZoomPlacement.h"
 #include "editor/ProgramPanelDesign.h"
 #include "params/ModuleNew.h"
 #include "performance/Key_Play_Module.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -55,12 +58,16 @@ void FlashEA::ShowMe(long long section)
     EA->move(-s->regionLeft, -s->regionTop);
     setFixedSize(s->regionWidth, s->regionHeight);
     if (!placed_) {
-        // The first showing covers the section where the editor shows it.
+        // The first showing opens beside the pointer that asked for it, kept
+        // on the screen; from then on the window stays where the user puts it.
         placed_ = true;
-        EditX& editor = EditX::instance();
-        const double f = editor.EA->ScaleWN;
-        move(editor.EA->mapToGlobal(QPoint(int(s->regionLeft * f), int(s->regionTop * f))));
+        move(ZoomPlacement::BesidePointer(size()));
     }
+    // Asked for by a click on an editor that is not yet active: the click
+    // activates the editor next, which must not hide this window again.
+    EditX& editor = EditX::instance();
+    if (!editor.isActiveWindow() && QApplication::topLevelAt(QCursor::pos()) == &editor)
+        editor.SpareZoomWindowsOnNextActivation();
     show();
     raise();
     activateWindow();

@@ -1,10 +1,13 @@
 #include "editor/FlashSQ.h"
 
 #include "editor/EditX.h"
+#include "editor/ZoomPlacement.h"
 #include "params/ModuleNew.h"
 #include "performance/Key_Play_Module.h"
 #include "sequencer/SeqAE.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -66,12 +69,16 @@ void FlashSQ::ShowMe(long long track)
     SQ->move(t.panelLeft, t.panelTop);
     setFixedSize(t.width, t.height);
     if (!placed_) {
-        // The first showing covers the track where the editor shows it.
+        // The first showing opens beside the pointer that asked for it, kept
+        // on the screen; from then on the window stays where the user puts it.
         placed_ = true;
-        EditX& editor = EditX::instance();
-        const double f = editor.ScaleWN;
-        move(editor.SQ->mapToGlobal(QPoint(int(-t.panelLeft * f), int(-t.panelTop * f))));
+        move(ZoomPlacement::BesidePointer(size()));
     }
+    // Asked for by a click on an editor that is not yet active: the click
+    // activates the editor next, which must not hide this window again.
+    EditX& editor = EditX::instance();
+    if (!editor.isActiveWindow() && QApplication::topLevelAt(QCursor::pos()) == &editor)
+        editor.SpareZoomWindowsOnNextActivation();
     show();
     raise();
     activateWindow();

@@ -17,6 +17,7 @@
 #include "midi/on_line_module.h"
 #include "sequencer/SeqAE.h"
 
+#include <QCursor>
 #include <QTimer>
 
 namespace {
@@ -224,4 +225,31 @@ TEST_F(EditorTest, TheBanksButtonBringsUpTheBankManager)
     QTest::mouseClick(editor().TBar_BANK, Qt::LeftButton, {}, QPoint(20, 8));
     ASSERT_TRUE(P_BANK::exists());
     EXPECT_TRUE(P_BANK::instance().isVisible());
+}
+
+TEST_F(EditorTest, TheActivationThatAZoomOpeningClickBringsLeavesTheZoomWindowShown)
+{
+    start(ModuleNew::MODEL_DESKTOP);
+    EditX& w = editor();
+    QWidget other;
+    other.setGeometry(700, 500, 40, 40); // not over the editor's filter section
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // A contextual click on the inactive editor opens the zoom window; the
+    // same click then makes the editor active.
+    QCursor::setPos(w.EA->mapToGlobal(QPoint(100, 200)));
+    ASSERT_EQ(QApplication::topLevelAt(QCursor::pos()), &w);
+    w.EA->FlashMe(2);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(FlashEA::instance().isVisible());
+    EXPECT_TRUE(ModuleNew::Win_FlashEA);
+    // The user's next return to the editor hides it.
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_FALSE(FlashEA::instance().isVisible());
+    EXPECT_FALSE(ModuleNew::Win_FlashEA);
 }
