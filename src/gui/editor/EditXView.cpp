@@ -58,11 +58,12 @@ void EditXView::ShowNotePicker(long long target, long long noteParameter)
         return;
     EditX& editor = EditX::instance();
     const double scale = editor.ScaleWN;
-    const QRect frame = editor.geometry();
+    // The window's content on the screen, below its menu bar.
+    const QPoint content = editor.Content->mapToGlobal(QPoint(0, 0));
     const long long top = static_cast<long long>(
-        scale * double(note->Top + note->Height + 22) + double(frame.top()));
+        scale * double(note->Top + note->Height + 22) + double(content.y()));
     const long long left =
-        static_cast<long long>(scale * double(note->Left - 610) + double(frame.left()));
+        static_cast<long long>(scale * double(note->Left - 610) + double(content.x()));
     SplitW& picker = SplitW::instance();
     picker.move(int(left), int(top));
     picker.ShowMe(target);

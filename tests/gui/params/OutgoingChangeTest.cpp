@@ -178,7 +178,8 @@ TEST_F(OutgoingTest, NoteControlOpensTheNotePickerBelowItAndTheKeyIsTheChange)
         pointer::release(editor(), {1100, 205});
         ASSERT_TRUE(SplitW::exists());
         SplitW& picker = SplitW::instance();
-        EXPECT_EQ(picker.pos(), QPoint(100 + 474, 50 + 252));
+        // Measured from the window's content, below any menu bar.
+        EXPECT_EQ(picker.pos(), EditX::instance().Content->mapToGlobal(QPoint(0, 0)) + QPoint(474, 252));
         EXPECT_EQ(picker.width(), 676);
         EXPECT_EQ(picker.ParamX, note);
         EXPECT_TRUE(picker.isVisible());
