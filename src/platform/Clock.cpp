@@ -10,6 +10,12 @@ std::function<long long()>& source()
     static std::function<long long()> s;
     return s;
 }
+
+std::function<long long()>& millisecondsSource()
+{
+    static std::function<long long()> s;
+    return s;
+}
 } // namespace
 
 long long Ticks()
@@ -27,6 +33,23 @@ long long Ticks()
 void setTicksSource(std::function<long long()> s)
 {
     source() = std::move(s);
+}
+
+long long Milliseconds()
+{
+    if (millisecondsSource())
+        return millisecondsSource()();
+    static QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
+
+void setMillisecondsSource(std::function<long long()> s)
+{
+    millisecondsSource() = std::move(s);
 }
 
 } // namespace Platform

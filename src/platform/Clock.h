@@ -11,4 +11,11 @@ long long Ticks();
 // Replaces where ticks come from; an empty function restores the real clock.
 void setTicksSource(std::function<long long()> source);
 
+// Milliseconds on a clock that never goes back, for measuring how much of a
+// wait is left.
+long long Milliseconds();
+
+// Replaces where milliseconds come from; an empty function restores the real clock.
+void setMillisecondsSource(std::function<long long()> source);
+
 } // namespace Platform
