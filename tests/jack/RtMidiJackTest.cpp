@@ -119,6 +119,8 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     backend->closeClient();
     RtMidiBackend* rt = backend.get();
     MidiBackend::setInstance(std::move(backend));
+    // The output's gaps run on the event loop's own timers, as in the program.
+    TestEnvironment::realTime(true);
 
     {
         Instrument instrument;
@@ -177,9 +179,19 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
         EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 1);
         EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
 
+        // At quit, what still waits behind a message's gap goes out before the
+        // ports close.
+        const qsizetype before = instrument.heard().size();
+        MIDI_Module::Send_sysex(hex("F0 01 25 05 02 03 F7"));
+        MIDI_Module::Send_CC(0xB0, 7, 100);
+        EXPECT_FALSE(MIDI_OSX_Module::OutputIdle());
         MIDI_OSX_Module::KillMIDI_OSX();
         EXPECT_FALSE(rt->clientOpen());
+        ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 5000))
+            << "the queued messages did not arrive";
+        EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
     }
+    TestEnvironment::realTime(false);
     MidiBackend::setInstance(nullptr);
     jack.stop();
 }
