@@ -65,8 +65,7 @@ GlobalsWindow::GlobalsWindow(const Form& form, const PGlobals_Module::GlobalTabl
     build();
     fitTexts();
     connectHandlers();
-    // The open event, the OK button and the title bar's close button all end
-    // in finished.
+    // OK, Escape and the title bar's close button all end in finished.
     connect(this, &QDialog::finished, this, [this] { Event_Close(); });
 }
 

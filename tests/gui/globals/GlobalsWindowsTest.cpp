@@ -158,6 +158,13 @@ TEST_P(GlobalsWindowOf, OpeningRequestsTheDumpAndShowsEveryValueTheInstrumentHol
 
     for (int i : filled())
         EXPECT_EQ(shown(w, i), expected(i, i < 21 ? synth.globals[i] : 0));
+    // The controls that nothing shows keep what they were made with.
+    if (model() == 37) {
+        EXPECT_EQ(shown(w, 20), QStringLiteral("VS 20 = 15 (0)"));
+        EXPECT_EQ(shown(w, 21), QStringLiteral("qSk 21 = 0"));
+    } else if (model() == 41) {
+        EXPECT_EQ(shown(w, 20), QStringLiteral("VS 20 = 15 (0)"));
+    }
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 10) << "the program follows the instrument's channel";
     EXPECT_EQ(sent().size(), 1) << "nothing is sent back";
     EXPECT_TRUE(synth.nrpns.isEmpty());
@@ -257,6 +264,46 @@ TEST_P(GlobalsWindowOf, DocumentedRowsSendTheirPositionNotTheirText)
         synth.deliver();
         EXPECT_EQ(synth.nrpns, (QList<QPair<long long, long long>>{{p.nrpn, p.value}}));
     }
+}
+
+TEST_P(GlobalsWindowOf, ChoosingAChannelMovesTheProgramToItRightAfterTellingTheInstrument)
+{
+    synth.silent = true;
+    GlobalsWindow& w = open();
+    Key_Piano_Module::MIDI_CH = 2;
+    TestEnvironment::midi().clearSent();
+    QComboBox* channel = w.qSc(2);
+
+    if (model() == 37) {
+        // An ordinary global on the Desktop, sent on the old channel.
+        channel->setCurrentIndex(5);
+        EXPECT_EQ(sentMessages(), nrpnMessages(386, 5, 2));
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 5);
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+        TestEnvironment::midi().clearSent();
+        w.qSc(3)->setCurrentIndex(1);
+        EXPECT_EQ(sentMessages(), nrpnMessages(388, 1, 4)) << "the next change goes out on the new channel";
+        return;
+    }
+    // The channel change of the Keyboard and x4: NRPN 386 on the old channel,
+    // then the value on every channel.
+    channel->setCurrentIndex(16);
+    QStringList messages = sentMessages();
+    EXPECT_EQ(messages.size(), 36);
+    EXPECT_EQ(messages.mid(0, 4), nrpnMessages(386, 16, 2));
+    EXPECT_EQ(messages.mid(4, 2), (QStringList{"B0 06 00", "B0 26 10"}));
+    EXPECT_EQ(messages.last(), QStringLiteral("BF 26 10"));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 0) << "the block waits for the instrument";
+
+    TestEnvironment::midi().clearSent();
+    channel->setCurrentIndex(0);
+    messages = sentMessages();
+    EXPECT_EQ(messages.size(), 38);
+    EXPECT_EQ(messages.mid(0, 4), nrpnMessages(386, 0, 15));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    synth.deliver();
+    EXPECT_EQ(synth.globals[2], 0);
 }
 
 TEST_P(GlobalsWindowOf, SlidersShowTheirValueLessTheOffsetWhileTheyAreDragged)
