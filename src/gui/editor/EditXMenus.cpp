@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -86,6 +87,9 @@ void AddMenuHandlers(EditX& window)
     // the model this run serves until the program ends.
     for (QAction* model : {bar.ModelZuvovDesktop, bar.ModelZuvovKeyboard, bar.ModelZazave4})
         QObject::connect(model, &QAction::toggled, &window, [] { ShowModel(); });
+    // Set each time the menu opens as well, so it never shows a model from
+    // before the settings were read.
+    QObject::connect(bar.ModelMenu, &QMenu::aboutToShow, &window, [] { ShowModel(); });
     ShowModel();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/MenuEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 MenuEdit& MenuEdit::instance()
@@ -13,6 +14,15 @@ MenuEdit& MenuEdit::instance()
 MenuEdit::MenuEdit()
 {
     setObjectName(QStringLiteral("MenuEdit"));
+    // The platform's menu colours, not the colours of the window that holds it.
+    const QPalette platform = QApplication::palette(this);
+    QPalette own = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                     QPalette::Button, QPalette::ButtonText, QPalette::Highlight,
+                                     QPalette::HighlightedText})
+        own.setColor(role, platform.color(role));
+    setPalette(own);
+    setAutoFillBackground(true);
     Untitled0();
     Untitled1();
     Untitled2();
@@ -78,8 +88,9 @@ QAction* MenuEdit::addItem(const QString& menuName, const QString& name, const Q
         return nullptr;
     QAction* item = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
     item->setObjectName(name);
-    if (item->isSeparator())
-        item->setText(caption);
+    // A separator keeps its caption "-" as a property: as its text the
+    // platform's style would draw it.
+    item->setProperty("Caption", caption);
     item->setShortcut(ShortcutKeys(shortcut));
     item->setProperty("Shortcut", shortcut);
     // About, Preferences and Quit stay in the menus they are listed in.
