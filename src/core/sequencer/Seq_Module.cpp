@@ -7,6 +7,7 @@
 namespace Seq_Module {
 
 std::optional<QList<QByteArray>> SEQ_COL;
+long long SeqFunSeq = 0;
 
 void Load_Sequence_Templates(const QByteArray& text)
 {

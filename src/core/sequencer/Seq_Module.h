@@ -11,6 +11,10 @@ namespace Seq_Module {
 // One byte for each template field.
 constexpr int TEMPLATE_SIZE = 82;
 
+// The track 0-3 the sequencer functions window works on; written by the
+// sequencer panel's "Functions" buttons before they show the window.
+extern long long SeqFunSeq;
+
 // The templates in list order, each TEMPLATE_SIZE bytes: the 16-byte name,
 // the 64 step values, tempo and clock divide. Absent until the template window
 // first fills it.

@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "globals/GlobalsWindows.h"
 #include "setup/SetupViews.h"
@@ -12,6 +13,7 @@ void InstallAll()
 {
     InstallDesktopPlatform();
     InstallEditorViews();
+    InstallEditorCommandViews();
     InstallSetupViews();
     InstallTransferViews();
     GlobalsWindows::InstallView();

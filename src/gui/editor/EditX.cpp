@@ -10,6 +10,7 @@
 #include "controls/OnLineClass.h"
 #include "dialogs/SplitW.h"
 #include "editor/EditACon.h"
+#include "editor/EditXMenus.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
 #include "params/ModuleNew.h"
@@ -65,6 +66,7 @@ EditX::EditX()
     connect(TimerONLINE, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
 
     Initialize();
+    EditXMenus::AddMenuHandlers(*this);
 }
 
 void EditX::Initialize()

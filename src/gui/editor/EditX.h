@@ -21,6 +21,10 @@ public:
     SeqAE* SQ = nullptr;
     // The window's scale factor: 1.0 at a width of 1150.
     float ScaleWN = 1.0f;
+    // The panel shown: 0 the program panel, 1 the sequencer panel.
+    long long Panel_Mode = 0;
+    // Shows the other panel (EditXCommands.cpp).
+    void SwitchPanels();
 
     KelLabel* StatLab = nullptr;
     OnLineClass* STAT_OnLine = nullptr;

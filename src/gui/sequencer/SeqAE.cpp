@@ -1,6 +1,9 @@
 #include "sequencer/SeqAE.h"
 
 #include "app/Declaration_Module.h"
+#include "editor/EditX.h"
+#include "platform/PopupMenus.h"
+#include "sequencer/SeqFun.h"
 #include "params/ModuleNew.h"
 #include "params/ParameterRow.h"
 #include "program/ProgramLayout.h"
@@ -269,6 +272,42 @@ void SeqAE::PaintBUFF()
             if (!s.SliderP[i].isNull())
                 p.drawImage(QPoint(int(s.SliderLeft[i]), int(s.SliderTop)), s.SliderP[i]);
     }
+}
+
+void SeqAE::SelectSteps(long long t, long long first, long long last, bool on)
+{
+    for (long long i = 0; i < 4; ++i) {
+        if (t != -1 && t != i)
+            continue;
+        SeqClass& s = *track(i);
+        for (long long k = 0; k < SeqClass::STEPS; ++k)
+            s.Selected[k] = on && k >= first && k <= last;
+        s.RePaint();
+        for (long long k = 0; k < SeqClass::STEPS; ++k)
+            drawStep(s, k);
+    }
+    reDraw(false);
+}
+
+void SeqAE::SelectPenMode(long long x, long long y)
+{
+    PopupMenus::Menu menu;
+    menu.addItem(QStringLiteral("Sliders"), 0);
+    menu.addItem(QStringLiteral("Pen"), 1);
+    const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QPoint(int(x), int(y)));
+    if (!chosen || chosen->tag < 0 || chosen->tag > 1)
+        return;
+    Declaration_Module::GrMode = chosen->tag;
+    // Nothing is redrawn: the tracks take the mode at the next mouse action.
+    for (long long i = 0; i < 4; ++i)
+        track(i)->DrawMode = chosen->tag;
+}
+
+void SeqAE::CloseMe()
+{
+    EditX::instance().SQ->SelectSteps(-1, 0, 15, false);
+    if (Declaration_Module::SeqFun_Win > 0 && SeqFun::exists())
+        SeqFun::instance().hide();
 }
 
 void SeqAE::reDraw(bool)

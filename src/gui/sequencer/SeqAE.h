@@ -63,6 +63,15 @@ public:
     void RefreshSeq(long long track) override;
     void ScaleMe(float scale);
     void PaintBUFF();
+    // Steps first to last of track 0-3, or of all four (-1), become the
+    // selection (on), or the tracks lose theirs (off); the tracks are redrawn.
+    void SelectSteps(long long track, long long first, long long last, bool on);
+    // The "Sliders" / "Pen" menu at the screen point: the choice sets how the
+    // mouse edits the steps of this panel's four tracks.
+    void SelectPenMode(long long x, long long y);
+    // Leaving the sequencer view: the editor's sequencer panel loses its step
+    // selection and the sequencer functions window is hidden.
+    void CloseMe();
     // Repaints the whole panel from BUFF; the Boolean says whether the
     // background is erased first (BUFF covers it either way).
     void reDraw(bool erase) override;

@@ -1,6 +1,7 @@
 #include "sequencer/SeqEdit.h"
 
 #include "midi/Program_Module.h"
+#include "program/Declaration_Module.h"
 #include "sequencer/StepEditorView.h"
 
 SeqEdit& SeqEdit::instance()
@@ -40,6 +41,22 @@ void SeqEdit::closeEvent(QCloseEvent* event)
 {
     Program_Module::SeqEdit_Win = false;
     QWidget::closeEvent(event);
+}
+
+void SeqEdit::ShowMe(long long first, long long track)
+{
+    if (track < 0 || track > 3)
+        return;
+    FirstArg = first;
+    SeqN = track;
+    for (int i = 0; i < 16; ++i)
+        StepVal[i] = Declaration_Module::EVL_EDIT
+            ? Declaration_Module::EVL_EDIT->byteAt(MH_Program::SEQUENCE_OFFSET + 16 * int(track) + i)
+            : 0;
+    show();
+    raise();
+    activateWindow();
+    update();
 }
 
 void SeqEdit::ChangeByKey(long long note)

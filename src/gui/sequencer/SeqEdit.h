@@ -20,6 +20,11 @@ public:
     bool GO_NOT = false;     // shows a step change without sending it
     std::array<long long, 16> StepVal{};
 
+    // Opens the editor on track 0-3 with its 16 steps from the edit buffer;
+    // first is kept as given. Another track does nothing.
+    void ShowMe(long long first, long long track);
+    long long FirstArg = 0;
+
     // A received note goes into the selected step; the next step is selected.
     void ChangeByKey(long long note);
     void ChangeStepNo(long long step);
