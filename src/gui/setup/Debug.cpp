@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 Debug* g_window = nullptr;
@@ -77,6 +79,10 @@ Debug::Debug()
     Text1->setPalette(p);
     BevelButton2 = bevelButton(this, QStringLiteral("Clear"), QRect(405, 56, 60, 22));
 
+    // The area is brought up to date before it is painted or touched.
+    Text1->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+
     connect(BevelButton1, &QPushButton::clicked, this, &Debug::BevelButton1_Action);
     connect(BevelButton2, &QPushButton::clicked, this, &Debug::BevelButton2_Action);
     // Typing into the area: the view no longer shows just the log.
@@ -99,8 +105,68 @@ void Debug::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+bool Debug::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusIn:
+        UpdateView();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Debug::scheduleUpdate()
+{
+    if (updateScheduled_)
+        return;
+    updateScheduled_ = true;
+    QMetaObject::invokeMethod(this, &Debug::UpdateView, Qt::QueuedConnection);
+}
+
+void Debug::UpdateView()
+{
+    updateScheduled_ = false;
+    if (!rebuild_ && pending_.empty() && droppedSince_ == 0)
+        return;
+    writing_ = true;
+    if (rebuild_) {
+        Text1->setPlainText(log_.Text());
+    } else {
+        // The area holds the log's lines as it stood at the last update, one
+        // block each, and an empty last block.
+        const qsizetype shown = std::max<qsizetype>(0, Text1->document()->blockCount() - 1);
+        const qsizetype fromArea = std::min(droppedSince_, shown);
+        if (fromArea > 0) {
+            QTextCursor start(Text1->document());
+            start.movePosition(QTextCursor::Start);
+            start.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, int(fromArea));
+            start.removeSelectedText();
+        }
+        for (qsizetype k = fromArea; k < droppedSince_ && !pending_.empty(); ++k)
+            pending_.pop_front();
+        QString text;
+        for (const QString& line : pending_)
+            text += line;
+        QTextCursor end(Text1->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+    }
+    writing_ = false;
+    pending_.clear();
+    droppedSince_ = 0;
+    rebuild_ = false;
+}
+
 void Debug::appendText(const QString& text)
 {
+    UpdateView();
     writing_ = true;
     QTextCursor end(Text1->document());
     end.movePosition(QTextCursor::End);
@@ -111,23 +177,17 @@ void Debug::appendText(const QString& text)
 void Debug::tagged(const QString& line)
 {
     const qsizetype dropped = log_.Append(line);
-    if (!showsLog_) {
-        writing_ = true;
-        Text1->setPlainText(log_.Text());
-        writing_ = false;
+    if (!showsLog_ || rebuild_) {
+        // Other text is in view: the next update shows the log alone.
+        rebuild_ = true;
         showsLog_ = true;
-        return;
+        pending_.clear();
+        droppedSince_ = 0;
+    } else {
+        pending_.push_back(line);
+        droppedSince_ += dropped;
     }
-    if (dropped > 0) {
-        // The oldest lines, each one block of the area.
-        writing_ = true;
-        QTextCursor start(Text1->document());
-        start.movePosition(QTextCursor::Start);
-        start.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, int(dropped));
-        start.removeSelectedText();
-        writing_ = false;
-    }
-    appendText(line);
+    scheduleUpdate();
 }
 
 void Debug::PrintXS(const QByteArray& bytes)
@@ -183,6 +243,9 @@ void Debug::PrintIL(long long i)
 void Debug::ClearD()
 {
     log_.Clear();
+    pending_.clear();
+    droppedSince_ = 0;
+    rebuild_ = false;
     writing_ = true;
     Text1->clear();
     writing_ = false;

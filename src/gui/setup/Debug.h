@@ -7,10 +7,16 @@
 // The tagged lines (PrintXR, PrintXS) form the log, which keeps about the
 // last megabyte. A tagged line shows the log anew: whatever the other print
 // routines or the user added to the text since is gone from view.
+//
+// Tagged lines reach the text area in one piece per turn of the event loop
+// (before it is painted, typed into or clicked), so that a burst of traffic
+// costs one update of the area, not one per message.
 
 #include "setup/MonitorLog.h"
 
 #include <QWidget>
+
+#include <deque>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -45,21 +51,34 @@ public:
     void PrintS(const QString& text);
     void PrintIL(long long i);
     void ClearD();
+    // Brings the text area up to date with the tagged lines printed since its
+    // last update (the event loop does it before the area is next painted).
+    void UpdateView();
 
     void BevelButton1_Action();
     void BevelButton2_Action();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Debug();
     void tagged(const QString& line);
     void appendText(const QString& text);
+    void scheduleUpdate();
 
     MonitorLog::Log log_;
-    // The text area shows exactly the log: a tagged line is only added at
-    // its end, and the oldest lines the log drops go from its start.
+    // The text area shows exactly the log, once the pending lines are in: a
+    // tagged line is only added at its end, and the oldest lines the log
+    // drops go from its start.
     bool showsLog_ = true;
+    // The log's lines not yet in the text area, and how many of the oldest
+    // lines the log dropped since the area was last brought up to date.
+    std::deque<QString> pending_;
+    qsizetype droppedSince_ = 0;
+    // The area is to show the whole log anew.
+    bool rebuild_ = false;
+    bool updateScheduled_ = false;
     bool writing_ = false;
 };

@@ -25,7 +25,11 @@ protected:
         if (Debug::exists())
             delete &Debug::instance();
     }
-    static QString view() { return Debug::instance().Text1->toPlainText(); }
+    static QString view()
+    {
+        Debug::instance().UpdateView();
+        return Debug::instance().Text1->toPlainText();
+    }
     static QString pngPath(const QString& name)
     {
         return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(name);
