@@ -15,9 +15,8 @@ std::function<bool(int)>& source()
     return s;
 }
 
-// Follows the keys the program's windows receive. Installed on the
-// application the first time the state is asked for: until then no key can be
-// marked as sounding, so nothing is missed.
+// Follows the keys the program's windows receive, from StartKeyTracking (or
+// the first question) on.
 class KeyTracker : public QObject {
 public:
     static constexpr int CODES = 128;
@@ -60,6 +59,11 @@ KeyTracker* tracker()
 }
 
 } // namespace
+
+void StartKeyTracking()
+{
+    tracker();
+}
 
 bool KeyIsDown(int keyCode)
 {

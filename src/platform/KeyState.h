@@ -11,6 +11,10 @@
 
 namespace Platform {
 
+// Starts following the keys the program's windows receive; the desktop
+// calls it at start-up, before any key can start a note.
+void StartKeyTracking();
+
 // True while the key with the code is held down.
 bool KeyIsDown(int keyCode);
 

@@ -497,6 +497,16 @@ TEST_F(MidiSetupWindow, RendersBothViewsAsAMusicianSeesThem)
     EXPECT_TRUE(controller.save(pngPath(QStringLiteral("midi-setup-controller.png"))));
     EXPECT_GT(probe::count(controller, QRect(8, 3, 579, 18), 0xFFFF5959, 40), 20) << "\"Not Connected\" in red";
     EXPECT_EQ(probe::at(controller, 307, 75), 0xFF414141u) << "no output list in this view";
+
+    // A dark desktop: the window leaves its own background to it.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x22, 0x24));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QImage darkShot = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QApplication::setPalette(light);
+    EXPECT_EQ(probe::at(darkShot, 600, 300), 0xFF202224u);
 }
 
 } // namespace
