@@ -15,7 +15,7 @@ QByteArray bytes(std::initializer_list<int> values)
     return out;
 }
 
-TEST(MonitorLog, WritesEachDocumentedFormat)
+TEST(MonitorLog, WritesEachLineFormat)
 {
     using namespace MonitorLog;
     struct Case {

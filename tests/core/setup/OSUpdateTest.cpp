@@ -193,7 +193,7 @@ TEST_F(UpdateTransmission, TypeOneSendsTheLoadedBytesTwiceAndNothingLoadedIsRefu
     EXPECT_EQ(midi().sentBytes(), file + file + hex("F0 7E 7F 06 01 F7"));
 }
 
-TEST_F(UpdateTransmission, RunsOnTheEventLoopWithTheDocumentedTimes)
+TEST_F(UpdateTransmission, RunsOnTheEventLoopWithItsPauses)
 {
     Platform::setTicksSource({});
     const QByteArray file = updateFile({256, 100, 256});
