@@ -9,6 +9,8 @@
 #include "performance/Key_Piano_Module.h"
 #include "performance/PianoView.h"
 #include "sequencer/StepEditorView.h"
+#include "midi/Declarations.h"
+#include "setup/DebugView.h"
 #include "setup/ParameterDispatch.h"
 
 #include <QTimer>
@@ -120,6 +122,9 @@ int messageLength(int status)
 
 void SysexFilter(const QByteArray& packet)
 {
+    if (Declarations::Debugon)
+        if (DebugView* monitor = DebugView::Installed())
+            monitor->PrintXR(packet);
     const int n = int(packet.size());
     if (n == 0)
         return;
