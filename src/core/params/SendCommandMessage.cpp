@@ -1,6 +1,7 @@
 // The editor's command dispatcher.
 
 #include "params/ModuleNew.h"
+#include "sequencer/SequencerCommands.h"
 
 namespace ModuleNew {
 
@@ -14,6 +15,8 @@ void SendCommandMessage(long long, long long command, long long, long long value
         SYNCenv = value != 0;
         break;
     default:
+        // The sequencer panel's Functions, Reset and Edit buttons.
+        Seq_Module::SequencerCommand(command);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
 #include "editor/EditXView.h"
+#include "sequencer/SequencerViews.h"
 #include "setup/SetupViews.h"
 
 namespace GuiViews {
@@ -13,6 +14,7 @@ void InstallAll()
     InstallEditorViews();
     InstallSetupViews();
     InstallTransferViews();
+    InstallSequencerViews();
 }
 
 } // namespace GuiViews

@@ -1,20 +1,75 @@
 #include "sequencer/SeqClass.h"
 
+#include "app/BundleItems.h"
+#include "app/Pref_Module.h"
+#include "controls/ControlSupport.h"
+#include "controls/DrawnText.h"
 #include "dialogs/SplitW.h"
 #include "params/ModuleNew.h"
+#include "platform/Brightness.h"
 #include "program/CaptionModule.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-constexpr QRgb kStepBack = 0x1B1F26;
-constexpr QRgb kBar = 0x2D8CBA;
+// Picture sizes in design pixels: the slider strip, the step's button and its LED.
+constexpr int STRIP_WIDTH = 27;
+constexpr int STRIP_HEIGHT = 157;
+constexpr int BUTTON_HEIGHT = 13;
+constexpr int LED_HEIGHT = 14;
+// The LED's top row for value 0; each value raises it by one row.
+constexpr long long LED_ZERO_ROW = 139;
+
+constexpr long long RST = 126;
+constexpr long long OFF = 127;
+constexpr long long HIGHEST_DRAWN = 125;
+
 constexpr QRgb kButtonDim = 0x009F9F;
 constexpr QRgb kButtonBright = 0x00FFFF;
 constexpr QRgb kText = 0xFFFFFF;
+// What a missing bundle picture leaves: its part drawn in a plain colour.
+constexpr QRgb kBackFallback = 0x1E2024;
+constexpr QRgb kBarFallback = 0xE07A20;
+constexpr QRgb kButtonFallback = 0x3A3D42;
+constexpr QRgb kLedFallback = 0x26282C;
+
+// The region (0, top)-(width, bottom) of a bundle picture at (0, top) of g,
+// or that region in a plain colour when the picture is missing.
+void drawRegion(QPainter& g, const QImage& picture, int width, int top, int bottom, QRgb fallback)
+{
+    if (bottom <= top)
+        return;
+    if (picture.isNull())
+        g.fillRect(QRect(0, top, width, bottom - top), QColor::fromRgb(fallback));
+    else
+        g.drawImage(QPoint(0, top), picture, QRect(0, top, width, bottom - top));
+}
+
+// A bundle picture's top-left region drawn into the rectangle.
+void drawScaled(QPainter& g, const QRectF& target, const QImage& picture, const QRect& source,
+                QRgb fallback)
+{
+    if (picture.isNull())
+        g.fillRect(target, QColor::fromRgb(fallback));
+    else
+        g.drawImage(target, picture, source);
+}
+
+// x + step without leaving the range of the type.
+long long saturatingAdd(long long x, long long step)
+{
+    constexpr long long hi = std::numeric_limits<long long>::max();
+    constexpr long long lo = std::numeric_limits<long long>::min();
+    if (step > 0 && x > hi - step)
+        return hi;
+    if (step < 0 && x < lo - step)
+        return lo;
+    return x + step;
+}
 
 } // namespace
 
@@ -23,20 +78,24 @@ void SeqClass::InitializeMe()
     ScaleWN = 1.0f;
     DrawMode = 0;
     Quantized = false;
-    Width = 458;
-    Height = 158;
-    StepWidth = 28;
-    for (int s = 0; s < STEPS; ++s) {
-        SliderP[s] = QImage(27, 158, QImage::Format_ARGB32_Premultiplied);
-        SliderP[s].fill(Qt::transparent);
-    }
+    Width = DESIGN_WIDTH;
+    Height = DESIGN_HEIGHT;
+    StepWidth = STEP_WIDTH;
+    for (int s = 0; s < STEPS; ++s)
+        SliderP[s] = ControlSupport::NewPicture(27, 158);
 }
 
 void SeqClass::ScaleMe(float scale)
 {
     ScaleWN = scale;
-    Width = static_cast<long long>(458.0 * double(scale));
-    Height = static_cast<long long>(158.0 * double(scale));
+    Width = ControlSupport::Trunc(double(DESIGN_WIDTH) * double(scale));
+    Height = ControlSupport::Trunc(double(DESIGN_HEIGHT) * double(scale));
+}
+
+void SeqClass::ChangeDrawMode(long long mode)
+{
+    DrawMode = mode;
+    RePaint();
 }
 
 void SeqClass::setBounds(long long left, long long top, long long width, long long height)
@@ -50,19 +109,16 @@ void SeqClass::setBounds(long long left, long long top, long long width, long lo
 
 void SeqClass::SetValue(long long step, long long value, bool send)
 {
-    if (step < 0 || step >= STEPS)
+    if (!isStep(step))
         return;
-    long long v = value;
-    const long long top = SeqIndex == 0 ? 127 : 126;
-    if (v > top)
-        v = top;
-    if (v < 0)
-        v = 0;
+    const long long top = SeqIndex == 0 ? OFF : RST;
+    long long v = std::clamp<long long>(value, 0, top);
     if (Quantized)
         v = QuantizeMe(v);
     xValue[step] = v;
     PaintME(step);
     if (send) {
+        // The outgoing change shows the value on the panels again, with send off.
         const long long index = 120 + 16 * SeqIndex + step;
         ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index, xValue[step], true);
     }
@@ -75,14 +131,102 @@ void SeqClass::SetValueS(const std::array<long long, STEPS>& values, bool send)
         SetValue(s, values[s], send);
 }
 
+long long SeqClass::FindIndex(long long x) const
+{
+    const double scale = ScaleWN;
+    for (long long i = 0; i < STEPS; ++i) {
+        const double a = scale * double(StepWidth * i);
+        const double b = scale * double(StepWidth * (i + 1));
+        if (a < double(x) && double(x) < b)
+            return i;
+    }
+    return -1;
+}
+
 long long SeqClass::QuantizeMe(long long value)
 {
     return value - value % 2;
 }
 
+void SeqClass::SelectSliders(long long first, long long last, bool on)
+{
+    Selected.fill(false);
+    for (long long s = std::max<long long>(first, 0); s <= std::min<long long>(last, STEPS - 1); ++s)
+        Selected[s] = on;
+}
+
+bool SeqClass::MouseDown(long long x, long long y)
+{
+    ButDown = false;
+    LabDown = false;
+    SlidDown = false;
+    CurrentCnt = FindIndex(x);
+    if (CurrentCnt < 0)
+        return false;
+    if (double(y) < double(BUTTON_BAND) * double(ScaleWN)) {
+        // The button cycles value -> "RST" (-> "OFF" on track 1) -> value.
+        ButDown = true;
+        const long long s = CurrentCnt;
+        const long long v = xValue[s];
+        if (v < RST) {
+            bValue[s] = v;
+            SetValue(s, RST, true);
+        } else if (v == RST && SeqIndex == 0) {
+            SetValue(s, OFF, true);
+        } else {
+            SetValue(s, bValue[s], true);
+        }
+        return true;
+    }
+    SlidDown = true;
+    return true;
+}
+
+long long SeqClass::HeightValue(long long y) const
+{
+    // The pointer is taken back to design units at every scale, so that the
+    // value follows the drawn slider. A scale of 0 or less has no such units.
+    const double scale = ScaleWN > 0.0f ? double(ScaleWN) : 1.0;
+    const long long designY = ControlSupport::Trunc(double(y) / scale);
+    return std::clamp<long long>(LED_ZERO_ROW + 4 - designY, 0, HIGHEST_DRAWN);
+}
+
+void SeqClass::MouseDrag(long long x, long long y)
+{
+    if (!SlidDown)
+        return;
+    const long long value = HeightValue(y);
+    if (DrawMode == 0) {
+        if (isStep(CurrentCnt) && value != xValue[CurrentCnt])
+            SetValue(CurrentCnt, value, true);
+    } else if (DrawMode == 1) {
+        CurrentCnt = FindIndex(x);
+        if (isStep(CurrentCnt) && value != xValue[CurrentCnt])
+            SetValue(CurrentCnt, value, true);
+    }
+}
+
+void SeqClass::MouseUp(long long, long long)
+{
+}
+
+bool SeqClass::MouseWheel(long long x, long long, long long delta)
+{
+    CurrentCnt = FindIndex(x);
+    if (CurrentCnt < 0 || delta == 0)
+        return false;
+    const long long d = Pref_Module::Pref_Control[0];
+    // The step is limited before it is added: SetValue clamps the sum.
+    const long long step = delta < 0 ? -std::clamp<long long>(d, -OFF - 1, OFF + 1)
+                                     : std::clamp<long long>(d, -OFF - 1, OFF + 1);
+    xValue[CurrentCnt] = saturatingAdd(xValue[CurrentCnt], step);
+    SetValue(CurrentCnt, xValue[CurrentCnt], true);
+    return false;
+}
+
 void SeqClass::PopPianoKey()
 {
-    if (!KeyMode || CurrentCnt < 0 || CurrentCnt >= STEPS)
+    if (!KeyMode || !isStep(CurrentCnt))
         return;
     SplitW::instance().ShowMe(120 + 16 * SeqIndex + CurrentCnt);
 }
@@ -94,34 +238,71 @@ QString SeqClass::StepText(long long value, bool keyMode)
 
 void SeqClass::PaintME(long long step)
 {
-    if (step < 0 || step >= STEPS)
+    if (!isStep(step))
         return;
     const double s = ScaleWN;
     const long long v = xValue[step];
-    const int w = int(27.0 * s);
-    const int h = int(double(Height) - 5.0 * s);
-    SliderLeft[step] = static_cast<long long>(double(StepWidth * step + 5) * s + double(Left));
-    SliderTop = static_cast<long long>(3.0 * s + double(Top));
-    QImage& picture = SliderP[step];
-    picture = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(QColor::fromRgb(kStepBack));
-    QPainter p(&picture);
-    QFont font = p.font();
-    font.setPixelSize(std::max(1, int(10 * s)));
-    p.setFont(font);
-    p.setPen(QColor::fromRgb(v < 126 ? kButtonDim : kButtonBright));
-    p.drawText(QPointF(int((27 - 18) / 2.0 * s), 10 * s), v == 127 ? QStringLiteral("OFF")
-                                                                     : QStringLiteral("RST"));
-    if (v >= 126)
+    const long long w = ControlSupport::Trunc(27.0 * s);
+    const long long h = ControlSupport::Trunc(double(Height) - 5.0 * s);
+    SliderLeft[step] = ControlSupport::Trunc(double(StepWidth * step + 5) * s + double(Left));
+    SliderTop = ControlSupport::Trunc(3.0 * s + double(Top));
+
+    QImage picture = ControlSupport::NewPicture(w, h);
+    if (picture.isNull()) {
+        SliderP[step] = ControlSupport::NewPicture(1, 1);
         return;
-    const double ledTop = std::trunc(s * double(139 - v));
-    p.fillRect(QRectF(0, ledTop, w, h - ledTop), QColor::fromRgb(kBar));
-    font.setPixelSize(std::max(1, int(9 * s)));
-    p.setFont(font);
-    p.setPen(QColor::fromRgb(kText));
-    const QString text = StepText(v, KeyMode);
-    const double tw = p.fontMetrics().horizontalAdvance(text);
-    p.drawText(QPointF(std::trunc((27 * s - tw) / 2), ledTop + 11 * s), text);
+    }
+    const QImage back = SeqSuvBack();
+    const QRectF strip(0, 0, 27.0 * s, double(STRIP_HEIGHT) * s);
+    {
+        QPainter g(&picture);
+        if (v < RST) {
+            // The slider: the empty strip, and from the value's height down the
+            // strip in its filled colouring, composed at design size.
+            const int y0 = int(LED_ZERO_ROW - v);
+            if (s == 1.0) {
+                drawRegion(g, back, STRIP_WIDTH, 0, STRIP_HEIGHT, kBackFallback);
+                drawRegion(g, SeqSuvBackCol(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
+            } else {
+                QImage working(STRIP_WIDTH, STRIP_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+                working.fill(Qt::transparent);
+                QPainter wg(&working);
+                drawRegion(wg, back, STRIP_WIDTH, 0, STRIP_HEIGHT, kBackFallback);
+                drawRegion(wg, SeqSuvBackCol(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
+                wg.end();
+                g.setRenderHint(QPainter::SmoothPixmapTransform);
+                g.drawImage(strip, working);
+            }
+        } else {
+            drawScaled(g, strip, back, QRect(0, 0, STRIP_WIDTH, STRIP_HEIGHT), kBackFallback);
+        }
+        // The button and its caption: "RST" dim on an ordinary value, bright on
+        // the marker; "OFF" bright on the second marker.
+        drawScaled(g, QRectF(0, 0, 27.0 * s, double(BUTTON_HEIGHT) * s), littlbut(),
+                   QRect(0, 0, STRIP_WIDTH, BUTTON_HEIGHT), kButtonFallback);
+        const QString caption = v == OFF ? QStringLiteral("OFF") : QStringLiteral("RST");
+        g.setFont(DrawnText::System(10.0 * s, false, picture));
+        g.setPen(QColor::fromRgb(v < RST ? kButtonDim : kButtonBright));
+        const double captionX = double(ControlSupport::Trunc((27.0 - 6.0 * caption.size()) / 2.0 * s));
+        g.drawText(QPointF(captionX, 10.0 * s), caption);
+    }
+    // A selected step is brighter: all but its LED and value text.
+    if (Selected[step])
+        picture = Platform::Brightness(picture, 30);
+    if (v < RST) {
+        QPainter g(&picture);
+        const long long ledY = ControlSupport::Trunc(s * double(LED_ZERO_ROW - v));
+        drawScaled(g, QRectF(0, double(ledY), 27.0 * s, double(LED_HEIGHT) * s), SeqLedNew(),
+                   QRect(0, 0, STRIP_WIDTH, LED_HEIGHT), kLedFallback);
+        const QString text = StepText(v, KeyMode);
+        const QFont font = DrawnText::System(9.0 * s, false, picture);
+        g.setFont(font);
+        g.setPen(QColor::fromRgb(kText));
+        const double tw = DrawnText::Width(text, font, picture);
+        g.drawText(QPointF(double(ControlSupport::Trunc((27.0 * s - tw) / 2.0)), double(ledY) + 11.0 * s),
+                   text);
+    }
+    SliderP[step] = picture;
 }
 
 void SeqClass::RePaint()

@@ -1,0 +1,28 @@
+#pragma once
+// The computer-keyboard note player: the letter keys play one octave from the
+// base note, o and p move the base note by an octave, u and i the velocity by
+// 5, and space silences every channel. A window that has the keyboard hands
+// each typed character to PlayNoteON and each released key to PlayNoteOff.
+
+#include <QString>
+#include <array>
+
+namespace Key_Play_Module {
+
+// Set while the player has acted on a press of the key with that code and the
+// key has not been released.
+extern std::array<bool, 257> NOTE_KEY;
+
+// Acts on a typed character (its first byte) and says whether it was one of
+// the player's keys; other keys do nothing. A held key's repeats play nothing.
+bool PlayNoteON(const QString& key);
+// The note-on of a note key, and the key's mark.
+void Play_Key_Note_On(long long semitone, long long keyCode);
+// The key with the code was released: its mark is cleared and a note key's
+// note-off is sent.
+void PlayNoteOff(long long keyCode);
+void Play_Key_Note_Off(long long semitone, long long keyCode);
+// The code of a player's key (its character's first byte), -1 for another.
+long long KeyCode(const QString& key);
+
+} // namespace Key_Play_Module
