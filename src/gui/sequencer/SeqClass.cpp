@@ -9,6 +9,7 @@
 #include "platform/Brightness.h"
 #include "program/CaptionModule.h"
 
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,26 @@ constexpr QRgb kBackFallback = 0x1E2024;
 constexpr QRgb kBarFallback = 0xE07A20;
 constexpr QRgb kButtonFallback = 0x3A3D42;
 constexpr QRgb kLedFallback = 0x26282C;
+
+// A bundle picture in the format the step pictures are drawn in, converted
+// once: drawing another format converts the whole picture on every draw.
+struct Artwork {
+    QImage (*accessor)();
+    QImage converted;
+    const QImage& get()
+    {
+        if (converted.isNull()) {
+            const QImage loaded = accessor();
+            if (!loaded.isNull())
+                converted = loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        return converted;
+    }
+};
+Artwork g_back{&SeqSuvBack, {}};
+Artwork g_bar{&SeqSuvBackCol, {}};
+Artwork g_button{&littlbut, {}};
+Artwork g_led{&SeqLedNew, {}};
 
 // The region (0, top)-(width, bottom) of a bundle picture at (0, top) of g,
 // or that region in a plain colour when the picture is missing.
@@ -236,23 +257,35 @@ QString SeqClass::StepText(long long value, bool keyMode)
     return keyMode ? CaptionModule::KeyListCap(value) : QString::number(value);
 }
 
-void SeqClass::PaintME(long long step)
-{
-    if (!isStep(step))
-        return;
-    const double s = ScaleWN;
-    const long long v = xValue[step];
-    const long long w = ControlSupport::Trunc(27.0 * s);
-    const long long h = ControlSupport::Trunc(double(Height) - 5.0 * s);
-    SliderLeft[step] = ControlSupport::Trunc(double(StepWidth * step + 5) * s + double(Left));
-    SliderTop = ControlSupport::Trunc(3.0 * s + double(Top));
+namespace {
 
-    QImage picture = ControlSupport::NewPicture(w, h);
-    if (picture.isNull()) {
-        SliderP[step] = ControlSupport::NewPicture(1, 1);
-        return;
-    }
-    const QImage back = SeqSuvBack();
+// What a step's picture shows; equal looks give equal pictures.
+struct Look {
+    long long value;
+    bool keyMode;
+    bool selected;
+    float scale;
+    long long width;
+    long long height;
+    bool operator==(const Look&) const = default;
+};
+
+size_t qHash(const Look& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.value, k.keyMode, k.selected, k.scale, k.width, k.height);
+}
+
+// Draws a step's picture: the slider strip, coloured from the value down, its
+// button with "RST" or "OFF", and for an ordinary value the LED at the
+// value's height with the value (or its note name) written in it.
+QImage drawStep(const Look& k)
+{
+    const double s = k.scale;
+    const long long v = k.value;
+    QImage picture = ControlSupport::NewPicture(k.width, k.height);
+    if (picture.isNull())
+        return ControlSupport::NewPicture(1, 1);
+    const QImage& back = g_back.get();
     const QRectF strip(0, 0, 27.0 * s, double(STRIP_HEIGHT) * s);
     {
         QPainter g(&picture);
@@ -262,13 +295,13 @@ void SeqClass::PaintME(long long step)
             const int y0 = int(LED_ZERO_ROW - v);
             if (s == 1.0) {
                 drawRegion(g, back, STRIP_WIDTH, 0, STRIP_HEIGHT, kBackFallback);
-                drawRegion(g, SeqSuvBackCol(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
+                drawRegion(g, g_bar.get(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
             } else {
                 QImage working(STRIP_WIDTH, STRIP_HEIGHT, QImage::Format_ARGB32_Premultiplied);
                 working.fill(Qt::transparent);
                 QPainter wg(&working);
                 drawRegion(wg, back, STRIP_WIDTH, 0, STRIP_HEIGHT, kBackFallback);
-                drawRegion(wg, SeqSuvBackCol(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
+                drawRegion(wg, g_bar.get(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
                 wg.end();
                 g.setRenderHint(QPainter::SmoothPixmapTransform);
                 g.drawImage(strip, working);
@@ -278,7 +311,7 @@ void SeqClass::PaintME(long long step)
         }
         // The button and its caption: "RST" dim on an ordinary value, bright on
         // the marker; "OFF" bright on the second marker.
-        drawScaled(g, QRectF(0, 0, 27.0 * s, double(BUTTON_HEIGHT) * s), littlbut(),
+        drawScaled(g, QRectF(0, 0, 27.0 * s, double(BUTTON_HEIGHT) * s), g_button.get(),
                    QRect(0, 0, STRIP_WIDTH, BUTTON_HEIGHT), kButtonFallback);
         const QString caption = v == OFF ? QStringLiteral("OFF") : QStringLiteral("RST");
         g.setFont(DrawnText::System(10.0 * s, false, picture));
@@ -287,14 +320,14 @@ void SeqClass::PaintME(long long step)
         g.drawText(QPointF(captionX, 10.0 * s), caption);
     }
     // A selected step is brighter: all but its LED and value text.
-    if (Selected[step])
+    if (k.selected)
         picture = Platform::Brightness(picture, 30);
     if (v < RST) {
         QPainter g(&picture);
         const long long ledY = ControlSupport::Trunc(s * double(LED_ZERO_ROW - v));
-        drawScaled(g, QRectF(0, double(ledY), 27.0 * s, double(LED_HEIGHT) * s), SeqLedNew(),
+        drawScaled(g, QRectF(0, double(ledY), 27.0 * s, double(LED_HEIGHT) * s), g_led.get(),
                    QRect(0, 0, STRIP_WIDTH, LED_HEIGHT), kLedFallback);
-        const QString text = StepText(v, KeyMode);
+        const QString text = SeqClass::StepText(v, k.keyMode);
         const QFont font = DrawnText::System(9.0 * s, false, picture);
         g.setFont(font);
         g.setPen(QColor::fromRgb(kText));
@@ -302,7 +335,39 @@ void SeqClass::PaintME(long long step)
         g.drawText(QPointF(double(ControlSupport::Trunc((27.0 * s - tw) / 2.0)), double(ledY) + 11.0 * s),
                    text);
     }
-    SliderP[step] = picture;
+    return picture;
+}
+
+// The pictures drawn so far, shared by every track: a full redraw of a panel
+// draws only looks it has not drawn before. Held for a few sizes at most.
+constexpr qsizetype LOOKS_KEPT = 2048;
+
+QImage stepPicture(const Look& k)
+{
+    static QHash<Look, QImage> drawn;
+    if (const auto it = drawn.constFind(k); it != drawn.constEnd())
+        return it.value();
+    if (drawn.size() >= LOOKS_KEPT)
+        drawn.clear();
+    const QImage picture = drawStep(k);
+    drawn.insert(k, picture);
+    return picture;
+}
+
+} // namespace
+
+void SeqClass::PaintME(long long step)
+{
+    if (!isStep(step))
+        return;
+    const double s = ScaleWN;
+    const long long v = xValue[step];
+    SliderLeft[step] = ControlSupport::Trunc(double(StepWidth * step + 5) * s + double(Left));
+    SliderTop = ControlSupport::Trunc(3.0 * s + double(Top));
+    // A marker shows no value, so the key mode does not change its look.
+    const Look look{v, v < RST && KeyMode, Selected[step], ScaleWN, ControlSupport::Trunc(27.0 * s),
+                    ControlSupport::Trunc(double(Height) - 5.0 * s)};
+    SliderP[step] = stepPicture(look);
 }
 
 void SeqClass::RePaint()

@@ -34,12 +34,20 @@ constexpr QRgb kGrid = 0x5A5A5A;
 constexpr long long UP_ARROW = 101;
 constexpr long long DOWN_ARROW = 102;
 
+// A text wider than its box in the platform's font is drawn narrower, not cut.
+QFont fitted(QFont font, const QString& text, int width)
+{
+    for (int stretch = 100; stretch > 50 && ControlSupport::TextWidth(font, text) > width; stretch -= 5)
+        font.setStretch(stretch - 5);
+    return font;
+}
+
 QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int size, bool bold,
               Qt::Alignment align)
 {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setGeometry(x, y, w, h);
-    l->setFont(ControlSupport::SystemFont(size, bold));
+    l->setFont(fitted(ControlSupport::SystemFont(size, bold), l->text(), w));
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
