@@ -254,6 +254,7 @@ void SeqEdit::CreateControls()
         s->setSingleStep(1);
         s->setPageStep(10);
         s->setTracking(true);
+        s->setFocusPolicy(Qt::StrongFocus);
         connect(s, &QScrollBar::valueChanged, this, [this, i] { SlidS_ValueChanged(i); });
         SlidS[size_t(i)] = s;
     }

@@ -261,6 +261,11 @@ TEST_F(MasterKeyboard, PassesEachMessageOnWithItsOwnLength)
         MIDI_Module::KbdThrough(hex(p));
     EXPECT_EQ(sent(), (QList<QByteArray>{hex("F8"), hex("F2 10 20"), hex("81 3C 00")}));
     EXPECT_FALSE(VPiano::instance().KeyDown(60));
+    // A note-on of velocity 0 passes through and lets the key up.
+    MIDI_Module::KbdThrough(hex("91 3E 64"));
+    EXPECT_TRUE(VPiano::instance().KeyDown(62));
+    MIDI_Module::KbdThrough(hex("91 3E 00"));
+    EXPECT_FALSE(VPiano::instance().KeyDown(62));
 }
 
 TEST_F(MasterKeyboard, ThePortsHandTheirPacketsToFilterAndPassThrough)

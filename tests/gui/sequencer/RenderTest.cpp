@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Pref_Module.h"
 #include "editor/EditX.h"
+#include "editor/FlashSQ.h"
 #include "midi/Declarations.h"
 #include "params/ModuleNew.h"
 #include "params/New_Fun_Module.h"
@@ -70,6 +71,11 @@ TEST(SequencerRender, PanelWindowsAndTemplatesAreWrittenToPictures)
     ASSERT_TRUE(editor.SQ->grab().save(buildFile(QStringLiteral("sequencer-panel-0.8.png"))));
     editor.SQ->resize(1150, 670);
     editor.SQ->ScaleMe(1.0f);
+
+    editor.SQ->FlashMe(2);
+    ASSERT_TRUE(FlashSQ::instance().grab().save(buildFile(QStringLiteral("sequencer-zoom-track-2.png"))));
+    editor.SQ->FlashMe(1);
+    ASSERT_TRUE(FlashSQ::instance().grab().save(buildFile(QStringLiteral("sequencer-zoom-track-1.png"))));
 
     Seq_Module::SeqFunSeq = 1;
     SeqFun& functions = SeqFun::instance();

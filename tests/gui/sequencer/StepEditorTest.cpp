@@ -72,6 +72,21 @@ TEST_F(StepEditor, OpensOnATrackWithoutSendingAndSelectsTheFirstStep)
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());
     EXPECT_EQ(editor().OfsKey->currentText(), QStringLiteral("NONE"));
     EXPECT_TRUE(editor().AutoI->isChecked());
+
+    // No other track, step or value is taken.
+    const auto values = editor().StepVal;
+    for (long long t : {-1LL, 4LL})
+        editor().ShowMe(0, t);
+    EXPECT_EQ(editor().SeqN, 2);
+    for (long long step : {-1LL, 16LL, 1000LL})
+        editor().ChangeStepVal(step, 5);
+    for (long long value : {-1LL, 128LL})
+        editor().ChangeStepVal(3, value);
+    editor().ChangeStepNo(-4);
+    editor().ChangeStepNo(16);
+    EXPECT_EQ(editor().StepVal, values);
+    EXPECT_EQ(editor().Cur_Pos, 0);
+    EXPECT_TRUE(sentSinceLastCheck().isEmpty());
 }
 
 TEST_F(StepEditor, ScrollBarsAndPianoKeysSetTheSelectedStepAndSendItOnce)
