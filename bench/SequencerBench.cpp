@@ -67,6 +67,24 @@ void BM_SequencerPanelFullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_SequencerPanelFullRepaint)->Unit(benchmark::kMillisecond);
 
+// The same with none of the 64 step pictures drawn before, as at the first
+// paint after the panel was scaled: the tracks take a scale a hair's breadth
+// from one they had, so each step is drawn anew, through the scaled path.
+void BM_SequencerPanelFullRepaintAllStepsNew(benchmark::State& state)
+{
+    setUp();
+    SeqAE& panel = *EditX::instance().SQ;
+    long long k = 0;
+    for (auto _ : state) {
+        k = (k + 1) % 1000;
+        for (long long t = 0; t < 4; ++t)
+            panel.track(t)->ScaleWN = 1.0f + float(k + 1) * 1e-6f;
+        panel.gWidth = 0;
+        panel.repaint();
+    }
+}
+BENCHMARK(BM_SequencerPanelFullRepaintAllStepsNew)->Unit(benchmark::kMillisecond);
+
 void BM_StepDragToNrpnBytes(benchmark::State& state)
 {
     LoopbackMidiBackend& midi = setUp();

@@ -9,6 +9,7 @@
 #include "platform/Brightness.h"
 #include "program/CaptionModule.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
@@ -58,19 +59,8 @@ Artwork g_bar{&SeqSuvBackCol, {}};
 Artwork g_button{&littlbut, {}};
 Artwork g_led{&SeqLedNew, {}};
 
-// The region (0, top)-(width, bottom) of a bundle picture at (0, top) of g,
-// or that region in a plain colour when the picture is missing.
-void drawRegion(QPainter& g, const QImage& picture, int width, int top, int bottom, QRgb fallback)
-{
-    if (bottom <= top)
-        return;
-    if (picture.isNull())
-        g.fillRect(QRect(0, top, width, bottom - top), QColor::fromRgb(fallback));
-    else
-        g.drawImage(QPoint(0, top), picture, QRect(0, top, width, bottom - top));
-}
-
-// A bundle picture's top-left region drawn into the rectangle.
+// A bundle picture's top-left region drawn into the rectangle, or the
+// rectangle in a plain colour when the picture is missing.
 void drawScaled(QPainter& g, const QRectF& target, const QImage& picture, const QRect& source,
                 QRgb fallback)
 {
@@ -78,6 +68,101 @@ void drawScaled(QPainter& g, const QRectF& target, const QImage& picture, const 
         g.fillRect(target, QColor::fromRgb(fallback));
     else
         g.drawImage(target, picture, source);
+}
+
+// The artwork of a step at one scale, made once for that scale: the empty
+// strip, the filled strip, the button with each of its three captions and
+// the LED, each as wide as a step and as high as its part.
+struct ScaledArtwork {
+    float scale = 0.0f;
+    QImage back;
+    QImage bar;
+    QImage button[3]; // "RST" dim, "RST" bright, "OFF" bright
+    QImage led;
+    QFont valueFont;
+    // Each value text written once: its picture, its width, and where its
+    // baseline lies in the picture.
+    struct Text {
+        QImage picture;
+        double width;
+    };
+    mutable QHash<QString, Text> texts;
+    int textAscent = 0;
+
+    const Text& text(const QString& t) const
+    {
+        if (const auto it = texts.constFind(t); it != texts.constEnd())
+            return it.value();
+        const QFontMetricsF metrics(valueFont, &back);
+        const double s = scale;
+        const double w = metrics.horizontalAdvance(t);
+        QImage picture(int(std::ceil(w)) + 2, textAscent + int(std::ceil(metrics.descent())) + 2,
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter g(&picture);
+        g.setFont(valueFont);
+        g.setPen(QColor::fromRgb(kText));
+        // The baseline's fraction is the same for every step at this scale.
+        const double baseline = 11.0 * s;
+        g.drawText(QPointF(0, textAscent + (baseline - std::floor(baseline))), t);
+        return *texts.insert(t, Text{picture, w});
+    }
+
+    static QImage part(double s, int height, const QImage& picture, QRgb fallback)
+    {
+        QImage image(int(std::ceil(STRIP_WIDTH * s)), int(std::ceil(height * s)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter g(&image);
+        g.setRenderHint(QPainter::SmoothPixmapTransform, s != 1.0);
+        drawScaled(g, QRectF(0, 0, STRIP_WIDTH * s, height * s), picture, QRect(0, 0, STRIP_WIDTH, height),
+                   fallback);
+        return image;
+    }
+
+    void make(float f)
+    {
+        scale = f;
+        const double s = f;
+        back = part(s, STRIP_HEIGHT, g_back.get(), kBackFallback);
+        bar = part(s, STRIP_HEIGHT, g_bar.get(), kBarFallback);
+        led = part(s, LED_HEIGHT, g_led.get(), kLedFallback);
+        // The caption reaches a little below the button: room for it.
+        const QImage face = part(s, BUTTON_HEIGHT, g_button.get(), kButtonFallback);
+        const struct {
+            const char* text;
+            QRgb colour;
+        } captions[3] = {{"RST", kButtonDim}, {"RST", kButtonBright}, {"OFF", kButtonBright}};
+        for (int k = 0; k < 3; ++k) {
+            QImage b(face.width(), int(std::ceil(16 * s)), QImage::Format_ARGB32_Premultiplied);
+            b.fill(Qt::transparent);
+            QPainter g(&b);
+            g.drawImage(QPoint(0, 0), face);
+            const QString caption = QString::fromLatin1(captions[k].text);
+            g.setFont(DrawnText::System(10.0 * s, false, b));
+            g.setPen(QColor::fromRgb(captions[k].colour));
+            g.drawText(QPointF(double(ControlSupport::Trunc((27.0 - 6.0 * caption.size()) / 2.0 * s)), 10.0 * s),
+                       caption);
+            button[k] = b;
+        }
+        valueFont = DrawnText::System(9.0 * s, false, back);
+        textAscent = int(std::ceil(QFontMetricsF(valueFont, &back).ascent())) + 1;
+        texts.clear();
+    }
+};
+
+// The artwork of the last two scales drawn at (the editor's and the zoom window's).
+const ScaledArtwork& artworkAt(float scale)
+{
+    static ScaledArtwork kept[2];
+    static int next = 0;
+    for (const ScaledArtwork& a : kept)
+        if (a.scale == scale)
+            return a;
+    ScaledArtwork& a = kept[next];
+    next = 1 - next;
+    a.make(scale);
+    return a;
 }
 
 // x + step without leaving the range of the type.
@@ -285,39 +370,16 @@ QImage drawStep(const Look& k)
     QImage picture = ControlSupport::NewPicture(k.width, k.height);
     if (picture.isNull())
         return ControlSupport::NewPicture(1, 1);
-    const QImage& back = g_back.get();
-    const QRectF strip(0, 0, 27.0 * s, double(STRIP_HEIGHT) * s);
+    const ScaledArtwork& art = artworkAt(k.scale);
     {
         QPainter g(&picture);
+        g.drawImage(QPoint(0, 0), art.back);
         if (v < RST) {
-            // The slider: the empty strip, and from the value's height down the
-            // strip in its filled colouring, composed at design size.
-            const int y0 = int(LED_ZERO_ROW - v);
-            if (s == 1.0) {
-                drawRegion(g, back, STRIP_WIDTH, 0, STRIP_HEIGHT, kBackFallback);
-                drawRegion(g, g_bar.get(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
-            } else {
-                QImage working(STRIP_WIDTH, STRIP_HEIGHT, QImage::Format_ARGB32_Premultiplied);
-                working.fill(Qt::transparent);
-                QPainter wg(&working);
-                drawRegion(wg, back, STRIP_WIDTH, 0, STRIP_HEIGHT, kBackFallback);
-                drawRegion(wg, g_bar.get(), STRIP_WIDTH, y0, STRIP_HEIGHT, kBarFallback);
-                wg.end();
-                g.setRenderHint(QPainter::SmoothPixmapTransform);
-                g.drawImage(strip, working);
-            }
-        } else {
-            drawScaled(g, strip, back, QRect(0, 0, STRIP_WIDTH, STRIP_HEIGHT), kBackFallback);
+            // The filled strip from the value's height down; the LED covers its edge.
+            const int y0 = int(ControlSupport::Trunc(s * double(LED_ZERO_ROW - v)));
+            g.drawImage(QPoint(0, y0), art.bar, QRect(0, y0, art.bar.width(), art.bar.height() - y0));
         }
-        // The button and its caption: "RST" dim on an ordinary value, bright on
-        // the marker; "OFF" bright on the second marker.
-        drawScaled(g, QRectF(0, 0, 27.0 * s, double(BUTTON_HEIGHT) * s), g_button.get(),
-                   QRect(0, 0, STRIP_WIDTH, BUTTON_HEIGHT), kButtonFallback);
-        const QString caption = v == OFF ? QStringLiteral("OFF") : QStringLiteral("RST");
-        g.setFont(DrawnText::System(10.0 * s, false, picture));
-        g.setPen(QColor::fromRgb(v < RST ? kButtonDim : kButtonBright));
-        const double captionX = double(ControlSupport::Trunc((27.0 - 6.0 * caption.size()) / 2.0 * s));
-        g.drawText(QPointF(captionX, 10.0 * s), caption);
+        g.drawImage(QPoint(0, 0), art.button[v < RST ? 0 : v == RST ? 1 : 2]);
     }
     // A selected step is brighter: all but its LED and value text.
     if (k.selected)
@@ -325,15 +387,11 @@ QImage drawStep(const Look& k)
     if (v < RST) {
         QPainter g(&picture);
         const long long ledY = ControlSupport::Trunc(s * double(LED_ZERO_ROW - v));
-        drawScaled(g, QRectF(0, double(ledY), 27.0 * s, double(LED_HEIGHT) * s), g_led.get(),
-                   QRect(0, 0, STRIP_WIDTH, LED_HEIGHT), kLedFallback);
-        const QString text = SeqClass::StepText(v, k.keyMode);
-        const QFont font = DrawnText::System(9.0 * s, false, picture);
-        g.setFont(font);
-        g.setPen(QColor::fromRgb(kText));
-        const double tw = DrawnText::Width(text, font, picture);
-        g.drawText(QPointF(double(ControlSupport::Trunc((27.0 * s - tw) / 2.0)), double(ledY) + 11.0 * s),
-                   text);
+        g.drawImage(QPoint(0, int(ledY)), art.led);
+        const ScaledArtwork::Text& text = art.text(SeqClass::StepText(v, k.keyMode));
+        const long long x = ControlSupport::Trunc((27.0 * s - text.width) / 2.0);
+        const long long baseline = ControlSupport::Trunc(std::floor(double(ledY) + 11.0 * s));
+        g.drawImage(QPoint(int(x), int(baseline - art.textAscent)), text.picture);
     }
     return picture;
 }
