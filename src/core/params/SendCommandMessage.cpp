@@ -1,4 +1,4 @@
-// The editor's command dispatcher, its panel switch and the track reset.
+// The editor's command dispatcher and its panel switch.
 
 #include "params/ModuleNew.h"
 
@@ -138,25 +138,6 @@ void SwitchPrgSeq(long long mode)
         view->PlaceStatusAfter(layout.statusAfter);
         view->SetProgramPanelVisible(true);
     }
-}
-
-void ResetTrack(long long track)
-{
-    if (track < 0 || track >= TRACKS || !Declaration_Module::EVL_EDIT)
-        return;
-    EditorView* editorView = EditorView::Installed();
-    if (!editorView)
-        return;
-    constexpr long long STEPS = SequencerPanelView::STEPS;
-    const long long first = MH_Program::SEQUENCE_OFFSET + STEPS * track;
-    // Decided from the edit buffer, not from what the panel shows.
-    bool allZero = true;
-    for (long long s = 0; s < STEPS && allZero; ++s)
-        allZero = Declaration_Module::EVL_EDIT->byteAt(int(first + s)) == 0;
-    SequencerPanelView& panel = editorView->SQ();
-    for (long long s = 0; s < STEPS; ++s)
-        panel.Seq_SetValue(STEPS * track + s, allZero ? Declaration_Module::sp_max[first + s] : 0, true, false);
-    panel.reDraw(false);
 }
 
 } // namespace ModuleNew

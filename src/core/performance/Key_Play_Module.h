@@ -1,34 +1,28 @@
 #pragma once
-// The computer-keyboard note player: a note key sends its note-on, marks the
-// key and starts the release poll of the MIDI setup window, which sends the
-// note-off once the key is up.
+// The computer-keyboard note player: the letter keys play one octave from the
+// base note, o and p move the base note by an octave, u and i the velocity by
+// 5, and space silences every channel. A window that has the keyboard hands
+// each typed character to PlayNoteON and each released key to PlayNoteOff.
 
 #include <QString>
 #include <array>
 
 namespace Key_Play_Module {
 
-// Set while the player's note (or step key) of that key code is held; the
-// release poll clears it when it sees the key up. Key codes 0-256.
+// Set while the player has acted on a press of the key with that code and the
+// key has not been released.
 extern std::array<bool, 257> NOTE_KEY;
 
-// The semitone (0-11) of a note key's code, or -1 for any other code.
-int SemitoneOf(long long keyCode);
-
-// Sends the note-on of the semitone above the base note (at most 127) on the
-// program's channel at the player's velocity, marks the key and starts the
-// release poll.
-void Play_Key_Note_On(long long semitone, long long keyCode);
-// The release poll found the key up: clears its mark and, for a note key,
-// sends its note-off.
-void PlayNoteOff(long long keyCode);
-// Sends the note-off of the semitone above the base note in force now.
-void Play_Key_Note_Off(long long semitone, long long keyCode);
-
-// Acts on one typed key (its first character decides) and returns true when
-// the key was one of the player's and is taken; false passes it on. Until the
-// player's key handling and status pop-up are built, no key is taken, so every
-// window handles its keys as it would without the player.
+// Acts on a typed character (its first byte) and says whether it was one of
+// the player's keys; other keys do nothing. A held key's repeats play nothing.
 bool PlayNoteON(const QString& key);
+// The note-on of a note key, the key's mark, and the release poll started.
+void Play_Key_Note_On(long long semitone, long long keyCode);
+// The key with the code was released: its mark is cleared and a note key's
+// note-off is sent.
+void PlayNoteOff(long long keyCode);
+void Play_Key_Note_Off(long long semitone, long long keyCode);
+// The code of a player's key (its character's first byte), -1 for another.
+long long KeyCode(const QString& key);
 
 } // namespace Key_Play_Module

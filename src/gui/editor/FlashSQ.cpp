@@ -26,3 +26,13 @@ void FlashSQ::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         ModuleNew::Win_FlashSQ = true;
 }
+
+void FlashSQ::ShowMe(long long track)
+{
+    if (track < 1 || track > 4)
+        return;
+    setWindowTitle(QStringLiteral("SEQUENCER %1").arg(track));
+    SQ->move(-7, int(-1 - 165 * (track - 1)));
+    resize(track == 1 ? 802 : 612, 165);
+    show();
+}

@@ -14,6 +14,10 @@ public:
 
     SeqAE* SQ = nullptr;
 
+    // Cuts the window to track 1-4's row of its panel ("SEQUENCER 1" to
+    // "SEQUENCER 4") and shows it; track 1 takes in the clock controls.
+    void ShowMe(long long track);
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -43,10 +43,10 @@ TEST_F(MidiFixture, CodesThatNoControlCarriesDoNothing)
     Seq_Module::SeqFunSeq = 2;
     const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
     for (long long command : {0LL, -1LL, 1LL, 72LL, 96LL, 99LL, 299LL, 304LL, 399LL, 404LL, 499LL, 506LL, 602LL,
-                              701LL, 740LL, 801LL, 10000LL}) {
+                              701LL, 740LL, 801LL, 10000LL})
         ModuleNew::SendCommandMessage(0, command, 0, 0);
-        ModuleNew::ResetTrack(command);
-    }
+    for (long long track : {-1LL, 4LL, 99LL})
+        ModuleNew::ResetTrack(track);
     synth.deliver();
     EXPECT_TRUE(synth.sysex.isEmpty());
     EXPECT_TRUE(synth.nrpns.isEmpty());

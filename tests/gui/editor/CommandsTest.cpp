@@ -94,7 +94,7 @@ TEST_F(EditorTest, GeneticsAndTrackFoursEditButtonEachReachTheirOwnWindow)
 {
     ModuleNew::SendCommandMessage(8, code(EditorCommand::Genetics), 5, 5);
     EXPECT_TRUE(SndGen::exists() && SndGen::instance().isVisible());
-    EXPECT_FALSE(SeqEdit::instance().isVisible());
+    EXPECT_FALSE(SeqEdit::exists() && SeqEdit::instance().isVisible());
     SndGen::instance().hide();
 
     ModuleNew::SendCommandMessage(3, 503, 5, 5);
@@ -233,7 +233,8 @@ TEST_F(EditorTest, TheTrackButtonsOpenTheFunctionsTheStepEditorAndTheTemplates)
         EXPECT_EQ(Seq_Module::SeqFunSeq, t);
         EXPECT_TRUE(SeqFun::instance().isVisible());
         SeqFun::instance().Event_Activate();
-        EXPECT_EQ(SeqFun::instance().TrackLabel->text(), QStringLiteral("Seq %1").arg(t + 1));
+        // The window marks its range on the track it works on.
+        EXPECT_TRUE(editor().SQ->track(t)->Selected[std::size_t(Seq_Module::SeqFunFrom)]) << t;
     }
     // Back to the program panel: the functions window goes away.
     EXPECT_EQ(Declaration_Module::SeqFun_Win, 1);

@@ -55,7 +55,7 @@ inline const ToolbarButton kToolbar[] = {
 inline void ensureToolbar()
 {
     EditX& editor = EditX::instance();
-    if (!editor.findChildren<KelBut*>().isEmpty())
+    if (editor.findChild<KelBut*>(QStringLiteral("TBar")))
         return;
     for (const ToolbarButton& b : kToolbar) {
         auto* button = new KelBut(&editor);
