@@ -1,89 +1,121 @@
-// Drawing a whole program panel's controls, and one knob drag step from the
-// pointer event to the bytes handed to the MIDI back end.
+// The sound editor as a musician meets it, each case from the routine that
+// starts it to the repaint of the window, with the pictures the program draws
+// (the knob film and the panel pictures from Resources) and the windows
+// connected to the core as in the program:
+// - a whole program shown: what a received dump, a program change or a
+//   loaded file does (MH_Program::Display: every control, the envelope
+//   graphs, the sequencer's tracks and steps, the head labels), then the
+//   whole editor window painted, since every control may have changed;
+// - one knob drag step: the pointer event, the knob's new frame of the film,
+//   the outgoing change with its NRPN handed to the MIDI back end, then the
+//   event loop's repaint of what that invalidated.
 
+#include "BenchOutput.h"
+
+#include "app/App.h"
 #include "app/Declaration_Module.h"
+#include "app/NewRejModule.h"
 #include "app/Pref_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "platform/LoopbackMidiBackend.h"
-#include "params/KelVirCont.h"
 #include "params/ModuleNew.h"
-#include "params/Module_GenSupport.h"
-#include "params/New_Fun_Module.h"
 #include "program/Declaration_Module.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void setUpDesktop()
+// The program's start-up as far as the editor, once per run: the Desktop
+// (named in the general settings, so that the model question does not come
+// up), the factory banks, the knob film, the editor window on screen.
+bool startEditor(benchmark::State& state)
 {
-    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
-    New_Fun_Module::Construct_MH();
-    QImage film(KelVirCont::FILM_PITCH * 61, KelVirCont::FILM_FRAME, QImage::Format_ARGB32);
-    film.fill(0xFF808080);
-    Declaration_Module::KnobFilmImage = film;
-    auto edit = std::make_shared<MH_Program>();
-    edit->Data = std::make_shared<QByteArray>(MH_Program::BLOCK_SIZE, '\0');
-    Declaration_Module::EVL_EDIT = edit;
-}
-
-// Every control of the panel draws its value and the panel rebuilds its picture.
-void BM_DrawAllPanelControls(benchmark::State& state)
-{
-    setUpDesktop();
-    EditACon panel;
-    panel.resize(1150, 660);
-    long long v = 0;
-    for (auto _ : state) {
-        ++v;
-        for (int i = 0; i <= EditACon::LAST_CONTROL; ++i)
-            Module_GenSupport::ParV[i]->setValue((v + i) % 128, false);
-        panel.PaintBUFF();
+    static bool started = false;
+    if (!started) {
+        started = true;
+        QFile ini(NewRejModule::app_App_Path() + Declaration_Module::INI_File_Name());
+        if (ini.open(QIODevice::WriteOnly)) {
+            for (int n = 0; n < 49; ++n)
+                ini.write("\n");
+            ini.write("37\n");
+        }
+        ini.close();
+        App::Event_Open();
+        EditX& editor = EditX::instance();
+        editor.EA->SetInitial(); // the window may have been made before the model was known
+        editor.show();
+        QCoreApplication::processEvents(); // exposed and painted once, as on screen
     }
+    if (ModuleNew::ZUVOV_MODEL != ModuleNew::MODEL_DESKTOP || Declaration_Module::KnobFilmImage.isNull()) {
+        state.SkipWithError("no Desktop start-up: is there a Resources folder beside bin/?");
+        return false;
+    }
+    return true;
 }
-BENCHMARK(BM_DrawAllPanelControls)->Unit(benchmark::kMillisecond);
 
-// The program's output connected to an in-memory destination.
-LoopbackMidiBackend& connectOutput()
+// Counts the paint events of a widget, so that a case that painted nothing
+// is reported instead of timed.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintCount() override { widget_.removeEventFilter(this); }
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
+// The factory programs one after the other, each shown in the editor as a
+// received dump is: the edit buffer takes it and displays itself.
+void BM_ShowWholeProgram(benchmark::State& state)
 {
-    auto backend = std::make_unique<LoopbackMidiBackend>();
-    LoopbackMidiBackend& midi = *backend;
-    MidiBackend::setInstance(std::move(backend));
-    midi.addDestination(QStringLiteral("Synth"));
-    using namespace MIDI_OSX_Module;
-    client = std::make_unique<MidiClient>();
-    client->Init(QStringLiteral("CoreMIDI"));
-    outport = std::make_unique<MidiPort>();
-    client->CreateOutputPort(QStringLiteral("outport"), outport.get());
-    for (int k = 0; k < client->NumberOfDestinations(); ++k)
-        if (auto d = client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
-            currentDest = d;
-    EditX::instance().Initialize();
-    return midi;
+    if (!startEditor(state))
+        return;
+    EditX& editor = EditX::instance();
+    MH_Program& edit = *Declaration_Module::EVL_EDIT;
+    QImage screen(editor.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount panelPaints(*editor.EA);
+    int slot = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.SetData(Declaration_Module::ZUV_PROG[0][slot]->GetData());
+        slot = (slot + 1) % Declaration_Module::PROGRAMS_PER_BANK;
+        state.ResumeTiming();
+        edit.Display();
+        editor.render(&screen);
+    }
+    if (panelPaints.paints < state.iterations())
+        state.SkipWithError("the program panel was not painted");
 }
+BENCHMARK(BM_ShowWholeProgram)->Unit(benchmark::kMillisecond);
 
-// One vertical knob drag step on the editor's program panel: the panel
-// forwards the move, the knob sends its new value, the outgoing change shows
-// it on the panel, writes the edit buffer and hands the NRPN to the back end.
+// One vertical knob drag step on the editor's program panel.
 void BM_KnobDragStep(benchmark::State& state)
 {
-    setUpDesktop();
-    LoopbackMidiBackend& midi = connectOutput();
+    if (!startEditor(state))
+        return;
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
     Pref_Module::Pref_Control[1] = 1;
     EditX& editor = EditX::instance();
-    editor.EA->SetInitial();
-    editor.show();
     EditACon& panel = *editor.EA;
-    panel.grab(); // the panel's picture exists, as on screen
-    panel.Par_SetValue(21, 64, false, false);
+    panel.Par_SetValue(21, 64, false, true);
+    QCoreApplication::processEvents();
     const QPoint pressAt(115, 229);
     QMouseEvent press(QEvent::MouseButtonPress, pressAt, pressAt, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&panel, &press);
+    PaintCount panelPaints(panel);
     int step = 0;
     for (auto _ : state) {
         // Up and down within the range, so that every step changes the value.
@@ -91,14 +123,20 @@ void BM_KnobDragStep(benchmark::State& state)
         const QPoint at(115, 229 - (step < 20 ? step : 40 - step));
         QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &move);
+        QCoreApplication::processEvents();
         if (midi.sent().size() > 4000) {
             state.PauseTiming();
             midi.clearSent();
             state.ResumeTiming();
         }
     }
+    QMouseEvent release(QEvent::MouseButtonRelease, pressAt, pressAt, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&panel, &release);
     if (midi.sent().isEmpty())
         state.SkipWithError("no NRPN reached the back end");
+    else if (panelPaints.paints < state.iterations())
+        state.SkipWithError("the knob was not repainted at every step");
 }
 BENCHMARK(BM_KnobDragStep)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them.
+# Builds the benchmarks optimised and runs every benchmark program with the
+# arguments given (for example --benchmark_filter=Panel). The build names its
+# benchmark programs in benchmarks.txt; helper programs that a benchmark
+# launches are not in that list and are not run on their own.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
@@ -7,6 +10,16 @@ build="$here/build/bench"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
-for b in "$build"/bench/bench_* "$build"/bin/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
-done
+list="$build/benchmarks.txt"
+if [ ! -s "$list" ]; then
+  echo "bench.sh: the build names no benchmark program ($list)" >&2
+  exit 1
+fi
+status=0
+while IFS= read -r program; do
+  [ -n "$program" ] || continue
+  echo "== $(basename "$program")"
+  # A failing program does not keep the others from running; the script fails at the end.
+  "$program" "$@" || status=$?
+done < "$list"
+exit "$status"

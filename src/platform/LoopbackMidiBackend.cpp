@@ -82,6 +82,10 @@ void LoopbackMidiBackend::removeEndpoint(Direction direction, const QString& nam
 {
     auto& list = direction == Sources ? sources_ : destinations_;
     list.removeIf([&](const MidiEndpointInfo& e) { return e.id == name; });
+    // A source that goes away takes its connections with it, as on a real
+    // service: one of the same name that appears later is not connected.
+    if (direction == Sources)
+        connections_.removeIf([&](const auto& c) { return c.value() == name; });
 }
 
 void LoopbackMidiBackend::setListener(const QString& destination, Listener listener)

@@ -31,6 +31,7 @@ public:
     // Setting up the world the program sees.
     void addSource(const QString& name, const QString& model = {}, const QStringList& devices = {});
     void addDestination(const QString& name, const QString& model = {}, const QStringList& devices = {});
+    // Removes the endpoint; a removed source's connections go with it.
     void removeEndpoint(Direction direction, const QString& name);
     void setRefuseClient(bool refuse) { refuseClient_ = refuse; }
     // Called with every packet sent to the named destination.

@@ -218,6 +218,17 @@ QList<MidiEndpointInfo> RtMidiBackend::endpoints(Direction direction)
     } catch (const RtMidiError& e) {
         qWarning("MIDI: %s", e.what());
     }
+    // The destination the output was connected to has gone: so has the
+    // connection. It is made anew once that destination is back.
+    if (direction == Destinations && !outputTarget_.isEmpty() && !names.contains(outputTarget_)) {
+        try {
+            if (out_->isPortOpen())
+                out_->closePort();
+        } catch (const RtMidiError& e) {
+            qWarning("MIDI: %s", e.what());
+        }
+        outputTarget_.clear();
+    }
     list.reserve(names.size());
     for (const QString& name : std::as_const(names))
         if (!name.isEmpty() && !isOwnPort(api_, name, clientName_))

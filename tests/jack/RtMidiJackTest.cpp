@@ -1,6 +1,7 @@
 // The real MIDI path: the program's client and ports on a JACK server of its
 // own (dummy driver, no sound hardware needed), talking to an instrument played
-// by a second RtMidi client on the same server.
+// by a second RtMidi client on the same server; the MIDI setup window and the
+// operating-system update on that path.
 
 #include "core/midi/MidiFixture.h"
 #include "support/JackServer.h"
@@ -11,16 +12,31 @@
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZOR_Zip.h"
 #include "midi/ZZZZZ.h"
+#include "app/ZOR_FileL_Module.h"
+#include "gui/controls/Probe.h"
+#include "midi/Declarations.h"
 #include "platform/RtMidiBackend.h"
+#include "setup/ADOSUP.h"
+#include "setup/M_UP.h"
+#include "setup/MIDI_IO.h"
+#include "setup/MidiListClass.h"
+#include "setup/OSUpdateSender.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -37,12 +53,14 @@ bool waitFor(const std::function<bool()>& done, int milliseconds)
     return true;
 }
 
-// The instrument's MIDI in and out as other JACK clients.
+// The instrument's MIDI in and out as other JACK clients. It notes when each
+// message arrived, and answers the device inquiry when asked to.
 class Instrument {
 public:
     Instrument()
         : in_(RtMidi::UNIX_JACK, "Vazur Avizoru In"), out_(RtMidi::UNIX_JACK, "Vazur Avizoru")
     {
+        clock_.start();
         in_.ignoreTypes(false, false, false);
         in_.setCallback(&Instrument::onMessage, this);
         in_.openVirtualPort("MIDI In");
@@ -60,19 +78,70 @@ public:
         return heard_;
     }
 
+    // Milliseconds after the instrument was made at which each message arrived.
+    QList<qint64> heardAt()
+    {
+        std::lock_guard lock(mutex_);
+        return heardAt_;
+    }
+
+    // Answers every device inquiry heard since the last call, as a Desktop
+    // with main software 4.1 and voice software 1.3; true when it answered.
+    bool answerInquiries()
+    {
+        const QList<QByteArray> all = heard();
+        bool answered = false;
+        for (; answered_ < all.size(); ++answered_)
+            if (all[answered_] == QByteArray::fromHex("F07E7F0601F7")) {
+                send(QByteArray::fromHex("F07E000602012501000014030100F7"));
+                answered = true;
+            }
+        return answered;
+    }
+
 private:
     static void onMessage(double, std::vector<unsigned char>* message, void* self)
     {
         auto* instrument = static_cast<Instrument*>(self);
         std::lock_guard lock(instrument->mutex_);
         instrument->heard_.append(QByteArray(reinterpret_cast<const char*>(message->data()), qsizetype(message->size())));
+        instrument->heardAt_.append(instrument->clock_.elapsed());
     }
 
     std::mutex mutex_;
+    QElapsedTimer clock_;
     QList<QByteArray> heard_;
+    QList<qint64> heardAt_;
+    qsizetype answered_ = 0;
     RtMidiIn in_;
     RtMidiOut out_;
 };
+
+// Starts the server and installs the RtMidi back end on it; the reason when
+// that cannot be done here, else empty.
+QString startJack(JackServer& jack, RtMidiBackend*& rt)
+{
+    const QString failure = jack.start();
+    if (!failure.isEmpty())
+        return QStringLiteral("jackd cannot start: ") + failure;
+    auto backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Jack);
+    const bool answered = waitFor(
+        [&] {
+            if (!jack.running() || backend->openClient(QStringLiteral("probe")))
+                return true;
+            QThread::msleep(100);
+            return false;
+        },
+        20000);
+    if (!jack.running())
+        return QStringLiteral("jackd cannot start: ") + jack.output();
+    if (!answered)
+        return QStringLiteral("the JACK server did not answer");
+    backend->closeClient();
+    rt = backend.get();
+    MidiBackend::setInstance(std::move(backend));
+    return QString();
+}
 
 QByteArray programBlock(int seed)
 {
@@ -99,26 +168,13 @@ using RtMidiOnJack = MidiFixture;
 TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 {
     JackServer jack;
-    const QString failure = jack.start();
-    if (!failure.isEmpty())
-        GTEST_SKIP() << "jackd cannot start: " << failure.toStdString();
-
-    // The server answers once a client can be made.
-    auto backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Jack);
-    const bool answered = waitFor(
-        [&] {
-            if (!jack.running() || backend->openClient(QStringLiteral("probe")))
-                return true;
-            QThread::msleep(100);
-            return false;
-        },
-        20000);
-    if (!jack.running())
-        GTEST_SKIP() << "jackd cannot start: " << jack.output().toStdString();
-    ASSERT_TRUE(answered) << "the JACK server did not answer";
-    backend->closeClient();
-    RtMidiBackend* rt = backend.get();
-    MidiBackend::setInstance(std::move(backend));
+    RtMidiBackend* rt = nullptr;
+    const QString failure = startJack(jack, rt);
+    if (failure.startsWith(QStringLiteral("jackd cannot start")))
+        GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    // The output's gaps run on the event loop's own timers, as in the program.
+    TestEnvironment::realTime(true);
 
     {
         Instrument instrument;
@@ -177,11 +233,188 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
         EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 1);
         EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
 
+        // At quit, what still waits behind a message's gap goes out before the
+        // ports close.
+        const qsizetype before = instrument.heard().size();
+        MIDI_Module::Send_sysex(hex("F0 01 25 05 02 03 F7"));
+        MIDI_Module::Send_CC(0xB0, 7, 100);
+        EXPECT_FALSE(MIDI_OSX_Module::OutputIdle());
         MIDI_OSX_Module::KillMIDI_OSX();
         EXPECT_FALSE(rt->clientOpen());
+        ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 5000))
+            << "the queued messages did not arrive";
+        EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
     }
+    TestEnvironment::realTime(false);
     MidiBackend::setInstance(nullptr);
     jack.stop();
+}
+
+// The MIDI setup window on the real MIDI path, as a new user meets it.
+class SetupOnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        Declarations::MACX = true;
+        // A first run: nothing chosen yet.
+        MIDI_Module::MIDI_IN_STRING.clear();
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    }
+
+    void TearDown() override
+    {
+        if (MIDI_IO::exists())
+            delete &MIDI_IO::instance();
+        MIDI_OSX_Module::KillMIDI_OSX();
+        MidiBackend::setInstance(nullptr);
+        jack.stop();
+    }
+
+    static MIDI_IO& window() { return MIDI_IO::instance(); }
+    static QString status() { return window().StatC->text(); }
+    static bool answeredStatus() { return status().startsWith(QStringLiteral(" ZOR - Vazur Avizoru - Main Software")); }
+
+    // Opens the window and chooses the instrument's ports in it.
+    void connectInWindow()
+    {
+        MIDI_Module::Show_MIDI_Setup();
+        if (!QTest::qWaitForWindowActive(&window(), 1000))
+            window().Event_Activate();
+        probe::click(*window().Cbo, QPoint(40, 11));
+        probe::click(*window().cbi, QPoint(40, 11));
+    }
+
+    JackServer jack;
+    RtMidiBackend* rt = nullptr;
+};
+
+TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnpluggedAndBack)
+{
+    const QString failure = startJack(jack, rt);
+    if (failure.startsWith(QStringLiteral("jackd cannot start")))
+        GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+    std::optional<Instrument> instrument(std::in_place);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_TRUE(rt->clientOpen());
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+
+    MIDI_Module::Show_MIDI_Setup();
+    if (!QTest::qWaitForWindowActive(&window(), 1000))
+        window().Event_Activate();
+    MIDI_IO& w = window();
+    // Only the instrument's ports: none of the program's own.
+    ASSERT_EQ(w.cbi->RowCount(), 1);
+    ASSERT_EQ(w.Cbo->RowCount(), 1);
+    EXPECT_EQ(w.cbi->PortName[0], QStringLiteral("Vazur Avizoru:MIDI Out"));
+    EXPECT_EQ(w.Cbo->PortName[0], QStringLiteral("Vazur Avizoru In:MIDI In"));
+    EXPECT_EQ(w.Cbo->ListIndex(), -1) << "nothing chosen yet";
+    EXPECT_EQ(status(), QStringLiteral("Not Connected"));
+
+    // Choosing the ports connects them; each choice asks the instrument.
+    probe::click(*w.Cbo, QPoint(40, 11));
+    probe::click(*w.cbi, QPoint(40, 11));
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, QStringLiteral("Vazur Avizoru In:MIDI In"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, QStringLiteral("Vazur Avizoru:MIDI Out"));
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 5000)) << "no inquiry reached the instrument";
+    ASSERT_TRUE(waitFor([&] { return answeredStatus(); }, 5000)) << status().toStdString();
+
+    // "Poll" asks again, and the answer comes back again.
+    w.Gtt->click();
+    EXPECT_EQ(status(), QStringLiteral("Not Connected"));
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !w.TimerConn->isActive(); }, 2000)) << "settled";
+    EXPECT_EQ(status(), QStringLiteral(" ZOR - Vazur Avizoru - Main Software version: 4.1 Voice Software version: 1.3"));
+
+    // Unplugged: the window notices, lists what is left and blinks.
+    instrument.reset();
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Not Connected"); }, 5000));
+    EXPECT_EQ(w.cbi->RowCount(), 0);
+    EXPECT_EQ(w.Cbo->ListIndex(), -1);
+    ASSERT_TRUE(waitFor([&] { return w.StatC->isHidden(); }, 2000)) << "blinks";
+    ASSERT_TRUE(waitFor([&] { return !w.StatC->isHidden(); }, 2000)) << "blinks";
+
+    // Plugged in again: connected again by name, asked, and on line.
+    instrument.emplace();
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 5000)) << "not asked after the replug";
+    ASSERT_TRUE(waitFor([&] { return answeredStatus(); }, 5000)) << status().toStdString();
+    EXPECT_EQ(w.Cbo->ListIndex(), 0);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    ASSERT_TRUE(waitFor([&] { return !w.TimerConn->isActive() && !w.StatC->isHidden(); }, 2000));
+    instrument.reset();
+}
+
+TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAskedAfter)
+{
+    const QString failure = startJack(jack, rt);
+    if (failure.startsWith(QStringLiteral("jackd cannot start")))
+        GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+    std::optional<Instrument> instrument(std::in_place);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    connectInWindow();
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    const qsizetype before = instrument->heard().size();
+
+    // Twelve messages of 256 bytes: each fills a packet, so each is followed
+    // by the instrument's 50 ms; 3072 bytes are given one whole second.
+    QByteArray file;
+    QList<QByteArray> messages;
+    for (int m = 0; m < 12; ++m) {
+        QByteArray message(1, char(0xF0));
+        for (int k = 0; k < 254; ++k)
+            message.append(char((m * 13 + k * 7) & 0x7F));
+        message.append(char(0xF7));
+        messages.append(message);
+        file += message;
+    }
+    const QString path = QDir(TestEnvironment::dataFolder()).absoluteFilePath(QStringLiteral("vazur-os.syx"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    auto& dialogs = TestEnvironment::dialogs();
+    dialogs.onModal([&](QDialog& d) {
+        dialogs.choosePath(path);
+        static_cast<ADOSUP&>(d).PushBut->click();
+        return 0;
+    });
+    bool done = false;
+    QElapsedTimer clock;
+    dialogs.onModal([&](QDialog& d) {
+        auto& up = static_cast<M_UP&>(d);
+        clock.start();
+        up.StartCom->click();
+        done = waitFor([&] { return up.Sender.state() == OSUpdateSender::State::Done; }, 15000);
+        return 0;
+    });
+    ZOR_FileL_Module::OSUPDATER();
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().size() >= before + 13; }, 5000));
+
+    const QList<QByteArray> heard = instrument->heard().mid(before);
+    const QList<qint64> at = instrument->heardAt().mid(before);
+    EXPECT_EQ(heard.mid(0, 12), messages) << "byte for byte, in order";
+    EXPECT_EQ(heard.value(12), QByteArray::fromHex("F07E7F0601F7")) << "then the device inquiry";
+    // JACK hands events over once per process cycle (1024 frames at 48 kHz,
+    // about 21 ms), so the times seen may lie that much apart from the sending.
+    constexpr qint64 CYCLE = 22;
+    EXPECT_GE(at[11] - at[0], 11 * 50 - CYCLE) << "50 ms after each message";
+    EXPECT_GE(at[12] - at[11], 50 + 2000 - CYCLE) << "2 s after the end";
+    EXPECT_GE(clock.elapsed(), 500 + 12 * 50 + 2000) << "Start's 500 ms before the first byte";
+    // The inquiry came at least a whole second (the file's) after the second
+    // the sending began in, and not more than a second later than needed.
+    EXPECT_LE(at[12] - at[0], 12 * 50 + 1000 + 2000 + 1000 + CYCLE);
+
+    // The instrument answers and the setup window goes on line.
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    instrument.reset();
 }
 
 } // namespace

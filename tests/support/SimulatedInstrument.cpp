@@ -6,6 +6,8 @@
 #include "midi/ZOR_Zip.h"
 #include "support/TestEnvironment.h"
 
+#include "platform/Clock.h"
+
 namespace {
 inline int u(const QByteArray& m, int i)
 {
@@ -126,11 +128,18 @@ void SimulatedInstrument::receive(const QByteArray& packet)
     if (packet.isEmpty())
         return;
     if (u(packet, 0) == 0xF0 || !assembling_.isEmpty()) {
-        assembling_.append(packet);
-        if (u(assembling_, int(assembling_.size()) - 1) == 0xF7) {
+        // A stream of system-exclusive bytes: a packet may end one message
+        // and begin the next.
+        for (int i = 0; i < packet.size(); ++i) {
+            if (assembling_.isEmpty() && u(packet, i) != 0xF0)
+                continue;
+            assembling_.append(packet.at(i));
+            if (u(packet, i) != 0xF7)
+                continue;
             const QByteArray message = assembling_;
             assembling_.clear();
             sysex.append(message);
+            sysexAt.append(Platform::Milliseconds());
             handleSysex(message);
         }
         return;

@@ -38,6 +38,8 @@ public:
 
     // What it received: complete system-exclusive messages, NRPNs, selections.
     QList<QByteArray> sysex;
+    // When each of them was complete, on Platform::Milliseconds.
+    QList<long long> sysexAt;
     QList<QPair<long long, long long>> nrpns;
     QList<int> programChanges;
     QList<int> bankSelects;

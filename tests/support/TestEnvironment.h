@@ -23,8 +23,23 @@ public:
     static LoopbackMidiBackend& midi();
     static ScriptedDialogs& dialogs();
     static ScriptedPopups& popups();
-    // Pauses made since the last clear, in milliseconds.
+    // Waits between MIDI messages since the last clear, in milliseconds, in the
+    // order made: the output's timed gaps and blocking pauses alike.
     static QList<int>& pauses();
+    // The blocking pauses alone: the time the main thread stood still.
+    static QList<int>& blockingPauses();
+    // Time in these tests is a clock of their own. By default a timed wait
+    // passes at once (its task runs before the call that made it returns);
+    // while time is held, timed waits only pass when advance() lets time go
+    // on. Letting go of time lets every waiting task run, in order.
+    static void holdTime(bool hold);
+    // Moves the clock on and runs every waiting task that falls due, in order.
+    static void advance(int milliseconds);
+    // Timed waits that have not passed yet.
+    static int waiting();
+    // Real time: waits are made with the event loop's timers and real sleeps,
+    // and nothing records them, as in the program. Off again: the tests' clock.
+    static void realTime(bool on);
     // Addresses the program asked the browser to open, instead of opening them.
     static QStringList& webPages();
 };

@@ -27,6 +27,12 @@ extern QByteArray CakePatchFileName;
 extern bool WoodON;
 // A snapshot sent as the edit buffer is also shown in the editor.
 extern bool LIVEEDIT;
+// The width of one wooden side panel at the editor's factor 1.
+constexpr long long Wood_Width = 33;
+// The sequencer panel's pen mode chosen last: 0 "Sliders", 1 "Pen".
+extern long long GrMode;
+// 1 while the sequencer functions window is open (from its activation to its close).
+extern long long SeqFun_Win;
 
 // Sets the knob film from the picture pack and the panel colour.
 void GetSkinColor();

@@ -23,6 +23,8 @@ QByteArray CubasePatchFileName;
 QByteArray CakePatchFileName;
 bool WoodON = false;
 bool LIVEEDIT = false;
+long long GrMode = 0;
+long long SeqFun_Win = 0;
 
 namespace {
 

@@ -101,8 +101,12 @@ bool QuitApp()
     const int answer = Dialogs::MsgBox(QStringLiteral("Are you sure you want to exit?"),
                                        Dialogs::YesNo | Dialogs::IconQuestion, QString());
     g_asking = false;
-    if (answer != Dialogs::Yes)
+    if (answer != Dialogs::Yes) {
+        // The program goes on: its next request must go out, or the on-line
+        // lamp and the reply watchdog would report a connection that is fine.
+        MIDI_Module::MIDI_DIS = false;
         return true;
+    }
     QUITED = true;
     // The per-model file names keep following the model this run started with
     // (App::RUN_MODEL), so a model change made during the run cannot put this

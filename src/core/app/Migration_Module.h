@@ -24,7 +24,9 @@ extern bool QUITED;
 
 // Asks once whether to exit and, on Yes, writes the program's state and shuts
 // MIDI down; files it could not write are then named in one message. Returns
-// true when the close is to be cancelled. After a Yes every
+// true when the close is to be cancelled. While the question is open the next
+// request is held back (MIDI_Module::MIDI_DIS); any answer but Yes lets
+// requests out again. After a Yes every
 // later call lets the close through at once; a call made while the question is
 // still open is cancelled.
 bool QuitApp();

@@ -2,6 +2,8 @@
 
 namespace New_Fun_Module {
 
+bool MousePad_ON = false;
+
 QByteArray AssertString(const QByteArray& text, long long length)
 {
     if (length <= 0)

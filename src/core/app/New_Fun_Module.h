@@ -11,4 +11,7 @@ QByteArray AssertString(const QByteArray& text, long long length);
 // value clamped to low..high; low is tested first.
 long long AssertSize(long long value, long long low, long long high);
 
+// Set when the X-Y pad window opens for the first time; never cleared.
+extern bool MousePad_ON;
+
 } // namespace New_Fun_Module

@@ -2,6 +2,7 @@
 
 #include "banks/BankReceptionView.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZZZZZ.h"
@@ -109,8 +110,12 @@ void BankReception::Fire_Req(long long type, long long bank, long long program)
     FireReq = type;
     FireHH = bank;
     FireLL = program;
-    Timer1->start();
     TimerREC->stop();
+    const unsigned long long fire = ++fireCount_;
+    MIDI_OSX_Module::WhenOutputIdle([this, fire] {
+        if (fire == fireCount_)
+            Timer1->start();
+    });
 }
 
 void BankReception::Timer1_Action()
@@ -154,6 +159,7 @@ void BankReception::Event_Close()
 {
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
+    ++fireCount_; // a request that waits for the output is not sent
     Timer1->stop();
     TimerREC->stop();
 }

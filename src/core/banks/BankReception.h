@@ -33,7 +33,9 @@ public:
 
     // Shows the reception window for what MIDI_Module::Receive_TYPE asks for.
     void Show();
-    // Stores the next request and sends it after the pause.
+    // Stores the next request and sends it after the pause. The pause runs
+    // from the moment the output is free again (the request before it and its
+    // 50 ms gap have gone out), so that requests keep their spacing on the wire.
     void Fire_Req(long long type, long long bank, long long program);
 
     // The window became active: heading and pause follow Receive_TYPE.
@@ -55,4 +57,7 @@ public:
 
 private:
     BankReception();
+    // Counts the requests stored by Fire_Req; a pause that waits for the
+    // output starts only for the latest one, and not after the close.
+    unsigned long long fireCount_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "banks/BankTransmissionView.h"
 #include "banks/Bank_Module.h"
 #include "library/new_sup_module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module.h"
 #include "program/Declaration_Module.h"
 
@@ -70,6 +71,7 @@ void BankTransmission::DelTime_ValueChanged(int value)
 
 void BankTransmission::StartCom_Click()
 {
+    Sending = true;
     TimerSend->start();
 }
 
@@ -87,6 +89,15 @@ void BankTransmission::sendCurrent()
     ++count_PRG;
     if (view())
         view()->SetProgress(count_PRG);
+    // The dump is on its way and the instrument digests it meanwhile. The
+    // pause runs from the end of that gap, as it did when sending blocked.
+    if (!MIDI_OSX_Module::OutputIdle()) {
+        TimerSend->stop();
+        MIDI_OSX_Module::WhenOutputIdle([this] {
+            if (Sending)
+                TimerSend->start();
+        });
+    }
 }
 
 void BankTransmission::TimerSend_Action()
@@ -117,6 +128,7 @@ void BankTransmission::Close()
 
 void BankTransmission::Event_Close()
 {
+    Sending = false;
     TimerSend->stop();
     Bank_Module::Display_Banks();
 }

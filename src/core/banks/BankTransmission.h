@@ -18,11 +18,15 @@ public:
     long long BANKtoSEND = 0; // BankCount + 1 for all banks, 0 for one
     long long count_BNK = 0;  // bank being sent
     long long count_PRG = 0;  // next program of that bank; 128 = done
+    // From Start until the transmission ends.
+    bool Sending = false;
 
     // Shows the transmit window prepared for a bank, or for all banks when
     // code is above the highest bank; nothing is sent before Start.
     void ShowMe(long long code);
-    // Start: TimerSend starts repeating.
+    // Start: TimerSend starts repeating. After each dump it stands still until
+    // the output is free again (the dump's 50 ms gap has passed), so that every
+    // dump follows the one before by that gap plus the pause.
     void StartCom_Click();
     // The pause slider moved to value milliseconds.
     void DelTime_ValueChanged(int value);

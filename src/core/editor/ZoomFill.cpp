@@ -29,30 +29,6 @@ const ProgramLayout::Layout& layout()
     return chosen ? *chosen : ProgramLayout::Keyboard;
 }
 
-void fillSequencer(const ProgramLayout::Layout& l)
-{
-    Declarations::GonotGuard quiet;
-    EditorView* editor = EditorView::Installed();
-    const ProgramRef& edit = Declaration_Module::EVL_EDIT;
-    if (!editor || !edit)
-        return;
-    const MH_Program& p = *edit;
-    SequencerPanelView& seq = editor->ZoomSQ();
-    seq.Par_SetValue(SequencerPanelView::TEMPO, p.byteAt(int(l.tempo)), false, true);
-    seq.Par_SetValue(SequencerPanelView::CLOCK_DIVIDE, p.byteAt(int(l.clockDivide)), false, true);
-    seq.Par_SetValue(SequencerPanelView::TRIGGER, p.byteAt(int(l.trigger)), false, true);
-    seq.Par_SetValue(SequencerPanelView::SEQUENCER, p.byteAt(int(l.sequencer)), false, true);
-    // Destinations 1-3 are oscillator pitches: the track shows note names.
-    for (int t = 0; t < ProgramLayout::TRACKS; ++t) {
-        const int d = p.byteAt(int(l.destination(t)));
-        seq.SetKeyMode(t, d >= 1 && d <= 3);
-        seq.Par_SetValue(t, d, false, true);
-    }
-    for (int i = 0; i < ProgramLayout::TRACKS * SequencerPanelView::STEPS; ++i)
-        seq.Seq_SetValue(i, p.byteAt(MH_Program::SEQUENCE_OFFSET + i), false, false);
-    seq.reDraw(false);
-}
-
 } // namespace
 
 void Display_FlashEAKB()
@@ -75,16 +51,6 @@ void Display_FlashEAKB()
         panel.ShowEnvelope(g, stage(ProgramLayout::ATTACK), stage(ProgramLayout::DECAY),
                            stage(ProgramLayout::SUSTAIN), stage(ProgramLayout::RELEASE));
     }
-}
-
-void Display_FlashSQDK()
-{
-    fillSequencer(ProgramLayout::Desktop);
-}
-
-void Display_FlashSQKB()
-{
-    fillSequencer(ProgramLayout::Keyboard);
 }
 
 } // namespace Program_Module

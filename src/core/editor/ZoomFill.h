@@ -1,17 +1,14 @@
 #pragma once
-// Filling the two zoom windows from the edit buffer: the section zoom
-// window's program panel (one routine for every model) and the sequencer zoom
-// window's panel (one per layout). Nothing is sent while they run; GONOT is
-// set for the whole fill and cleared on every way out of it.
+// Filling the section zoom window's program panel from the edit buffer, one
+// routine for every model (the sequencer zoom window's fills are beside the
+// other Program_Module routines). Nothing is sent while it runs; GONOT is set
+// for the whole fill and cleared on every way out of it.
+
+#include "midi/Program_Module.h"
 
 namespace Program_Module {
 
 // Head labels, the controls 0-110, one repaint, then the three envelope graphs.
 void Display_FlashEAKB();
-// Tempo, clock divide, trigger and sequencer switch, the track destinations
-// with their key modes, the 64 steps, then one repaint: by the Desktop's
-// parameter indices, or by the Keyboard's (also the x4's).
-void Display_FlashSQDK();
-void Display_FlashSQKB();
 
 } // namespace Program_Module

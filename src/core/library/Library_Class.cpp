@@ -5,6 +5,13 @@
 #include "app/Migration_Module.h"
 #include "app/NewRejModule.h"
 #include "app/Prefex_Module.h"
+#include "banks/Bank_Module.h"
+#include "banks/NewLibrary_Module1.h"
+#include "generators/Module_GenSupport.h"
+#include "midi/Program_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZZZZZ.h"
+#include "program/Declaration_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QStringDecoder>
@@ -153,8 +160,49 @@ void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
     }
     auto entry = std::make_shared<MH_Program>();
     entry->Data = program.Data;
+    // The entry goes at COPY_COUNT: users that empty the buffer by setting
+    // the count to 0 leave the old entries behind, to be overwritten.
+    COPY.resize(std::clamp(COPY_COUNT, 0LL, static_cast<long long>(COPY.size())));
     COPY.append(entry);
     COPY_COUNT = COPY.size();
+}
+
+void Library_Class::copy_Add_EditProgram()
+{
+    Transmit_Support::req_DUMP_toCOPY();
+}
+
+void Library_Class::copy_PasteToBank(long long bank, long long program)
+{
+    if (program < 0 || COPY_COUNT < 1 || program >= Declaration_Module::PROGRAMS_PER_BANK)
+        return;
+    const long long last = std::min(program + COPY_COUNT - 1, 127LL);
+    const long long current = Program_Module::Cur_SBn;
+    QString upper;
+    QString lower;
+    if (last == program) {
+        upper = QStringLiteral("Write/Replace Program: ");
+        QString name;
+        if (bank >= 0 && bank < Declaration_Module::BANK_SLOTS)
+            if (const ProgramRef& there = Declaration_Module::ZUV_PROG[bank][program])
+                name = QString::fromLatin1(there->trimName());
+        lower = Module_GenSupport::FormatPrg(current, program) + QLatin1Char(' ') + name
+            + QStringLiteral(" in the Bank?");
+    } else {
+        // The first slot is named with the current bank, the last with the bank given.
+        upper = QStringLiteral("Write/Replace Programs: ");
+        lower = Module_GenSupport::FormatPrg(current, program) + QStringLiteral("  . . . ")
+            + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
+    }
+    NewLibrary_Module1::EXE_PasteToProgramBank(program, last, upper, lower);
+    Bank_Module::Display_Banks();
+}
+
+void Library_Class::copy_PasteToEdit()
+{
+    if (COPY_COUNT < 1 || COPY.isEmpty() || !COPY.first())
+        return;
+    ZZZZZ::Send_Edit_Program(*COPY.first(), true);
 }
 
 // ---- Library file ------------------------------------------------------------

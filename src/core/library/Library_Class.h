@@ -97,6 +97,16 @@ public:
     // Appends the program to the copy buffer (emptied first when clear is true);
     // the entry takes the program's block.
     void copy_Add_OneProgram(const MH_Program& program, bool clear);
+    // Asks the instrument for its edit buffer; the answer becomes the copy
+    // buffer's only program (the receive path adds it). Nothing changes until then.
+    void copy_Add_EditProgram();
+    // Writes the copy buffer into the current bank from the program slot on,
+    // never beyond slot 127, after the write question; then the bank lists
+    // show bank memory again. Nothing for an empty buffer or a slot below 0.
+    void copy_PasteToBank(long long bank, long long program);
+    // Entry 0 becomes the edit buffer, is shown and is sent to the instrument
+    // as its edit buffer; nothing when the buffer is empty.
+    void copy_PasteToEdit();
 
 private:
     // Loads the autosave when it holds more than 99 bytes.

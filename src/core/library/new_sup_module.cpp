@@ -1,6 +1,7 @@
 #include "library/new_sup_module.h"
 
 #include "banks/BankReception.h"
+#include "editor/ToolWindowsView.h"
 #include "library/Library_Class.h"
 #include "midi/MIDI_Module.h"
 
@@ -18,6 +19,29 @@ void Z08_RECEIVE_BANK(long long bank)
 {
     MIDI_Module::Receive_TYPE = bank + 1;
     BankReception::instance().Show();
+}
+
+namespace {
+void showBankManager(long long view)
+{
+    if (ToolWindowsView* windows = ToolWindowsView::Installed())
+        windows->ShowBankManager(view);
+}
+} // namespace
+
+void Z08_SHOW_BANKS()
+{
+    showBankManager(0);
+}
+
+void Z08_SHOW_LIB()
+{
+    showBankManager(1);
+}
+
+void Z08_SHOW_PHAN()
+{
+    showBankManager(2);
 }
 
 QString checkFileName(const QString& name)

@@ -16,6 +16,11 @@ extern bool BANK_WIN;
 QString FormatBank(long long bank);
 // Opens the bank-receive window for one bank.
 void Z08_RECEIVE_BANK(long long bank);
+// Bring up the bank manager window in its program-bank view, its library
+// view or its phantom-bank view.
+void Z08_SHOW_BANKS();
+void Z08_SHOW_LIB();
+void Z08_SHOW_PHAN();
 
 // A name fit to suggest in a save dialog: each of / \ | . , : ; becomes a
 // blank, and blanks are trimmed at both ends.

@@ -5,6 +5,7 @@ namespace Declarations {
 bool GONOT = false;
 QByteArray QHEAD;
 bool MACX = false;
+bool Debugon = false;
 bool XP_ON = false;
 
 QByteArray BuildHeader(long long model)

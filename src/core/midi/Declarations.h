@@ -12,6 +12,9 @@ extern bool GONOT;
 extern QByteArray QHEAD;
 // Set at start-up and true for the rest of the run.
 extern bool MACX;
+// While set, the MIDI monitor is fed every received packet and every
+// edit-buffer dump built; false at start, and nothing sets it.
+extern bool Debugon;
 // A switch of the MIDI settings file, read and written back unchanged;
 // nothing in this program acts on it.
 extern bool XP_ON;

@@ -14,6 +14,8 @@ QByteArray sMIDIMes;
 bool ClockOn = false;
 bool RealTmCnt = false;
 bool VsysexOn = false;
+bool CCMapActive = false;
+QByteArray SYSEXSTR;
 bool MIDI_DIS = false;
 bool Win_MIDI_IO = false;
 long long Receive_TYPE = 0;

@@ -31,6 +31,10 @@ extern bool ClockOn;
 // Check boxes of the MIDI setup window, kept in the MIDI settings file.
 extern bool RealTmCnt;
 extern bool VsysexOn;
+// Check box of the MIDI setup window; not kept, false at every start.
+extern bool CCMapActive;
+// The operating-system update to send: the bytes of the file last loaded for it.
+extern QByteArray SYSEXSTR;
 // Set by the quit confirmation; the next dump request only clears it.
 extern bool MIDI_DIS;
 // Set while the MIDI setup window is open.

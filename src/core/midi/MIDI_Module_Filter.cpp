@@ -9,6 +9,8 @@
 #include "performance/Key_Piano_Module.h"
 #include "performance/PianoView.h"
 #include "sequencer/StepEditorView.h"
+#include "midi/Declarations.h"
+#include "setup/DebugView.h"
 #include "setup/ParameterDispatch.h"
 
 #include <QTimer>
@@ -120,6 +122,9 @@ int messageLength(int status)
 
 void SysexFilter(const QByteArray& packet)
 {
+    if (Declarations::Debugon)
+        if (DebugView* monitor = DebugView::Installed())
+            monitor->PrintXR(packet);
     const int n = int(packet.size());
     if (n == 0)
         return;
@@ -147,6 +152,12 @@ void SysexFilter(const QByteArray& packet)
     if (s >= 0x90 && s <= 0x9F) {
         if (n < 2)
             return;
+        // A note-on of velocity 0 is a note-off, as most keyboards send it.
+        if (n >= 3 && byteAt(packet, 2) == 0) {
+            if (onGlobalChannel(s))
+                pianoNoteOff(byteAt(packet, 1));
+            return;
+        }
         if (onGlobalChannel(s))
             pianoNoteOn(byteAt(packet, 1));
         if (Program_Module::SeqEdit_Win)
@@ -212,7 +223,9 @@ void KbdThrough(const QByteArray& packet)
         Send_CC(status, byteAt(packet, 1), byteAt(packet, 2));
     else
         MIDI_OSX_Module::MIDIActionOutSYX(packet.left(length));
-    if (status >= 0x80 && status <= 0x8F && onGlobalChannel(status))
+    const bool noteOff = (status >= 0x80 && status <= 0x8F)
+                      || (status >= 0x90 && status <= 0x9F && byteAt(packet, 2) == 0);
+    if (noteOff && onGlobalChannel(status))
         pianoNoteOff(byteAt(packet, 1));
     else if (status >= 0x90 && status <= 0x9F && onGlobalChannel(status))
         pianoNoteOn(byteAt(packet, 1));

@@ -4,7 +4,6 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "performance/Key_Piano_Module.h"
-#include "platform/Pause.h"
 #include "setup/SetupView.h"
 
 namespace MIDI_Module {
@@ -30,9 +29,10 @@ void Send_sysex(const QByteArray& message)
     for (int k = 0; k < n; k += SLICE) {
         const QByteArray slice = message.mid(k, SLICE);
         MIDI_OSX_Module::MIDIActionOutSYX(slice);
-        // The instrument needs time to digest a complete message.
+        // The instrument needs time to digest a complete message: whatever is
+        // sent next waits for it in the output queue, the caller does not.
         if (static_cast<unsigned char>(slice.back()) == 0xF7)
-            Platform::Pause(PAUSE_AFTER_MESSAGE_MS);
+            MIDI_OSX_Module::OutputGap(PAUSE_AFTER_MESSAGE_MS);
     }
 }
 

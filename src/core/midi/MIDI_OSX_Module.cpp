@@ -4,6 +4,7 @@
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDIInPortKbdClass.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiOutputQueue.h"
 #include "platform/Dialogs.h"
 
 #include <QtEndian>
@@ -107,6 +108,12 @@ void send(const QByteArray& bytes, bool reportFill)
     if (reportFill && !filled)
         Dialogs::MsgBox(QStringLiteral("bad"));
     client->Send(outport.get(), currentDest, list);
+}
+
+MidiOutputQueue& queue()
+{
+    static MidiOutputQueue q(&send);
+    return q;
 }
 
 } // namespace
@@ -260,7 +267,7 @@ void MIDI_OUT_OSX_DEACTIVATE()
 
 void MIDIActionOutSYX(const QByteArray& bytes)
 {
-    send(bytes, true);
+    queue().Packet(bytes, true);
 }
 
 void MIDIActionOutCC(long long status, long long data1, long long data2)
@@ -269,7 +276,22 @@ void MIDIActionOutCC(long long status, long long data1, long long data2)
     bytes[0] = char(status & 0xFF);
     bytes[1] = char(data1 & 0xFF);
     bytes[2] = char(data2 & 0xFF);
-    send(bytes, false);
+    queue().Packet(bytes, false);
+}
+
+void OutputGap(int milliseconds)
+{
+    queue().Gap(milliseconds);
+}
+
+bool OutputIdle()
+{
+    return queue().Idle();
+}
+
+void WhenOutputIdle(std::function<void()> task)
+{
+    queue().WhenIdle(std::move(task));
 }
 
 void KillMIDI_OSX()
@@ -277,6 +299,11 @@ void KillMIDI_OSX()
     // Quitting goes on whatever fails here.
     try {
         Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    } catch (const std::exception&) {
+    }
+    try {
+        // What was handed over before the quit still reaches the instrument.
+        queue().Flush();
     } catch (const std::exception&) {
     }
     try {

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class MIDIInPortInClass;
@@ -66,12 +67,27 @@ void MIDI_IN_OSX_DEACTIVATE();
 void MIDI_KBD_OSX_DEACTIVATE();
 void MIDI_OUT_OSX_DEACTIVATE();
 
+// Every packet goes to the current destination through one output queue
+// (MidiOutputQueue): at once while nothing waits, else in its turn once the
+// gaps before it have passed. The caller never waits.
+
 // Sends the bytes unchanged as one packet to the current destination.
 void MIDIActionOutSYX(const QByteArray& bytes);
 // Sends one three-byte packet: the low 8 bits of each argument.
 void MIDIActionOutCC(long long status, long long data1, long long data2);
+// Packets handed over after this go out no sooner than the given time after
+// those before it (the instrument digesting a system-exclusive message).
+void OutputGap(int milliseconds);
+// Nothing waits to go out and no gap is running.
+bool OutputIdle();
+// Runs the task once everything handed over so far has gone out and its gaps
+// have passed (at once when the output is idle). Paced transfers start their
+// own pause from there, so that the wire keeps its timing.
+void WhenOutputIdle(std::function<void()> task);
 
-// Quit: writes the MIDI settings file, closes the client, disconnects the ports.
+// Quit: writes the MIDI settings file, lets the packets already queued go out
+// (keeping their gaps, waiting if need be), closes the client, disconnects the
+// ports.
 void KillMIDI_OSX();
 
 } // namespace MIDI_OSX_Module

@@ -22,4 +22,10 @@ void Sound_Dump(const QByteArray& message);
 // One complete received edit-buffer dump, F0 to F7.
 void Panel_Dump(const QByteArray& message);
 
+// The sequencer zoom window's panel takes the edit buffer's sequencer: its
+// eight controls, the tracks' key modes and the 64 steps, nothing sent, and is
+// repainted once. Desktop and Keyboard (also the x4's) byte indices.
+void Display_FlashSQDK();
+void Display_FlashSQKB();
+
 } // namespace Program_Module

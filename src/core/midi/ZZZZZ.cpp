@@ -7,6 +7,7 @@
 #include "midi/Program_Module.h"
 #include "midi/ZOR_Zip.h"
 #include "program/Declaration_Module.h"
+#include "setup/DebugView.h"
 
 namespace ZZZZZ {
 
@@ -41,6 +42,9 @@ QByteArray Format_MH_Program_Edit(const MH_Program& program)
     m.append(char(0x03));
     m.append(ZOR_Zip::PackData(program.GetData()).left(ZOR_Zip::PACKED_SIZE));
     m.append(char(0xF7));
+    if (Declarations::Debugon)
+        if (DebugView* monitor = DebugView::Installed())
+            monitor->PrintXS(m);
     return m;
 }
 

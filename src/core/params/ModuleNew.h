@@ -53,14 +53,19 @@ void SYNC_OSC_KB(long long index, long long menuId, long long nrpn, long long va
 void SYNC_ENV_DK(long long index, long long menuId, long long nrpn, long long value, bool flag);
 void SYNC_ENV_KB(long long index, long long menuId, long long nrpn, long long value, bool flag);
 
-// The editor's command dispatcher (buttons, LEDs and menus send their command
-// codes here). Only the link switches are handled so far: 600 oscillator link,
-// 601 envelope link, each on while value (the LED's new state) is not 0.
+// The editor's command dispatcher: the drawn buttons and LEDs send their
+// command codes here (EditorCommand). index and x are not read; value is the
+// LED's new state, read by the link commands 600 and 601 only (on while not
+// 0). A code without a command does nothing.
 void SendCommandMessage(long long index, long long command, long long x, long long value);
 // The panel switch behind EditX.SwitchPanels: 97 shows the program panel, 98
 // the sequencer panel with the program panel as a miniature over it, each laid
 // out anew at the editor's factor; any other mode does nothing.
 void SwitchPrgSeq(long long mode);
+// The sequencer panel's "Reset" of track 0-3: all 16 steps to their highest
+// value when the edit buffer holds them all at 0, else all to 0; each step is
+// sent. Another track does nothing.
+void ResetTrack(long long track);
 
 // Stores the new model, rebuilds the header, writes the settings, asks for a
 // restart and quits.

@@ -1,17 +1,28 @@
 #pragma once
-// The computer-keyboard note player: the letter keys play notes on the
-// instrument while one of the program's windows has the keyboard. Every
-// window that lets the player have its keys hands each typed key here first
-// and passes the key on only when the player did not take it.
+// The computer-keyboard note player: the letter keys play one octave from the
+// base note, o and p move the base note by an octave, u and i the velocity by
+// 5, and space silences every channel. A window that has the keyboard hands
+// each typed character to PlayNoteON and each released key to PlayNoteOff.
 
 #include <QString>
+#include <array>
 
 namespace Key_Play_Module {
 
-// Acts on one typed key (its first character decides) and returns true when
-// the key was one of the player's and is taken; false passes it on. Until the
-// player's keys, release poll and status pop-up are built, no key is taken,
-// so every window handles its keys as it would without the player.
+// Set while the player has acted on a press of the key with that code and the
+// key has not been released.
+extern std::array<bool, 257> NOTE_KEY;
+
+// Acts on a typed character (its first byte) and says whether it was one of
+// the player's keys; other keys do nothing. A held key's repeats play nothing.
 bool PlayNoteON(const QString& key);
+// The note-on of a note key, the key's mark, and the release poll started.
+void Play_Key_Note_On(long long semitone, long long keyCode);
+// The key with the code was released: its mark is cleared and a note key's
+// note-off is sent.
+void PlayNoteOff(long long keyCode);
+void Play_Key_Note_Off(long long semitone, long long keyCode);
+// The code of a player's key (its character's first byte), -1 for another.
+long long KeyCode(const QString& key);
 
 } // namespace Key_Play_Module

@@ -1,12 +1,52 @@
 #include "sequencer/Seq_Module.h"
 
+#include "app/Files_Module.h"
 #include "app/New_Fun_Module.h"
 #include "app/ZOR_FileL_Module.h"
+#include "editor/EditorView.h"
+#include "params/ModuleNew.h"
+#include "program/Declaration_Module.h"
+#include "program/MH_Program.h"
 #include "sequencer/SequenceTemplatesView.h"
+
+#include <algorithm>
+
+// The sequence template list. Nothing here yields to the event loop: a bank
+// is 128 templates and a take-over 64 steps.
 
 namespace Seq_Module {
 
 std::optional<QList<QByteArray>> SEQ_COL;
+
+namespace {
+
+constexpr long long BANK_TEMPLATE_SOURCES = 3; // banks U1-U3
+constexpr long long FROM_FILE = 3;
+constexpr long long CLEAR = 4;
+constexpr long long TEMPLATE_FILE_KIND = 12;
+
+SequenceTemplatesView* view()
+{
+    return SequenceTemplatesView::Installed();
+}
+
+// A new, empty list and an empty table. The table comes first: a template
+// window made by this reference fills the list with its own first templates,
+// which the new list then replaces.
+void startList()
+{
+    if (SequenceTemplatesView* v = view())
+        v->ClearRows();
+    SEQ_COL = QList<QByteArray>();
+}
+
+void showList()
+{
+    if (SequenceTemplatesView* v = view())
+        v->ShowRows();
+}
+
+} // namespace
 
 void Load_Sequence_Templates(const QByteArray& text)
 {
@@ -14,25 +54,92 @@ void Load_Sequence_Templates(const QByteArray& text)
     // end marker must not end the list.
     const QByteArray data = ZOR_FileL_Module::GET_RECORDS_FROM_FILE(
         ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END, text, TEMPLATE_SIZE);
-    SEQ_COL = QList<QByteArray>();
-    if (SequenceTemplatesView* view = SequenceTemplatesView::Installed())
-        view->ClearRows();
+    startList();
     const int n = int(data.size() / TEMPLATE_SIZE);
     for (int k = 0; k < n; ++k) {
         const QByteArray record = data.mid(qsizetype(k) * TEMPLATE_SIZE, TEMPLATE_SIZE);
-        AddSeqTemp(record.left(16), record.mid(16));
+        AddSeqTemp(record.left(TEMPLATE_NAME_SIZE), record.mid(TEMPLATE_NAME_SIZE));
     }
-    if (SequenceTemplatesView* view = SequenceTemplatesView::Installed())
-        view->ShowRows();
+    showList();
 }
 
 void AddSeqTemp(const QByteArray& name, const QByteArray& data)
 {
+    // The row first, for the same reason as in startList.
+    if (SequenceTemplatesView* v = view())
+        v->AddRow(name);
     if (!SEQ_COL)
         SEQ_COL = QList<QByteArray>();
-    SEQ_COL->append(New_Fun_Module::AssertString(name, 16) + data);
-    if (SequenceTemplatesView* view = SequenceTemplatesView::Installed())
-        view->AddRow(name);
+    SEQ_COL->append(New_Fun_Module::AssertString(name, TEMPLATE_NAME_SIZE) + data);
+}
+
+QByteArray TemplateData(const MH_Program& program)
+{
+    // The clock divide is taken from where the program's model keeps it, so
+    // that a saved template holds the program's own value.
+    QByteArray data = program.Sequence1();
+    data.append(char(program.BPM()));
+    data.append(char(program.ClockDiv1()));
+    return data;
+}
+
+void Load_From(long long source)
+{
+    if (source >= 0 && source < BANK_TEMPLATE_SOURCES) {
+        startList();
+        for (const ProgramRef& program : Declaration_Module::ZUV_PROG[size_t(source)]) {
+            if (program)
+                AddSeqTemp(program->trimName(), TemplateData(*program));
+            else
+                AddSeqTemp(QByteArray(), QByteArray(TEMPLATE_DATA_SIZE, '\0'));
+        }
+        showList();
+    } else if (source == FROM_FILE) {
+        Files_Module::F_LOAD(TEMPLATE_FILE_KIND, QString(), 0, 0);
+    } else if (source == CLEAR) {
+        startList();
+        if (SequenceTemplatesView* v = view())
+            v->HideRows();
+    }
+}
+
+void AddFromEditBuffer()
+{
+    const ProgramRef& edit = Declaration_Module::EVL_EDIT;
+    if (!edit)
+        return;
+    AddSeqTemp(edit->trimName(), TemplateData(*edit));
+    showList();
+}
+
+void SaveTemplates()
+{
+    Files_Module::F_SAVE(TEMPLATE_FILE_KIND, QString(), 0, QByteArray());
+}
+
+bool ApplyTemplate(long long row)
+{
+    if (!SEQ_COL || row < 0 || row >= SEQ_COL->size())
+        return false;
+    if (SequenceTemplatesView* v = view())
+        v->SelectRow(row);
+    // Read once: what the steps cause may reach the list's owner.
+    const QByteArray steps = SEQ_COL->at(qsizetype(row)).mid(TEMPLATE_NAME_SIZE, TEMPLATE_STEPS);
+    EditorView* editor = EditorView::Installed();
+    for (int i = 0; i < steps.size(); ++i) {
+        const long long value = static_cast<unsigned char>(steps.at(i));
+        if (editor) {
+            editor->SQ().Seq_SetValue(i, value, true, false);
+        } else {
+            // Without the panel the step takes its limits here.
+            const long long index = MH_Program::SEQUENCE_OFFSET + i;
+            ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index,
+                                       std::min(value, Declaration_Module::sp_max[size_t(index)]), true);
+        }
+    }
+    if (editor)
+        editor->SQ().reDraw(false);
+    return true;
 }
 
 } // namespace Seq_Module

@@ -13,6 +13,9 @@ public:
     virtual void ClearRows() = 0;
     // A row is appended: its number, the name as handed over, and "->".
     virtual void AddRow(const QByteArray& name) = 0;
-    // The table is made visible.
+    // The table is made visible, or hidden.
     virtual void ShowRows() = 0;
+    virtual void HideRows() = 0;
+    // The row (counted from 0) becomes the table's selected row.
+    virtual void SelectRow(long long row) = 0;
 };

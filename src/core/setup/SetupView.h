@@ -1,7 +1,8 @@
 #pragma once
 // What the core shows in the MIDI setup window: whether the instrument
-// answers, on its status line. The window's own blinking while off line is
-// the window's business.
+// answers, on its status line, and the channel; and the window's note-off
+// poll of the computer-keyboard note player. The window's own blinking while
+// off line is the window's business.
 
 #include "app/InstalledView.h"
 
@@ -22,4 +23,8 @@ public:
     // for 1-16. Raises no change event. Called only while the window is open;
     // a window without a channel selector shows nothing.
     virtual void SetChannel(long long n) { (void)n; }
+    // The note player's release poll starts (or keeps running): every 10 ms
+    // it sends the note-off of each typed note whose key is up, and it stops
+    // once no key is down.
+    virtual void StartTimerNote() {}
 };

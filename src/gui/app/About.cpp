@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/appMode_Module.h"
 #include "app/BundleItems.h"
+#include "app/SupportPage.h"
 #include "app/Intr.h"
 #include "controls/ButtonClass.h"
 #include "params/ModuleNew.h"
@@ -44,7 +45,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bo
 
 QString About::SupportAddress()
 {
-    return QStringLiteral("https://zor.example/support");
+    return SupportPage::Address();
 }
 
 About::About()

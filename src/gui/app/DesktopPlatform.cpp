@@ -4,6 +4,7 @@
 #include "dialogs/QtPopupMenus.h"
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyState.h"
 #include "platform/PopupMenus.h"
 
 #include <QApplication>
@@ -13,4 +14,5 @@ void InstallDesktopPlatform()
     Dialogs::setBackend(std::make_unique<QtDialogs>());
     PopupMenus::setHandler(&QtPopupMenus::Exec);
     Platform::setBeepHandler([] { QApplication::beep(); });
+    Platform::StartKeyTracking();
 }

@@ -2,7 +2,9 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
+#include "globals/GlobalsWindows.h"
 #include "setup/SetupViews.h"
 
 namespace GuiViews {
@@ -11,8 +13,10 @@ void InstallAll()
 {
     InstallDesktopPlatform();
     InstallEditorViews();
+    InstallEditorCommandViews();
     InstallSetupViews();
     InstallTransferViews();
+    GlobalsWindows::InstallView();
 }
 
 } // namespace GuiViews

@@ -83,6 +83,49 @@ P_BANK::P_BANK()
     layout->addWidget(LIBW);
 }
 
+void P_BANK::showBank()
+{
+    mVIEW_TYPE = VIEW_TYPE;
+    VIEW_TYPE = 0;
+    ResizeMe();
+}
+
+void P_BANK::showLib()
+{
+    mVIEW_TYPE = VIEW_TYPE;
+    VIEW_TYPE = 1;
+    ResizeMe();
+}
+
+void P_BANK::showPhan()
+{
+    mVIEW_TYPE = VIEW_TYPE;
+    VIEW_TYPE = 2;
+    ResizeMe();
+}
+
+void P_BANK::ResizeMe()
+{
+    bool banks = false;
+    bool library = false;
+    switch (VIEW_TYPE) {
+    case 0:
+        banks = true;
+        break;
+    case 1:
+        library = true;
+        break;
+    case 2:
+        banks = mVIEW_TYPE == 0;
+        library = mVIEW_TYPE == 1;
+        break;
+    default:
+        return;
+    }
+    PRX->setVisible(banks);
+    LIBW->setVisible(library);
+}
+
 void P_BANK::showEvent(QShowEvent* event)
 {
     new_sup_module::BANK_WIN = true;

@@ -22,6 +22,18 @@ public:
     // The toolbar's on-line lamp.
     OnLineClass* STAT_OnLine = nullptr;
 
+    // The view shown: 0 program banks, 1 library, 2 phantom banks; and the
+    // one shown before the last switch.
+    long long VIEW_TYPE = 0;
+    long long mVIEW_TYPE = 0;
+    // Switch the view; they neither show the window nor bring it to the front.
+    // The phantom view keeps the panel of the view before it beside the
+    // phantom panel, which comes with the phantom banks.
+    void showBank();
+    void showLib();
+    void showPhan();
+    void ResizeMe();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

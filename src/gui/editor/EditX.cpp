@@ -9,6 +9,7 @@
 #include "controls/WoodClass.h"
 #include "dialogs/SplitW.h"
 #include "editor/EditACon.h"
+#include "editor/EditXMenus.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
 #include "editor/PanelScaling.h"
@@ -87,7 +88,8 @@ EditX::EditX()
     setWindowTitle(QStringLiteral("Zuvov Varnel"));
     Content = new QWidget(this);
     setCentralWidget(Content);
-    // The menu bar (MenuEdit) is installed here, above the content.
+    // The menu bar (MenuEdit), above the content.
+    EditXMenus::AddMenuHandlers(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);

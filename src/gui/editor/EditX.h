@@ -52,7 +52,7 @@ public:
     QTimer* TimerONLINE = nullptr; // 500 ms after a request: repaint the lamps
     OnLineClass* STAT_OnLine = nullptr;
 
-    // Shows the other panel.
+    // Shows the other panel (EditXCommands.cpp).
     void SwitchPanels();
     // Places the panels and builds the toolbar.
     void Constuct();

@@ -1,13 +1,29 @@
-// The panel switch: EditX::SwitchPanels and ModuleNew::SwitchPrgSeq.
+#include "editor/EditXCommands.h"
 
-#include "app/Declaration_Module.h"
+#include "app/About.h"
+#include "app/CenterWithSize.h"
+#include "banks/P_BANK.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
+#include "controls/KelLed.h"
+#include "dialogs/SNAP.h"
+#include "dialogs/renwin.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "editor/PanelScaling.h"
-#include "editor/ScaleALL.h"
+#include "editor/EditorCommandsView.h"
+#include "editor/ToolWindowsView.h"
+#include "generators/SndGen.h"
+#include "globals/GlbDK.h"
+#include "globals/GlbKB.h"
+#include "params/ModuleNew.h"
+#include "performance/MousePad.h"
+#include "performance/VPiano.h"
 #include "sequencer/SeqAE.h"
+#include "sequencer/SeqEdit.h"
+#include "sequencer/SeqFun.h"
+#include "sequencer/SeqlibWin.h"
+
+#include <QCursor>
 
 void EditX::SwitchPanels()
 {
@@ -21,59 +37,206 @@ void EditX::SwitchPanels()
     }
 }
 
-namespace ModuleNew {
+namespace EditXControls {
+
+namespace {
+KelBut* button(const char* name)
+{
+    return EditX::instance().findChild<KelBut*>(QLatin1String(name));
+}
+
+KelLed* led(const char* name)
+{
+    EditACon* panel = EditX::instance().EA;
+    return panel ? panel->findChild<KelLed*>(QLatin1String(name)) : nullptr;
+}
+} // namespace
+
+KelBut* TBar(long long index)
+{
+    for (KelBut* member : EditX::instance().findChildren<KelBut*>(QStringLiteral("TBar")))
+        if (member->Index == index)
+            return member;
+    return nullptr;
+}
+
+KelBut* TBar_SEQ()
+{
+    return button("TBar_SEQ");
+}
+
+KelBut* TBar_WRITE()
+{
+    return button("TBar_WRITE");
+}
+
+KelBut* TBar_BANK()
+{
+    return button("TBar_BANK");
+}
+
+KelLed* ParSyncO()
+{
+    return led("ParSyncO");
+}
+
+KelLed* ParSyncE()
+{
+    return led("ParSyncE");
+}
+
+} // namespace EditXControls
 
 namespace {
 
-void place(QWidget& w, const PanelScaling::Rect& r)
+using namespace EditXControls;
+
+class EditXCommandsView final : public EditorCommandsView {
+public:
+    long long Panel_Mode() const override { return EditX::instance().Panel_Mode; }
+    void SetPanel_Mode(long long mode) override { EditX::instance().Panel_Mode = mode; }
+    void SwitchPanels() override { EditX::instance().SwitchPanels(); }
+    float ScaleWN() const override { return EditX::instance().ScaleWN; }
+
+    void ShowSequencerTools(bool shown) override
+    {
+        for (long long index : {9, 10})
+            if (KelBut* b = TBar(index))
+                b->setVisible(shown);
+    }
+
+    void SetSequencerButton(const QString& caption, long long command) override
+    {
+        if (KelBut* b = TBar_SEQ()) {
+            b->SetCaption(caption);
+            b->CommandFlag = command;
+        }
+    }
+
+    void ShowSequencerPanel(const PanelPlace& place, float factor) override
+    {
+        SeqAE* sq = EditX::instance().SQ;
+        sq->move(int(place.left), sq->y());
+        sq->setGeometry(int(place.left), int(place.top), int(place.width), int(place.height));
+        sq->ScaleMe(factor);
+        sq->setVisible(true);
+    }
+
+    void CloseSequencerPanel() override { EditX::instance().SQ->CloseMe(); }
+
+    void ParkSequencerPanel() override
+    {
+        SeqAE* sq = EditX::instance().SQ;
+        sq->move(-sq->width(), sq->y());
+    }
+
+    void SetProgramPanelLeft(long long left) override
+    {
+        EditACon* ea = EditX::instance().EA;
+        ea->move(int(left), ea->y());
+    }
+
+    void SetProgramPanelVisible(bool visible) override { EditX::instance().EA->setVisible(visible); }
+
+    void PlaceProgramPanel(const PanelPlace& place, float factor) override
+    {
+        EditACon* ea = EditX::instance().EA;
+        ea->setGeometry(int(place.left), int(place.top), int(place.width), int(place.height));
+        ea->ScaleMe(factor);
+    }
+
+    void PlaceStatusAfter(long long index) override
+    {
+        KelBut* b = TBar(index);
+        KelLabel* status = EditX::instance().StatLab;
+        if (b && status)
+            status->move(b->x() + b->width() + 4, status->y());
+    }
+
+    void SetLinkLed(long long command, long long value) override
+    {
+        KelLed* l = command == 600 ? ParSyncO() : ParSyncE();
+        if (!l)
+            return;
+        l->xValue = value;
+        l->reDraw(false);
+    }
+
+    void SelectPenMode() override
+    {
+        // The menu opens at the lower-left corner of the "Draw Mode" button.
+        KelBut* b = TBar(10);
+        const QPoint at = b ? b->mapToGlobal(QPoint(0, b->height())) : QCursor::pos();
+        EditX::instance().SQ->SelectPenMode(at.x(), at.y());
+    }
+};
+
+void bringUp(QWidget& window)
 {
-    w.setGeometry(int(r.left), int(r.top), int(r.width), int(r.height));
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
+
+class ToolWindows final : public ToolWindowsView {
+public:
+    void ShowGen(bool morpher) override { SndGen::instance().ShowGen(morpher); }
+    void ShowSnapshots() override { bringUp(SNAP::instance()); }
+    void ShowSequenceTemplates() override { bringUp(SeqlibWin::instance()); }
+
+    void ShowPad(bool create) override
+    {
+        if (create) {
+            // Made and opened by its first reference, then centred.
+            New_Fun_Module::CenterWithSize(&MousePad::instance());
+            return;
+        }
+        bringUp(MousePad::instance());
+    }
+
+    void ShowGlbDK() override { GlbDK::instance().ShowMe(); }
+    void ShowGlbKB() override { GlbKB::instance().ShowMe(); }
+    void ShowPiano() override { bringUp(VPiano::instance()); }
+    void ShowSequencerFunctions() override { bringUp(SeqFun::instance()); }
+    void ShowStepEditor(long long first, long long track) override { SeqEdit::instance().ShowMe(first, track); }
+
+    void ShowBankManager(long long view) override
+    {
+        P_BANK& manager = P_BANK::instance();
+        switch (view) {
+        case 0:
+            manager.showBank();
+            break;
+        case 1:
+            manager.showLib();
+            break;
+        case 2:
+            manager.showPhan();
+            break;
+        default:
+            return;
+        }
+        bringUp(manager);
+    }
+
+    void Set_Rename(const MH_Program& program, long long bank, long long number, const QString& kind) override
+    {
+        renwin::instance().Set_Rename(program, bank, number, kind);
+    }
+
+    void SetRenameCategory(long long category) override
+    {
+        if (renwin::exists())
+            renwin::instance().SetCategory(category);
+    }
+};
 
 } // namespace
 
-void SwitchPrgSeq(long long mode)
+void InstallEditorCommandViews()
 {
-    if (mode != 97 && mode != 98)
-        return;
-    EditX& editor = EditX::instance();
-    const float f = editor.ScaleWN;
-    const bool wood = Declaration_Module::WoodON;
-    const long long l0 = PanelScaling::ContentLeft(f, wood);
-    KelBut* templates = editor.TBar[9];
-    KelBut* drawMode = editor.TBar[10];
-    if (mode == 98) {
-        templates->show();
-        drawMode->show();
-        editor.TBar_SEQ->SetCaption(QStringLiteral("VOICE"));
-        editor.TBar_SEQ->CommandFlag = 97;
-        editor.SQ->move(int(l0), editor.SQ->y());
-        place(*editor.SQ, PanelScaling::FullPanel(f, wood));
-        editor.SQ->ScaleMe(f);
-        editor.SQ->show();
-        editor.EA->hide();
-        const PanelScaling::Rect r = PanelScaling::MiniatureAfterSwitch(f, wood);
-        editor.EA->setBounds(r.left, r.top, r.width, r.height);
-        editor.EA->ScaleMe(PanelScaling::MiniatureFactor(f));
-        editor.StatLab->move(drawMode->x() + drawMode->width() + 4, editor.StatLab->y());
-        editor.EA->show();
-        return;
-    }
-    templates->hide();
-    drawMode->hide();
-    editor.TBar_SEQ->SetCaption(QStringLiteral("SEQUENCER"));
-    editor.TBar_SEQ->CommandFlag = 98;
-    // SeqAE::CloseMe (the sequencer panel's selection and its functions
-    // window) belongs to the sequencer panel.
-    editor.SQ->move(-editor.SQ->width(), editor.SQ->y());
-    editor.EA->move(int(l0), editor.EA->y());
-    editor.EA->hide();
-    const PanelScaling::Rect r = PanelScaling::FullPanel(f, wood);
-    editor.EA->setBounds(r.left, r.top, r.width, r.height);
-    editor.EA->ScaleMe(f);
-    KelBut* pad = editor.TBar[13];
-    editor.StatLab->move(pad->x() + pad->width() + 4, editor.StatLab->y());
-    editor.EA->show();
+    static EditXCommandsView commands;
+    static ToolWindows tools;
+    EditorCommandsView::Install(&commands);
+    ToolWindowsView::Install(&tools);
 }
-
-} // namespace ModuleNew

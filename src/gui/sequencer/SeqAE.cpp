@@ -1,9 +1,17 @@
 #include "sequencer/SeqAE.h"
 
 #include "app/Declaration_Module.h"
+#include "app/appMode_Module.h"
+#include "controls/DrawnText.h"
+#include "controls/KelBut.h"
+#include "editor/EditX.h"
+#include "editor/FlashSQ.h"
+#include "midi/Program_Module.h"
 #include "params/ModuleNew.h"
-#include "params/ParameterRow.h"
+#include "platform/PopupMenus.h"
 #include "program/ProgramLayout.h"
+#include "sequencer/Declaration_Module.h"
+#include "sequencer/SeqFun.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,41 +20,99 @@
 
 namespace {
 
-constexpr long long kTrackTops[4] = {2, 167, 332, 497};
-
 static_assert(SequencerPanelView::STEPS == SeqClass::STEPS);
 
-// Where each of the eight controls sits and how it is drawn; which parameter
-// it is, its menu and its range come from the model.
-struct ControlPlace {
+// One row of a model's control table: the values KelVirCont::InitializeMe
+// takes, in its order (the top is 16 below the control's top edge).
+struct ControlRow {
+    long long index;
     const char* caption;
-    long long left, top, width, height, kind, labWidth, group;
+    long long left, top, width, height, min, max, kind, menu, labWidth, group;
 };
 
-constexpr ControlPlace kPlaces[8] = {
-    {"Destination", 16, 56, 115, 32, 0, 110, 15},
-    {"Destination", 16, 224, 115, 32, 0, 110, 15},
-    {"Destination", 16, 390, 115, 32, 0, 110, 15},
-    {"Destination", 16, 550, 115, 32, 0, 110, 15},
-    {"Tempo", 734, 33, 65, 64, 3, 0, 20},
-    {"Clock Divide", 614, 132, 110, 32, 0, 100, 20},
-    {"Sequencer Trigger", 614, 92, 110, 32, 0, 110, 15},
-    {"Sequencer", 614, 70, 110, 16, 1, 110, 15},
+constexpr ControlRow kDesktopControls[8] = {
+    {101, "Dextination", 16, 56, 115, 32, 0, 46, 0, 40, 110, 15},
+    {102, "Destination", 16, 224, 115, 32, 0, 47, 0, 441, 110, 15},
+    {103, "Destination", 16, 390, 115, 32, 0, 46, 0, 40, 110, 15},
+    {104, "Destination", 16, 550, 115, 32, 0, 47, 0, 442, 110, 15},
+    {95, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20},
+    {96, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20},
+    {99, "Sequencer Trigger", 614, 92, 110, 32, 0, 5, 0, 94, 110, 15},
+    {100, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15},
 };
 
-// The Desktop's first track names its destination so.
-constexpr const char* kDesktopFirstCaption = "Dextination";
+constexpr ControlRow kKeyboardControls[8] = {
+    {107, "Destination", 16, 56, 115, 32, 0, 47, 0, 400, 110, 15},
+    {108, "Destination", 16, 224, 115, 32, 0, 48, 0, 401, 110, 15},
+    {109, "Destination", 16, 390, 115, 32, 0, 47, 0, 400, 110, 15},
+    {110, "Destination", 16, 550, 115, 32, 0, 48, 0, 403, 110, 15},
+    {101, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20},
+    {102, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20},
+    {105, "Sequencer Trigger", 614, 92, 110, 32, 0, 5, 0, 94, 110, 15},
+    {106, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15},
+};
 
-// The value menus of the tempo, clock divide, trigger and sequencer controls.
-constexpr long long kSettingMenus[4] = {91, 92, 94, 102};
+// The x4's trigger has one mode less.
+constexpr long long X4_TRIGGER_MAX = 4;
 
 constexpr long long kNrpn[8] = {77, 78, 79, 80, 91, 92, 94, 101};
+
+// The per-track buttons: caption, first command, and top below the track's row.
+struct ButtonRow {
+    const char* caption;
+    long long command;
+    long long offset;
+};
+constexpr ButtonRow kFunctions{"Functions", 300, 80};
+constexpr ButtonRow kReset{"Reset", 400, 100};
+constexpr ButtonRow kEdit{"Edit", 500, 120};
+constexpr long long BUTTON_LEFT = 45;
+constexpr long long BUTTON_WIDTH = 60;
+constexpr long long BUTTON_HEIGHT = 15;
+
+constexpr long long TRACK_LEFT = 137;
+constexpr long long STRIP_HEIGHT = 6;
+// The background is 700 design units high; the panel shows its top 670.
+constexpr long long BACKGROUND_HEIGHT = 700;
+
+// The title areas: left of each track the title and destination, right of it
+// the ground of track 1's clock and sequencer controls and a margin.
+constexpr QRectF kTitleAreas[8] = {
+    {9, 3, 128, 153},   {9, 168, 128, 153},  {9, 333, 128, 154},  {9, 498, 128, 153},
+    {597, 3, 210, 153}, {597, 168, 20, 153}, {597, 333, 20, 154}, {597, 498, 20, 153},
+};
+constexpr double TITLE_LEFT = 21;
+constexpr double TITLE_BASELINES[4] = {18, 183, 348, 513};
+
+// The contextual-click zones of the four rows, in design units (strict bounds).
+struct Zone {
+    long long left, right, top, bottom;
+};
+constexpr Zone kFlashZones[4] = {
+    {7, 809, 1, 155}, {7, 619, 166, 321}, {7, 619, 331, 486}, {7, 619, 496, 651},
+};
+
+long long scaled(double design, float scale)
+{
+    return ControlSupport::Trunc(design * double(scale));
+}
+
+// The panel's background picture, decoded once from the picture pack; while
+// the pack cannot be read it is tried again at the next full redraw.
+const QImage& packBackground()
+{
+    static QImage picture;
+    if (picture.isNull())
+        picture = appMode_Module::get_ZubackSeq();
+    return picture;
+}
 
 } // namespace
 
 SeqAE::SeqAE(QWidget* parent)
     : QWidget(parent)
 {
+    // The wheel acts where the last move without a button left the pointer.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     ScaleWN = 1.0f;
@@ -56,12 +122,38 @@ SeqAE::SeqAE(QWidget* parent)
     SeqC3 = std::make_unique<SeqClass>();
     for (long long t = 0; t < 4; ++t)
         track(t)->InitializeMe();
+
+    // Made in the order Functions, Reset, Edit (the keyboard's order); set up
+    // in the order Functions, Edit, Reset.
+    auto make = [this](std::array<KelBut*, 4>& buttons) {
+        for (long long i = 0; i < 4; ++i) {
+            buttons[i] = new KelBut(this);
+            buttons[i]->Index = i;
+        }
+    };
+    make(FunBut);
+    make(ResetBut);
+    make(EditBut);
+    auto setUp = [](std::array<KelBut*, 4>& buttons, const ButtonRow& row) {
+        for (long long i = 0; i < 4; ++i) {
+            KelBut& b = *buttons[i];
+            b.SetMe(QString::fromLatin1(row.caption), row.command + i, 0x293047, 0x202020, 0xFFFFFF,
+                    0x2D8CBA, 0x000000, 0);
+            b.SetJustific(1, 10, 0, 1);
+            b.setBounds(BUTTON_LEFT, TRACK_TOPS[i] + row.offset, BUTTON_WIDTH, BUTTON_HEIGHT);
+        }
+    };
+    setUp(FunBut, kFunctions);
+    setUp(EditBut, kEdit);
+    setUp(ResetBut, kReset);
+
     SetInitial();
     for (long long t = 0; t < 4; ++t) {
         track(t)->SeqIndex = t;
-        track(t)->setBounds(137, kTrackTops[t], 458, 158);
+        track(t)->setBounds(TRACK_LEFT, TRACK_TOPS[t], SeqClass::DESIGN_WIDTH, SeqClass::DESIGN_HEIGHT);
     }
-    resize(1150, 670);
+    resize(int(DESIGN_WIDTH), int(DESIGN_HEIGHT));
+    BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     PaintBUFF();
 }
 
@@ -90,6 +182,8 @@ KelVirCont* SeqAE::control(long long element) const
     return ParS[element].get();
 }
 
+// ---- Set-up -----------------------------------------------------------------
+
 void SeqAE::SetInitial()
 {
     for (auto& c : ParS)
@@ -105,6 +199,7 @@ void SeqAE::SetInitial()
     default:
         break;
     }
+    // New controls on a panel already scaled take its scale.
     if (ScaleWN != 1.0f)
         for (auto& c : ParS)
             c->ScaleMe(ScaleWN);
@@ -117,29 +212,86 @@ void SeqAE::SetParametersDK()
 
 void SeqAE::SetParametersKB()
 {
-    setParameters(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4 ? ModuleNew::MODEL_X4
-                                                                : ModuleNew::MODEL_KEYBOARD,
-                  false);
+    setParameters(ModuleNew::ZUVOV_MODEL, false);
 }
 
-void SeqAE::setParameters(long long model, bool desktopCaptions)
+void SeqAE::setParameters(long long model, bool desktop)
 {
-    const ProgramLayout::Layout& layout = *ProgramLayout::ForModel(model);
-    const long long settings[4] = {layout.tempo, layout.clockDivide, layout.trigger, layout.sequencer};
+    const ControlRow* rows = desktop ? kDesktopControls : kKeyboardControls;
     for (int e = 0; e < 8; ++e) {
-        const ControlPlace& place = kPlaces[e];
-        const bool track = e < ProgramLayout::TRACKS;
-        const long long index = track ? layout.destination(e) : settings[e - 4];
-        const long long menu = track ? layout.destinationMenus[e] : kSettingMenus[e - 4];
-        const char* caption = desktopCaptions && e == 0 ? kDesktopFirstCaption : place.caption;
-        const auto range = New_Fun_Module::RangeOf(model, index);
-        ParS[e]->InitializeMe(index, QString::fromLatin1(caption), place.left, place.top,
-                              place.width, place.height, range ? range->Min : 0,
-                              range ? range->Max : 0, place.kind, menu, place.labWidth, place.group);
+        const ControlRow& r = rows[e];
+        const long long max = model == ModuleNew::MODEL_X4 && e == TRIGGER ? X4_TRIGGER_MAX : r.max;
+        ParS[e]->InitializeMe(r.index, QString::fromLatin1(r.caption), r.left, r.top, r.width, r.height,
+                              r.min, max, r.kind, r.menu, r.labWidth, r.group);
     }
     for (int e = 0; e < 8; ++e)
         ParS[e]->NRPN = kNrpn[e];
 }
+
+void SeqAE::setBounds(long long left, long long top, long long width, long long height)
+{
+    setGeometry(int(left), int(top), int(width), int(height));
+}
+
+void SeqAE::SelectPenMode(long long x, long long y)
+{
+    PopupMenus::Menu menu;
+    menu.addItem(QStringLiteral("Sliders"), 0);
+    menu.addItem(QStringLiteral("Pen"), 1);
+    const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QPoint(int(x), int(y)));
+    if (!chosen)
+        return;
+    Declaration_Module::GrMode = chosen->tag;
+    if (Declaration_Module::GrMode == 0 || Declaration_Module::GrMode == 1)
+        for (long long t = 0; t < 4; ++t)
+            track(t)->DrawMode = Declaration_Module::GrMode;
+}
+
+void SeqAE::CloseMe()
+{
+    EditX::instance().SQ->SelectSteps(-1, 0, 15, false);
+    if (Declaration_Module::SeqFun_Win > 0 && SeqFun::exists())
+        SeqFun::instance().hide();
+}
+
+void SeqAE::placeButtons()
+{
+    const float s = ScaleWN;
+    const long long fontSize = scaled(10, s);
+    auto place = [&](KelBut& b, long long designTop) {
+        b.SetJustific(1, fontSize, 0, 1);
+        b.setBounds(scaled(BUTTON_LEFT, s), scaled(double(designTop), s), scaled(BUTTON_WIDTH, s),
+                    scaled(BUTTON_HEIGHT, s));
+    };
+    for (long long t = 0; t < 4; ++t) {
+        place(*FunBut[t], TRACK_TOPS[t] + kFunctions.offset);
+        place(*EditBut[t], TRACK_TOPS[t] + kEdit.offset);
+    }
+    for (long long t = 0; t < 4; ++t)
+        place(*ResetBut[t], TRACK_TOPS[t] + kReset.offset);
+}
+
+void SeqAE::ScaleMe(float scale)
+{
+    if (scale == ScaleWN)
+        return;
+    ScaleWN = scale;
+    for (auto& c : ParS)
+        c->ScaleMe(scale);
+    for (long long t = 0; t < 4; ++t)
+        track(t)->ScaleMe(scale);
+    for (long long t = 0; t < 4; ++t)
+        track(t)->setBounds(scaled(TRACK_LEFT, scale), scaled(double(TRACK_TOPS[t]), scale),
+                            scaled(SeqClass::DESIGN_WIDTH, scale), scaled(SeqClass::DESIGN_HEIGHT, scale));
+    placeButtons();
+    // The picture is made anew at the next paint, also when the host kept the
+    // panel's size: one at the old scale must not be shown.
+    gWidth = 0;
+    gHeight = 0;
+    reDraw(false);
+}
+
+// ---- Hit tests ----------------------------------------------------------------
 
 long long SeqAE::FindControl(long long x, long long y) const
 {
@@ -151,16 +303,83 @@ long long SeqAE::FindControl(long long x, long long y) const
     for (long long t = 0; t < 4; ++t) {
         const SeqClass* s = track(t);
         if (s->Left < x && x < s->Left + s->Width && s->Top < y && y < s->Top + s->Height)
-            return 1000 + t;
+            return HIT_TRACK + t;
     }
     for (long long t = 0; t < 4; ++t) {
         const SeqClass* s = track(t);
-        const double top = double(s->Top + s->Height);
-        if (s->Left < x && x < s->Left + s->Width && top < double(y)
-            && double(y) < top + 6.0 * double(ScaleWN))
-            return 1010 + t;
+        const long long bottom = s->Top + s->Height;
+        if (s->Left < x && x < s->Left + s->Width && bottom < y
+            && double(y) < double(bottom) + 6.0 * double(ScaleWN))
+            return HIT_STRIP + t;
     }
     return -1;
+}
+
+long long SeqAE::FindFlash(long long x, long long y) const
+{
+    const double scale = ScaleWN > 0.0f ? double(ScaleWN) : 1.0;
+    const long long xs = ControlSupport::Trunc(double(x) / scale);
+    const long long ys = ControlSupport::Trunc(double(y) / scale);
+    for (long long t = 0; t < 4; ++t) {
+        const Zone& z = kFlashZones[t];
+        if (z.left < xs && xs < z.right && z.top < ys && ys < z.bottom)
+            return t + 1;
+    }
+    return -1;
+}
+
+void SeqAE::FlashMe(long long t)
+{
+    switch (ModuleNew::ZUVOV_MODEL) {
+    case ModuleNew::MODEL_DESKTOP:
+        Program_Module::Display_FlashSQDK();
+        break;
+    case ModuleNew::MODEL_KEYBOARD:
+    case ModuleNew::MODEL_X4:
+        Program_Module::Display_FlashSQKB();
+        break;
+    default:
+        break;
+    }
+    FlashSQ::instance().ShowMe(t);
+}
+
+// ---- Value entry points -----------------------------------------------------------
+
+void SeqAE::drawControl(const KelVirCont& c)
+{
+    if (BUFF.isNull() || c.ImageX.isNull())
+        return;
+    QPainter p(&BUFF);
+    p.drawImage(QPoint(int(c.Left), int(c.Top)), c.ImageX);
+}
+
+void SeqAE::drawStep(const SeqClass& t, long long s)
+{
+    if (s < 0 || s >= SeqClass::STEPS)
+        return;
+    const QImage& picture = t.SliderP[s];
+    if (BUFF.isNull() || picture.isNull())
+        return;
+    QPainter p(&BUFF);
+    p.drawImage(QPoint(int(t.SliderLeft[s]), int(t.SliderTop)), picture);
+}
+
+// What a track or control changed under the pointer is drawn here too: the
+// outgoing change mirrors it onto the zoom window's panel only while that
+// window counts as open.
+void SeqAE::showStep(const SeqClass& t, long long s)
+{
+    if (s < 0 || s >= SeqClass::STEPS)
+        return;
+    drawStep(t, s);
+    reDrawRect(t.SliderLeft[s], t.SliderTop, t.SliderP[s].width(), t.SliderP[s].height(), false);
+}
+
+void SeqAE::showControl(const KelVirCont& c)
+{
+    drawControl(c);
+    reDrawRect(c.Left, c.Top, c.Width, c.Height, false);
 }
 
 void SeqAE::Par_SetValue(long long element, long long value, bool send, bool redraw)
@@ -169,34 +388,22 @@ void SeqAE::Par_SetValue(long long element, long long value, bool send, bool red
     if (!c)
         return;
     c->setValue(value, send);
-    if (!BUFF.isNull() && !c->ImageX.isNull()) {
-        QPainter p(&BUFF);
-        p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
-    }
+    drawControl(*c);
     if (redraw)
-        update(QRect(int(c->Left), int(c->Top), int(c->Width), int(c->Height)));
-}
-
-void SeqAE::drawStep(const SeqClass& t, long long s)
-{
-    const QImage& picture = t.SliderP[s];
-    if (BUFF.isNull() || picture.isNull())
-        return;
-    QPainter p(&BUFF);
-    p.drawImage(QPoint(int(t.SliderLeft[s]), int(t.SliderTop)), picture);
+        reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
 }
 
 void SeqAE::Seq_SetValue(long long step, long long value, bool send, bool redraw)
 {
-    if (step < 0 || step >= 64)
+    if (step < 0 || step >= 4 * SeqClass::STEPS)
         return;
-    SeqClass& t = *track(step / 16);
-    const long long s = step % 16;
+    SeqClass& t = *track(step / SeqClass::STEPS);
+    const long long s = step % SeqClass::STEPS;
     t.SetValue(s, value, send);
     drawStep(t, s);
     if (redraw) {
         const QImage& picture = t.SliderP[s];
-        update(QRect(int(t.SliderLeft[s]), int(t.SliderTop), picture.width(), picture.height()));
+        reDrawRect(t.SliderLeft[s], t.SliderTop, picture.width(), picture.height(), false);
     }
 }
 
@@ -231,44 +438,77 @@ void SeqAE::RefreshSeq(long long t)
         return;
     for (long long i = 0; i < SeqClass::STEPS; ++i)
         drawStep(*s, i);
-    update(QRect(int(s->Left), int(s->Top), int(s->Width), int(s->Height)));
+    reDrawRect(s->Left, s->Top, s->Width, s->Height, false);
 }
 
-void SeqAE::ScaleMe(float scale)
+void SeqAE::SelectSteps(long long t, long long first, long long last, bool on)
 {
-    if (scale == ScaleWN)
-        return;
-    ScaleWN = scale;
-    for (auto& c : ParS)
-        c->ScaleMe(scale);
-    for (long long t = 0; t < 4; ++t) {
-        SeqClass* s = track(t);
-        s->ScaleMe(scale);
-        s->setBounds(static_cast<long long>(137.0 * double(scale)),
-                     static_cast<long long>(double(kTrackTops[t]) * double(scale)),
-                     static_cast<long long>(458.0 * double(scale)),
-                     static_cast<long long>(158.0 * double(scale)));
+    std::vector<SeqClass*> addressed;
+    if (t == -1)
+        addressed = {SeqC0.get(), SeqC1.get(), SeqC2.get(), SeqC3.get()};
+    else if (SeqClass* s = track(t))
+        addressed = {s};
+    for (SeqClass* s : addressed)
+        s->SelectSliders(first, last, on);
+    for (SeqClass* s : addressed)
+        s->RePaint();
+    for (long long i = 0; i < SeqClass::STEPS; ++i)
+        for (SeqClass* s : addressed)
+            drawStep(*s, i);
+    reDraw(false);
+}
+
+// ---- Drawing ----------------------------------------------------------------------
+
+const QImage& SeqAE::background()
+{
+    const QImage& picture = packBackground();
+    if (picture.isNull() || ScaleWN == 1.0f)
+        return picture;
+    if (backgroundScale_ != ScaleWN || scaledBackground_.isNull()) {
+        const QImage design = picture.copy(0, 0, int(DESIGN_WIDTH), int(BACKGROUND_HEIGHT));
+        const long long w = std::max<long long>(1, scaled(double(DESIGN_WIDTH), ScaleWN));
+        const long long h = std::max<long long>(1, scaled(double(BACKGROUND_HEIGHT), ScaleWN));
+        scaledBackground_ = design.scaled(int(w), int(h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        backgroundScale_ = ScaleWN;
     }
-    PaintBUFF();
-    update();
+    return scaledBackground_;
 }
 
 void SeqAE::PaintBUFF()
 {
-    BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     if (BUFF.isNull())
         return;
-    BUFF.fill(Declaration_Module::PanelColor);
+    const double s = ScaleWN;
     QPainter p(&BUFF);
+    // The background; without its picture, the panel's own colour.
+    const QImage& back = background();
+    if (back.isNull()) {
+        p.fillRect(BUFF.rect(), Declaration_Module::PanelColor);
+    } else {
+        if (back.width() < BUFF.width() || back.height() < BUFF.height())
+            p.fillRect(BUFF.rect(), Declaration_Module::PanelColor);
+        p.drawImage(QPoint(0, 0), back);
+    }
+    for (const QRectF& area : kTitleAreas)
+        p.fillRect(QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s),
+                   Declaration_Module::PanelColor);
+    p.setFont(DrawnText::System(float(12.0 * s), true, BUFF));
+    p.setPen(QColor::fromRgb(0xFFFFFF));
+    for (int t = 0; t < 4; ++t)
+        p.drawText(QPointF(TITLE_LEFT * s, TITLE_BASELINES[t] * s),
+                   QStringLiteral("SEQUENCER  %1").arg(t + 1));
     for (const auto& c : ParS)
         if (c && !c->ImageX.isNull())
             p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
-    for (long long t = 0; t < 4; ++t) {
-        const SeqClass& s = *track(t);
-        for (long long i = 0; i < SeqClass::STEPS; ++i)
-            if (!s.SliderP[i].isNull())
-                p.drawImage(QPoint(int(s.SliderLeft[i]), int(s.SliderTop)), s.SliderP[i]);
-    }
+    for (long long t = 0; t < 4; ++t)
+        track(t)->RePaint();
+    for (long long i = 0; i < SeqClass::STEPS; ++i)
+        for (long long t = 0; t < 4; ++t) {
+            const SeqClass& tr = *track(t);
+            if (!tr.SliderP[i].isNull())
+                p.drawImage(QPoint(int(tr.SliderLeft[i]), int(tr.SliderTop)), tr.SliderP[i]);
+        }
 }
 
 void SeqAE::reDraw(bool)
@@ -276,37 +516,70 @@ void SeqAE::reDraw(bool)
     update();
 }
 
+void SeqAE::reDrawRect(long long x, long long y, long long width, long long height, bool)
+{
+    update(QRect(int(x), int(y), int(width), int(height)));
+}
+
 void SeqAE::paintEvent(QPaintEvent* event)
 {
-    if (BUFF.size() != size())
+    if (width() != gWidth || height() != gHeight) {
+        BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        gWidth = width();
+        gHeight = height();
         PaintBUFF();
+    }
     QPainter p(this);
     p.drawImage(event->rect(), BUFF, event->rect());
 }
 
+// ---- Mouse ------------------------------------------------------------------------
+
 void SeqAE::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    lastPointer_ = pos;
     pressTaken_ = false;
+    // A contextual click opens the zoom window on the clicked row and starts nothing.
+    if (event->button() == Qt::RightButton) {
+        const long long t = FindFlash(pos.x(), pos.y());
+        if (t >= 1 && t <= 4)
+            FlashMe(t);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     const long long hit = FindControl(pos.x(), pos.y());
     if (hit < 0)
         return;
     CurControl = hit;
-    if (KelVirCont* c = control(hit))
+    if (SeqClass* t = track(hit - HIT_TRACK)) {
+        pressTaken_ = t->MouseDown(pos.x() - t->Left, pos.y() - t->Top);
+        showStep(*t, t->CurrentCnt);
+    } else if (hit >= HIT_STRIP) {
+        pressTaken_ = true;
+    } else if (KelVirCont* c = control(hit)) {
         pressTaken_ = c->MouseDown(pos.x() - c->Left, pos.y() - c->Top);
+        showControl(*c);
+    }
 }
 
 void SeqAE::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    lastPointer_ = pos;
+    if (event->buttons() == Qt::NoButton) {
+        msX = pos.x();
+        msY = pos.y();
+        return;
+    }
     if (!pressTaken_ || !(event->buttons() & Qt::LeftButton))
         return;
-    if (KelVirCont* c = control(CurControl))
+    if (SeqClass* t = track(CurControl - HIT_TRACK)) {
+        t->MouseDrag(pos.x() - t->Left, pos.y() - t->Top);
+        showStep(*t, t->CurrentCnt);
+    } else if (KelVirCont* c = control(CurControl)) {
         c->MouseDrag(pos.x() - c->Left, pos.y() - c->Top);
+        showControl(*c);
+    }
 }
 
 void SeqAE::mouseReleaseEvent(QMouseEvent* event)
@@ -315,18 +588,31 @@ void SeqAE::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressTaken_ = false;
     const QPoint pos = event->position().toPoint();
-    if (KelVirCont* c = control(CurControl))
+    if (SeqClass* t = track(CurControl - HIT_TRACK)) {
+        t->MouseUp(pos.x() - t->Left, pos.y() - t->Top);
+    } else if (SeqClass* t = track(CurControl - HIT_STRIP)) {
+        t->PopPianoKey();
+    } else if (KelVirCont* c = control(CurControl)) {
         c->MouseUp(pos.x() - c->Left, pos.y() - c->Top);
+        showControl(*c);
+    }
 }
 
 void SeqAE::wheelEvent(QWheelEvent* event)
 {
-    // A positive delta scrolls down: Qt's is the other way round.
-    const long long delta = -event->angleDelta().y();
-    KelVirCont* c = control(FindControl(lastPointer_.x(), lastPointer_.y()));
-    if (!c || delta == 0) {
-        event->ignore();
+    // The panel never keeps a wheel event: the window around it may use it.
+    event->ignore();
+    const int notches = wheel_.add(*event);
+    if (notches == 0)
         return;
+    const long long hit = FindControl(msX, msY);
+    if (SeqClass* t = track(hit - HIT_TRACK)) {
+        for (int n = 0; n < std::abs(notches); ++n)
+            t->MouseWheel(msX - t->Left, msY - t->Top, notches);
+        showStep(*t, t->CurrentCnt);
+    } else if (KelVirCont* c = control(hit)) {
+        for (int n = 0; n < std::abs(notches); ++n)
+            c->MouseWheel(notches);
+        showControl(*c);
     }
-    event->setAccepted(c->MouseWheel(delta));
 }

@@ -1,30 +1,148 @@
 #include "sequencer/SeqlibWin.h"
 
+#include "controls/ControlSupport.h"
+#include "platform/PopupMenus.h"
 #include "sequencer/Seq_Module.h"
 #include "sequencer/SequenceTemplatesView.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
 
 namespace {
 
 SeqlibWin* g_window = nullptr;
 
-// The template list's view: the window's table, the window created on first
-// reference.
+constexpr int WINDOW_WIDTH = 240;
+constexpr int WINDOW_HEIGHT = 280;
+constexpr int LIST_LEFT = 7;
+constexpr int LIST_WIDTH = 226;
+constexpr int BOTTOM_MARGIN = 10;
+constexpr long long SEND_COLUMN = 2;
+
+const char* const kLoadRows[] = {"From Bank U1", "From Bank U2", "From Bank U3", "From File...", "Clear"};
+const char* const kHeader[] = {"No.", "4 x Sequence", "Send"};
+
+constexpr QRgb kCell = 0x282828;
+constexpr QRgb kGrid = 0x505050;
+
+// The template list's view: the window's table, the window made on first reference.
 class TemplateTableView final : public SequenceTemplatesView {
 public:
-    void ClearRows() override { SeqlibWin::instance().LBGrid->setRowCount(0); }
-    void AddRow(const QByteArray& name) override;
-    void ShowRows() override { SeqlibWin::instance().LBGrid->setVisible(true); }
+    void ClearRows() override { SeqlibWin::instance().LBGrid->DeleteAllRows(); }
+    void AddRow(const QByteArray& name) override
+    {
+        SeqlibList& list = *SeqlibWin::instance().LBGrid;
+        list.AddRow(QStringList{QStringLiteral("%1").arg(list.RowCount() + 1, 3, 10, QLatin1Char('0')),
+                                QString::fromLatin1(name), QStringLiteral("->")});
+    }
+    void ShowRows() override { setShown(true); }
+    void HideRows() override { setShown(false); }
+    void SelectRow(long long row) override { SeqlibWin::instance().LBGrid->SetListIndex(row); }
+
+private:
+    static void setShown(bool on)
+    {
+        SeqlibWin& w = SeqlibWin::instance();
+        w.LBGrid->setVisible(on);
+        w.LBHeader->setVisible(on);
+    }
+};
+
+// The column titles above the list, at the list's column widths.
+class ListHeader : public QWidget {
+public:
+    ListHeader(QWidget* parent, const SeqlibList& list)
+        : QWidget(parent)
+        , list_(list)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        g.fillRect(rect(), QColor(0x3A, 0x3A, 0x3A));
+        g.setFont(ControlSupport::SystemFont(11, true));
+        for (long long c = 0; c < 3; ++c) {
+            const int left = list_.ColumnLeft(c);
+            const int w = list_.ColumnWidth(c);
+            g.setPen(QColor(0xDD, 0xDD, 0xDD));
+            g.drawText(QRect(left + 3, 0, w - 3, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                       QString::fromLatin1(kHeader[c]));
+            g.setPen(QColor::fromRgb(kGrid));
+            g.drawLine(left + w - 1, 0, left + w - 1, height());
+        }
+        g.drawLine(0, height() - 1, width(), height() - 1);
+    }
+
+private:
+    const SeqlibList& list_;
 };
 
 } // namespace
 
+// ---- The list ---------------------------------------------------------------------
+
+SeqlibList::SeqlibList(QWidget* parent)
+    : ListBox(parent)
+{
+    SetColumnCount(3);
+    SetColumnWidths(QStringLiteral("35,,40"));
+    SetDefaultRowHeight(16);
+    GridLinesHorizontal = 1;
+    GridLinesVertical = 1;
+    TextFont = QStringLiteral("Helvetica");
+    TextSize = 12;
+}
+
+long long SeqlibList::ColumnAt(long long x) const
+{
+    for (long long c = 0; c < ColumnCount(); ++c)
+        if (x >= ColumnLeft(c) && x < ColumnLeft(c) + ColumnWidth(c))
+            return c;
+    return -1;
+}
+
+bool SeqlibList::Event_CellBackgroundPaint(Cell& g, long long, long long)
+{
+    g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(kCell));
+    g.g.setPen(QPen(QColor::fromRgb(kGrid), 1, Qt::DotLine));
+    g.g.drawLine(0, g.Height - 1, g.Width, g.Height - 1);
+    g.g.drawLine(g.Width - 1, 0, g.Width - 1, g.Height);
+    return false; // the selected row still gets the list's highlight
+}
+
+bool SeqlibList::Event_CellTextPaint(Cell& g, long long row, long long, long long, long long)
+{
+    g.g.setPen(QColor::fromRgb(row == ListIndex() ? 0x000000 : 0x00FFFF));
+    return false;
+}
+
+void SeqlibList::mousePressEvent(QMouseEvent* event)
+{
+    const long long h = DefaultRowHeight();
+    long long row = -1;
+    if (h > 0) {
+        row = ScrollPosition() + static_cast<long long>(event->position().y()) / h;
+        if (row >= RowCount())
+            row = -1;
+    }
+    const long long column = ColumnAt(static_cast<long long>(event->position().x()));
+    if (onCellClick)
+        onCellClick(row, column);
+    ListBox::mousePressEvent(event);
+}
+
+// ---- The window -------------------------------------------------------------------
+
 SeqlibWin& SeqlibWin::instance()
 {
-    if (!g_window)
+    if (!g_window) {
         g_window = new SeqlibWin;
+        g_window->Event_Open();
+    }
     return *g_window;
 }
 
@@ -40,23 +158,38 @@ void SeqlibWin::InstallView()
 }
 
 SeqlibWin::SeqlibWin()
-    : QWidget(nullptr, Qt::Tool)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
 {
     setWindowTitle(QStringLiteral("Sequencer Templates"));
-    resize(240, 280);
-    setMinimumSize(240, 280);
-    setMaximumSize(240, 32000);
-    LBGrid = new QTableWidget(0, 3, this);
-    LBGrid->setGeometry(7, 27, 226, 245);
-    LBGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("No."), QStringLiteral("4 x Sequence"), QStringLiteral("Send")});
-    LBGrid->verticalHeader()->hide();
-    LBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    LBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LBGrid->setColumnWidth(0, 35);
-    LBGrid->setColumnWidth(2, 40);
-    LBGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    resize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    setMinimumSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    setMaximumSize(WINDOW_WIDTH, 32000);
+    auto button = [this](const char* caption, int left, int width) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setGeometry(left, 5, width, 18);
+        b->setFont(ControlSupport::SystemFont(12));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    BevelButton2 = button("Add", 7, 40);
+    BevelB = button("Load From...", 50, 140);
+    BevelButton1 = button("Save", 193, 40);
+    connect(BevelButton2, &QPushButton::clicked, this, &SeqlibWin::BevelButton2_Action);
+    connect(BevelB, &QPushButton::clicked, this, &SeqlibWin::BevelB_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &SeqlibWin::BevelButton1_Action);
+    LBGrid = new SeqlibList(this);
+    LBHeader = new ListHeader(this, *LBGrid);
+    LBHeader->setGeometry(LIST_LEFT, LIST_TOP, LIST_WIDTH, HEADER_HEIGHT);
+    LBGrid->setGeometry(LIST_LEFT, LIST_TOP + HEADER_HEIGHT, LIST_WIDTH,
+                        WINDOW_HEIGHT - LIST_TOP - BOTTOM_MARGIN - HEADER_HEIGHT);
+    LBGrid->onCellClick = [this](long long row, long long column) { LBGrid_CellClick(row, column); };
+}
+
+void SeqlibWin::Event_Open()
+{
+    // A new window lists bank U1 as bank memory holds it now.
+    Load_From(0);
 }
 
 void SeqlibWin::Load_Sequence_Templates(const QByteArray& text)
@@ -69,12 +202,48 @@ void SeqlibWin::AddSeqTemp(const QByteArray& name, const QByteArray& data)
     Seq_Module::AddSeqTemp(name, data);
 }
 
-void TemplateTableView::AddRow(const QByteArray& name)
+void SeqlibWin::Load_From(long long source)
 {
-    QTableWidget* LBGrid = SeqlibWin::instance().LBGrid;
-    const int row = LBGrid->rowCount();
-    LBGrid->insertRow(row);
-    LBGrid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'))));
-    LBGrid->setItem(row, 1, new QTableWidgetItem(QString::fromLatin1(name)));
-    LBGrid->setItem(row, 2, new QTableWidgetItem(QStringLiteral("->")));
+    Seq_Module::Load_From(source);
+}
+
+void SeqlibWin::BevelB_Action()
+{
+    PopupMenus::Menu menu;
+    for (int r = 0; r < int(std::size(kLoadRows)); ++r)
+        menu.addItem(QString::fromLatin1(kLoadRows[r]), r);
+    const QPoint below = BevelB->mapToGlobal(QPoint(0, BevelB->height()));
+    if (const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, below))
+        Load_From(chosen->tag);
+}
+
+void SeqlibWin::BevelButton2_Action()
+{
+    Seq_Module::AddFromEditBuffer();
+}
+
+void SeqlibWin::BevelButton1_Action()
+{
+    Seq_Module::SaveTemplates();
+}
+
+void SeqlibWin::LBGrid_CellClick(long long row, long long column)
+{
+    if (column != SEND_COLUMN || row < 0)
+        return;
+    if (Seq_Module::ApplyTemplate(row))
+        update();
+}
+
+void SeqlibWin::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LBGrid->resize(LBGrid->width(), std::max(0, height() - LIST_TOP - BOTTOM_MARGIN - HEADER_HEIGHT));
+}
+
+void SeqlibWin::closeEvent(QCloseEvent* event)
+{
+    // Closing only hides: the templates stay for the run.
+    event->ignore();
+    hide();
 }

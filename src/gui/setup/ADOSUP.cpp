@@ -2,7 +2,13 @@
 
 #include "app/Files_Module.h"
 #include "app/OSUpdateView.h"
+#include "controls/ControlSupport.h"
+#include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
+#include "setup/M_UP.h"
+#include "setup/OS_Update_Module.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -13,6 +19,16 @@ class UpdateDialogView final : public OSUpdateView {
 public:
     void ShowModal() override { ADOSUP::instance().ShowModal(); }
 };
+
+QPushButton* button(QWidget* parent, const QString& caption, QRect geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(ControlSupport::SystemFont(11));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
 
 } // namespace
 
@@ -30,13 +46,63 @@ void ADOSUP::InstallView()
 }
 
 ADOSUP::ADOSUP()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Zuvov OS Update"));
+    setFixedSize(WIDTH, HEIGHT);
+    PushBut = button(this, QStringLiteral("OS Update From File..."), QRect(32, 39, 211, 20));
+    PushButton1 = button(this, QStringLiteral("Cancel"), QRect(264, 38, 75, 20));
+    connect(PushBut, &QPushButton::clicked, this, [this] { PushBut_Action(FROM_FILE); });
+    connect(PushButton1, &QPushButton::clicked, this, &ADOSUP::PushButton1_Action);
 }
 
 void ADOSUP::ShowModal()
 {
     Dialogs::backend().runModal(*this);
+}
+
+void ADOSUP::PushButton1_Action()
+{
+    reject();
+}
+
+void ADOSUP::PushBut_Action(long long index)
+{
+    switch (index) {
+    case FROM_FILE: {
+        OS_Update_Module::OSUPDATETYPE = 0;
+        const QByteArray bytes = OpenUpdate();
+        if (bytes.isEmpty())
+            return; // cancelled, or an empty file: the dialog stays
+        // Only whole system-exclusive messages reach the instrument.
+        const QString problem = OS_Update_Module::CheckUpdateFile(bytes);
+        if (!problem.isEmpty()) {
+            Dialogs::MsgBox(QStringLiteral("This file is not an operating-system update: ") + problem
+                                + QStringLiteral(".\n\nNothing has been sent. Choose the update file (.syx) "
+                                                 "for the instrument."),
+                            Dialogs::OkOnly | Dialogs::IconStop);
+            return;
+        }
+        MIDI_Module::SYSEXSTR = bytes;
+        M_UP().ShowModal();
+        break;
+    }
+    case 0:
+        sendLoaded(1);
+        break;
+    case 1:
+        sendLoaded(2);
+        break;
+    default:
+        break;
+    }
+    accept();
+}
+
+void ADOSUP::sendLoaded(long long type)
+{
+    OS_Update_Module::OSUPDATETYPE = type;
+    M_UP().ShowModal();
 }
 
 QByteArray ADOSUP::OpenUpdate()

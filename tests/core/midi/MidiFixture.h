@@ -46,9 +46,13 @@ protected:
         MIDI_Module::PAR_MSB = 255;
         MIDI_Module::PAR_LSB = 255;
         TestEnvironment::pauses().clear();
+        TestEnvironment::blockingPauses().clear();
         TestEnvironment::midi().clearSent();
         TestEnvironment::dialogs().clear();
     }
+
+    // Time held by a test goes on again: whatever waited in the output goes out.
+    void TearDown() override { TestEnvironment::holdTime(false); }
 
     // Sends go to a recording destination.
     void connectOutput()

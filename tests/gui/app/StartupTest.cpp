@@ -152,7 +152,7 @@ TEST(Quit, NoKeepsTheProgramOpenWritesNothingAndAsksAgainNextTime)
     EXPECT_TRUE(App::Event_CancelClose());
     EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
     EXPECT_EQ(TestEnvironment::dialogs().asked().last().style, Dialogs::YesNo | Dialogs::IconQuestion);
-    EXPECT_TRUE(MIDI_Module::MIDI_DIS) << "the next dump request sends nothing";
+    EXPECT_FALSE(MIDI_Module::MIDI_DIS) << "declining lets the next request out";
     EXPECT_FALSE(QFile::exists(iniPath()));
     EXPECT_FALSE(Migration_Module::QUITED);
     EXPECT_TRUE(Migration_Module::QuitApp());

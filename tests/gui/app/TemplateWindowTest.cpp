@@ -6,7 +6,6 @@
 #include "sequencer/Seq_Module.h"
 #include "sequencer/SeqlibWin.h"
 
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace ZOR_FileL_Module;
@@ -28,7 +27,7 @@ TEST(SequenceTemplateFile, RoundTripsThroughTheTemplateWindow)
     Seq_Module::SEQ_COL = QList<QByteArray>{"x"};
     SeqlibWin::instance().Load_Sequence_Templates("junk" + file + "junk");
     EXPECT_EQ(*Seq_Module::SEQ_COL, templates);
-    EXPECT_EQ(SeqlibWin::instance().LBGrid->rowCount(), 3);
-    EXPECT_EQ(SeqlibWin::instance().LBGrid->item(2, 0)->text(), QStringLiteral("003"));
+    EXPECT_EQ(SeqlibWin::instance().LBGrid->RowCount(), 3);
+    EXPECT_EQ(SeqlibWin::instance().LBGrid->CellText(2, 0), QStringLiteral("003"));
     EXPECT_EQ(Save_Sequence_Templates(), file);
 }

@@ -43,7 +43,7 @@ inline QString buildFolderFile(const QString& name)
 
 } // namespace editor_fixture
 
-class EditorTest : public testing::Test {
+class OpenEditorTest : public testing::Test {
 protected:
     // Starts the program on the model and shows the editor at its designed size.
     void start(long long model)

@@ -80,7 +80,7 @@ bool drawnIn(const QImage& shot, const QRect& r)
 
 } // namespace
 
-TEST_F(EditorTest, TheDesktopEditorOpensWithItsToolbarStatusLineAndLampInPlace)
+TEST_F(OpenEditorTest, TheDesktopEditorOpensWithItsToolbarStatusLineAndLampInPlace)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -115,7 +115,7 @@ TEST_F(EditorTest, TheDesktopEditorOpensWithItsToolbarStatusLineAndLampInPlace)
     EXPECT_FALSE(drawnIn(shot, QRect(818, menu + 2, 170, 16))) << "the hidden sequencer buttons";
 }
 
-TEST_F(EditorTest, TheKeyboardEditorIsFramedByItsWoodPanels)
+TEST_F(OpenEditorTest, TheKeyboardEditorIsFramedByItsWoodPanels)
 {
     start(ModuleNew::MODEL_KEYBOARD);
     EditX& w = editor();
@@ -133,7 +133,7 @@ TEST_F(EditorTest, TheKeyboardEditorIsFramedByItsWoodPanels)
     EXPECT_TRUE(drawnIn(shot, QRect(1190, menu + 300, 20, 100))) << "the right wood";
 }
 
-TEST_F(EditorTest, EveryActivationAsksForTheEditBufferAndTheLampFollowsTheAnswer)
+TEST_F(OpenEditorTest, EveryActivationAsksForTheEditBufferAndTheLampFollowsTheAnswer)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -160,7 +160,7 @@ TEST_F(EditorTest, EveryActivationAsksForTheEditBufferAndTheLampFollowsTheAnswer
     }
 }
 
-TEST_F(EditorTest, AnActivationHidesTheZoomWindowsAndClearsTheirFlags)
+TEST_F(OpenEditorTest, AnActivationHidesTheZoomWindowsAndClearsTheirFlags)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -182,7 +182,7 @@ TEST_F(EditorTest, AnActivationHidesTheZoomWindowsAndClearsTheirFlags)
     EXPECT_FALSE(ModuleNew::Win_FlashSQ);
 }
 
-TEST_F(EditorTest, HomeAndTheSequencerButtonTogglePanelsEscapeOnlyLeavesFullScreen)
+TEST_F(OpenEditorTest, HomeAndTheSequencerButtonTogglePanelsEscapeOnlyLeavesFullScreen)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -219,7 +219,7 @@ TEST_F(EditorTest, HomeAndTheSequencerButtonTogglePanelsEscapeOnlyLeavesFullScre
     EXPECT_FALSE(w.isFullScreen());
 }
 
-TEST_F(EditorTest, TheBanksButtonBringsUpTheBankManager)
+TEST_F(OpenEditorTest, TheBanksButtonBringsUpTheBankManager)
 {
     start(ModuleNew::MODEL_DESKTOP);
     QTest::mouseClick(editor().TBar_BANK, Qt::LeftButton, {}, QPoint(20, 8));
@@ -227,7 +227,7 @@ TEST_F(EditorTest, TheBanksButtonBringsUpTheBankManager)
     EXPECT_TRUE(P_BANK::instance().isVisible());
 }
 
-TEST_F(EditorTest, TheActivationThatAZoomOpeningClickBringsLeavesTheZoomWindowShown)
+TEST_F(OpenEditorTest, TheActivationThatAZoomOpeningClickBringsLeavesTheZoomWindowShown)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();

@@ -131,7 +131,7 @@ void expectControlsAtTheirPlaces(const EditACon& panel, long long last)
 
 } // namespace
 
-TEST_F(EditorTest, TheDesktopPanelIsDrawnAtItsDocumentedPlaces)
+TEST_F(OpenEditorTest, TheDesktopPanelIsDrawnAtItsDocumentedPlaces)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditACon& ea = panel();
@@ -185,7 +185,7 @@ TEST_F(EditorTest, TheDesktopPanelIsDrawnAtItsDocumentedPlaces)
     }
 }
 
-TEST_F(EditorTest, TheKeyboardPanelCarriesItsOwnLogoLcdBlockAndUnisonCaption)
+TEST_F(OpenEditorTest, TheKeyboardPanelCarriesItsOwnLogoLcdBlockAndUnisonCaption)
 {
     start(ModuleNew::MODEL_KEYBOARD);
     EditACon& ea = panel();

@@ -52,7 +52,7 @@ QPoint centre(const KelVirCont& c)
 
 } // namespace
 
-class PanelInputTest : public EditorTest {
+class PanelInputTest : public OpenEditorTest {
 protected:
     void SetUp() override
     {

@@ -23,7 +23,7 @@ constexpr int RESONANCE = 21; // 65 x 64 at (85, 189)
 
 } // namespace
 
-TEST_F(EditorTest, TheDesktopProgramPanelZoomsWithTheWindowsWidth)
+TEST_F(OpenEditorTest, TheDesktopProgramPanelZoomsWithTheWindowsWidth)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -61,7 +61,7 @@ TEST_F(EditorTest, TheDesktopProgramPanelZoomsWithTheWindowsWidth)
     EXPECT_EQ(QRect(int(k.Left), int(k.Top), int(k.Width), int(k.Height)), QRect(85, 189, 65, 64));
 }
 
-TEST_F(EditorTest, AWidthBelowTheMinimumAndTheSameWidthTwiceChangeNothing)
+TEST_F(OpenEditorTest, AWidthBelowTheMinimumAndTheSameWidthTwiceChangeNothing)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -84,7 +84,7 @@ TEST_F(EditorTest, AWidthBelowTheMinimumAndTheSameWidthTwiceChangeNothing)
     EXPECT_EQ(w.EA->geometry(), QRect(0, 20, 1725, 1005));
 }
 
-TEST_F(EditorTest, OverTheSequencerPanelBothPanelsZoomAndTheHiddenOneWaits)
+TEST_F(OpenEditorTest, OverTheSequencerPanelBothPanelsZoomAndTheHiddenOneWaits)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
@@ -110,7 +110,7 @@ TEST_F(EditorTest, OverTheSequencerPanelBothPanelsZoomAndTheHiddenOneWaits)
     EXPECT_EQ(w.SQ->ScaleWN, 1.0f);
 }
 
-TEST_F(EditorTest, TheKeyboardsWoodPanelsZoomWithTheContent)
+TEST_F(OpenEditorTest, TheKeyboardsWoodPanelsZoomWithTheContent)
 {
     start(ModuleNew::MODEL_KEYBOARD);
     EditX& w = editor();

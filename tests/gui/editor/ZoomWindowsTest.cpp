@@ -61,7 +61,7 @@ std::array<long long, 4> stages(const EnvClass& g)
 
 } // namespace
 
-class ZoomTest : public EditorTest {
+class ZoomTest : public OpenEditorTest {
 protected:
     static EditACon& zoom() { return *FlashEA::instance().EA; }
     static void useProgram(int seed)

@@ -9,6 +9,7 @@
 #include "phantom/PhantomClass.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -141,4 +142,59 @@ TEST_F(BankTransfer, APhantomBankIsCopiedIntoBankMemoryWhateverTheAnswer)
 
     ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(3); // no such bank on the Desktop
     EXPECT_EQ(messages().size(), 1);
+}
+
+// Time is held: each dump's 50 ms gap passes only when the test lets it, so
+// the test sees the window between two dumps.
+TEST_F(BankTransfer, TheWindowMovesAndAnswersWhileEachDumpsGapRuns)
+{
+    TestEnvironment::holdTime(true);
+    const QPointer<M_TRAN> window = &M_TRAN::instance();
+    window->ShowMe(2);
+    BankTransmission& transmission = BankTransmission::instance();
+    window->StartCom->click();
+    for (int p = 0; p < 128; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() == 2 * (p + 1); }, 2000));
+        // The dump is out, the send returned, its gap runs: the window shows it
+        // and the event loop handles what comes meanwhile.
+        ASSERT_TRUE(window) << "the window stays open until the last gap has passed";
+        EXPECT_EQ(window->PBar->value(), p + 1);
+        ASSERT_EQ(TestEnvironment::waiting(), 1);
+        ASSERT_FALSE(transmission.TimerSend->isActive()) << "the pause starts after the gap";
+        if (p == 0 || p == 127) {
+            bool handled = false;
+            QTimer::singleShot(0, window, [&] { handled = true; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 1000));
+            ASSERT_TRUE(window);
+            window->repaint();
+            EXPECT_EQ(sent().size(), 2 * (p + 1)) << "nothing more goes out before the gap has passed";
+        }
+        TestEnvironment::advance(50);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return !M_TRAN::exists(); }, 2000));
+    QList<QPair<int, int>> expected;
+    for (int p = 0; p < 128; ++p)
+        expected.append({2, p});
+    EXPECT_EQ(sentSlots(), expected);
+    EXPECT_EQ(pauses(), QList<int>(128, 50));
+    EXPECT_TRUE(TestEnvironment::blockingPauses().isEmpty());
+}
+
+TEST_F(BankTransfer, ClosingTheWindowDuringAGapSendsNothingMore)
+{
+    TestEnvironment::holdTime(true);
+    const QPointer<M_TRAN> window = &M_TRAN::instance();
+    window->ShowMe(1);
+    window->StartCom->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return sent().size() == 2; }, 2000));
+    TestEnvironment::advance(50);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sent().size() == 4; }, 2000));
+    ASSERT_TRUE(window);
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    EXPECT_FALSE(M_TRAN::exists());
+    TestEnvironment::advance(50);
+    QTest::qWait(30);
+    EXPECT_EQ(sentSlots(), (QList<QPair<int, int>>{{1, 0}, {1, 1}}));
+    EXPECT_FALSE(BankTransmission::instance().TimerSend->isActive());
 }

@@ -21,6 +21,7 @@
 #include "setup/ParameterDispatch.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +70,46 @@ TEST_F(EndToEnd, ABankIsReceivedProgramByProgram)
     EXPECT_EQ(synth.sysex.size(), 128);
     EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01 7F F7"));
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
+}
+
+// Time is held: each request's 50 ms gap passes only when the test lets it.
+TEST_F(EndToEnd, TheReceptionWindowShowsEachProgramWhileItsRequestsGapRuns)
+{
+    TestEnvironment::holdTime(true);
+    new_sup_module::Z08_RECEIVE_BANK(1);
+    M_REC& window = M_REC::instance();
+    BankReception& reception = BankReception::instance();
+    window.StartCom->click();
+    for (int p = 0; p < 128; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return synth.sysex.size() == p + 1; }, 2000));
+        EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01") + char(p) + char(0xF7));
+        // The answer arrives, is stored and shown while the request's gap runs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.PBar->value() == p + 1; }, 2000));
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), SimulatedInstrument::makeBlock(5, p));
+        ASSERT_EQ(TestEnvironment::waiting(), 1);
+        ASSERT_FALSE(reception.Timer1->isActive()) << "the pause before the next request starts after the gap";
+        TestEnvironment::advance(50);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::Receive_ON; }, 2000));
+    EXPECT_EQ(synth.sysex.size(), 128);
+    EXPECT_EQ(pauses(), QList<int>(128, 50));
+    EXPECT_TRUE(TestEnvironment::blockingPauses().isEmpty());
+}
+
+TEST_F(EndToEnd, ClosingTheReceptionWindowDuringAGapAsksForNothingMore)
+{
+    TestEnvironment::holdTime(true);
+    new_sup_module::Z08_RECEIVE_BANK(1);
+    M_REC& window = M_REC::instance();
+    window.StartCom->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.PBar->value() == 1; }, 2000));
+    QTest::mouseClick(window.PushButton1, Qt::LeftButton);
+    TestEnvironment::advance(50);
+    QTest::qWait(50);
+    EXPECT_EQ(synth.sysex.size(), 1);
+    EXPECT_FALSE(BankReception::instance().Timer1->isActive());
     EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
 }
 

@@ -182,10 +182,18 @@ TEST_F(InputFilter, NotesReachThePianoOnTheGlobalChannelAndTheStepEditorOnAny)
     Key_Piano_Module::MIDI_CH = 0;
     VPiano::instance().show();
     SeqEdit::instance().show();
-    feed({"90 3C 00"});
-    EXPECT_TRUE(VPiano::instance().KeyDown(60)) << "velocity 0 still counts as a note-on";
+    feed({"90 3C 40"});
+    EXPECT_TRUE(VPiano::instance().KeyDown(60));
     EXPECT_EQ(SeqEdit::instance().StepVal[0], 120);
     EXPECT_EQ(SeqEdit::instance().Cur_Pos, 1);
+
+    // Velocity 0 is the note-off most keyboards send: the key goes up and no step is entered.
+    feed({"90 3C 00"});
+    EXPECT_FALSE(VPiano::instance().KeyDown(60));
+    EXPECT_EQ(SeqEdit::instance().StepVal[1], 0);
+    EXPECT_EQ(SeqEdit::instance().Cur_Pos, 1);
+    feed({"90 3C 40"});
+    SeqEdit::instance().ChangeStepNo(1);
 
     feed({"91 20 40", "81 3C 00"});
     EXPECT_FALSE(VPiano::instance().KeyDown(32));
@@ -253,6 +261,11 @@ TEST_F(MasterKeyboard, PassesEachMessageOnWithItsOwnLength)
         MIDI_Module::KbdThrough(hex(p));
     EXPECT_EQ(sent(), (QList<QByteArray>{hex("F8"), hex("F2 10 20"), hex("81 3C 00")}));
     EXPECT_FALSE(VPiano::instance().KeyDown(60));
+    // A note-on of velocity 0 passes through and lets the key up.
+    MIDI_Module::KbdThrough(hex("91 3E 64"));
+    EXPECT_TRUE(VPiano::instance().KeyDown(62));
+    MIDI_Module::KbdThrough(hex("91 3E 00"));
+    EXPECT_FALSE(VPiano::instance().KeyDown(62));
 }
 
 TEST_F(MasterKeyboard, ThePortsHandTheirPacketsToFilterAndPassThrough)

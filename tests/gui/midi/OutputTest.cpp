@@ -89,6 +89,7 @@ TEST_F(Output, SysexGoesOutIn256ByteSlicesWithAPauseAfterEachEndingInF7)
 
 TEST_F(Output, PollSetsTheSetupWindowOffLineAndSendsTheDeviceInquiry)
 {
+    MIDI_OSX_Module::GetDeviceNamesOSX(); // the devices as the window last saw them
     MIDI_Module::Poll();
     EXPECT_EQ(sent(), QList<QByteArray>{hex("F0 7E 7F 06 01 F7")});
     MIDI_IO& setup = MIDI_IO::instance();

@@ -94,16 +94,14 @@ TEST_F(SysexDispatch, AGlobalDumpFillsTheGlobalsAndTellsAnOpenSetupWindow)
     for (int k = 0; k < 21; ++k)
         dump += QByteArray(1, char(k % 16)) + QByteArray(1, char(k / 16 + 1));
     dump += hex("F7");
-    MIDI_IO& setup = MIDI_IO::instance();
-    setup.StatC->setText(QStringLiteral("Not Connected"));
-
     MIDI_Module::SysexFilter(dump);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 16);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[20], 20 % 16 + 16 * 2);
-    EXPECT_EQ(setup.StatC->text(), QStringLiteral("Not Connected")) << "the window is closed";
+    EXPECT_FALSE(MIDI_IO::exists()) << "no window was made to tell";
     EXPECT_TRUE(on_line_module::ON_LINE);
 
-    setup.show();
+    // Once it exists (shown or not) the window hears of it.
+    MIDI_IO& setup = MIDI_IO::instance();
     setup.SetOffLine();
     MIDI_Module::SysexFilter(dump);
     EXPECT_EQ(setup.StatC->text(), QStringLiteral("ZOR:  Viviz Izirodir ON-LINE"));

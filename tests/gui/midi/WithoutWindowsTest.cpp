@@ -41,6 +41,7 @@ protected:
         PianoView::Install(piano_);
         StepEditorView::Install(stepEditor_);
         BankManagerView::Install(banks_);
+        MidiFixture::TearDown();
     }
 
 private:

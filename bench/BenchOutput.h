@@ -1,0 +1,25 @@
+#pragma once
+// The program's MIDI output connected to an in-memory destination, as the
+// benchmarks that send need it.
+
+#include "midi/MIDI_OSX_Module.h"
+#include "platform/LoopbackMidiBackend.h"
+
+#include <memory>
+
+inline LoopbackMidiBackend& connectLoopbackOutput()
+{
+    auto backend = std::make_unique<LoopbackMidiBackend>();
+    LoopbackMidiBackend& midi = *backend;
+    MidiBackend::setInstance(std::move(backend));
+    midi.addDestination(QStringLiteral("Synth"));
+    using namespace MIDI_OSX_Module;
+    client = std::make_unique<MidiClient>();
+    client->Init(QStringLiteral("CoreMIDI"));
+    outport = std::make_unique<MidiPort>();
+    client->CreateOutputPort(QStringLiteral("outport"), outport.get());
+    for (int k = 0; k < client->NumberOfDestinations(); ++k)
+        if (auto d = client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
+            currentDest = d;
+    return midi;
+}

@@ -1,0 +1,106 @@
+// What talking to the instrument costs the window: how long a program request
+// keeps its caller, and so the event loop, from going on, and the longest time
+// the event loop stands still while a whole bank goes out. Real timers, an
+// in-memory MIDI destination.
+
+#include "BenchOutput.h"
+
+#include "banks/M_TRAN.h"
+#include "midi/Declarations.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "params/ModuleNew.h"
+#include "program/Declaration_Module.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+void setUpDesktop()
+{
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+    Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
+    for (int p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p) {
+        auto program = std::make_shared<MH_Program>();
+        program->SetData(QByteArray(MH_Program::BLOCK_SIZE, char(p)));
+        Declaration_Module::ZUV_PROG[0][p] = program;
+    }
+}
+
+// Runs the event loop for the time given, so that whatever waits in it goes out.
+void runEventLoop(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The time from asking the instrument for a program until the request routine
+// returns to the event loop.
+void BM_ProgramRequestReturns(benchmark::State& state)
+{
+    setUpDesktop();
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
+    for (auto _ : state) {
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 0, 1);
+        state.PauseTiming();
+        runEventLoop(60); // the instrument's time to digest it passes before the next request
+        midi.clearSent();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProgramRequestReturns)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One bank of 128 programs sent from the transmit window with its shortest
+// pause, from Start until the window closes. A probe timer ticks every 2 ms;
+// the longest interval between two of its ticks is how long the window stood
+// still at worst. bank_ms is the time on the wire, which the instrument's
+// 50 ms per program sets.
+void BM_BankTransmissionStall(benchmark::State& state)
+{
+    setUpDesktop();
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
+    double longestStall = 0, total = 0;
+    for (auto _ : state) {
+        midi.clearSent();
+        M_TRAN::instance().ShowMe(0);
+        runEventLoop(100); // the window is on screen and painted before Start
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastTick = 0, longest = 0;
+        QTimer probe;
+        probe.setInterval(2);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - lastTick);
+            lastTick = now;
+        });
+        probe.start();
+        QEventLoop loop;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!M_TRAN::exists())
+                loop.quit();
+        });
+        watch.start();
+        M_TRAN::instance().StartCom_Click();
+        loop.exec();
+        total += double(clock.elapsed());
+        longestStall = std::max(longestStall, double(longest));
+        if (midi.sentBytes().size() != 128 * 300)
+            state.SkipWithError("the bank did not go out whole");
+        runEventLoop(60);
+    }
+    state.counters["longest_stall_ms"] = longestStall;
+    state.counters["bank_ms"] = total / double(state.iterations());
+}
+BENCHMARK(BM_BankTransmissionStall)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "editor/ModPop.h"
+
+#include "app/Files_Module.h"
+#include "app/New_Fun_Module.h"
+#include "dialogs/QSnapShots.h"
+#include "editor/ToolWindowsView.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
+#include "midi/Program_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ZZZZZ.h"
+#include "params/ModuleNew.h"
+#include "platform/PopupMenus.h"
+#include "program/Declaration_Module.h"
+
+#include <QCursor>
+
+namespace ModPop {
+
+namespace {
+
+// File kind of a single program in the load and save dispatcher.
+constexpr long long SINGLE_PROGRAM_FILE = 11;
+// The rename dialog serves the instrument's banks only (A to D).
+constexpr long long LAST_RENAMED_BANK = 3;
+
+// The program of bank memory at (bank, program); none outside bank memory.
+MH_Program* bankProgram(long long bank, long long program)
+{
+    if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS || program < 0
+        || program >= Declaration_Module::PROGRAMS_PER_BANK)
+        return nullptr;
+    return Declaration_Module::ZUV_PROG[bank][program].get();
+}
+
+void saveProgram(const MH_Program& program)
+{
+    Files_Module::F_SAVE(SINGLE_PROGRAM_FILE, QString::fromLatin1(program.trimName()), 0,
+                         ZZZZZ::Format_MH_Program_Edit(program));
+}
+
+ToolWindowsView* tools()
+{
+    return ToolWindowsView::Installed();
+}
+
+} // namespace
+
+void ProgramListMenu(long long code, long long bank, long long program)
+{
+    Library_Class* library = new_sup_module::PLIB.get();
+    switch (static_cast<ProgramOp>(code)) {
+    case ProgramOp::CopyBankProgram:
+        if (MH_Program* source = bankProgram(bank, program); source && library)
+            library->copy_Add_OneProgram(*source, true);
+        break;
+    case ProgramOp::CopyEditProgram:
+        if (library)
+            library->copy_Add_EditProgram();
+        break;
+    case ProgramOp::PasteToEdit:
+        if (library)
+            library->copy_PasteToEdit();
+        break;
+    case ProgramOp::PasteToBank:
+        if (library)
+            library->copy_PasteToBank(bank, program);
+        break;
+    case ProgramOp::SaveBankProgram:
+        if (const MH_Program* source = bankProgram(bank, program))
+            saveProgram(*source);
+        break;
+    case ProgramOp::LoadProgram:
+    case ProgramOp::LoadProgramFile:
+        Files_Module::F_LOAD(SINGLE_PROGRAM_FILE, QString(), 0, 0);
+        break;
+    case ProgramOp::InitializeBankSlot: {
+        MH_Program fresh;
+        fresh.INITIALIZE();
+        ZZZZZ::Send_Write_Program(fresh, bank, program);
+        break;
+    }
+    case ProgramOp::InitializeEdit: {
+        MH_Program fresh;
+        fresh.INITIALIZE();
+        ZZZZZ::Send_Edit_Program(fresh, true);
+        break;
+    }
+    case ProgramOp::RenameBankProgram:
+        if (bank > LAST_RENAMED_BANK)
+            break;
+        if (const MH_Program* source = bankProgram(bank, program))
+            if (ToolWindowsView* view = tools())
+                view->Set_Rename(*source, bank, program, QStringLiteral("BN"));
+        break;
+    case ProgramOp::SaveEditProgram:
+        if (Declaration_Module::EVL_EDIT)
+            saveProgram(*Declaration_Module::EVL_EDIT);
+        break;
+    }
+}
+
+void EditorsListMenu(const QString& name)
+{
+    if (name == QLatin1String("Receive")) {
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0);
+    } else if (name == QLatin1String("Send")) {
+        if (Declaration_Module::EVL_EDIT)
+            ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+    } else if (name == QLatin1String("Write")) {
+        Transmit_Support::req_DUMP_toWRITE();
+    } else if (name == QLatin1String("Global")) {
+        if (ToolWindowsView* view = tools()) {
+            if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP)
+                view->ShowGlbDK();
+            else if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD)
+                view->ShowGlbKB();
+        }
+    } else if (name == QLatin1String("Piano")) {
+        if (ToolWindowsView* view = tools())
+            view->ShowPiano();
+    }
+}
+
+void AccessPRO(long long code, long long, long long)
+{
+    ToolWindowsView* view = tools();
+    switch (static_cast<ToolWindow>(code)) {
+    case ToolWindow::Genetics:
+        if (view)
+            view->ShowGen(false);
+        break;
+    case ToolWindow::Morpher:
+        if (view)
+            view->ShowGen(true);
+        break;
+    case ToolWindow::Snapshots:
+        if (view)
+            view->ShowSnapshots();
+        break;
+    case ToolWindow::SequenceTemplates:
+        if (view)
+            view->ShowSequenceTemplates();
+        break;
+    case ToolWindow::XYPad:
+        // The pad window sets MousePad_ON when it opens: until then it is
+        // created and centred, afterwards only shown.
+        if (view)
+            view->ShowPad(!New_Fun_Module::MousePad_ON);
+        break;
+    case ToolWindow::AddSnapshot:
+        if (Declaration_Module::EVL_EDIT)
+            QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        break;
+    }
+}
+
+long long SetCategory()
+{
+    // Built anew each time: the menu shows the library's current names.
+    PopupMenus::Menu menu;
+    for (long long i = 0; i < Library_Class::CATEGORY_COUNT; ++i)
+        menu.addItem(new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[i] : QString(), i);
+    const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QCursor::pos());
+    if (!chosen || chosen->tag < 0 || chosen->tag >= Library_Class::CATEGORY_COUNT)
+        return -1;
+    return chosen->tag;
+}
+
+void CatMenu_Pop(const QString& kind, long long, long long)
+{
+    const long long category = SetCategory();
+    if (category < 0)
+        return;
+    if (kind == QLatin1String("RN")) {
+        if (ToolWindowsView* view = tools())
+            view->SetRenameCategory(category);
+    } else if (kind == QLatin1String("ED")) {
+        if (!Declaration_Module::EVL_EDIT)
+            return;
+        Declaration_Module::EVL_EDIT->SetCat(category);
+        ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+    }
+}
+
+} // namespace ModPop

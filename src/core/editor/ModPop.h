@@ -1,0 +1,52 @@
+#pragma once
+// The editor's pop-up dispatchers: a program operation chosen by code, a
+// window or transfer chosen by name, a tool window chosen by code, and the
+// library's category menu. Their callers (menu items, toolbar buttons, the
+// bank lists' menus, the rename dialog, the snapshot list) pass what the user
+// chose; a code, name or kind without an entry does nothing.
+
+#include <QString>
+
+namespace ModPop {
+
+// Program operations of ProgramListMenu. bank and program address a slot of
+// bank memory where the operation names one.
+enum class ProgramOp : long long {
+    CopyBankProgram = 1,   // the copy buffer then holds that program alone
+    CopyEditProgram = 2,   // the instrument's edit buffer, when it answers
+    PasteToEdit = 3,       // copy buffer entry 0 becomes the edit buffer, sent
+    PasteToBank = 4,       // the copy buffer into bank memory from the slot on
+    SaveBankProgram = 5,   // a single-program file
+    LoadProgram = 6,       // a single-program file, sent as the edit buffer
+    InitializeBankSlot = 7,
+    InitializeEdit = 8,
+    RenameBankProgram = 9, // banks 0-3 only
+    SaveEditProgram = 12,
+    LoadProgramFile = 15,  // as LoadProgram
+};
+
+// Tool windows of AccessPRO.
+enum class ToolWindow : long long {
+    Genetics = 503,
+    Morpher = 505,
+    Snapshots = 506,
+    SequenceTemplates = 700,
+    XYPad = 741,
+    AddSnapshot = 800, // no window: the edit buffer joins the snapshots
+};
+
+void ProgramListMenu(long long code, long long bank, long long program);
+// "Receive", "Send", "Write", "Global" or "Piano", exactly as written.
+void EditorsListMenu(const QString& name);
+// The two further arguments are not read.
+void AccessPRO(long long code, long long = 0, long long = 0);
+
+// Pops up the 32 library categories at the mouse and returns the chosen one
+// (0-31), or -1 when the menu is dismissed.
+long long SetCategory();
+// Pops up the category menu and gives the choice to the target of kind: "RN"
+// the open rename dialog's pending category, "ED" the edit buffer, which is
+// then sent to the instrument. bank and program are not read.
+void CatMenu_Pop(const QString& kind, long long bank, long long program);
+
+} // namespace ModPop

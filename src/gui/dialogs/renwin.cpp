@@ -1,0 +1,149 @@
+#include "dialogs/renwin.h"
+
+#include "dialogs/QSnapShots.h"
+#include "dialogs/SNAP.h"
+#include "editor/ModPop.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
+#include "midi/ZZZZZ.h"
+#include "program/Declaration_Module.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<renwin>& slot()
+{
+    static QPointer<renwin> dialog;
+    return dialog;
+}
+
+QString categoryName(long long category)
+{
+    if (!new_sup_module::PLIB || category < 0 || category >= Library_Class::CATEGORY_COUNT)
+        return QString();
+    return new_sup_module::PLIB->Cat_Label[category];
+}
+
+} // namespace
+
+renwin& renwin::instance()
+{
+    if (!slot())
+        slot() = new renwin;
+    return *slot();
+}
+
+bool renwin::exists()
+{
+    return !slot().isNull();
+}
+
+renwin::renwin()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Rename "));
+    setFixedSize(291, 101);
+    setModal(true);
+    EText = new QLineEdit(this);
+    EText->setGeometry(42, 14, 209, 23);
+    Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
+    Categ1->setGeometry(40, 40, 120, 20);
+    Categ = new QLabel(QStringLiteral("Category"), this);
+    Categ->setGeometry(163, 40, 120, 20);
+    QFont bold = Categ->font();
+    bold.setBold(true);
+    Categ->setFont(bold);
+    Categ1->installEventFilter(this);
+    Categ->installEventFilter(this);
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1->setGeometry(71, 68, 69, 22);
+    PushButton1->setAutoDefault(false);
+    PushButton2 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton2->setGeometry(152, 68, 69, 22);
+    PushButton2->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
+}
+
+void renwin::Set_Rename(const MH_Program& program, long long bank, long long number, const QString& kind)
+{
+    Typex = kind;
+    BankX = bank;
+    ProgX = number;
+    categX = program.Cat();
+    EText->setText(QString::fromLatin1(program.trimName()));
+    Categ->setText(program.Category());
+    Categ->setVisible(true);
+    show();
+    raise();
+    activateWindow();
+    EText->setFocus();
+    EText->selectAll();
+}
+
+void renwin::SetCategory(long long category)
+{
+    categX = category;
+    Categ->setText(categoryName(category));
+}
+
+void renwin::PushButton2_Action()
+{
+    const QByteArray typed = EText->text().toUtf8();
+    if (Typex == QLatin1String("BN")) {
+        // The program bank memory holds when OK is pressed.
+        if (BankX >= 0 && BankX < Declaration_Module::BANK_SLOTS && ProgX >= 0
+            && ProgX < Declaration_Module::PROGRAMS_PER_BANK) {
+            if (const ProgramRef program = Declaration_Module::ZUV_PROG[BankX][ProgX]) {
+                program->SetName(typed);
+                program->SetCat(categX);
+                ZZZZZ::Send_Write_Program(*program, BankX, ProgX);
+            }
+        }
+    } else if (Typex == QLatin1String("ED")) {
+        if (const ProgramRef edit = Declaration_Module::EVL_EDIT) {
+            edit->SetName(typed);
+            edit->SetCat(categX);
+            ZZZZZ::Send_Edit_Program(*edit, true);
+        }
+    } else if (Typex == QLatin1String("SN")) {
+        if (ProgX >= 0 && ProgX < QSnapShots::SnapPrgCount && ProgX < QSnapShots::SnapPrg.size()) {
+            if (const ProgramRef snapshot = QSnapShots::SnapPrg[ProgX]) {
+                snapshot->SetName(typed);
+                snapshot->SetCat(categX);
+                if (SNAP::exists())
+                    SNAP::instance().SnapList(ProgX);
+            }
+        }
+    }
+    close();
+}
+
+void renwin::PushButton1_Action()
+{
+    close();
+}
+
+bool renwin::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Categ || watched == Categ1) && event->type() == QEvent::MouseButtonPress) {
+        ModPop::CatMenu_Pop(QStringLiteral("RN"), 0, 0);
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void renwin::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The rename dialog: a program's name and library category. Set_Rename
+// prepares it for the edit buffer ("ED"), a bank-memory program ("BN") or a
+// snapshot ("SN") and shows it; OK writes the typed name and the chosen
+// category into that program as it is when OK is pressed and brings the
+// instrument or the snapshot list up to date; Cancel and the close box change
+// nothing. Closing ends the dialog: each opening starts afresh.
+
+#include <QDialog>
+#include <QString>
+
+class MH_Program;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class renwin : public QDialog {
+    Q_OBJECT
+public:
+    // The open dialog, or a new one.
+    static renwin& instance();
+    static bool exists();
+
+    QString Typex;         // "ED", "BN" or "SN"
+    long long BankX = 0;
+    long long ProgX = 0;
+    long long categX = 0;  // the category OK stores
+
+    QLineEdit* EText = nullptr;
+    QLabel* Categ1 = nullptr;
+    QLabel* Categ = nullptr;
+    QPushButton* PushButton1 = nullptr; // "Cancel"
+    QPushButton* PushButton2 = nullptr; // "OK"
+
+    void Set_Rename(const MH_Program& program, long long bank, long long number, const QString& kind);
+    // The category pop-up's choice: categX and the label's text.
+    void SetCategory(long long category);
+
+    void PushButton2_Action();
+    void PushButton1_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape does not close the dialog: neither button is its cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    renwin();
+};

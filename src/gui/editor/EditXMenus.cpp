@@ -1,0 +1,266 @@
+#include "editor/EditXMenus.h"
+
+#include "app/About.h"
+#include "app/PrefWin.h"
+#include "app/SupportPage.h"
+#include "dialogs/renwin.h"
+#include "editor/EditX.h"
+#include "editor/ModPop.h"
+#include "globals/GlobalsWindows.h"
+#include "library/new_sup_module.h"
+#include "menus/MenuEdit.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "params/ModuleNew.h"
+#include "platform/WebPage.h"
+#include "program/Declaration_Module.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace EditXMenus {
+
+namespace {
+
+using Handler = bool (*)();
+
+// Every selectable item of MenuEdit and its handler; separators, the menus
+// themselves and the hidden x4 item have none.
+const std::pair<const char*, Handler> kHandlers[] = {
+    {"ProgramLoadSingleProgram", &ProgramLoadSingleProgram_Action},
+    {"ProgramSaveSingleProgram", &ProgramSaveSingleProgram_Action},
+    {"m_File_ProgramBanks", &m_File_ProgramBanks_Action},
+    {"m_File_ProgramLibrary", &m_File_ProgramLibrary_Action},
+    {"m_File_PhantomBanks", &m_File_PhantomBanks_Action},
+    {"FilePreferences", &FilePreferences_Action},
+    {"FileQuit", &FileQuit_Action},
+    {"ToggleControls", &ToggleControls_Action},
+    {"meuCopyP", &meuCopyP_Action},
+    {"EditPasteProgram", &EditPasteProgram_Action},
+    {"ProgramWriteProgram", &ProgramWriteProgram_Action},
+    {"meuRenP", &meuRenP_Action},
+    {"meuIniP", &meuIniP_Action},
+    {"meuMIDISet", &meuMIDISet_Action},
+    {"mueMainSet", &mueMainSet_Action},
+    {"MIDIReceiveCurrentProgram", &MIDIReceiveCurrentProgram_Action},
+    {"MIDITransmitCurrentProgram", &MIDITransmitCurrentProgram_Action},
+    {"OptionsProgramGenetics", &OptionsProgramGenetics_Action},
+    {"OptionsMorpher", &OptionsMorpher_Action},
+    {"OptionsVPiano", &OptionsVPiano_Action},
+    {"SnapShotAddSnapshot", &SnapShotAddSnapshot_Action},
+    {"SnapShotViewSnapShots", &SnapShotViewSnapShots_Action},
+    {"ModelZuvovDesktop", &ModelZuvovDesktop_Action},
+    {"ModelZuvovKeyboard", &ModelZuvovKeyboard_Action},
+    {"AppleAbout", &AppleAbout_Action},
+    {"HelpHelpOnLine", &HelpHelpOnLine_Action},
+};
+
+void bringUp(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+void AddMenuHandlers(EditX& window)
+{
+    MenuEdit& bar = MenuEdit::instance();
+    QLayout* layout = window.layout();
+    if (!layout) {
+        layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->setMenuBar(&bar);
+    for (const auto& [name, handler] : kHandlers) {
+        QAction* item = bar.Item(QLatin1String(name));
+        if (!item)
+            continue;
+        QObject::connect(item, &QAction::triggered, &window, [handler] { handler(); });
+    }
+    // A click on a model item must not move its check mark: the mark tells
+    // the model this run serves until the program ends.
+    for (QAction* model : {bar.ModelZuvovDesktop, bar.ModelZuvovKeyboard, bar.ModelZazave4})
+        QObject::connect(model, &QAction::toggled, &window, [] { ShowModel(); });
+    // Set each time the menu opens as well, so it never shows a model from
+    // before the settings were read.
+    QObject::connect(bar.ModelMenu, &QMenu::aboutToShow, &window, [] { ShowModel(); });
+    ShowModel();
+}
+
+void ShowModel()
+{
+    MenuEdit& bar = MenuEdit::instance();
+    const QSignalBlocker desktop(bar.ModelZuvovDesktop);
+    const QSignalBlocker keyboard(bar.ModelZuvovKeyboard);
+    const QSignalBlocker x4(bar.ModelZazave4);
+    bar.ModelZazave4->setVisible(false);
+    bar.ModelZazave4->setChecked(false);
+    bar.ModelZuvovDesktop->setChecked(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP);
+    bar.ModelZuvovKeyboard->setChecked(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD);
+}
+
+bool ProgramLoadSingleProgram_Action()
+{
+    ModPop::ProgramListMenu(static_cast<long long>(ModPop::ProgramOp::LoadProgramFile), 0, 0);
+    return false;
+}
+
+bool ProgramSaveSingleProgram_Action()
+{
+    ModPop::ProgramListMenu(static_cast<long long>(ModPop::ProgramOp::SaveEditProgram), 0, 0);
+    return false;
+}
+
+bool m_File_ProgramBanks_Action()
+{
+    new_sup_module::Z08_SHOW_BANKS();
+    return true;
+}
+
+bool m_File_ProgramLibrary_Action()
+{
+    new_sup_module::Z08_SHOW_LIB();
+    return true;
+}
+
+bool m_File_PhantomBanks_Action()
+{
+    new_sup_module::Z08_SHOW_PHAN();
+    return true;
+}
+
+bool FilePreferences_Action()
+{
+    bringUp(*PrefWin::instance());
+    return true;
+}
+
+bool FileQuit_Action()
+{
+    // The window's close asks whether to exit and may be cancelled.
+    EditX::instance().close();
+    return false;
+}
+
+bool ToggleControls_Action()
+{
+    EditX::instance().SwitchPanels();
+    return true;
+}
+
+bool meuCopyP_Action()
+{
+    ModPop::ProgramListMenu(static_cast<long long>(ModPop::ProgramOp::CopyEditProgram), 0, 0);
+    return false;
+}
+
+bool EditPasteProgram_Action()
+{
+    ModPop::ProgramListMenu(static_cast<long long>(ModPop::ProgramOp::PasteToEdit), 0, 0);
+    return false;
+}
+
+bool ProgramWriteProgram_Action()
+{
+    Transmit_Support::req_DUMP_toWRITE();
+    return false;
+}
+
+bool meuRenP_Action()
+{
+    if (Declaration_Module::EVL_EDIT)
+        renwin::instance().Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    return false;
+}
+
+bool meuIniP_Action()
+{
+    ModPop::ProgramListMenu(static_cast<long long>(ModPop::ProgramOp::InitializeEdit), 0, 0);
+    return false;
+}
+
+bool meuMIDISet_Action()
+{
+    MIDI_Module::Show_MIDI_Setup();
+    return false;
+}
+
+bool mueMainSet_Action()
+{
+    // The model at the moment of the choice picks the window.
+    GlobalsWindows::Open();
+    return false;
+}
+
+bool MIDIReceiveCurrentProgram_Action()
+{
+    ModPop::EditorsListMenu(QStringLiteral("Receive"));
+    return false;
+}
+
+bool MIDITransmitCurrentProgram_Action()
+{
+    ModPop::EditorsListMenu(QStringLiteral("Send"));
+    return false;
+}
+
+bool OptionsProgramGenetics_Action()
+{
+    ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::Genetics), 0, 0);
+    return false;
+}
+
+bool OptionsMorpher_Action()
+{
+    ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::Morpher), 0, 0);
+    return false;
+}
+
+bool OptionsVPiano_Action()
+{
+    ModPop::EditorsListMenu(QStringLiteral("Piano"));
+    return false;
+}
+
+bool SnapShotAddSnapshot_Action()
+{
+    ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::AddSnapshot), 0, 0);
+    return false;
+}
+
+bool SnapShotViewSnapShots_Action()
+{
+    ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::Snapshots), 0, 0);
+    return false;
+}
+
+bool ModelZuvovDesktop_Action()
+{
+    ModuleNew::ChangeModel(ModuleNew::MODEL_DESKTOP);
+    return true;
+}
+
+bool ModelZuvovKeyboard_Action()
+{
+    ModuleNew::ChangeModel(ModuleNew::MODEL_KEYBOARD);
+    return true;
+}
+
+bool AppleAbout_Action()
+{
+    bringUp(*About::instance());
+    return false;
+}
+
+bool HelpHelpOnLine_Action()
+{
+    Platform::OpenWebPage(SupportPage::Address());
+    return false;
+}
+
+} // namespace EditXMenus

@@ -1,0 +1,48 @@
+#include "performance/MousePad.h"
+
+#include "app/New_Fun_Module.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace {
+MousePad* g_window = nullptr;
+} // namespace
+
+MousePad& MousePad::instance()
+{
+    if (!g_window) {
+        g_window = new MousePad;
+        g_window->Event_Open();
+        g_window->show();
+    }
+    return *g_window;
+}
+
+bool MousePad::exists()
+{
+    return g_window != nullptr;
+}
+
+MousePad::MousePad()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("X-Y Pad"));
+    setFixedSize(212, 372);
+}
+
+void MousePad::Event_Open()
+{
+    New_Fun_Module::MousePad_ON = true;
+}
+
+void MousePad::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor(QRgb(0x292929)));
+}
+
+void MousePad::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}
