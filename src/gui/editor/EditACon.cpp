@@ -6,7 +6,9 @@
 #include "controls/EnvClass.h"
 #include "controls/FittedText.h"
 #include "controls/KelLed.h"
+#include "dialogs/renwin.h"
 #include "editor/EditX.h"
+#include "editor/ModPop.h"
 #include "editor/FlashEA.h"
 #include "editor/PanelLabel.h"
 #include "editor/PanelScaling.h"
@@ -15,6 +17,8 @@
 #include "params/KelVirCont.h"
 #include "params/ModuleNew.h"
 #include "params/Module_GenSupport.h"
+#include "program/Declaration_Module.h"
+#include "program/MH_Program.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -107,8 +111,8 @@ EditACon::EditACon(QWidget* parent, Controls controls)
     for (KelLed* led : {ParSyncE, ParSyncO})
         led->BackColor = Declaration_Module::PanelColor.rgb();
 
-    connect(CurSndT, &PanelLabel::Released, this, &EditACon::RenameAsked);
-    connect(CurSndC, &PanelLabel::Released, this, &EditACon::CategoryAsked);
+    connect(CurSndT, &PanelLabel::Released, this, &EditACon::CurSndT_MouseUp);
+    connect(CurSndC, &PanelLabel::Released, this, &EditACon::CurSndC_MouseUp);
     // The number label takes its press and does nothing with it.
 
     Open_Mac();
@@ -301,6 +305,17 @@ void EditACon::SetHead(const QString& name, const QString& category, const QStri
     CurSndT->setText(name);
     CurSndC->setText(category);
     CurSndN->setText(number);
+}
+
+void EditACon::CurSndT_MouseUp()
+{
+    if (Declaration_Module::EVL_EDIT)
+        renwin::instance().Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+}
+
+void EditACon::CurSndC_MouseUp()
+{
+    ModPop::CatMenu_Pop(QStringLiteral("ED"), 0, 0);
 }
 
 // ---- Scaling ------------------------------------------------------------------------

@@ -100,10 +100,10 @@ public:
                       long long release) override;
     void SetHead(const QString& name, const QString& category, const QString& number) override;
 
-signals:
-    // A click on the program name, or on the category.
-    void RenameAsked();
-    void CategoryAsked();
+    // Releases on the head labels: the program name opens the rename dialog
+    // on the edit buffer, the category the category menu for it.
+    void CurSndT_MouseUp();
+    void CurSndC_MouseUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,7 +16,13 @@
 #include "editor/ScaleALL.h"
 #include "sequencer/SeqAE.h"
 
-#include <QSignalSpy>
+#include "dialogs/renwin.h"
+#include "library/Library_Class.h"
+#include "library/new_sup_module.h"
+#include "program/Declaration_Module.h"
+#include "program/MH_Program.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -160,16 +166,28 @@ TEST_F(PanelInputTest, AtAnyFactorTheClickIsTakenBackToTheDesignBeforeTheSection
     EXPECT_EQ(panel().FindFlash(90, 145), -1);
 }
 
-TEST_F(PanelInputTest, TheNameAndCategoryLabelsAskForTheirDialogsAndTheNumberDoesNothing)
+TEST_F(PanelInputTest, TheNameOpensTheRenameDialogTheCategoryItsMenuAndTheNumberNothing)
 {
-    QSignalSpy rename(&panel(), &EditACon::RenameAsked);
-    QSignalSpy category(&panel(), &EditACon::CategoryAsked);
-    QTest::mouseClick(panel().CurSndT, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(panel().CurSndC, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(panel().CurSndN, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(rename.count(), 1);
-    EXPECT_EQ(category.count(), 1);
+    EXPECT_FALSE(renwin::exists() && renwin::instance().isVisible());
+    EXPECT_TRUE(TestEnvironment::popups().positions().isEmpty());
+
+    QTest::mouseClick(panel().CurSndT, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(renwin::exists());
+    EXPECT_TRUE(renwin::instance().isVisible());
+    EXPECT_EQ(renwin::instance().Typex, QStringLiteral("ED"));
+    EXPECT_EQ(renwin::instance().EText->text(), QStringLiteral("Init Program"));
+    renwin::instance().PushButton1_Action(); // Cancel
     EXPECT_TRUE(sent().isEmpty());
+
+    // A category chosen from the menu goes into the edit buffer, which is sent.
+    const QString category = new_sup_module::PLIB->Cat_Label[3];
+    TestEnvironment::popups().choose({category});
+    QTest::mouseClick(panel().CurSndC, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->byteAt(117), 3);
+    const QList<QByteArray> out = sent();
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_TRUE(out.first().startsWith(QByteArray("\xF0\x01\x25\x03", 4)));
 }
 
 TEST_F(PanelInputTest, IndicesGraphsAndSectionsOutsideTheirRangesAreNoOps)
