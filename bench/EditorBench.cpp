@@ -64,7 +64,7 @@ EditX& shownEditor()
 
 // One resize of the window between two widths: the factor, both panels
 // placed and rescaled (every parameter control redrawn at its new size), and
-// the panels painted anew.
+// the repaint that follows, as the event loop delivers it.
 void BM_ResizeRescalesBothPanels(benchmark::State& state)
 {
     EditX& editor = shownEditor();
@@ -74,7 +74,8 @@ void BM_ResizeRescalesBothPanels(benchmark::State& state)
     int k = 0;
     for (auto _ : state) {
         editor.resize(widths[k ^= 1], editor.height());
-        editor.Content->repaint();
+        // The repaint the window system asks for after the resize.
+        QCoreApplication::processEvents();
     }
     editor.SwitchPanels();
 }
@@ -90,7 +91,7 @@ void BM_ResizeRescalesTheProgramPanel(benchmark::State& state)
     int k = 0;
     for (auto _ : state) {
         editor.resize(widths[k ^= 1], editor.height());
-        editor.Content->repaint();
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_ResizeRescalesTheProgramPanel)->Unit(benchmark::kMillisecond);
