@@ -272,10 +272,7 @@ void EditX::SpareZoomWindowsOnNextActivation()
 void EditX::TBar_BANK_Changed()
 {
     // The bank manager, in its program-bank view.
-    P_BANK& banks = P_BANK::instance();
-    banks.show();
-    banks.raise();
-    banks.activateWindow();
+    new_sup_module::Z08_SHOW_BANKS();
 }
 
 void EditX::TBar_SEQ_Changed()
