@@ -117,6 +117,11 @@ protected:
                 Declaration_Module::ZUV_PROG[b][p] = program;
             }
         EditX::instance().show();
+        // The window's activation comes through the event loop and asks the
+        // instrument for its edit buffer 100 ms later; let it settle here, so
+        // that no request of its own lands in the middle of a test's traffic.
+        if (QTest::qWaitForWindowActive(&EditX::instance()))
+            EditX::instance().Timer1->stop();
         TestEnvironment::dialogs().clear();
         TestEnvironment::popups().clear();
         TestEnvironment::webPages().clear();
