@@ -5,17 +5,13 @@
 // While it is shown (Win_FlashEA) every value shown on the editor's program
 // panel is shown here too; it hides when the editor becomes active again.
 
-#include <QWidget>
+#include "editor/ZoomWindow.h"
 
 class EditACon;
 
-class FlashEA : public QWidget {
+class FlashEA : public SingleZoomWindow<FlashEA> {
     Q_OBJECT
 public:
-    // The one window, created hidden on first reference.
-    static FlashEA& instance();
-    static bool exists();
-
     EditACon* EA = nullptr;
 
     // Cuts the window to section 1-10 and shows it; any other section does
@@ -24,14 +20,7 @@ public:
     // Marks the whole window for repainting.
     void reDraw(bool erase);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    friend class SingleZoomWindow<FlashEA>;
     FlashEA();
-    bool placed_ = false;
 };

@@ -1,32 +1,6 @@
 #include "globals/GlbDK.h"
 
-#include <QPointer>
-
-namespace {
-
-QPointer<GlbDK>& slot()
-{
-    static QPointer<GlbDK> window;
-    return window;
-}
-
-} // namespace
-
-GlbDK& GlbDK::instance()
-{
-    if (!slot() || slot()->Closed()) {
-        slot() = new GlbDK;
-        slot()->Event_Open();
-    }
-    return *slot();
-}
-
-bool GlbDK::exists()
-{
-    return slot() && !slot()->Closed();
-}
-
-GlbDK::GlbDK() : GlobalsWindow(form(), PGlobals_Module::TableDK()) {}
+GlbDK::GlbDK() : SingleGlobalsWindow(form(), PGlobals_Module::TableDK()) {}
 
 const GlobalsWindow::Form& GlbDK::form()
 {

@@ -3,18 +3,12 @@
 // 37): ten global parameters, and three hidden controls that only received
 // values set.
 
-#include "globals/GlobalsWindow.h"
+#include "globals/SingleGlobalsWindow.h"
 
-class GlbDK final : public GlobalsWindow {
+class GlbDK final : public SingleGlobalsWindow<GlbDK> {
     Q_OBJECT
-public:
-    // The one window: created, with its controls built afresh and the stored
-    // values shown, on the first reference after it was last closed.
-    static GlbDK& instance();
-    // Whether an instance is open.
-    static bool exists();
-
 private:
+    friend class SingleGlobalsWindow<GlbDK>;
     GlbDK();
     static const Form& form();
 };

@@ -1,32 +1,6 @@
 #include "globals/GlbKB.h"
 
-#include <QPointer>
-
-namespace {
-
-QPointer<GlbKB>& slot()
-{
-    static QPointer<GlbKB> window;
-    return window;
-}
-
-} // namespace
-
-GlbKB& GlbKB::instance()
-{
-    if (!slot() || slot()->Closed()) {
-        slot() = new GlbKB;
-        slot()->Event_Open();
-    }
-    return *slot();
-}
-
-bool GlbKB::exists()
-{
-    return slot() && !slot()->Closed();
-}
-
-GlbKB::GlbKB() : GlobalsWindow(form(), PGlobals_Module::TableKB()) {}
+GlbKB::GlbKB() : SingleGlobalsWindow(form(), PGlobals_Module::TableKB()) {}
 
 const GlobalsWindow::Form& GlbKB::form()
 {

@@ -3,18 +3,12 @@
 // 39): nineteen global parameters, a "Get" button, and a question before Local
 // Control is switched off.
 
-#include "globals/GlobalsWindow.h"
+#include "globals/SingleGlobalsWindow.h"
 
-class GlbKB final : public GlobalsWindow {
+class GlbKB final : public SingleGlobalsWindow<GlbKB> {
     Q_OBJECT
-public:
-    // The one window: created, with its controls built afresh and the stored
-    // values shown, on the first reference after it was last closed.
-    static GlbKB& instance();
-    // Whether an instance is open.
-    static bool exists();
-
 private:
+    friend class SingleGlobalsWindow<GlbKB>;
     GlbKB();
     static const Form& form();
 };

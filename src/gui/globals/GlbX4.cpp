@@ -1,32 +1,6 @@
 #include "globals/GlbX4.h"
 
-#include <QPointer>
-
-namespace {
-
-QPointer<GlbX4>& slot()
-{
-    static QPointer<GlbX4> window;
-    return window;
-}
-
-} // namespace
-
-GlbX4& GlbX4::instance()
-{
-    if (!slot() || slot()->Closed()) {
-        slot() = new GlbX4;
-        slot()->Event_Open();
-    }
-    return *slot();
-}
-
-bool GlbX4::exists()
-{
-    return slot() && !slot()->Closed();
-}
-
-GlbX4::GlbX4() : GlobalsWindow(form(), PGlobals_Module::TableX4()) {}
+GlbX4::GlbX4() : SingleGlobalsWindow(form(), PGlobals_Module::TableX4()) {}
 
 const GlobalsWindow::Form& GlbX4::form()
 {

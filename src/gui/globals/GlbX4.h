@@ -4,18 +4,12 @@
 // Arpeggiator Latch Mode, a Balance Tweak row outside the window's area and
 // four hidden ones.
 
-#include "globals/GlobalsWindow.h"
+#include "globals/SingleGlobalsWindow.h"
 
-class GlbX4 final : public GlobalsWindow {
+class GlbX4 final : public SingleGlobalsWindow<GlbX4> {
     Q_OBJECT
-public:
-    // The one window: created, with its controls built afresh and the stored
-    // values shown, on the first reference after it was last closed.
-    static GlbX4& instance();
-    // Whether an instance is open.
-    static bool exists();
-
 private:
+    friend class SingleGlobalsWindow<GlbX4>;
     GlbX4();
     static const Form& form();
 };
