@@ -3,13 +3,13 @@
 // screen, and one step dragged with the mouse until its NRPN has reached the
 // MIDI back end.
 
+#include "BenchOutput.h"
+
 #include "app/Declaration_Module.h"
 #include "editor/EditX.h"
-#include "midi/MIDI_OSX_Module.h"
 #include "params/KelVirCont.h"
 #include "params/ModuleNew.h"
 #include "params/New_Fun_Module.h"
-#include "platform/LoopbackMidiBackend.h"
 #include "program/Declaration_Module.h"
 #include "program/Declarations.h"
 #include "sequencer/SeqAE.h"
@@ -35,16 +35,7 @@ LoopbackMidiBackend& setUp()
     (*edit->Data)[102] = 1; // track 2 in note names
     Declaration_Module::EVL_EDIT = edit;
 
-    auto backend = std::make_unique<LoopbackMidiBackend>();
-    LoopbackMidiBackend& midi = *backend;
-    MidiBackend::setInstance(std::move(backend));
-    midi.addDestination(QStringLiteral("Synth"));
-    using namespace MIDI_OSX_Module;
-    client = std::make_unique<MidiClient>();
-    client->Init(QStringLiteral("CoreMIDI"));
-    for (int k = 0; k < client->NumberOfDestinations(); ++k)
-        if (auto d = client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
-            currentDest = d;
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
 
     EditX& editor = EditX::instance();
     editor.SQ->SetInitial();

@@ -21,10 +21,9 @@
 
 #include "params/ModuleNew.h"
 
-#include "editor/EditorView.h"
+#include "params/ChangeViews.h"
 #include "params/KelVirCont.h"
 #include "params/Module_GenSupport.h"
-#include "program/Declaration_Module.h"
 #include "program/MH_Program.h"
 #include "program/ProgramLayout.h"
 
@@ -34,6 +33,7 @@ namespace ModuleNew {
 
 namespace {
 
+using namespace ChangeViews;
 using ProgramLayout::Layout;
 
 struct Received {
@@ -48,17 +48,12 @@ constexpr Received kDesktop{ProgramLayout::Desktop, true, false};
 constexpr Received kKeyboard{ProgramLayout::Keyboard, false, true};
 
 constexpr long long IGNORED_DESKTOP_INDEX = 999;
-constexpr long long FIRST_STEP = MH_Program::SEQUENCE_OFFSET;
-constexpr long long LAST_STEP = FIRST_STEP + ProgramLayout::TRACKS * SequencerPanelView::STEPS - 1;
 
 // The byte holds 0 to 255: a larger value is stored as 255, not as its low
 // eight bits. An index outside the block writes nothing.
 void storeByte(long long index, long long value)
 {
-    MH_Program* edit = Declaration_Module::EVL_EDIT.get();
-    if (!edit || !edit->Data || index < 0 || index >= edit->Data->size())
-        return;
-    (*edit->Data)[int(index)] = char(std::clamp<long long>(value, 0, 255));
+    WriteEditByte(index, char(std::clamp<long long>(value, 0, 255)));
 }
 
 // Attack to release of an envelope: its point moves on both open program panels.
@@ -69,10 +64,7 @@ void envelopeGraphs(EditorView& editor, const Layout& layout, long long index, l
         const long long release = layout.envelopeStage(e, ProgramLayout::RELEASE);
         if (index < attack || index > release)
             continue;
-        const long long type = index - attack;
-        editor.EA().SetEnvelopeStage(e, type, value);
-        if (Win_FlashEA)
-            editor.ZoomEA().SetEnvelopeStage(e, type, value);
+        ShowEnvelopeStage(editor, e, index - attack, value);
         return;
     }
 }
@@ -102,25 +94,12 @@ void clockAndSequencer(EditorView* editor, const Received& model, long long inde
         onSequencerPanel(SequencerPanelView::SEQUENCER, value, false);
         if (!model.switchesOff)
             return;
-        if (value == 1) {
-            // The arpeggiator's control passes its 0 on as a change of its own.
-            if (editor)
-                editor->EA().Par_SetValue(layout.arpeggiatorSwitch, 0, true, true);
-            else
-                switchOffWithoutEditor(layout.arpeggiatorSwitch);
-            storeByte(layout.arpeggiatorSwitch, 0);
-        }
+        if (value == 1)
+            SwitchArpeggiatorOff(editor, layout, switchOffWithoutEditor);
         if (editor && Win_FlashSQ)
             editor->ZoomSQ().Par_SetValue(SequencerPanelView::SEQUENCER, value, false, true);
     } else if (index == layout.arpeggiatorSwitch && model.switchesOff && value == 1) {
-        // The sequencer panel's switch passes its 0 on as a change of its own.
-        if (editor)
-            editor->SQ().Par_SetValue(SequencerPanelView::SEQUENCER, 0, true, true);
-        else
-            switchOffWithoutEditor(layout.sequencer);
-        storeByte(layout.sequencer, 0);
-        if (editor && Win_FlashSQ)
-            editor->ZoomSQ().Par_SetValue(SequencerPanelView::SEQUENCER, 0, false, true);
+        SwitchSequencerOff(editor, layout, switchOffWithoutEditor);
     }
 }
 
@@ -140,19 +119,11 @@ void trackDestination(EditorView& editor, long long track, long long value)
     panel.RefreshSeq(track);
 }
 
+// Any panel control shows the value, whichever model's layout it belongs to.
 void defaultPath(EditorView* editor, long long index, long long value)
 {
-    if (editor) {
-        if (index >= 0 && index <= ProgramLayout::HIGHEST_PANEL_CONTROL) {
-            editor->EA().Par_SetValue(index, value, false, true);
-            if (Win_FlashEA)
-                editor->ZoomEA().Par_SetValue(index, value, false, true);
-        } else if (index >= FIRST_STEP && index <= LAST_STEP) {
-            editor->SQ().Seq_SetValue(index - FIRST_STEP, value, false, true);
-            if (Win_FlashSQ)
-                editor->ZoomSQ().Seq_SetValue(index - FIRST_STEP, value, false, true);
-        }
-    }
+    if (editor)
+        ShowValue(*editor, ProgramLayout::HIGHEST_PANEL_CONTROL, index, value);
     storeByte(index, value);
 }
 

@@ -173,14 +173,18 @@ long long KelVirCont::clamp(long long value) const
     return v;
 }
 
+void KelVirCont::holdValue(long long value)
+{
+    xValue = value;
+    if (CntType == KIND_KNOB)
+        KnobIndex = GetValueK(value);
+    else if (CntType == KIND_SLIDER)
+        MoveSlider(value);
+}
+
 void KelVirCont::setValue(long long value, bool send)
 {
-    const long long v = clamp(value);
-    xValue = v;
-    if (CntType == KIND_KNOB)
-        KnobIndex = GetValueK(v);
-    else if (CntType == KIND_SLIDER)
-        MoveSlider(v);
+    holdValue(clamp(value));
     // The caption and the change carry the value as given, not the clamped one.
     xCaption = CaptionModule::SndValDes(Param, value);
     Paint();
@@ -193,32 +197,20 @@ void KelVirCont::ValueChanged(long long value, const QString& caption)
     const long long v = clamp(value);
     if (v == xValue)
         return;
-    xValue = v;
-    if (CntType == KIND_KNOB)
-        KnobIndex = GetValueK(v);
-    else if (CntType == KIND_SLIDER)
-        MoveSlider(v);
+    holdValue(v);
     xCaption = caption;
     PaintCnt();
 }
 
 void KelVirCont::ValueChanging(long long value, const QString& caption)
 {
-    const long long v = clamp(value);
-    xValue = v;
-    if (CntType == KIND_KNOB)
-        KnobIndex = GetValueK(v);
-    else if (CntType == KIND_SLIDER)
-        MoveSlider(v);
+    holdValue(clamp(value));
     xCaption = caption;
 }
 
 void KelVirCont::Send_Change()
 {
-    if (chValue > Max)
-        chValue = Max;
-    if (chValue < Min)
-        chValue = Min;
+    chValue = clamp(chValue);
     if (chValue != xValue) {
         CallType = Request::ValueSent;
         ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, xIndex, Param, NRPN, chValue, true);

@@ -113,4 +113,6 @@ public:
 private:
     void toggle();
     long long clamp(long long value) const;
+    // Holds a value already in range, the knob's picture or the slider's thumb following it.
+    void holdValue(long long value);
 };

@@ -1,7 +1,7 @@
 #include "params/New_Fun_Module.h"
 
+#include "params/ForSelectedModel.h"
 #include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
 #include "params/Module_GenSupport.h"
 
 namespace New_Fun_Module {
@@ -31,17 +31,7 @@ void Construct_MH()
         ParV[i] = std::make_unique<KelVirCont>();
     ++Module_GenSupport::TableVersion;
 
-    switch (ModuleNew::ZUVOV_MODEL) {
-    case ModuleNew::MODEL_DESKTOP:
-        SetParametersDK();
-        break;
-    case ModuleNew::MODEL_KEYBOARD:
-    case ModuleNew::MODEL_X4:
-        SetParametersKB();
-        break;
-    default:
-        break;
-    }
+    ModuleNew::ForSelectedModel(SetParametersDK, SetParametersKB);
 
     // Sequencer steps: track 1 reaches 127, tracks 2-4 reach 126.
     for (int t = 1; t <= 4; ++t)

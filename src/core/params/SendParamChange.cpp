@@ -1,13 +1,11 @@
 #include "params/ModuleNew.h"
 
-#include "editor/EditorView.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
+#include "params/ChangeViews.h"
 #include "params/KelVirCont.h"
 #include "params/Module_GenSupport.h"
 #include "program/CaptionModule.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
 #include "program/ProgramLayout.h"
 
 #include <array>
@@ -24,6 +22,7 @@ namespace ModuleNew {
 
 namespace {
 
+using namespace ChangeViews;
 using ProgramLayout::Layout;
 using LinkRoutine = void (*)(long long, long long, long long, long long, bool);
 
@@ -43,10 +42,6 @@ constexpr long long MENU_NOTE = 111;
 constexpr long long MENU_CLOCK = 999;
 // The Desktop's common destination list, which adds nothing at its end.
 constexpr long long MENU_COMMON_DESTINATION = 40;
-
-// The sequencer steps' parameter indices, track after track.
-constexpr long long FIRST_STEP = MH_Program::SEQUENCE_OFFSET;
-constexpr long long LAST_STEP = FIRST_STEP + ProgramLayout::TRACKS * SequencerPanelView::STEPS - 1;
 
 struct EnvelopeStage {
     int envelope; // 0 filter, 1 VCA, 2 envelope 3
@@ -80,13 +75,6 @@ bool isPitchDestination(long long value)
     return value == 1 || value == 2 || value == 3;
 }
 
-void setEditByte(long long index, long long value)
-{
-    const ProgramRef& edit = Declaration_Module::EVL_EDIT;
-    if (edit && edit->Data && index >= 0 && index < edit->Data->size())
-        (*edit->Data)[int(index)] = char(value);
-}
-
 // The value the user picks for the menu id, or a negative number when the
 // menu is closed without a choice.
 long long popUpValue(const Layout& layout, long long menuId, long long highest)
@@ -100,15 +88,6 @@ long long popUpValue(const Layout& layout, long long menuId, long long highest)
     if (menuId == MENU_CLOCK)
         return CaptionModule::ClockMenu(0, 0);
     return CaptionModule::ParameterMenus(0, 0, menuId, highest);
-}
-
-// The graph of an attack, decay, sustain or release stage follows the value.
-void envelopeGraphs(EditorView& editor, const EnvelopeStage& es, long long value)
-{
-    const long long type = es.stage - ProgramLayout::ATTACK;
-    editor.EA().SetEnvelopeStage(es.envelope, type, value);
-    if (Win_FlashEA)
-        editor.ZoomEA().SetEnvelopeStage(es.envelope, type, value);
 }
 
 // The sequencer panels' own control of a clock or sequencer setting.
@@ -139,6 +118,7 @@ void clockAndSequencerSettings(const Model& model, long long index, long long va
 {
     const Layout& layout = model.layout;
     EditorView* editor = EditorView::Installed();
+    auto withoutEditor = [&model](long long sw) { switchOffWithoutEditor(model, sw); };
     if (index == layout.tempo) {
         mirrorOnSequencerPanels(SequencerPanelView::TEMPO, value);
     } else if (index == layout.clockDivide) {
@@ -149,23 +129,11 @@ void clockAndSequencerSettings(const Model& model, long long index, long long va
         // The arpeggiator and the sequencer are never on together: switching
         // the arpeggiator on first switches the sequencer off, as a change of
         // its own that the instrument receives first.
-        if (value == 1) {
-            if (editor)
-                editor->SQ().Par_SetValue(SequencerPanelView::SEQUENCER, 0, true, true);
-            else
-                switchOffWithoutEditor(model, layout.sequencer);
-            setEditByte(layout.sequencer, 0);
-            if (editor && Win_FlashSQ)
-                editor->ZoomSQ().Par_SetValue(SequencerPanelView::SEQUENCER, 0, false, true);
-        }
+        if (value == 1)
+            SwitchSequencerOff(editor, layout, withoutEditor);
     } else if (index == layout.sequencer) {
-        if (value == 1) {
-            if (editor)
-                editor->EA().Par_SetValue(layout.arpeggiatorSwitch, 0, true, true);
-            else
-                switchOffWithoutEditor(model, layout.arpeggiatorSwitch);
-            setEditByte(layout.arpeggiatorSwitch, 0);
-        }
+        if (value == 1)
+            SwitchArpeggiatorOff(editor, layout, withoutEditor);
         mirrorOnSequencerPanels(SequencerPanelView::SEQUENCER, value);
     }
     // The arpeggiator mode has no control on the sequencer panels.
@@ -202,18 +170,9 @@ void trackDestination(long long track, long long value)
 
 void commonPath(const Layout& layout, long long index, long long nrpn, long long value)
 {
-    if (EditorView* editor = EditorView::Installed()) {
-        if (index <= layout.lastPanelControl) {
-            editor->EA().Par_SetValue(index, value, false, true);
-            if (Win_FlashEA)
-                editor->ZoomEA().Par_SetValue(index, value, false, true);
-        } else if (index >= FIRST_STEP && index <= LAST_STEP) {
-            editor->SQ().Seq_SetValue(index - FIRST_STEP, value, false, true);
-            if (Win_FlashSQ)
-                editor->ZoomSQ().Seq_SetValue(index - FIRST_STEP, value, false, true);
-        }
-    }
-    setEditByte(index, value);
+    if (EditorView* editor = EditorView::Installed())
+        ShowValue(*editor, layout.lastPanelControl, index, value);
+    WriteEditByte(index, char(value));
     if (!Declarations::GONOT)
         MIDI_Module::Send_NRPN(nrpn, value);
 }
@@ -252,8 +211,9 @@ void change(const Model& model, ChangeKind kind, long long index, long long menu
             return;
         }
         EditorView* editor = EditorView::Installed();
+        // The graph of an attack, decay, sustain or release stage follows the value.
         if (editor && es->stage >= ProgramLayout::ATTACK)
-            envelopeGraphs(*editor, *es, value);
+            ShowEnvelopeStage(*editor, es->envelope, es->stage - ProgramLayout::ATTACK, value);
     } else if (layout.isClockOrSequencerSetting(index)) {
         clockAndSequencerSettings(model, index, value);
     } else if (index >= layout.destination(0) && index <= layout.destination(ProgramLayout::TRACKS - 1)) {

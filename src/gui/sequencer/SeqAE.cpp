@@ -7,6 +7,7 @@
 #include "editor/EditX.h"
 #include "editor/FlashSQ.h"
 #include "midi/Program_Module.h"
+#include "params/ForSelectedModel.h"
 #include "params/ModuleNew.h"
 #include "platform/PopupMenus.h"
 #include "program/ProgramLayout.h"
@@ -188,17 +189,7 @@ void SeqAE::SetInitial()
 {
     for (auto& c : ParS)
         c = std::make_unique<KelVirCont>();
-    switch (ModuleNew::ZUVOV_MODEL) {
-    case ModuleNew::MODEL_DESKTOP:
-        SetParametersDK();
-        break;
-    case ModuleNew::MODEL_KEYBOARD:
-    case ModuleNew::MODEL_X4:
-        SetParametersKB();
-        break;
-    default:
-        break;
-    }
+    ModuleNew::ForSelectedModel([this] { SetParametersDK(); }, [this] { SetParametersKB(); });
     // New controls on a panel already scaled take its scale.
     if (ScaleWN != 1.0f)
         for (auto& c : ParS)

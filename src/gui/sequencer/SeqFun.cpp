@@ -80,7 +80,7 @@ QSlider* slider(QWidget* parent, int x, int y, int min, int max, int value)
 // ---- The lists ------------------------------------------------------------------
 
 SeqFunList::SeqFunList(QWidget* parent)
-    : ListBox(parent)
+    : SeqListBox(parent, {kCell, kGrid, 0xFFFFFF, false})
 {
     SetDefaultRowHeight(14);
     SetScrollBarVertical(false);
@@ -89,32 +89,10 @@ SeqFunList::SeqFunList(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-bool SeqFunList::Event_CellBackgroundPaint(Cell& g, long long, long long)
-{
-    g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(kCell));
-    QPen dotted(QColor::fromRgb(kGrid), 1, Qt::DotLine);
-    g.g.setPen(dotted);
-    g.g.drawLine(0, g.Height - 1, g.Width, g.Height - 1);
-    return false; // the selected row still gets the list's highlight
-}
-
-bool SeqFunList::Event_CellTextPaint(Cell& g, long long row, long long, long long, long long)
-{
-    g.g.setPen(QColor::fromRgb(row == ListIndex() ? 0x000000 : 0xFFFFFF));
-    return false;
-}
-
 void SeqFunList::mousePressEvent(QMouseEvent* event)
 {
-    const long long h = DefaultRowHeight();
-    long long row = -1;
-    if (h > 0) {
-        row = ScrollPosition() + static_cast<long long>(event->position().y()) / h;
-        if (row >= RowCount())
-            row = -1;
-    }
     if (onClick)
-        onClick(row);
+        onClick(RowAt(event->position().y()));
     ListBox::mousePressEvent(event);
 }
 

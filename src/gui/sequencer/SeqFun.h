@@ -9,7 +9,7 @@
 
 #include "sequencer/Seq_Module.h"
 
-#include "controls/ListBox.h"
+#include "sequencer/SeqListBox.h"
 
 #include <QWidget>
 #include <array>
@@ -24,15 +24,13 @@ class QSlider;
 // A list of the window: 0x3D3D3D cells, white text, black on the selected
 // row, dotted lines between rows. A click reaches onClick with its row (-1
 // below the rows) before the list selects the row.
-class SeqFunList : public ListBox {
+class SeqFunList : public SeqListBox {
     Q_OBJECT
 public:
     explicit SeqFunList(QWidget* parent = nullptr);
     std::function<void(long long row)> onClick;
 
 protected:
-    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
-    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
     void mousePressEvent(QMouseEvent* event) override;
 };
 

@@ -86,7 +86,7 @@ private:
 // ---- The list ---------------------------------------------------------------------
 
 SeqlibList::SeqlibList(QWidget* parent)
-    : ListBox(parent)
+    : SeqListBox(parent, {kCell, kGrid, 0x00FFFF, true})
 {
     SetColumnCount(3);
     SetColumnWidths(QStringLiteral("35,,40"));
@@ -105,30 +105,9 @@ long long SeqlibList::ColumnAt(long long x) const
     return -1;
 }
 
-bool SeqlibList::Event_CellBackgroundPaint(Cell& g, long long, long long)
-{
-    g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(kCell));
-    g.g.setPen(QPen(QColor::fromRgb(kGrid), 1, Qt::DotLine));
-    g.g.drawLine(0, g.Height - 1, g.Width, g.Height - 1);
-    g.g.drawLine(g.Width - 1, 0, g.Width - 1, g.Height);
-    return false; // the selected row still gets the list's highlight
-}
-
-bool SeqlibList::Event_CellTextPaint(Cell& g, long long row, long long, long long, long long)
-{
-    g.g.setPen(QColor::fromRgb(row == ListIndex() ? 0x000000 : 0x00FFFF));
-    return false;
-}
-
 void SeqlibList::mousePressEvent(QMouseEvent* event)
 {
-    const long long h = DefaultRowHeight();
-    long long row = -1;
-    if (h > 0) {
-        row = ScrollPosition() + static_cast<long long>(event->position().y()) / h;
-        if (row >= RowCount())
-            row = -1;
-    }
+    const long long row = RowAt(event->position().y());
     const long long column = ColumnAt(static_cast<long long>(event->position().x()));
     if (onCellClick)
         onCellClick(row, column);

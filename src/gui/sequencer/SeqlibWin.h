@@ -6,7 +6,7 @@
 // template's 64 steps to the editor's sequencer, each one sent. Its close
 // button hides it; the templates stay for the run.
 
-#include "controls/ListBox.h"
+#include "sequencer/SeqListBox.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -18,7 +18,7 @@ class QPushButton;
 // 0x282828 with dotted lines, black on the selected row. A click reaches
 // onCellClick with its row (-1 below the rows) and column before the list
 // selects the row.
-class SeqlibList : public ListBox {
+class SeqlibList : public SeqListBox {
     Q_OBJECT
 public:
     explicit SeqlibList(QWidget* parent = nullptr);
@@ -27,8 +27,6 @@ public:
     long long ColumnAt(long long x) const;
 
 protected:
-    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
-    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
     void mousePressEvent(QMouseEvent* event) override;
 };
 
