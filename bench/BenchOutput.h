@@ -5,6 +5,8 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/LoopbackMidiBackend.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 inline LoopbackMidiBackend& connectLoopbackOutput()
@@ -22,4 +24,12 @@ inline LoopbackMidiBackend& connectLoopbackOutput()
         if (auto d = client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
             currentDest = d;
     return midi;
+}
+
+// Lets what was handed to the output go out, its gaps included: a packet sent
+// while a gap runs would wait for a timer that a benchmark loop never serves.
+inline void waitForOutputIdle()
+{
+    while (!MIDI_OSX_Module::OutputIdle())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }

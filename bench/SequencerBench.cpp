@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,6 +44,11 @@ LoopbackMidiBackend& setUp()
     editor.show();
     edit->Display();
     QCoreApplication::processEvents();
+    // A second run finds the editor active since the first: its request for
+    // the edit buffer may have gone out, and the NRPNs must not wait behind
+    // that request's gap.
+    editor.Timer1->stop();
+    waitForOutputIdle();
     return midi;
 }
 
@@ -99,7 +105,8 @@ void BM_StepDragToNrpnBytes(benchmark::State& state)
         if (midi.sent().size() != 4)
             ++missing;
     }
-    state.counters["missing"] = double(missing);
+    if (missing > 0)
+        state.SkipWithError("a drag step did not send its NRPN");
 }
 BENCHMARK(BM_StepDragToNrpnBytes)->Unit(benchmark::kMicrosecond);
 
