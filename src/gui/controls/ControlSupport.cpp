@@ -49,6 +49,20 @@ void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture)
         g.drawImage(at, picture);
 }
 
+bool MovePosition(long long& value, long long position, long long max)
+{
+    if (position == value)
+        return false;
+    if (position < 0)
+        position = 0;
+    if (position > max)
+        position = max;
+    if (position == value)
+        return false;
+    value = position;
+    return true;
+}
+
 bool LeftOrContextual(const QMouseEvent& event)
 {
     return event.button() == Qt::LeftButton || event.button() == Qt::RightButton;

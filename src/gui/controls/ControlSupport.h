@@ -33,6 +33,11 @@ QImage NewPicture(long long width, long long height);
 // Draws a picture unless it is missing.
 void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture);
 
+// Moves a scroll position to the place asked, held in 0..max. False, with the
+// position left as it is, when the place asked is the present one or becomes
+// it once held in range.
+bool MovePosition(long long& value, long long position, long long max);
+
 // Whether a press is with the left or the contextual (right) button.
 bool LeftOrContextual(const QMouseEvent& event);
 

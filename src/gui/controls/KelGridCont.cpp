@@ -262,15 +262,8 @@ void KelGridCont::Action()
 
 void KelGridCont::SetPosition(long long position)
 {
-    if (position == Value)
+    if (!ControlSupport::MovePosition(Value, position, Max))
         return;
-    if (position < 0)
-        position = 0;
-    if (position > Max)
-        position = Max;
-    if (position == Value)
-        return;
-    Value = position;
     SetMax();
     TopIndex = Value;
     Action();

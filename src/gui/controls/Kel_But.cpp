@@ -165,10 +165,8 @@ void Kel_But::reDraw(bool)
 
 void Kel_But::paintEvent(QPaintEvent*)
 {
-    if (BUFF.isNull())
-        return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), BUFF);
+    ControlSupport::DrawPicture(p, QPointF(0, 0), BUFF);
 }
 
 void Kel_But::mousePressEvent(QMouseEvent* event)

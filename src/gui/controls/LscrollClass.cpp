@@ -39,15 +39,8 @@ long long LscrollClass::CalculateTop() const
 
 void LscrollClass::SetPosition(long long position, bool redraw)
 {
-    if (position == Value)
+    if (!ControlSupport::MovePosition(Value, position, Max))
         return;
-    if (position < 0)
-        position = 0;
-    if (position > Max)
-        position = Max;
-    if (position == Value)
-        return;
-    Value = position;
     if (redraw)
         reDraw(false);
     emit Changed();
