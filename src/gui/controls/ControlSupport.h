@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers shared by the drawn controls: their text font, the integer
-// truncation of the single-precision layout formulas, the wheel's notches and
-// the press that a push control holds.
+// truncation of the single-precision layout formulas, their pictures, the
+// clamp of a scroll position, the wheel's notches and the press that a push
+// control holds.
 
 #include <QFont>
 #include <QImage>
