@@ -2,21 +2,12 @@
 
 #include "app/BundleItems.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
 ArrowButton::ArrowButton(QWidget* parent)
-    : QWidget(parent)
+    : PushControl(parent)
 {
-}
-
-void ArrowButton::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void ArrowButton::paintEvent(QPaintEvent*)
@@ -36,28 +27,10 @@ void ArrowButton::paintEvent(QPaintEvent*)
     g.drawImage(QPointF((width() - 28) / 2.0, (height() - 31) / 2.0), arrow);
 }
 
-void ArrowButton::mousePressEvent(QMouseEvent* event)
+void ArrowButton::Released(const QPointF& position)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    pressed_ = true;
-    Arbdowm = true;
-    reDraw(false);
-}
-
-void ArrowButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
-}
-
-void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    Arbdowm = false;
-    const double x = event->position().x();
-    const double y = event->position().y();
+    const double x = position.x();
+    const double y = position.y();
     if (x > 0 && x < width() && y > 0 && y < height())
         emit Action(this);
     reDraw(false);

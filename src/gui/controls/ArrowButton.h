@@ -3,9 +3,9 @@
 // with a one-pixel frame. The face turns lighter while the mouse button is
 // held on it; releasing inside raises Action.
 
-#include <QWidget>
+#include "controls/PushControl.h"
 
-class ArrowButton : public QWidget {
+class ArrowButton : public PushControl {
     Q_OBJECT
 public:
     explicit ArrowButton(QWidget* parent = nullptr);
@@ -20,17 +20,12 @@ public:
     // 0: left arrow, 1: right arrow, any other value: no arrow.
     long long Facing = 0;
 
-    void reDraw(bool erase);
-
 signals:
     void Action(ArrowButton* control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
+    void SetHeld(bool held) override { Arbdowm = held; }
+    // A release strictly inside raises Action; then the button repaints.
+    void Released(const QPointF& position) override;
 };

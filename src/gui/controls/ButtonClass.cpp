@@ -3,7 +3,6 @@
 #include "app/BundleItems.h"
 #include "controls/ControlSupport.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -13,7 +12,7 @@ constexpr QRgb FALLBACK_DOWN = 0xFF2A303C;
 } // namespace
 
 ButtonClass::ButtonClass(QWidget* parent)
-    : QWidget(parent)
+    : PushControl(parent)
 {
 }
 
@@ -27,14 +26,6 @@ void ButtonClass::SetValue(bool value)
 {
     mValue = value;
     reDraw(false);
-}
-
-void ButtonClass::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void ButtonClass::face(QPainter& g, const QImage& picture, QRgb colour, double charWidth, double baseline,
@@ -72,29 +63,11 @@ void ButtonClass::paintEvent(QPaintEvent*)
         PicUp(g);
 }
 
-void ButtonClass::mousePressEvent(QMouseEvent* event)
+void ButtonClass::Released(const QPointF& position)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    pressed_ = true;
-    dValue = true;
     reDraw(false);
-}
-
-void ButtonClass::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
-}
-
-void ButtonClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    dValue = false;
-    reDraw(false);
-    const double x = event->position().x();
-    const double y = event->position().y();
+    const double x = position.x();
+    const double y = position.y();
     if (x >= 0 && x <= width() && y >= 0 && y <= height())
         emit Click(this);
 }

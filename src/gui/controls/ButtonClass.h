@@ -4,11 +4,12 @@
 // button is held on it (dValue) or while its host latches it down (mValue),
 // and raises Click when the mouse button is released over it.
 
+#include "controls/PushControl.h"
+
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
-class ButtonClass : public QWidget {
+class ButtonClass : public PushControl {
     Q_OBJECT
 public:
     explicit ButtonClass(QWidget* parent = nullptr);
@@ -39,7 +40,6 @@ public:
     void setCaption(const QString& text);
     // Latches the button down (true) or releases it; raises nothing.
     void SetValue(bool value);
-    void reDraw(bool erase);
     void PicUp(QPainter& g);
     void PicDn(QPainter& g);
 
@@ -48,11 +48,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void SetHeld(bool held) override { dValue = held; }
+    // Repaints; a release inside or on the edges raises Click.
+    void Released(const QPointF& position) override;
 
 private:
     void face(QPainter& g, const QImage& picture, QRgb colour, double charWidth, double baseline, bool down);
-    bool pressed_ = false;
 };

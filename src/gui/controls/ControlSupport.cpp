@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -46,6 +47,45 @@ void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture)
 {
     if (!picture.isNull())
         g.drawImage(at, picture);
+}
+
+bool MovePosition(long long& value, long long position, long long max)
+{
+    if (position == value)
+        return false;
+    if (position < 0)
+        position = 0;
+    if (position > max)
+        position = max;
+    if (position == value)
+        return false;
+    value = position;
+    return true;
+}
+
+bool LeftOrContextual(const QMouseEvent& event)
+{
+    return event.button() == Qt::LeftButton || event.button() == Qt::RightButton;
+}
+
+bool HeldPress::press(QMouseEvent& event)
+{
+    if (buttons_ == Buttons::Left && event.button() != Qt::LeftButton) {
+        event.ignore();
+        return false;
+    }
+    if (buttons_ == Buttons::LeftOrContextual && !LeftOrContextual(event))
+        return false;
+    held_ = true;
+    return true;
+}
+
+bool HeldPress::release(const QMouseEvent& event)
+{
+    if (!held_ || (buttons_ == Buttons::Left && event.button() != Qt::LeftButton))
+        return false;
+    held_ = false;
+    return true;
 }
 
 int WheelNotches::add(const QWheelEvent& event)

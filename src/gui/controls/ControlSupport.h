@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers shared by the drawn controls: their text font, the integer
-// truncation of the single-precision layout formulas, the wheel's notches and
-// the open event.
+// truncation of the single-precision layout formulas, their pictures, the
+// clamp of a scroll position, the wheel's notches and the press that a push
+// control holds.
 
 #include <QFont>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QString>
 
 class QWidget;
+class QMouseEvent;
 class QWheelEvent;
 
 namespace ControlSupport {
@@ -31,6 +33,34 @@ QImage NewPicture(long long width, long long height);
 
 // Draws a picture unless it is missing.
 void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture);
+
+// Moves a scroll position to the place asked, held in 0..max. False, with the
+// position left as it is, when the place asked is the present one or becomes
+// it once held in range.
+bool MovePosition(long long& value, long long position, long long max);
+
+// Whether a press is with the left or the contextual (right) button.
+bool LeftOrContextual(const QMouseEvent& event);
+
+// The press that a push control holds from a press on it until the release.
+// A left-button control leaves a press with another button to its host (the
+// event is ignored) and only the left button's release ends its hold; a
+// left-or-contextual control takes a press with either, and any release ends
+// its hold.
+class HeldPress {
+public:
+    enum class Buttons { Left, LeftOrContextual };
+    explicit HeldPress(Buttons buttons) : buttons_(buttons) {}
+
+    // Whether the press holds the control from now on.
+    bool press(QMouseEvent& event);
+    // Whether the release ends a hold.
+    bool release(const QMouseEvent& event);
+
+private:
+    Buttons buttons_;
+    bool held_ = false;
+};
 
 // Turns wheel movements into notches of 120 units: small touchpad movements
 // add up until they make a notch. Steps follow the documents' sign: a positive

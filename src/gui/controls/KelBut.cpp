@@ -209,20 +209,16 @@ void KelBut::paintPictures(QPainter& g, int w, int h, long long centre)
 
 void KelBut::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (!press_.press(*event))
         return;
-    }
-    pressed_ = true;
     Down = true;
     reDraw(false);
 }
 
 void KelBut::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressed_ || event->button() != Qt::LeftButton)
+    if (!press_.release(*event))
         return;
-    pressed_ = false;
     Down = false;
     reDraw(false);
     const QPoint pos = event->position().toPoint();

@@ -8,6 +8,8 @@
 // has none. Value, the on state that only the flat look shows, is the host's:
 // a click never changes it.
 
+#include "controls/ControlSupport.h"
+
 #include <QRgb>
 #include <QString>
 #include <QWidget>
@@ -80,5 +82,5 @@ private:
     void paintPictures(QPainter& g, int w, int h, long long centre);
 
     bool opened_ = false;
-    bool pressed_ = false; // this button took the press now held
+    ControlSupport::HeldPress press_{ControlSupport::HeldPress::Buttons::Left};
 };

@@ -61,21 +61,12 @@ int lastColumn(long long cols)
 } // namespace
 
 KelGridCont::KelGridCont(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
     // Presses give the focus themselves (not a double click's second press).
     setFocusPolicy(Qt::NoFocus);
     // Movements without a button tell the wheel where the pointer is.
     setMouseTracking(true);
-}
-
-bool KelGridCont::event(QEvent* e)
-{
-    if (e->type() == QEvent::Polish && !opened_) {
-        opened_ = true;
-        Event_Open();
-    }
-    return QWidget::event(e);
 }
 
 void KelGridCont::Event_Open()
@@ -261,14 +252,6 @@ void KelGridCont::paintEvent(QPaintEvent*)
     RePaint(g);
 }
 
-void KelGridCont::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
-}
-
 void KelGridCont::Action()
 {
     reDraw(false);
@@ -279,15 +262,8 @@ void KelGridCont::Action()
 
 void KelGridCont::SetPosition(long long position)
 {
-    if (position == Value)
+    if (!ControlSupport::MovePosition(Value, position, Max))
         return;
-    if (position < 0)
-        position = 0;
-    if (position > Max)
-        position = Max;
-    if (position == Value)
-        return;
-    Value = position;
     SetMax();
     TopIndex = Value;
     Action();
@@ -508,13 +484,6 @@ void KelGridCont::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     pressTaken_ = Event_MouseDown(p.x(), p.y(), event->button() == Qt::RightButton,
                                   exchangeModifier(event->modifiers()));
-}
-
-// Double clicks are told by the application's own test, so the window
-// system's second press is an ordinary press.
-void KelGridCont::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
 }
 
 void KelGridCont::mouseMoveEvent(QMouseEvent* event)

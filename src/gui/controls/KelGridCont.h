@@ -14,13 +14,13 @@
 // the 4 pixels between are never painted.
 
 #include <QImage>
-#include <QWidget>
 #include <array>
 #include <functional>
 
 #include "controls/ControlSupport.h"
+#include "controls/DrawnControl.h"
 
-class KelGridCont : public QWidget {
+class KelGridCont : public DrawnControl {
     Q_OBJECT
 public:
     explicit KelGridCont(QWidget* parent = nullptr);
@@ -72,7 +72,6 @@ public:
     void Make_LIst();
     void SetMax();
     long long CalculateTop() const;
-    void reDraw(bool erase);
     void Action();
 
     // Scrolling and selection.
@@ -96,10 +95,10 @@ signals:
     void mouse_DoubleClick();
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Double clicks are told by the application's own test, so the window
+    // system's second press comes here as an ordinary press.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -109,7 +108,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void Event_Open();
+    void Event_Open() override;
     bool Event_MouseDown(long long x, long long y, bool contextual, bool modifier);
     void Event_MouseDrag(long long x, long long y);
     void Event_MouseUp(long long x, long long y);
@@ -130,7 +129,6 @@ private:
     // range is empty.
     float thumbStep() const;
 
-    bool opened_ = false;
     bool pressTaken_ = false;
     ControlSupport::WheelNotches wheel_;
 };

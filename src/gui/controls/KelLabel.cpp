@@ -1,5 +1,6 @@
 #include "controls/KelLabel.h"
 
+#include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
 #include "controls/FittedText.h"
 #include "params/ModuleNew.h"
@@ -60,10 +61,8 @@ void KelLabel::reDraw(bool)
 
 void KelLabel::paintEvent(QPaintEvent*)
 {
-    if (PPP.isNull())
-        return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), PPP);
+    ControlSupport::DrawPicture(p, QPointF(0, 0), PPP);
 }
 
 void KelLabel::mousePressEvent(QMouseEvent* event)

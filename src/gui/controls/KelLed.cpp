@@ -112,20 +112,16 @@ void KelLed::paintEvent(QPaintEvent*)
 
 void KelLed::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (!press_.press(*event))
         return;
-    }
-    pressed_ = true;
     Down = true;
     reDraw(false);
 }
 
 void KelLed::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressed_ || event->button() != Qt::LeftButton)
+    if (!press_.release(*event))
         return;
-    pressed_ = false;
     Down = false;
     const QPoint pos = event->position().toPoint();
     if (0 < pos.x() && pos.x() < width() && 0 < pos.y() && pos.y() < height()) {

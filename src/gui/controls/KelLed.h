@@ -5,6 +5,8 @@
 // size, remade whenever the size changes (the panel zooms it), and copies that
 // picture to the screen.
 
+#include "controls/ControlSupport.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -49,5 +51,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ControlSupport::HeldPress press_{ControlSupport::HeldPress::Buttons::Left};
 };

@@ -165,35 +165,29 @@ void Kel_But::reDraw(bool)
 
 void Kel_But::paintEvent(QPaintEvent*)
 {
-    if (BUFF.isNull())
-        return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), BUFF);
+    ControlSupport::DrawPicture(p, QPointF(0, 0), BUFF);
 }
 
 void Kel_But::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const QPoint pos = event->position().toPoint();
-    if (MenuItemsCount > 0) {
+    if (event->button() == Qt::LeftButton && MenuItemsCount > 0) {
         // A menu button: no pressed look, no release, no Changed.
+        const QPoint pos = event->position().toPoint();
         emit MenuStatus();
         PopUp_Menu(pos.x(), pos.y());
         return;
     }
-    pressed_ = true;
+    if (!press_.press(*event))
+        return;
     Down = true;
     PaintBUFF(true);
 }
 
 void Kel_But::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressed_ || event->button() != Qt::LeftButton)
+    if (!press_.release(*event))
         return;
-    pressed_ = false;
     Down = false;
     PaintBUFF(true);
     const QPoint pos = event->position().toPoint();

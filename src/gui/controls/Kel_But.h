@@ -5,6 +5,8 @@
 // A release over it raises Changed. Once menu items have been added, a press
 // opens its own pop-up menu instead and raises PopMenu with the chosen item.
 
+#include "controls/ControlSupport.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -78,7 +80,7 @@ protected:
 
 private:
     bool opened_ = false;
-    bool pressed_ = false;
+    ControlSupport::HeldPress press_{ControlSupport::HeldPress::Buttons::Left};
     // The bold setting the last rendering left on BUFF's drawing context; the
     // next caption width is measured with it.
     bool bghBold_ = false;

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 LedCheckClass::LedCheckClass(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
 }
 
@@ -15,14 +15,6 @@ void LedCheckClass::SetValue(bool value)
 {
     Value = value;
     reDraw(false);
-}
-
-void LedCheckClass::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void LedCheckClass::paintEvent(QPaintEvent*)
@@ -33,14 +25,8 @@ void LedCheckClass::paintEvent(QPaintEvent*)
 
 void LedCheckClass::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+    if (!ControlSupport::LeftOrContextual(*event))
         return;
     SetValue(!Value);
     emit Clicked(this);
-}
-
-// A quick second press toggles again, like any press.
-void LedCheckClass::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
 }

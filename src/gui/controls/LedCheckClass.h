@@ -1,10 +1,11 @@
 #pragma once
 // An on/off LED that toggles at each press and tells its host (Clicked).
-// The toggle happens at the press; the release does not matter.
+// The toggle happens at the press; the release does not matter, and a quick
+// second press toggles again, like any press.
 
-#include <QWidget>
+#include "controls/DrawnControl.h"
 
-class LedCheckClass : public QWidget {
+class LedCheckClass : public DrawnControl {
     Q_OBJECT
 public:
     explicit LedCheckClass(QWidget* parent = nullptr);
@@ -15,7 +16,6 @@ public:
 
     // Stores the value and repaints; raises nothing.
     void SetValue(bool value);
-    void reDraw(bool erase);
 
 signals:
     void Clicked(LedCheckClass* control);
@@ -23,5 +23,4 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

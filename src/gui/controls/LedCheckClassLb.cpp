@@ -8,31 +8,19 @@
 #include <QPainter>
 
 LedCheckClassLb::LedCheckClassLb(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
 }
 
-bool LedCheckClassLb::event(QEvent* e)
+void LedCheckClassLb::Event_Open()
 {
-    if (e->type() == QEvent::Polish && !opened_) {
-        opened_ = true;
-        emit OpenMe(this);
-    }
-    return QWidget::event(e);
+    emit OpenMe(this);
 }
 
 void LedCheckClassLb::SetValue(bool value)
 {
     Value = value;
     reDraw(false);
-}
-
-void LedCheckClassLb::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void LedCheckClassLb::PaintMe(QPainter& g)
@@ -59,13 +47,8 @@ void LedCheckClassLb::paintEvent(QPaintEvent*)
 
 void LedCheckClassLb::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+    if (!ControlSupport::LeftOrContextual(*event))
         return;
     SetValue(!Value);
     emit Clicked(this);
-}
-
-void LedCheckClassLb::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
 }

@@ -4,11 +4,12 @@
 // host (Clicked); tells its host when it opens (OpenMe), before it is first
 // painted.
 
+#include "controls/DrawnControl.h"
+
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
-class LedCheckClassLb : public QWidget {
+class LedCheckClassLb : public DrawnControl {
     Q_OBJECT
 public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
@@ -27,18 +28,13 @@ public:
 
     void SetValue(bool value);
     void PaintMe(QPainter& g);
-    void reDraw(bool erase);
 
 signals:
     void Clicked(LedCheckClassLb* control);
     void OpenMe(LedCheckClassLb* control);
 
 protected:
-    bool event(QEvent* event) override;
+    void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool opened_ = false;
 };

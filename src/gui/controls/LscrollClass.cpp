@@ -17,7 +17,7 @@ constexpr QRgb CAPTION = 0xFFFFFFFF;
 } // namespace
 
 LscrollClass::LscrollClass(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
 }
 
@@ -39,15 +39,8 @@ long long LscrollClass::CalculateTop() const
 
 void LscrollClass::SetPosition(long long position, bool redraw)
 {
-    if (position == Value)
+    if (!ControlSupport::MovePosition(Value, position, Max))
         return;
-    if (position < 0)
-        position = 0;
-    if (position > Max)
-        position = Max;
-    if (position == Value)
-        return;
-    Value = position;
     if (redraw)
         reDraw(false);
     emit Changed();
@@ -83,14 +76,6 @@ void LscrollClass::SetMax(bool redraw)
     }
     if (redraw)
         reDraw(false);
-}
-
-void LscrollClass::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 // ---------------------------------------------------------------------------
@@ -210,16 +195,10 @@ bool LscrollClass::Mouse_Wheel(long long, long long deltaY)
 
 void LscrollClass::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+    if (!ControlSupport::LeftOrContextual(*event))
         return;
     const QPoint p = event->position().toPoint();
     pressTaken_ = Mouse_Down(p.x(), p.y());
-}
-
-// Each press steps once, a quick second one too.
-void LscrollClass::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
 }
 
 void LscrollClass::mouseMoveEvent(QMouseEvent* event)

@@ -9,14 +9,14 @@
 // them, a thumb of 42 that travels over the length minus 74.
 
 #include "controls/ControlSupport.h"
+#include "controls/DrawnControl.h"
 #include "controls/ListBox.h"
 
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
-class LscrollClass : public QWidget {
+class LscrollClass : public DrawnControl {
     Q_OBJECT
 public:
     explicit LscrollClass(QWidget* parent = nullptr);
@@ -38,7 +38,6 @@ public:
     void SetPosition(long long position, bool redraw);
     // Range, visibility and height from the tied list.
     void SetMax(bool redraw);
-    void reDraw(bool erase);
     QImage f_Scroll_Ver();
     QImage f_Scroll_Hor();
     bool Mouse_Down(long long x, long long y);
@@ -50,8 +49,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Each press steps once, a quick second one too.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -7,32 +7,20 @@
 #include <QPainter>
 
 MChannelClass::MChannelClass(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
 }
 
-bool MChannelClass::event(QEvent* e)
+void MChannelClass::Event_Open()
 {
-    if (e->type() == QEvent::Polish && !opened_) {
-        opened_ = true;
-        emit OpenMe(this);
-        resize(OPEN_WIDTH, OPEN_HEIGHT);
-    }
-    return QWidget::event(e);
+    emit OpenMe(this);
+    resize(OPEN_WIDTH, OPEN_HEIGHT);
 }
 
 void MChannelClass::SetChannel(long long channel)
 {
     Cap = channel == 0 ? QStringLiteral("All Channels") : QStringLiteral("Channel ") + QString::number(channel);
     reDraw(false);
-}
-
-void MChannelClass::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void MChannelClass::DrawArrDown(QPainter& g, long long x, long long y)
@@ -74,12 +62,7 @@ void MChannelClass::PopChan(const QPoint& screenPosition)
 
 void MChannelClass::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+    if (!ControlSupport::LeftOrContextual(*event))
         return;
     PopChan(event->globalPosition().toPoint());
-}
-
-void MChannelClass::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
 }

@@ -4,11 +4,12 @@
 // Channels" and the sixteen channels; a choice raises Changed with its number
 // (0 for all channels) and then shows it. The box keeps only the text.
 
+#include "controls/DrawnControl.h"
+
 #include <QPoint>
 #include <QString>
-#include <QWidget>
 
-class MChannelClass : public QWidget {
+class MChannelClass : public DrawnControl {
     Q_OBJECT
 public:
     explicit MChannelClass(QWidget* parent = nullptr);
@@ -23,18 +24,13 @@ public:
     // Shows the channel menu at a screen position and acts on the choice.
     void PopChan(const QPoint& screenPosition);
     void DrawArrDown(QPainter& g, long long x, long long y);
-    void reDraw(bool erase);
 
 signals:
     void OpenMe(MChannelClass* control);
     void Changed(long long channel);
 
 protected:
-    bool event(QEvent* event) override;
+    void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool opened_ = false;
 };

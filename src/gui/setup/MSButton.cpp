@@ -4,25 +4,20 @@
 #include "controls/ControlSupport.h"
 #include "platform/Brightness.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 MSButton::MSButton(QWidget* parent)
-    : QWidget(parent)
+    : PushControl(parent)
 {
 }
 
-bool MSButton::event(QEvent* e)
+void MSButton::Event_Open()
 {
-    if (e->type() == QEvent::Polish && !opened_) {
-        opened_ = true;
-        // These replace the design's; the host's OpenMe may set its own.
-        ForeColor = QColor(0, 0, 0);
-        topOffset = 0;
-        Down = false;
-        emit OpenMe(this);
-    }
-    return QWidget::event(e);
+    // These replace the design's; the host's OpenMe may set its own.
+    ForeColor = QColor(0, 0, 0);
+    topOffset = 0;
+    Down = false;
+    emit OpenMe(this);
 }
 
 void MSButton::SetCaption(const QString& text)
@@ -34,14 +29,6 @@ void MSButton::SetCaption(const QString& text)
 void MSButton::Clicked()
 {
     emit Changed(this);
-}
-
-void MSButton::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void MSButton::PaintMe(QPainter& g)
@@ -83,30 +70,11 @@ void MSButton::paintEvent(QPaintEvent*)
     PaintMe(g);
 }
 
-void MSButton::mousePressEvent(QMouseEvent* event)
+void MSButton::Released(const QPointF& position)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    pressed_ = true;
-    Down = true;
     reDraw(false);
-}
-
-void MSButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
-}
-
-void MSButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    Down = false;
-    reDraw(false);
-    const double x = event->position().x();
-    const double y = event->position().y();
-    // The left edge is outside, the other three inside.
+    const double x = position.x();
+    const double y = position.y();
     if (x > 0 && x <= width() && y >= 0 && y <= height())
         Clicked();
 }

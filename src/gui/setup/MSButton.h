@@ -3,12 +3,13 @@
 // side, a caption centred on them, a darker look while the mouse button is
 // held on it. A click raises Changed; the button holds no value.
 
+#include "controls/PushControl.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
-class MSButton : public QWidget {
+class MSButton : public PushControl {
     Q_OBJECT
 public:
     explicit MSButton(QWidget* parent = nullptr);
@@ -29,7 +30,6 @@ public:
     void SetCaption(const QString& text);
     // Raises Changed, as a click does.
     void Clicked();
-    void reDraw(bool erase);
     void PaintMe(QPainter& g);
 
 signals:
@@ -37,13 +37,10 @@ signals:
     void Changed(MSButton* button);
 
 protected:
-    bool event(QEvent* event) override;
+    void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool opened_ = false;
-    bool pressed_ = false;
+    void SetHeld(bool held) override { Down = held; }
+    // Repaints; a release over the button (its left edge outside, the other
+    // three inside) clicks it.
+    void Released(const QPointF& position) override;
 };

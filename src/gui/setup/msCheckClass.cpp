@@ -1,36 +1,25 @@
 #include "setup/msCheckClass.h"
 
 #include "app/BundleItems.h"
+#include "controls/ControlSupport.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 msCheckClass::msCheckClass(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
 }
 
-bool msCheckClass::event(QEvent* e)
+void msCheckClass::Event_Open()
 {
-    if (e->type() == QEvent::Polish && !opened_) {
-        opened_ = true;
-        resize(OPEN_SIZE, OPEN_SIZE);
-    }
-    return QWidget::event(e);
+    resize(OPEN_SIZE, OPEN_SIZE);
 }
 
 void msCheckClass::SetValue(bool value)
 {
     mValue = value;
     reDraw(false);
-}
-
-void msCheckClass::reDraw(bool erase)
-{
-    if (erase)
-        repaint();
-    else
-        update();
 }
 
 void msCheckClass::paintEvent(QPaintEvent*)
@@ -47,13 +36,8 @@ void msCheckClass::paintEvent(QPaintEvent*)
 
 void msCheckClass::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+    if (!ControlSupport::LeftOrContextual(*event))
         return;
     SetValue(!mValue);
     emit Clicked();
-}
-
-void msCheckClass::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
 }

@@ -2,9 +2,9 @@
 // The LED check box of the MIDI setup window: a press flips its value and
 // raises Clicked. It makes itself 20 x 20 when it opens.
 
-#include <QWidget>
+#include "controls/DrawnControl.h"
 
-class msCheckClass : public QWidget {
+class msCheckClass : public DrawnControl {
     Q_OBJECT
 public:
     explicit msCheckClass(QWidget* parent = nullptr);
@@ -15,17 +15,12 @@ public:
 
     // Stores the value and repaints; raises nothing.
     void SetValue(bool value);
-    void reDraw(bool erase);
 
 signals:
     void Clicked();
 
 protected:
-    bool event(QEvent* event) override;
+    void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool opened_ = false;
 };
