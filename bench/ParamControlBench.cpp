@@ -11,6 +11,7 @@
 //   event loop's repaint of what that invalidated.
 
 #include "BenchOutput.h"
+#include "PaintCount.h"
 
 #include "app/App.h"
 #include "app/Declaration_Module.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,25 +58,6 @@ bool startEditor(benchmark::State& state)
     }
     return true;
 }
-
-// Counts the paint events of a widget, so that a case that painted nothing
-// is reported instead of timed.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
-    ~PaintCount() override { widget_.removeEventFilter(this); }
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    QWidget& widget_;
-};
 
 // The factory programs one after the other, each shown in the editor as a
 // received dump is: the edit buffer takes it and displays itself.
@@ -111,6 +94,11 @@ void BM_KnobDragStep(benchmark::State& state)
     EditACon& panel = *editor.EA;
     panel.Par_SetValue(21, 64, false, true);
     QCoreApplication::processEvents();
+    // An earlier run's activation may have asked for the edit buffer; the
+    // NRPNs must not queue behind that request's gap, whose timer a loop that
+    // always has a repaint pending is slow to serve.
+    editor.Timer1->stop();
+    waitForOutputIdle();
     const QPoint pressAt(115, 229);
     QMouseEvent press(QEvent::MouseButtonPress, pressAt, pressAt, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

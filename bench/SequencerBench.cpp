@@ -4,6 +4,7 @@
 // MIDI back end.
 
 #include "BenchOutput.h"
+#include "PaintCount.h"
 
 #include "app/Declaration_Module.h"
 #include "editor/EditX.h"
@@ -40,8 +41,11 @@ LoopbackMidiBackend& setUp()
 
     EditX& editor = EditX::instance();
     editor.SQ->SetInitial();
-    editor.SQ->show();
     editor.show();
+    // The sequencer panel in front, as the SEQUENCER button puts it: parked
+    // outside the window it would paint nothing.
+    if (editor.Panel_Mode != 1)
+        editor.SwitchPanels();
     edit->Display();
     QCoreApplication::processEvents();
     // A second run finds the editor active since the first: its request for
@@ -56,11 +60,14 @@ void BM_SequencerPanelFullRepaint(benchmark::State& state)
 {
     setUp();
     SeqAE& panel = *EditX::instance().SQ;
+    PaintCount paints(panel);
     for (auto _ : state) {
         // A size the picture was not made for: the paint draws everything anew.
         panel.gWidth = 0;
         panel.repaint();
     }
+    if (paints.paints < state.iterations())
+        state.SkipWithError("the sequencer panel was not painted");
 }
 BENCHMARK(BM_SequencerPanelFullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -71,6 +78,7 @@ void BM_SequencerPanelFullRepaintAllStepsNew(benchmark::State& state)
 {
     setUp();
     SeqAE& panel = *EditX::instance().SQ;
+    PaintCount paints(panel);
     long long k = 0;
     for (auto _ : state) {
         k = (k + 1) % 1000;
@@ -79,6 +87,8 @@ void BM_SequencerPanelFullRepaintAllStepsNew(benchmark::State& state)
         panel.gWidth = 0;
         panel.repaint();
     }
+    if (paints.paints < state.iterations())
+        state.SkipWithError("the sequencer panel was not painted");
 }
 BENCHMARK(BM_SequencerPanelFullRepaintAllStepsNew)->Unit(benchmark::kMillisecond);
 
