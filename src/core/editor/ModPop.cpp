@@ -109,6 +109,7 @@ void EditorsListMenu(const QString& name)
         if (Declaration_Module::EVL_EDIT)
             ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
     } else if (name == QLatin1String("Write")) {
+        // The edit buffer is asked for; its arrival opens the write dialog.
         Transmit_Support::req_DUMP_toWRITE();
     } else if (name == QLatin1String("Global")) {
         if (ToolWindowsView* view = tools()) {

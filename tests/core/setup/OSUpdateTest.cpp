@@ -37,7 +37,7 @@ TEST(UpdateFile, IsOneOrMoreCompleteSystemExclusiveMessages)
     };
     const Case cases[] = {
         {hex("F0 F7"), ""},
-        {hex("F0 00 20 33 7F F7 F0 01 F7"), ""},
+        {hex("F0 00 01 02 7F F7 F0 01 F7"), ""},
         {updateFile({300, 5, 1000}), ""},
         {QByteArray(), "the file is empty"},
         {QByteArray("Version 2.1 release notes\n"), "byte 1 (56 hex) does not start a system-exclusive message"},
@@ -61,7 +61,7 @@ TEST(UpdateFile, TheInstrumentIsGivenWholeSecondsOf352MicrosecondsPerByte)
     EXPECT_EQ(OS_Update_Module::LoadedText(2841), QStringLiteral("Loaded 2841 bytes."));
 }
 
-class UpdateTransmission : public MidiFixture {
+class UpdateSending : public MidiFixture {
 protected:
     void SetUp() override
     {
@@ -92,7 +92,7 @@ protected:
     long long ticks = 0;
 };
 
-TEST_F(UpdateTransmission, SendsTheFileUnchangedInPacketsPausingAfterEachEndOfMessageThenWaitsAndAsks)
+TEST_F(UpdateSending, SendsTheFileUnchangedInPacketsPausingAfterEachEndOfMessageThenWaitsAndAsks)
 {
     // 300 + 212 bytes: the first packet ends in the middle of the first
     // message, the second exactly at the end of the second.
@@ -130,7 +130,7 @@ TEST_F(UpdateTransmission, SendsTheFileUnchangedInPacketsPausingAfterEachEndOfMe
     EXPECT_EQ(midi().sent().last().bytes, hex("F0 7E 7F 06 01 F7")) << "the device inquiry";
 }
 
-TEST_F(UpdateTransmission, WaitsWhatRemainsOfTheInstrumentsWholeSecondsCountedFromTheSecondTheSendBegan)
+TEST_F(UpdateSending, WaitsWhatRemainsOfTheInstrumentsWholeSecondsCountedFromTheSecondTheSendBegan)
 {
     struct Case {
         int bytes;
@@ -165,7 +165,7 @@ TEST_F(UpdateTransmission, WaitsWhatRemainsOfTheInstrumentsWholeSecondsCountedFr
     }
 }
 
-TEST_F(UpdateTransmission, TypeOneSendsTheLoadedBytesTwiceAndNothingLoadedIsRefused)
+TEST_F(UpdateSending, TypeOneSendsTheLoadedBytesTwiceAndNothingLoadedIsRefused)
 {
     OSUpdateSender empty;
     EXPECT_FALSE(empty.Event_Open()) << "nothing loaded";
@@ -193,7 +193,7 @@ TEST_F(UpdateTransmission, TypeOneSendsTheLoadedBytesTwiceAndNothingLoadedIsRefu
     EXPECT_EQ(midi().sentBytes(), file + file + hex("F0 7E 7F 06 01 F7"));
 }
 
-TEST_F(UpdateTransmission, RunsOnTheEventLoopWithItsPauses)
+TEST_F(UpdateSending, RunsOnTheEventLoopWithItsPauses)
 {
     // The update's timers, the output's gaps and the instrument's clock run in
     // real time, as in the program.
