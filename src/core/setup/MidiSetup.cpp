@@ -49,6 +49,20 @@ bool refind(long long& number, const QString& entry, const QStringList& names, l
     return reconnect;
 }
 
+// Whether the master keyboard's row is the instrument's source: the row the
+// input list selects, or the one the instrument's input uses.
+bool onInstrumentsSource(long long keyboardRow, long long inputRow)
+{
+    return keyboardRow == inputRow || (keyboardRow >= 0 && keyboardRow == MIDI_Module::MIDI_IN_NUMBER);
+}
+
+void openKeyboard(long long row)
+{
+    MIDI_Module::MIDI_KBD_NUMBER = row;
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    g_seen.keyboard = true;
+}
+
 } // namespace
 
 long long StoredPortRow(const QStringList& names, long long count, long long number, const QString& entry)
@@ -126,34 +140,26 @@ bool ChooseKeyboardRow(long long keyboardRow, long long inputRow, bool ticked)
 {
     if (keyboardRow < 0)
         return ticked;
-    if (!ticked) {
+    if (!ticked || onInstrumentsSource(keyboardRow, inputRow)) {
         CloseKeyboard();
         return false;
     }
-    if (keyboardRow == inputRow || keyboardRow == MIDI_Module::MIDI_IN_NUMBER) {
-        CloseKeyboard();
-        return false;
-    }
-    MIDI_Module::MIDI_KBD_NUMBER = keyboardRow;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-    g_seen.keyboard = true;
+    openKeyboard(keyboardRow);
     return true;
 }
 
 bool KeyboardBoxClicked(bool ticked, long long keyboardRow, long long inputRow)
 {
-    if (ticked && (keyboardRow == inputRow || (keyboardRow >= 0 && keyboardRow == MIDI_Module::MIDI_IN_NUMBER)))
+    if (ticked && onInstrumentsSource(keyboardRow, inputRow))
         return false;
     if (keyboardRow < 0)
         return ticked;
-    if (ticked) {
-        MIDI_Module::MIDI_KBD_NUMBER = keyboardRow;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-        g_seen.keyboard = true;
-        return true;
+    if (!ticked) {
+        CloseKeyboard();
+        return false;
     }
-    CloseKeyboard();
-    return false;
+    openKeyboard(keyboardRow);
+    return true;
 }
 
 void CloseKeyboard()

@@ -15,18 +15,25 @@ void appendHexByte(QString& out, unsigned char b)
     out.append(QLatin1Char(kDigits[b & 15]));
 }
 
-QString line(const char* tag, const QByteArray& bytes, long long count)
+// The first count bytes (as many as there are), each followed by a blank.
+void appendHexDump(QString& out, const QByteArray& bytes, long long count)
 {
-    QString out;
     const qsizetype shown = std::max<long long>(0, std::min<long long>(count, bytes.size()));
-    out.reserve(16 + 3 * shown);
-    out.append(QLatin1String(tag));
-    out.append(QString::number(bytes.size()));
-    out.append(QLatin1String(") "));
+    out.reserve(out.size() + 3 * shown);
     for (qsizetype i = 0; i < shown; ++i) {
         appendHexByte(out, static_cast<unsigned char>(bytes.at(i)));
         out.append(QLatin1Char(' '));
     }
+}
+
+QString line(const char* tag, const QByteArray& bytes, long long count)
+{
+    QString out;
+    out.reserve(16 + 3 * bytes.size());
+    out.append(QLatin1String(tag));
+    out.append(QString::number(bytes.size()));
+    out.append(QLatin1String(") "));
+    appendHexDump(out, bytes, count);
     out.append(QLatin1String("\r\n"));
     return out;
 }
@@ -41,12 +48,7 @@ QString HexDump(const QByteArray& bytes)
 QString HexDump(const QByteArray& bytes, long long count)
 {
     QString out;
-    const qsizetype shown = std::max<long long>(0, std::min<long long>(count, bytes.size()));
-    out.reserve(3 * shown);
-    for (qsizetype i = 0; i < shown; ++i) {
-        appendHexByte(out, static_cast<unsigned char>(bytes.at(i)));
-        out.append(QLatin1Char(' '));
-    }
+    appendHexDump(out, bytes, count);
     return out;
 }
 

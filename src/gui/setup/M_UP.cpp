@@ -7,10 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-M_UP* g_current = nullptr;
-} // namespace
-
 M_UP::M_UP()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint)
@@ -39,21 +35,13 @@ M_UP::M_UP()
     connect(&Sender, &OSUpdateSender::StateChanged, this, &M_UP::stateChanged);
 }
 
-M_UP* M_UP::current()
-{
-    return g_current;
-}
-
 void M_UP::ShowModal()
 {
     if (!Sender.Event_Open()) {
         Dialogs::MsgBox(QStringLiteral("Nothing loaded..."));
         return;
     }
-    M_UP* before = g_current;
-    g_current = this;
     Dialogs::backend().runModal(*this);
-    g_current = before;
 }
 
 void M_UP::StartCom_Action()

@@ -31,10 +31,6 @@ public:
     void StartCom_Action();
     void PushButton1_Action();
 
-    // The most recent transmit window while one is open (tests and the monitor
-    // of the event loop reach it here).
-    static M_UP* current();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

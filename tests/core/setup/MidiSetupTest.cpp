@@ -98,10 +98,18 @@ TEST_F(PortRules, ADeviceThatGoesIsForgottenByRowAndConnectedAgainWhenItComesBac
     synth.deliver();
     EXPECT_EQ(synth.sysex.last(), hex("F0 7E 7F 06 01 F7")) << "the output reaches the instrument again";
 
-    // A refresh with nothing changed connects nothing anew.
+    // A refresh with nothing changed connects nothing anew: every role keeps
+    // the endpoint it was connected to, though the listing is made afresh.
     midi().clearSent();
+    const MidiEndpoint* input = MIDI_OSX_Module::currentSource.get();
+    const MidiEndpoint* output = MIDI_OSX_Module::currentDest.get();
+    const MidiEndpoint* keyboard = MIDI_OSX_Module::currentSourceKBD.get();
     MidiSetup::RefreshDevices();
     EXPECT_EQ(instrumentInput(), SimulatedInstrument::OUTPUT);
+    EXPECT_EQ(MIDI_OSX_Module::currentSource.get(), input);
+    EXPECT_EQ(MIDI_OSX_Module::currentDest.get(), output);
+    EXPECT_EQ(MIDI_OSX_Module::currentSourceKBD.get(), keyboard);
+    EXPECT_NE(MIDI_OSX_Module::realSources.value(1).get(), input) << "the listing's endpoints are new";
 }
 
 TEST_F(PortRules, ADeviceSavedLastTimeIsConnectedOnceItIsPluggedIn)
