@@ -1,29 +1,32 @@
 #include "editor/PanelSwitch.h"
 
+#include "app/Declaration_Module.h"
+#include "editor/PanelScaling.h"
+
 namespace PanelSwitch {
 
+// The switch and the zoom place the panels with one wood width.
+static_assert(PanelScaling::WOOD_WIDTH == Declaration_Module::Wood_Width);
+
 namespace {
-long long down(double value)
+PanelPlace place(const PanelScaling::Rect& r)
 {
-    return static_cast<long long>(value);
+    return PanelPlace{r.left, r.top, r.width, r.height};
 }
 } // namespace
 
-bool Compute(long long mode, float factor, bool woodOn, long long woodWidth, Layout& out)
+bool Compute(long long mode, float factor, bool woodOn, Layout& out)
 {
     if (mode != PROGRAM_PANEL && mode != SEQUENCER_PANEL)
         return false;
-    const double f = factor;
-    const long long l0 = woodOn ? down(double(woodWidth) * f) : 0;
-    const PanelPlace full{l0, 20, down(1150.0 * f), down(670.0 * f)};
+    const PanelPlace full = place(PanelScaling::FullPanel(factor, woodOn));
     out = Layout{};
-    out.contentLeft = l0;
+    out.contentLeft = PanelScaling::ContentLeft(factor, woodOn);
     if (mode == SEQUENCER_PANEL) {
         out.sequencer = full;
         // The program panel becomes a miniature inside the sequencer panel's area.
-        out.program = PanelPlace{down(630.0 * f + double(l0)), down(170.0 * f + 20.0), down(442.0 * f),
-                                 down(257.0 * f)};
-        out.programFactor = static_cast<float>(f / 2.6);
+        out.program = place(PanelScaling::MiniatureAfterSwitch(factor, woodOn));
+        out.programFactor = PanelScaling::MiniatureFactor(factor);
         out.statusAfter = TBAR_DRAW_MODE;
     } else {
         out.program = full;

@@ -1,7 +1,7 @@
 #pragma once
 // Where the panel switch puts the editor's panels: the pure part of
-// ModuleNew::SwitchPrgSeq. Every product is formed in double precision from
-// the Single factor and rounded down.
+// ModuleNew::SwitchPrgSeq, from the zoom's own places (PanelScaling). Every
+// product is formed in double precision from the Single factor and rounded down.
 
 #include "editor/EditorCommandsView.h"
 
@@ -22,7 +22,8 @@ struct Layout {
     long long statusAfter = 0; // the TBar index whose right edge the status line follows
 };
 
-// The placements of a mode (97 or 98) at the factor; false for another mode.
-bool Compute(long long mode, float factor, bool woodOn, long long woodWidth, Layout& out);
+// The placements of a mode (97 or 98) at the factor, with or without the
+// wooden side panels; false for another mode.
+bool Compute(long long mode, float factor, bool woodOn, Layout& out);
 
 } // namespace PanelSwitch

@@ -15,12 +15,6 @@ namespace {
 // The last parameter index either layout shows on the program panel.
 constexpr long long LAST_PANEL_INDEX = ProgramLayout::HIGHEST_PANEL_CONTROL;
 
-QString numberLabel(long long bank, long long program)
-{
-    return QString(QChar(char16_t(65 + bank))) + QLatin1Char(':')
-         + QStringLiteral("%1").arg(program + 1, 3, 10, QLatin1Char('0'));
-}
-
 // The layout of the selected model; the Keyboard's for any other value, as
 // the x4 shares it.
 const ProgramLayout::Layout& layout()
@@ -40,7 +34,7 @@ void Display_FlashEAKB()
         return;
     const MH_Program& p = *edit;
     ProgramPanelView& panel = editor->ZoomEA();
-    panel.SetHead(QString::fromLatin1(p.Name()), p.Category(), numberLabel(Cur_SBn, Cur_SPr));
+    panel.SetHead(QString::fromLatin1(p.Name()), p.Category(), MH_Program::HeadNumber(Cur_SBn, Cur_SPr));
     // Drawn off screen one by one, shown with one repaint.
     for (long long i = 0; i <= LAST_PANEL_INDEX; ++i)
         panel.Par_SetValue(i, p.byteAt(int(i)), false, false);

@@ -116,8 +116,7 @@ void SwitchPrgSeq(long long mode)
     if (!view)
         return;
     PanelSwitch::Layout layout;
-    if (!PanelSwitch::Compute(mode, view->ScaleWN(), Declaration_Module::WoodON, Declaration_Module::Wood_Width,
-                              layout))
+    if (!PanelSwitch::Compute(mode, view->ScaleWN(), Declaration_Module::WoodON, layout))
         return;
     if (mode == PanelSwitch::SEQUENCER_PANEL) {
         view->ShowSequencerTools(true);

@@ -86,6 +86,9 @@ public:
     // is handed to the sequencer steps as their send argument.
     void Display_SoundDK(bool flag);
     void Display_SoundKB(bool flag);
+    // The number the editor's head shows: the bank letter, ":" and the
+    // program number from 001.
+    static QString HeadNumber(long long bank, long long program);
     void sendEdit();
     QString Transmit(long long bank, long long program);
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-// The bank letter, ":" and the program number from 001.
-QString numberLabel(long long bank, long long program)
-{
-    return QString(QChar(char16_t(65 + bank))) + QLatin1Char(':')
-         + QStringLiteral("%1").arg(program + 1, 3, 10, QLatin1Char('0'));
-}
-
 // redrawAfterControls: the editor is invalidated right after the controls
 // (the Keyboard's layout), else after the steps.
 void show(const MH_Program& p, const ProgramLayout::Layout& layout, bool redrawAfterControls, bool flag)
@@ -34,7 +27,7 @@ void show(const MH_Program& p, const ProgramLayout::Layout& layout, bool redrawA
 
     const QString name = QString::fromLatin1(p.Name());
     const QString category = p.Category();
-    const QString number = numberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    const QString number = MH_Program::HeadNumber(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     panel.SetHead(name, category, number);
     if (ModuleNew::Win_FlashEA)
         editor->ZoomEA().SetHead(name, category, number);
@@ -73,6 +66,12 @@ void show(const MH_Program& p, const ProgramLayout::Layout& layout, bool redrawA
 }
 
 } // namespace
+
+QString MH_Program::HeadNumber(long long bank, long long program)
+{
+    return QString(QChar(char16_t(65 + bank))) + QLatin1Char(':')
+         + QStringLiteral("%1").arg(program + 1, 3, 10, QLatin1Char('0'));
+}
 
 void MH_Program::Display(bool)
 {

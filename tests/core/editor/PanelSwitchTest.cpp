@@ -29,7 +29,7 @@ TEST(PanelSwitch, PlacesBothPanelsFromTheFactorRoundedDown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PanelSwitch::Layout layout;
-        ASSERT_TRUE(PanelSwitch::Compute(c.mode, c.factor, c.wood, 33, layout));
+        ASSERT_TRUE(PanelSwitch::Compute(c.mode, c.factor, c.wood, layout));
         EXPECT_EQ(layout.contentLeft, c.contentLeft);
         if (c.mode == 98) {
             EXPECT_EQ(layout.sequencer, c.sequencer);
@@ -45,7 +45,7 @@ TEST(PanelSwitch, AModeOtherThan97Or98PlacesNothing)
     for (long long mode : {0LL, 1LL, 96LL, 99LL, -97LL}) {
         PanelSwitch::Layout layout;
         layout.contentLeft = 7;
-        EXPECT_FALSE(PanelSwitch::Compute(mode, 1.0f, true, 33, layout)) << mode;
+        EXPECT_FALSE(PanelSwitch::Compute(mode, 1.0f, true, layout)) << mode;
         EXPECT_EQ(layout.contentLeft, 7) << mode;
     }
 }
