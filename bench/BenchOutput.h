@@ -17,7 +17,7 @@ inline LoopbackMidiBackend& connectLoopbackOutput()
     midi.addDestination(QStringLiteral("Synth"));
     using namespace MIDI_OSX_Module;
     client = std::make_unique<MidiClient>();
-    client->Init(QStringLiteral("CoreMIDI"));
+    client->Init(MIDI_OSX_Module::kClientName);
     outport = std::make_unique<MidiPort>();
     client->CreateOutputPort(QStringLiteral("outport"), outport.get());
     for (int k = 0; k < client->NumberOfDestinations(); ++k)

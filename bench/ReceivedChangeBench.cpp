@@ -50,7 +50,7 @@ LoopbackMidiBackend& setUp()
     midi.addSource(kInstrument);
     using namespace MIDI_OSX_Module;
     client = std::make_unique<MidiClient>();
-    client->Init(QStringLiteral("CoreMIDI"));
+    client->Init(MIDI_OSX_Module::kClientName);
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     client->CreateInputPort(QStringLiteral("inport"), MIDIOSXPortIN.get());
     for (int k = 0; k < client->NumberOfSources(); ++k)

@@ -1,8 +1,7 @@
 #pragma once
 // Whether a key of the computer keyboard is down now, asked by its key code:
-// the key's virtual key code on the ANSI (US) layout, as macOS numbers it
-// (z = 6, space = 49), so that the note player's tables hold one number per
-// key on every system. The state is what the program's own windows have
+// the key's virtual key code on the ANSI (US) layout (z = 6, space = 49), so
+// that the note player's tables hold one number per key on every system. The state is what the program's own windows have
 // seen: a key pressed or released while another program has the focus is not
 // seen, and every key counts as up once the program loses the focus, so that
 // no note is left sounding. Tests install their own source.

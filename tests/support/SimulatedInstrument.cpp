@@ -45,7 +45,7 @@ void SimulatedInstrument::connectProgram()
 {
     using namespace MIDI_OSX_Module;
     client = std::make_unique<MidiClient>();
-    client->Init(QStringLiteral("CoreMIDI"));
+    client->Init(MIDI_OSX_Module::kClientName);
     outport = std::make_unique<MidiPort>();
     client->CreateOutputPort(QStringLiteral("outport"), outport.get());
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();

@@ -60,7 +60,7 @@ protected:
         auto& midi = TestEnvironment::midi();
         midi.addDestination(QStringLiteral("Synth"));
         MIDI_OSX_Module::client = std::make_unique<MidiClient>();
-        MIDI_OSX_Module::client->Init(QStringLiteral("CoreMIDI"));
+        MIDI_OSX_Module::client->Init(MIDI_OSX_Module::kClientName);
         for (int k = 0; k < MIDI_OSX_Module::client->NumberOfDestinations(); ++k)
             if (auto d = MIDI_OSX_Module::client->GetDestination(k); d->info().name == QStringLiteral("Synth"))
                 MIDI_OSX_Module::currentDest = d;

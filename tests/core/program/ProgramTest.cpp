@@ -312,7 +312,7 @@ TEST_F(ProgramTest, TransmitWritesToABankSlotAndSendEditToTheEditBuffer)
     auto& midi = TestEnvironment::midi();
     midi.addDestination(QStringLiteral("Synth"));
     MIDI_OSX_Module::client = std::make_unique<MidiClient>();
-    MIDI_OSX_Module::client->Init(QStringLiteral("CoreMIDI"));
+    MIDI_OSX_Module::client->Init(MIDI_OSX_Module::kClientName);
     MIDI_OSX_Module::currentDest = MIDI_OSX_Module::client->GetDestination(0);
     midi.clearSent();
 
