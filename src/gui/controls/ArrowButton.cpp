@@ -3,7 +3,6 @@
 #include "app/BundleItems.h"
 
 #include <QPainter>
-#include <cmath>
 
 ArrowButton::ArrowButton(QWidget* parent)
     : PushControl(parent)

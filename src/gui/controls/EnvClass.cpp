@@ -1,6 +1,7 @@
 #include "controls/EnvClass.h"
 
 #include "app/BundleItems.h"
+#include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
 #include "params/ModuleNew.h"
 
@@ -25,11 +26,6 @@ QColor colour(QRgb rgb)
     return QColor::fromRgb(rgb);
 }
 
-QImage newPicture(long long width, long long height)
-{
-    return QImage(int(std::max(0LL, width)), int(std::max(0LL, height)), QImage::Format_ARGB32_Premultiplied);
-}
-
 } // namespace
 
 EnvClass::EnvClass(QWidget* parent)
@@ -51,7 +47,7 @@ void EnvClass::Initialize(long long left, long long top, long long width, long l
     NumberOfLines = 3;
     HasBk = background;
     if (HasBk) {
-        SLFbk = newPicture(EWidth, EHeight);
+        SLFbk = ControlSupport::NewPicture(EWidth, EHeight);
         if (!SLFbk.isNull()) {
             // A background picture that cannot be loaded leaves a plain ground.
             SLFbk.fill(colour(kGround));
@@ -70,7 +66,7 @@ void EnvClass::Initialize(long long left, long long top, long long width, long l
     MinY = 0;
     MaxY = 127;
     Scale = float(double(EHeight - 6) / 127.0);
-    SLF = newPicture(EWidth, EHeight);
+    SLF = ControlSupport::NewPicture(EWidth, EHeight);
     SetValueY(1, 127);
     SetValueX(3, 80);
 }

@@ -192,8 +192,7 @@ void KelBut::paintPictures(QPainter& g, int w, int h, long long centre)
         left = ButtSlvL();
         right = ButtSlvR();
     }
-    QImage face(w, h, QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
+    QImage face = ControlSupport::NewPicture(w, h);
     {
         QPainter p(&face);
         drawFace(p, left, 0, w, h, fallback);

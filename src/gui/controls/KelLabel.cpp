@@ -16,9 +16,7 @@ KelLabel::KelLabel(QWidget* parent)
 void KelLabel::InitializeMe(const QString& caption, const QString& font, long long fontSize, QRgb foreColor,
                             bool bold, long long justif, QRgb backColor)
 {
-    PPP = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    if (!PPP.isNull())
-        PPP.fill(Qt::transparent);
+    PPP = ControlSupport::NewPicture(width(), height());
     drawingColour_ = 0x000000;
     xCaption = caption;
     TextFont = font;

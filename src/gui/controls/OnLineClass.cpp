@@ -7,7 +7,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 OnLineClass::OnLineClass(QWidget* parent)
     : QWidget(parent)

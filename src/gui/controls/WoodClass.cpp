@@ -3,22 +3,17 @@
 #include "app/BundleItems.h"
 #include "controls/ControlSupport.h"
 
-#include <QEvent>
 #include <QPainter>
 
 WoodClass::WoodClass(QWidget* parent)
-    : QWidget(parent)
+    : DrawnControl(parent)
 {
     resize(WOOD_WIDTH, WOOD_HEIGHT);
 }
 
-bool WoodClass::event(QEvent* e)
+void WoodClass::Event_Open()
 {
-    if (e->type() == QEvent::Polish && !opened_) {
-        opened_ = true;
-        ScaleW = 1.0f;
-    }
-    return QWidget::event(e);
+    ScaleW = 1.0f;
 }
 
 void WoodClass::ScaleMe(float factor)

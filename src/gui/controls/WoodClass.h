@@ -2,9 +2,9 @@
 // One of the two wood side panels that frame the editor's program panel,
 // drawn from the wood pictures and scaled with the window's zoom factor.
 
-#include <QWidget>
+#include "controls/DrawnControl.h"
 
-class WoodClass : public QWidget {
+class WoodClass : public DrawnControl {
     Q_OBJECT
 public:
     explicit WoodClass(QWidget* parent = nullptr);
@@ -22,9 +22,7 @@ public:
     void ScaleMe(float factor);
 
 protected:
-    bool event(QEvent* event) override;
+    // The open event: ScaleW becomes 1.0.
+    void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool opened_ = false;
 };

@@ -1,11 +1,12 @@
 #include "controls/rev_Module.h"
 
+#include "controls/ControlSupport.h"
+
 namespace rev_Module {
 
 void draw_picture(QPainter& g, const QImage& pic, long long x, long long y)
 {
-    if (!pic.isNull())
-        g.drawImage(QPoint(int(x), int(y)), pic);
+    ControlSupport::DrawPicture(g, QPointF(double(x), double(y)), pic);
 }
 
 } // namespace rev_Module

@@ -58,12 +58,15 @@ TEST_F(KelLedTest, ShowsTheLedOfItsStateAndTheCaptionToItsRight)
         led.Down = c.down;
         const QImage image = render(led);
         // The LED's top-left 20 x 11 at (0, 3).
+        int probed = 0;
         for (const QPoint at : {QPoint(10, 5), QPoint(4, 5), QPoint(16, 7)}) {
             const QRgb expected = c.picture ? QColor::fromRgba(c.picture().pixel(at)).rgb() : PANEL;
             if (c.picture && qAlpha(c.picture().pixel(at)) != 255)
                 continue; // the probes are meant for the LED's opaque body
             EXPECT_EQ(rgb(image, at.x(), at.y() + 3), expected & 0xFFFFFF);
+            ++probed;
         }
+        EXPECT_GT(probed, 0) << "at least one probe lies on the LED's opaque body";
         // White caption from x = 30, baseline 12; nothing between LED and caption.
         const QRect caption = ink(image, QRect(20, 0, 80, 15), PANEL);
         ASSERT_FALSE(caption.isEmpty());

@@ -118,7 +118,10 @@ TEST_F(ListTest, AListWithoutRowHeightOrRowsDrawsAndTakesInput)
     QSignalSpy changed(&l, &ListBox::Change);
     probe::shot(l);
     probe::click(l, QPoint(50, 50));
+    EXPECT_EQ(changed.size(), 0) << "a press finds no row without a row height";
     probe::key(l, Qt::Key_Down);
+    EXPECT_EQ(l.ListIndex(), 0) << "the key still selects";
+    EXPECT_EQ(changed.size(), 1);
     probe::wheel(l, QPoint(50, 50), -120);
     EXPECT_EQ(l.ScrollPosition(), 0);
 
