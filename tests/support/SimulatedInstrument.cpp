@@ -27,6 +27,16 @@ SimulatedInstrument::SimulatedInstrument(int model) : model_(model)
     midi.addSource(OUTPUT, QStringLiteral("Zuvov"));
     midi.addDestination(INPUT, QStringLiteral("Zuvov"));
     midi.setListener(INPUT, [this](const QByteArray& packet) { receive(packet); });
+    listening_ = this;
+}
+
+SimulatedInstrument::~SimulatedInstrument()
+{
+    // A later instrument has taken the port over: its listener stays.
+    if (listening_ != this)
+        return;
+    listening_ = nullptr;
+    TestEnvironment::midi().setListener(INPUT, {});
 }
 
 QByteArray SimulatedInstrument::makeBlock(int bank, int program)

@@ -19,6 +19,10 @@ public:
 
     // model: 37 Desktop, 39 Keyboard.
     explicit SimulatedInstrument(int model = 37);
+    // Stops listening: a packet sent after the instrument is gone reaches no one.
+    ~SimulatedInstrument();
+    SimulatedInstrument(const SimulatedInstrument&) = delete;
+    SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
 
     // Creates the program's MIDI client and ports and connects them to this
     // instrument: sends reach it, its answers reach the input filter.
@@ -62,6 +66,8 @@ public:
 
 private:
     void receive(const QByteArray& packet);
+    // The instrument the loopback's input port delivers to.
+    static inline SimulatedInstrument* listening_ = nullptr;
     void channelMessage(int status, int data1, int data2);
     void handleSysex(const QByteArray& message);
     QByteArray programDump(int bank, int program) const;

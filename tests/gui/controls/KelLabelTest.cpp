@@ -17,7 +17,7 @@ protected:
     void setUpStatus(KelLabel& label)
     {
         label.resize(180, 14);
-        label.InitializeMe(QStringLiteral("Trn"), QStringLiteral("Geneva"), 10, 0xFFFFFF, false, 3, 0x123456);
+        label.InitializeMe(QStringLiteral("Trn"), QStringLiteral("Sans"), 10, 0xFFFFFF, false, 3, 0x123456);
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(KelLabelTest, OnlyTheModelFontSizeBoldColourOffsetAndTextChangeThePicture
     KelLabel a, b;
     setUpStatus(a);
     b.resize(180, 14);
-    b.InitializeMe(QStringLiteral("Trn NRPN Index: 23 Val: 64"), QStringLiteral("Monaco"), 10, 0xFFFFFF, false, 1, 0xFF0000);
+    b.InitializeMe(QStringLiteral("Trn NRPN Index: 23 Val: 64"), QStringLiteral("Monospace"), 10, 0xFFFFFF, false, 1, 0xFF0000);
     a.Caption(QStringLiteral("Trn NRPN Index: 23 Val: 64"));
     EXPECT_EQ(a.PPP, b.PPP) << "font name, justification and background colour are kept only";
     EXPECT_EQ(a.Caption(), QStringLiteral("Trn NRPN Index: 23 Val: 64"));
