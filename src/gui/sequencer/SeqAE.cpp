@@ -11,7 +11,6 @@
 #include "params/ModuleNew.h"
 #include "platform/PopupMenus.h"
 #include "program/ProgramLayout.h"
-#include "sequencer/Declaration_Module.h"
 #include "sequencer/SeqFun.h"
 
 #include <QMouseEvent>
