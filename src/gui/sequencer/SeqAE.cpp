@@ -378,9 +378,10 @@ void SeqAE::Par_SetValue(long long element, long long value, bool send, bool red
     if (!c)
         return;
     c->setValue(value, send);
-    drawControl(*c);
     if (redraw)
-        reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
+        showControl(*c);
+    else
+        drawControl(*c);
 }
 
 void SeqAE::Seq_SetValue(long long step, long long value, bool send, bool redraw)
@@ -390,11 +391,10 @@ void SeqAE::Seq_SetValue(long long step, long long value, bool send, bool redraw
     SeqClass& t = *track(step / SeqClass::STEPS);
     const long long s = step % SeqClass::STEPS;
     t.SetValue(s, value, send);
-    drawStep(t, s);
-    if (redraw) {
-        const QImage& picture = t.SliderP[s];
-        reDrawRect(t.SliderLeft[s], t.SliderTop, picture.width(), picture.height(), false);
-    }
+    if (redraw)
+        showStep(t, s);
+    else
+        drawStep(t, s);
 }
 
 bool SeqAE::KeyMode(long long t) const
