@@ -320,17 +320,7 @@ long long SeqAE::FindFlash(long long x, long long y) const
 
 void SeqAE::FlashMe(long long t)
 {
-    switch (ModuleNew::ZUVOV_MODEL) {
-    case ModuleNew::MODEL_DESKTOP:
-        Program_Module::Display_FlashSQDK();
-        break;
-    case ModuleNew::MODEL_KEYBOARD:
-    case ModuleNew::MODEL_X4:
-        Program_Module::Display_FlashSQKB();
-        break;
-    default:
-        break;
-    }
+    ModuleNew::ForSelectedModel(Program_Module::Display_FlashSQDK, Program_Module::Display_FlashSQKB);
     FlashSQ::instance().ShowMe(t);
 }
 
