@@ -213,9 +213,8 @@ void SeqAE::setParameters(long long model, bool desktop)
         const long long max = model == ModuleNew::MODEL_X4 && e == TRIGGER ? X4_TRIGGER_MAX : r.max;
         ParS[e]->InitializeMe(r.index, QString::fromLatin1(r.caption), r.left, r.top, r.width, r.height,
                               r.min, max, r.kind, r.menu, r.labWidth, r.group);
-    }
-    for (int e = 0; e < 8; ++e)
         ParS[e]->NRPN = kNrpn[e];
+    }
 }
 
 void SeqAE::setBounds(long long left, long long top, long long width, long long height)
