@@ -66,6 +66,14 @@ long long noteOf(long long semitone)
     return std::clamp<long long>(semitone + Key_Piano_Module::octave, 0, 127);
 }
 
+// The MIDI setup window's release poll clears a key's mark once the key is
+// up, sending a note key's note-off.
+void startReleasePoll()
+{
+    if (SetupView* setup = SetupView::Installed())
+        setup->StartTimerNote();
+}
+
 } // namespace
 
 bool PlayNoteON(const QString& key)
@@ -88,6 +96,7 @@ bool PlayNoteON(const QString& key)
     if (marked(k->code))
         return false;
     mark(k->code, true);
+    startReleasePoll();
     long long& octave = Key_Piano_Module::octave;
     long long& velocity = Key_Piano_Module::MIDIVolume;
     switch (k->action) {
@@ -118,9 +127,7 @@ void Play_Key_Note_On(long long semitone, long long keyCode)
     MIDI_Module::Send_CC(0x90 + (Key_Piano_Module::MIDI_CH & 0x0F), noteOf(semitone),
                          std::clamp<long long>(Key_Piano_Module::MIDIVolume, 0, 127));
     mark(keyCode, true);
-    // The MIDI setup window's release poll sends the note-off once the key is up.
-    if (SetupView* setup = SetupView::Installed())
-        setup->StartTimerNote();
+    startReleasePoll();
 }
 
 void PlayNoteOff(long long keyCode)

@@ -181,11 +181,20 @@ void ChangeStep(long long step, long long value)
     if (step < 0 || step >= PANEL_STEPS)
         return;
     const long long index = MH_Program::SEQUENCE_OFFSET + step;
-    value = std::clamp<long long>(value, 0, Declaration_Module::sp_max[size_t(index)]);
-    if (EditorView* editor = EditorView::Installed())
-        editor->SQ().Seq_SetValue(step, value, true, true);
-    else
-        ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index, value, true);
+    SendStep(step, std::clamp<long long>(value, 0, Declaration_Module::sp_max[size_t(index)]), true);
+}
+
+void SendStep(long long step, long long value, bool redraw)
+{
+    if (step < 0 || step >= PANEL_STEPS)
+        return;
+    if (EditorView* editor = EditorView::Installed()) {
+        editor->SQ().Seq_SetValue(step, value, true, redraw);
+        return;
+    }
+    const long long index = MH_Program::SEQUENCE_OFFSET + step;
+    ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index,
+                               std::clamp<long long>(value, 0, Declaration_Module::sp_max[size_t(index)]), true);
 }
 
 void PushUndo(long long track)

@@ -4,12 +4,9 @@
 #include "app/New_Fun_Module.h"
 #include "app/ZOR_FileL_Module.h"
 #include "editor/EditorView.h"
-#include "params/ModuleNew.h"
 #include "program/Declaration_Module.h"
 #include "program/MH_Program.h"
 #include "sequencer/SequenceTemplatesView.h"
-
-#include <algorithm>
 
 // The sequence template list. Nothing here yields to the event loop: a bank
 // is 128 templates and a take-over 64 steps.
@@ -125,19 +122,9 @@ bool ApplyTemplate(long long row)
         v->SelectRow(row);
     // Read once: what the steps cause may reach the list's owner.
     const QByteArray steps = SEQ_COL->at(qsizetype(row)).mid(TEMPLATE_NAME_SIZE, TEMPLATE_STEPS);
-    EditorView* editor = EditorView::Installed();
-    for (int i = 0; i < steps.size(); ++i) {
-        const long long value = static_cast<unsigned char>(steps.at(i));
-        if (editor) {
-            editor->SQ().Seq_SetValue(i, value, true, false);
-        } else {
-            // Without the panel the step takes its limits here.
-            const long long index = MH_Program::SEQUENCE_OFFSET + i;
-            ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index,
-                                       std::min(value, Declaration_Module::sp_max[size_t(index)]), true);
-        }
-    }
-    if (editor)
+    for (int i = 0; i < steps.size(); ++i)
+        SendStep(i, static_cast<unsigned char>(steps.at(i)), false);
+    if (EditorView* editor = EditorView::Installed())
         editor->SQ().reDraw(false);
     return true;
 }

@@ -101,6 +101,11 @@ Track TrackValues(long long track);
 // limited to 0 and the step's highest value, stored, shown, written and sent.
 // A step outside 0-63 changes nothing.
 void ChangeStep(long long step, long long value);
+// Hands one step 0-63 to the editor's sequencer panel, which stores, draws
+// (repainting its rectangle with redraw), writes and sends it; without the
+// panel the value, limited to the step's range, is written and sent. A step
+// outside 0-63 changes nothing.
+void SendStep(long long step, long long value, bool redraw);
 // Records track 0-3 as it is now as the newest undo entry.
 void PushUndo(long long track);
 // A function of the list or an arrow on SeqFunSeq's range: one undo entry,

@@ -1,7 +1,6 @@
 #include "sequencer/SequencerCommands.h"
 
 #include "editor/EditorView.h"
-#include "params/ModuleNew.h"
 #include "program/Declaration_Module.h"
 #include "program/MH_Program.h"
 #include "sequencer/Seq_Module.h"
@@ -16,17 +15,12 @@ void ResetTrack(long long track)
         return;
     const Seq_Module::Track values = Seq_Module::TrackValues(track);
     const bool anyAbove0 = std::any_of(values.begin(), values.end(), [](long long v) { return v > 0; });
-    EditorView* editor = EditorView::Installed();
     for (long long s = 0; s < Seq_Module::STEPS; ++s) {
         const long long step = Seq_Module::STEPS * track + s;
         const long long index = MH_Program::SEQUENCE_OFFSET + step;
-        const long long value = anyAbove0 ? 0 : Declaration_Module::sp_max[size_t(index)];
-        if (editor)
-            editor->SQ().Seq_SetValue(step, value, true, false);
-        else
-            SendParamChange(ChangeKind::Value, index, 0, index, value, true);
+        Seq_Module::SendStep(step, anyAbove0 ? 0 : Declaration_Module::sp_max[size_t(index)], false);
     }
-    if (editor)
+    if (EditorView* editor = EditorView::Installed())
         editor->SQ().reDraw(false);
 }
 

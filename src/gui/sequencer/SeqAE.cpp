@@ -11,7 +11,6 @@
 #include "params/ModuleNew.h"
 #include "platform/PopupMenus.h"
 #include "program/ProgramLayout.h"
-#include "sequencer/Declaration_Module.h"
 #include "sequencer/SeqFun.h"
 
 #include <QMouseEvent>
@@ -214,9 +213,8 @@ void SeqAE::setParameters(long long model, bool desktop)
         const long long max = model == ModuleNew::MODEL_X4 && e == TRIGGER ? X4_TRIGGER_MAX : r.max;
         ParS[e]->InitializeMe(r.index, QString::fromLatin1(r.caption), r.left, r.top, r.width, r.height,
                               r.min, max, r.kind, r.menu, r.labWidth, r.group);
-    }
-    for (int e = 0; e < 8; ++e)
         ParS[e]->NRPN = kNrpn[e];
+    }
 }
 
 void SeqAE::setBounds(long long left, long long top, long long width, long long height)
@@ -321,17 +319,7 @@ long long SeqAE::FindFlash(long long x, long long y) const
 
 void SeqAE::FlashMe(long long t)
 {
-    switch (ModuleNew::ZUVOV_MODEL) {
-    case ModuleNew::MODEL_DESKTOP:
-        Program_Module::Display_FlashSQDK();
-        break;
-    case ModuleNew::MODEL_KEYBOARD:
-    case ModuleNew::MODEL_X4:
-        Program_Module::Display_FlashSQKB();
-        break;
-    default:
-        break;
-    }
+    ModuleNew::ForSelectedModel(Program_Module::Display_FlashSQDK, Program_Module::Display_FlashSQKB);
     FlashSQ::instance().ShowMe(t);
 }
 
@@ -379,9 +367,10 @@ void SeqAE::Par_SetValue(long long element, long long value, bool send, bool red
     if (!c)
         return;
     c->setValue(value, send);
-    drawControl(*c);
     if (redraw)
-        reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
+        showControl(*c);
+    else
+        drawControl(*c);
 }
 
 void SeqAE::Seq_SetValue(long long step, long long value, bool send, bool redraw)
@@ -391,11 +380,10 @@ void SeqAE::Seq_SetValue(long long step, long long value, bool send, bool redraw
     SeqClass& t = *track(step / SeqClass::STEPS);
     const long long s = step % SeqClass::STEPS;
     t.SetValue(s, value, send);
-    drawStep(t, s);
-    if (redraw) {
-        const QImage& picture = t.SliderP[s];
-        reDrawRect(t.SliderLeft[s], t.SliderTop, picture.width(), picture.height(), false);
-    }
+    if (redraw)
+        showStep(t, s);
+    else
+        drawStep(t, s);
 }
 
 bool SeqAE::KeyMode(long long t) const

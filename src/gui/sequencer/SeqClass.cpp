@@ -301,15 +301,14 @@ void SeqClass::MouseDrag(long long x, long long y)
 {
     if (!SlidDown)
         return;
-    const long long value = HeightValue(y);
-    if (DrawMode == 0) {
-        if (isStep(CurrentCnt) && value != xValue[CurrentCnt])
-            SetValue(CurrentCnt, value, true);
-    } else if (DrawMode == 1) {
+    // A slider drag keeps to the pressed step; the pen draws into the step under the pointer.
+    if (DrawMode == 1)
         CurrentCnt = FindIndex(x);
-        if (isStep(CurrentCnt) && value != xValue[CurrentCnt])
-            SetValue(CurrentCnt, value, true);
-    }
+    else if (DrawMode != 0)
+        return;
+    const long long value = HeightValue(y);
+    if (isStep(CurrentCnt) && value != xValue[CurrentCnt])
+        SetValue(CurrentCnt, value, true);
 }
 
 void SeqClass::MouseUp(long long, long long)

@@ -6,7 +6,9 @@
 
 #include "controls/LittleArrows.h"
 #include "performance/Key_Piano_Module.h"
+#include "platform/KeyState.h"
 #include "sequencer/SeqFun.h"
+#include "setup/MIDI_IO.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -222,5 +224,25 @@ TEST_F(FunctionsWindow, TypedNotesArePlayedAndOtherKeysPassOn)
     EXPECT_EQ(sentSinceLastCheck(), (QList<QByteArray>{QByteArray("\x90\x24\x64", 3), QByteArray("\x80\x24\x64", 3)}));
     EXPECT_FALSE(window().Event_KeyDown(QStringLiteral("Z")));
     EXPECT_FALSE(window().Event_KeyDown(QStringLiteral("1")));
+    EXPECT_TRUE(sentSinceLastCheck().isEmpty());
+}
+
+TEST_F(FunctionsWindow, AnOctaveKeyStepsOncePerPressAndItsReleaseFreesItForTheNext)
+{
+    window().Event_Activate();
+    Platform::setKeyStateSource([](int) { return false; });
+    Key_Piano_Module::octave = 36;
+    EXPECT_TRUE(window().Event_KeyDown(QStringLiteral("p")));
+    EXPECT_EQ(Key_Piano_Module::octave, 48);
+    EXPECT_FALSE(window().Event_KeyDown(QStringLiteral("p"))) << "held: its repeats step nothing";
+    EXPECT_EQ(Key_Piano_Module::octave, 48);
+    // Released, as the release poll sees it: the next press steps again.
+    ASSERT_TRUE(MIDI_IO::instance().TimerNote->isActive()) << "the press started the release poll";
+    MIDI_IO::instance().TimerNote_Action();
+    EXPECT_FALSE(MIDI_IO::instance().TimerNote->isActive());
+    EXPECT_TRUE(window().Event_KeyDown(QStringLiteral("p")));
+    EXPECT_EQ(Key_Piano_Module::octave, 60);
+    MIDI_IO::instance().TimerNote_Action();
+    Platform::setKeyStateSource({});
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());
 }

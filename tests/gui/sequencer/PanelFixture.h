@@ -7,9 +7,9 @@
 #include "../params/ControlFixture.h"
 #include "../params/PointerEvents.h"
 
+#include "app/Declaration_Module.h"
 #include "editor/FlashSQ.h"
 #include "program/Declarations.h"
-#include "sequencer/Declaration_Module.h"
 #include "sequencer/Seq_Module.h"
 
 namespace fixture {

@@ -238,7 +238,6 @@ TEST_F(PanelMouse, TheTrackButtonsResetOpenTheFunctionsAndTheStepEditor)
     for (int i = 0; i < 16; ++i)
         setByte(152 + i, 0);
     pointer::click(*panel().ResetBut[2], QPoint(10, 5));
-    QList<std::pair<long long, long long>> highest;
     QList<QByteArray> expected;
     for (int s = 0; s < 16; ++s)
         expected << fixture::nrpnPackets(152 + s, 126);
