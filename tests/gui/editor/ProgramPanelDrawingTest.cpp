@@ -198,8 +198,9 @@ TEST_F(OpenEditorTest, TheKeyboardPanelCarriesItsOwnLogoLcdBlockAndUnisonCaption
     const QImage logo = ZuvovKbd_pLogo().convertToFormat(QImage::Format_ARGB32);
     for (int x = 0; x < logo.width(); x += 7)
         if (qAlpha(logo.pixel(x, 2)) == 255 && qAlpha(logo.pixel(x, 1)) == 255 && qAlpha(logo.pixel(x, 3)) == 255
-            && logo.pixel(x, 1) == logo.pixel(x, 2) && logo.pixel(x, 2) == logo.pixel(x, 3))
+            && logo.pixel(x, 1) == logo.pixel(x, 2) && logo.pixel(x, 2) == logo.pixel(x, 3)) {
             EXPECT_EQ(ea.BUFF.pixel(694 + x, 2) | 0xFF000000u, logo.pixel(x, 2)) << x;
+        }
     expectControlsAtTheirPlaces(ea, ProgramLayout::Keyboard.lastPanelControl);
     EXPECT_EQ(ea.CurSndN->geometry(), QRect(702, 94, 38, 18));
     EXPECT_EQ(ea.CurSndC->geometry(), QRect(756, 94, 95, 18));
