@@ -62,13 +62,13 @@ EditX& shownEditor()
     return editor;
 }
 
-// One resize of the window between two widths: the factor, both panels
-// placed and rescaled (every parameter control redrawn at its new size), and
-// the repaint that follows, as the event loop delivers it.
-void BM_ResizeRescalesBothPanels(benchmark::State& state)
+// Resizes the window between two widths, over the sequencer panel (both
+// panels rescaled) or over the program panel alone, and lets the event loop
+// deliver the repaint that follows; the program panel is in front afterwards.
+void resizeBetweenTwoWidths(benchmark::State& state, bool overSequencer)
 {
     EditX& editor = shownEditor();
-    if (editor.Panel_Mode != 1)
+    if ((editor.Panel_Mode == 1) != overSequencer)
         editor.SwitchPanels();
     const int widths[2] = {1000, 1100};
     int k = 0;
@@ -77,22 +77,23 @@ void BM_ResizeRescalesBothPanels(benchmark::State& state)
         // The repaint the window system asks for after the resize.
         QCoreApplication::processEvents();
     }
-    editor.SwitchPanels();
+    if (overSequencer)
+        editor.SwitchPanels();
+}
+
+// One resize of the window between two widths: the factor, both panels
+// placed and rescaled (every parameter control redrawn at its new size), and
+// the repaint that follows, as the event loop delivers it.
+void BM_ResizeRescalesBothPanels(benchmark::State& state)
+{
+    resizeBetweenTwoWidths(state, true);
 }
 BENCHMARK(BM_ResizeRescalesBothPanels)->Unit(benchmark::kMillisecond);
 
 // The same resize with the program panel alone at full size.
 void BM_ResizeRescalesTheProgramPanel(benchmark::State& state)
 {
-    EditX& editor = shownEditor();
-    if (editor.Panel_Mode == 1)
-        editor.SwitchPanels();
-    const int widths[2] = {1000, 1100};
-    int k = 0;
-    for (auto _ : state) {
-        editor.resize(widths[k ^= 1], editor.height());
-        QCoreApplication::processEvents();
-    }
+    resizeBetweenTwoWidths(state, false);
 }
 BENCHMARK(BM_ResizeRescalesTheProgramPanel)->Unit(benchmark::kMillisecond);
 

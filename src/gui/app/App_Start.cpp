@@ -21,16 +21,16 @@ void Start()
     // splash's first tick 400 ms later.
     // The editor's panel picture is decoded behind it, for the editor to open
     // without waiting.
+    const auto behindTheSplash = [] {
+        QTimer::singleShot(0, [] { OpenMIDI(); });
+        QTimer::singleShot(0, [] { EditACon::PrefetchBackground(); });
+    };
     Intr* splash = Intr::instance();
     if (!splash || splash->hasPainted()) {
-        QTimer::singleShot(0, [] { OpenMIDI(); });
-        QTimer::singleShot(0, [] { EditACon::PrefetchBackground(); });
+        behindTheSplash();
         return;
     }
-    QObject::connect(splash, &Intr::painted, splash, [] {
-        QTimer::singleShot(0, [] { OpenMIDI(); });
-        QTimer::singleShot(0, [] { EditACon::PrefetchBackground(); });
-    });
+    QObject::connect(splash, &Intr::painted, splash, behindTheSplash);
     // Should the splash never be painted (a hidden screen), MIDI starts all the same.
     QTimer::singleShot(200, [] { OpenMIDI(); });
 }

@@ -25,7 +25,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -70,6 +70,14 @@ QImage picture(Design::Picture which)
 bool isDesktop()
 {
     return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP;
+}
+
+// The selected model's logos and LCD, in their drawing order.
+std::span<const Design::PicturePlace> modelPictures()
+{
+    if (isDesktop())
+        return Design::DESKTOP_PICTURES;
+    return Design::KEYBOARD_PICTURES;
 }
 
 // The layout of the selected model; the Keyboard's (which the x4 shares) for
@@ -124,10 +132,7 @@ void EditACon::PrefetchBackground()
 {
     background();
     // The model's logos and LCD are loaded once and kept by their accessors.
-    for (const auto& place : isDesktop() ? std::vector<Design::PicturePlace>(Design::DESKTOP_PICTURES.begin(),
-                                                                          Design::DESKTOP_PICTURES.end())
-                                         : std::vector<Design::PicturePlace>(Design::KEYBOARD_PICTURES.begin(),
-                                                                          Design::KEYBOARD_PICTURES.end()))
+    for (const Design::PicturePlace& place : modelPictures())
         picture(place.picture);
 }
 
@@ -258,15 +263,14 @@ void EditACon::Par_SetValue(long long index, long long value, bool send, bool re
     if (!c)
         return;
     c->setValue(value, send);
-    // Only the controls the panel lays out are drawn on it: a descriptor
-    // without a place would mark the corner.
-    if (index > LAST_CONTROL || c->Left == 0)
-        return;
-    showControl(index, refresh);
+    if (index <= LAST_CONTROL)
+        showControl(index, refresh);
 }
 
 void EditACon::showControl(long long index, bool refresh)
 {
+    // Only the controls the panel lays out are drawn on it: a descriptor
+    // without a place would mark the corner.
     const KelVirCont* c = Control(index);
     if (!c || c->Left == 0)
         return;
@@ -383,10 +387,7 @@ void EditACon::PaintBUFF()
         p.fillRect(QRectF(b.left * S, b.top * S, b.width * S, b.height * S), panel);
 
     // 3. The model's pictures; the LCD comes after the captions.
-    const bool desktop = isDesktop();
-    const Design::PicturePlace* places =
-        desktop ? Design::DESKTOP_PICTURES.data() : Design::KEYBOARD_PICTURES.data();
-    const size_t count = desktop ? Design::DESKTOP_PICTURES.size() : Design::KEYBOARD_PICTURES.size();
+    const std::span<const Design::PicturePlace> places = modelPictures();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     auto draw = [&](const Design::PicturePlace& place) {
         const QRectF target(place.x * S, place.y * S, place.width * S, place.height * S);
@@ -396,9 +397,9 @@ void EditACon::PaintBUFF()
         else if (place.picture == Design::Picture::Lcd)
             p.fillRect(target, QColor::fromRgb(kPlainLcd));
     };
-    for (size_t i = 0; i < count; ++i)
-        if (places[i].picture != Design::Picture::Lcd)
-            draw(places[i]);
+    for (const Design::PicturePlace& place : places)
+        if (place.picture != Design::Picture::Lcd)
+            draw(place);
 
     // 4-5. The captions, each kept inside its box.
     p.setFont(FittedText::System(double(float(Design::CAPTION_SIZE * S)), true, BUFF));
@@ -413,9 +414,9 @@ void EditACon::PaintBUFF()
     caption(Design::LastCaption(ModuleNew::ZUVOV_MODEL));
 
     // 6. The LCD under the head labels.
-    for (size_t i = 0; i < count; ++i)
-        if (places[i].picture == Design::Picture::Lcd)
-            draw(places[i]);
+    for (const Design::PicturePlace& place : places)
+        if (place.picture == Design::Picture::Lcd)
+            draw(place);
 
     // 7. The parameter controls, at the geometry and with the pictures that
     // they already hold for this panel's factor.

@@ -116,7 +116,6 @@ public:
     void ShowSequencerPanel(const PanelPlace& place, float factor) override
     {
         SeqAE* sq = EditX::instance().SQ;
-        sq->move(int(place.left), sq->y());
         sq->setGeometry(int(place.left), int(place.top), int(place.width), int(place.height));
         sq->ScaleMe(factor);
         sq->setVisible(true);
@@ -171,18 +170,11 @@ public:
     }
 };
 
-void bringUp(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 class ToolWindows final : public ToolWindowsView {
 public:
     void ShowGen(bool morpher) override { SndGen::instance().ShowGen(morpher); }
-    void ShowSnapshots() override { bringUp(SNAP::instance()); }
-    void ShowSequenceTemplates() override { bringUp(SeqlibWin::instance()); }
+    void ShowSnapshots() override { BringUp(SNAP::instance()); }
+    void ShowSequenceTemplates() override { BringUp(SeqlibWin::instance()); }
 
     void ShowPad(bool create) override
     {
@@ -191,13 +183,13 @@ public:
             New_Fun_Module::CenterWithSize(&MousePad::instance());
             return;
         }
-        bringUp(MousePad::instance());
+        BringUp(MousePad::instance());
     }
 
     void ShowGlbDK() override { GlbDK::instance().ShowMe(); }
     void ShowGlbKB() override { GlbKB::instance().ShowMe(); }
-    void ShowPiano() override { bringUp(VPiano::instance()); }
-    void ShowSequencerFunctions() override { bringUp(SeqFun::instance()); }
+    void ShowPiano() override { BringUp(VPiano::instance()); }
+    void ShowSequencerFunctions() override { BringUp(SeqFun::instance()); }
     void ShowStepEditor(long long first, long long track) override { SeqEdit::instance().ShowMe(first, track); }
 
     void ShowBankManager(long long view) override
@@ -216,7 +208,7 @@ public:
         default:
             return;
         }
-        bringUp(manager);
+        BringUp(manager);
     }
 
     void Set_Rename(const MH_Program& program, long long bank, long long number, const QString& kind) override
@@ -232,6 +224,13 @@ public:
 };
 
 } // namespace
+
+void BringUp(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 void InstallEditorCommandViews()
 {

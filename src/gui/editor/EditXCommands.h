@@ -12,6 +12,7 @@
 class EditX;
 class KelBut;
 class KelLed;
+class QWidget;
 
 namespace EditXControls {
 
@@ -28,3 +29,6 @@ KelLed* ParSyncE();
 
 // Installs the two views for the core.
 void InstallEditorCommandViews();
+
+// Shows a window opened by a command or menu item in front, active.
+void BringUp(QWidget& window);

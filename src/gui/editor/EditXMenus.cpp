@@ -5,6 +5,7 @@
 #include "app/SupportPage.h"
 #include "dialogs/renwin.h"
 #include "editor/EditX.h"
+#include "editor/EditXCommands.h"
 #include "editor/ModPop.h"
 #include "globals/GlobalsWindows.h"
 #include "library/new_sup_module.h"
@@ -16,9 +17,7 @@
 #include "program/Declaration_Module.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QMenu>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace EditXMenus {
@@ -58,24 +57,12 @@ const std::pair<const char*, Handler> kHandlers[] = {
     {"HelpHelpOnLine", &HelpHelpOnLine_Action},
 };
 
-void bringUp(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 } // namespace
 
 void AddMenuHandlers(EditX& window)
 {
     MenuEdit& bar = MenuEdit::instance();
-    QLayout* layout = window.layout();
-    if (!layout) {
-        layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    layout->setMenuBar(&bar);
+    window.setMenuBar(&bar);
     for (const auto& [name, handler] : kHandlers) {
         QAction* item = bar.Item(QLatin1String(name));
         if (!item)
@@ -136,7 +123,7 @@ bool m_File_PhantomBanks_Action()
 
 bool FilePreferences_Action()
 {
-    bringUp(*PrefWin::instance());
+    BringUp(*PrefWin::instance());
     return true;
 }
 
@@ -253,7 +240,7 @@ bool ModelZuvovKeyboard_Action()
 
 bool AppleAbout_Action()
 {
-    bringUp(*About::instance());
+    BringUp(*About::instance());
     return false;
 }
 

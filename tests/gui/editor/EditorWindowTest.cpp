@@ -110,8 +110,9 @@ TEST_F(OpenEditorTest, TheDesktopEditorOpensWithItsToolbarStatusLineAndLampInPla
     EXPECT_EQ(shot.pixel(1140, menu + 19), kWindowColour);
     EXPECT_TRUE(drawnIn(shot, QRect(7, menu, 46, 14))) << "the lamp";
     for (const ToolbarButton& t : kToolbar)
-        if (t.shown)
+        if (t.shown) {
             EXPECT_TRUE(drawnIn(shot, QRect(t.left + 2, menu + 6, t.width - 4, 8))) << t.caption;
+        }
     EXPECT_FALSE(drawnIn(shot, QRect(818, menu + 2, 170, 16))) << "the hidden sequencer buttons";
 }
 
@@ -153,8 +154,9 @@ TEST_F(OpenEditorTest, EveryActivationAsksForTheEditBufferAndTheLampFollowsTheAn
         EXPECT_EQ(w.Timer1->interval(), 100);
         const bool waiting = w.Timer1->isActive();
         QList<QByteArray> requests = sent();
-        if (waiting)
+        if (waiting) {
             EXPECT_TRUE(requests.isEmpty()) << "not before 100 ms";
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 1000));
         requests += sent();
         EXPECT_EQ(requests, QList<QByteArray>{request});

@@ -17,6 +17,7 @@
 #include "program/ProgramLayout.h"
 
 #include <QFile>
+#include <cstdlib>
 
 namespace {
 
@@ -194,12 +195,29 @@ TEST_F(OpenEditorTest, TheKeyboardPanelCarriesItsOwnLogoLcdBlockAndUnisonCaption
     expectCaption(ea, Design::UNISON_CAPTION);
     expectPicture(ea, ZuLCD(), 695, 93);
     expectPicture(ea, ZOR_Logo_White_p(), 365, 582);
-    // The logo is drawn 86 rows high from its 89: its top rows show as they are.
+    // The logo is drawn 86 rows high from its 89: its top rows show as they
+    // are, where a column of the picture is the same over a few rows (the
+    // squeeze blends neighbouring rows, rounding each channel by a unit or so).
     const QImage logo = ZuvovKbd_pLogo().convertToFormat(QImage::Format_ARGB32);
-    for (int x = 0; x < logo.width(); x += 7)
-        if (qAlpha(logo.pixel(x, 2)) == 255 && qAlpha(logo.pixel(x, 1)) == 255 && qAlpha(logo.pixel(x, 3)) == 255
-            && logo.pixel(x, 1) == logo.pixel(x, 2) && logo.pixel(x, 2) == logo.pixel(x, 3))
-            EXPECT_EQ(ea.BUFF.pixel(694 + x, 2) | 0xFF000000u, logo.pixel(x, 2)) << x;
+    auto steady = [&](int x, int y) {
+        for (int r = y - 1; r <= y + 3; ++r)
+            if (qAlpha(logo.pixel(x, r)) != 255 || logo.pixel(x, r) != logo.pixel(x, y))
+                return false;
+        return true;
+    };
+    int compared = 0;
+    for (int y = 1; y <= 40 && y + 3 < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            if (steady(x, y)) {
+                const QRgb drawn = ea.BUFF.pixel(694 + x, y);
+                const QRgb source = logo.pixel(x, y);
+                EXPECT_LE(std::abs(qRed(drawn) - qRed(source)) + std::abs(qGreen(drawn) - qGreen(source))
+                              + std::abs(qBlue(drawn) - qBlue(source)),
+                          6)
+                    << x << ", " << y;
+                ++compared;
+            }
+    EXPECT_GT(compared, 0) << "no steady opaque column in the logo's top rows to compare";
     expectControlsAtTheirPlaces(ea, ProgramLayout::Keyboard.lastPanelControl);
     EXPECT_EQ(ea.CurSndN->geometry(), QRect(702, 94, 38, 18));
     EXPECT_EQ(ea.CurSndC->geometry(), QRect(756, 94, 95, 18));

@@ -37,6 +37,8 @@ TEST_F(ControlTest, EveryCaptionAndValueFitsItsControlAtEveryFactor)
     for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
         build(model);
         const long long last = ProgramLayout::ForModel(model)->lastPanelControl;
+        // Pictures that carry text: without any, nothing here was checked.
+        long long withText = 0;
         for (float f : {0.33043477f, 1.0f, 1.5f}) {
             for (long long i = 0; i <= last; ++i) {
                 KelVirCont& c = control(int(i));
@@ -55,6 +57,7 @@ TEST_F(ControlTest, EveryCaptionAndValueFitsItsControlAtEveryFactor)
                     const auto [first, lastInk] = inkColumns(picture, 0, picture.height());
                     if (first < 0)
                         continue;
+                    ++withText;
                     SCOPED_TRACE(testing::Message() << "model " << model << ", factor " << f << ", control "
                                                     << i << " \"" << c.Caption.toStdString() << "\", value "
                                                     << c.xCaption.toStdString());
@@ -62,11 +65,13 @@ TEST_F(ControlTest, EveryCaptionAndValueFitsItsControlAtEveryFactor)
                     ASSERT_LT(lastInk, w - 1) << "cut at the right";
                     if (c.CntType == KelVirCont::KIND_VALUE_BOX) {
                         const auto [vf, vl] = inkColumns(picture, 0, int(16 * s));
-                        if (vf >= 0)
+                        if (vf >= 0) {
                             ASSERT_LT(vl, int((double(c.mWidth) - 14) * s)) << "under the arrow";
+                        }
                     }
                 }
             }
         }
+        EXPECT_GT(withText, 0) << "model " << model << ": no control drew any text";
     }
 }

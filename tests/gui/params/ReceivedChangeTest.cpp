@@ -128,8 +128,9 @@ TEST_F(ReceivedTest, AValueReachesItsControlTheOpenZoomWindowAndTheEditBuffer)
             const KelVirCont& z = *zoom().Control(c.index);
             EXPECT_EQ(z.xValue == k.xValue, open);
             EXPECT_TRUE(showsControl(zoom(), z));
-            if (open)
+            if (open) {
                 EXPECT_TRUE(showsControl(zoom(), k));
+            }
             EXPECT_EQ(byteAt(c.index), c.value);
             EXPECT_EQ(status(), QStringLiteral("Rec. NRPN Index: %1 Val: %2").arg(c.nrpn).arg(c.value));
             EXPECT_FALSE(FlashEA::instance().isVisible());
