@@ -95,7 +95,9 @@ void renwin::SetCategory(long long category)
 
 void renwin::PushButton2_Action()
 {
-    const QByteArray typed = EText->text().toUtf8();
+    // Names are Latin-1 bytes wherever they are read and shown; a letter
+    // outside it becomes "?".
+    const QByteArray typed = EText->text().toLatin1();
     if (Typex == QLatin1String("BN")) {
         // The program bank memory holds when OK is pressed.
         if (BankX >= 0 && BankX < Declaration_Module::BANK_SLOTS && ProgX >= 0

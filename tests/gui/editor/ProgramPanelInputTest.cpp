@@ -190,6 +190,15 @@ TEST_F(PanelInputTest, TheNameOpensTheRenameDialogTheCategoryItsMenuAndTheNumber
     EXPECT_TRUE(out.first().startsWith(QByteArray("\xF0\x01\x25\x03", 4)));
 }
 
+TEST_F(PanelInputTest, ARenamedProgramKeepsItsAccentedLettersAsItShowsThem)
+{
+    QTest::mouseClick(panel().CurSndT, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(renwin::exists());
+    renwin::instance().EText->setText(QStringLiteral("Pad \u00E9t\u00E9 \u20AC"));
+    renwin::instance().PushButton2_Action(); // OK
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::EVL_EDIT->trimName()), QStringLiteral("Pad \u00E9t\u00E9 ?"));
+}
+
 TEST_F(PanelInputTest, IndicesGraphsAndSectionsOutsideTheirRangesAreNoOps)
 {
     const QImage before = panel().grab().toImage();
