@@ -2,7 +2,7 @@
 // The program's MIDI output connected to an in-memory destination, as the
 // benchmarks that send need it.
 
-#include "midi/MIDI_OSX_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 #include "platform/LoopbackMidiBackend.h"
 
 #include <QCoreApplication>

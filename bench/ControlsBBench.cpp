@@ -11,7 +11,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/MorphScreenClass.h"
 #include "controls/WoodClass.h"
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"

@@ -1,11 +1,11 @@
 // The data files at their full size: the all-banks file written and read back,
 // and a bank file of 128 program dumps split and unpacked into bank memory.
 
-#include "app/ZOR_FileL_Module.h"
-#include "midi/Declarations.h"
-#include "midi/ZOR_Zip.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
 
 #include <benchmark/benchmark.h>
 

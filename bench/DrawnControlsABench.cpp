@@ -10,7 +10,7 @@
 #include "controls/KelLed.h"
 #include "controls/Kel_But.h"
 #include "controls/OnLineClass.h"
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -3,15 +3,15 @@
 // (the sequencer panel and the program panel's miniature) and repaints them,
 // and the fills of the two zoom windows.
 
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "editor/FlashEA.h"
-#include "editor/ZoomFill.h"
-#include "params/ModuleNew.h"
-#include "params/New_Fun_Module.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
+#include "core/editor/ZoomFill.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
 #include "sequencer/SeqAE.h"
 
 #include <QCoreApplication>

@@ -4,13 +4,13 @@
 
 #include "banks/M_REC.h"
 #include "editor/EditX.h"
-#include "midi/ColClass.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_Zip.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
+#include "core/midi/ColClass.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
 
 #include <benchmark/benchmark.h>
 

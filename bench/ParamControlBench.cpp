@@ -13,14 +13,14 @@
 #include "BenchOutput.h"
 #include "PaintCount.h"
 
-#include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "app/NewRejModule.h"
-#include "app/Pref_Module.h"
+#include "core/app/App.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/Pref_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,22 +5,22 @@
 // of waiting the 10 ms after the last message), and the editor window repaints
 // what changed.
 
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "midi/ColClass.h"
-#include "midi/MIDIInPortInClass.h"
-#include "midi/MIDIInPortKbdClass.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
-#include "params/New_Fun_Module.h"
+#include "core/midi/ColClass.h"
+#include "core/midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/New_Fun_Module.h"
 #include "platform/LoopbackMidiBackend.h"
-#include "program/Declaration_Module.h"
-#include "program/MapModule.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MapModule.h"
 #include "sequencer/SeqAE.h"
-#include "setup/ParameterDispatch.h"
+#include "core/setup/ParameterDispatch.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // is loaded (several per repaint), the knob film's decode at start-up, and a
 // panel background's decode when a panel rebuilds its off-screen picture.
 
-#include "app/BundleItems.h"
-#include "app/Declaration_Module.h"
-#include "app/appMode_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/appMode_Module.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,13 +6,13 @@
 #include "BenchOutput.h"
 #include "PaintCount.h"
 
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 #include "editor/EditX.h"
-#include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
-#include "params/New_Fun_Module.h"
-#include "program/Declaration_Module.h"
-#include "program/Declarations.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/Declarations.h"
 #include "sequencer/SeqAE.h"
 
 #include <QApplication>

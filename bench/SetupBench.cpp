@@ -1,13 +1,13 @@
 // The MIDI monitor taking a stream of traffic, and an operating-system update
 // of 100 KB sent with its pacing while the program keeps answering.
 
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 #include "platform/LoopbackMidiBackend.h"
 #include "platform/MidiClient.h"
 #include "setup/Debug.h"
 #include "setup/M_UP.h"
-#include "setup/OS_Update_Module.h"
+#include "core/setup/OS_Update_Module.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "midi/ZOR_Zip.h"
-#include "params/ModuleNew.h"
-#include "program/New_Fun_Module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/New_Fun_Module.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 #include "BenchOutput.h"
 
 #include "banks/M_TRAN.h"
-#include "midi/Declarations.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

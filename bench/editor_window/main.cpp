@@ -5,7 +5,7 @@
 // from the first reference to the editor until its program panel has painted
 // is written to standard output in milliseconds.
 
-#include "app/App.h"
+#include "core/app/App.h"
 #include "app/GuiViews.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"

@@ -1,9 +1,9 @@
 #include "support/SimulatedInstrument.h"
 
-#include "midi/MIDIInPortInClass.h"
-#include "midi/MIDIInPortKbdClass.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/ZOR_Zip.h"
+#include "core/midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/ZOR_Zip.h"
 #include "support/TestEnvironment.h"
 
 #include "platform/Clock.h"

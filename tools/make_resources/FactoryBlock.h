@@ -6,11 +6,11 @@
 // are the generator's own. Bytes without a parameter (the reserved bytes
 // beside the library category, the tail of the block) are kept at zero.
 
-#include "library/Library_Class.h"
-#include "params/ModuleNew.h"
-#include "params/ParameterRow.h"
-#include "program/MH_Program.h"
-#include "program/ProgramLayout.h"
+#include "core/library/Library_Class.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/ParameterRow.h"
+#include "core/program/MH_Program.h"
+#include "core/program/ProgramLayout.h"
 
 #include <string_view>
 

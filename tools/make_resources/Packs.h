@@ -3,7 +3,7 @@
 // panel backgrounds in the other. Each picture is a complete image file that
 // fills its fixed byte range of the pack exactly.
 
-#include "app/appMode_Module.h"
+#include "core/app/appMode_Module.h"
 
 #include <QByteArray>
 #include <QImage>

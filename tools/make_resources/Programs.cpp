@@ -1,6 +1,6 @@
 #include "Programs.h"
 
-#include "midi/ZOR_Zip.h"
+#include "core/midi/ZOR_Zip.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
-#include "app/App.h"
+#include "core/app/App.h"
 
-#include "app/NewRejModule.h"
-#include "midi/ZZZZZ.h"
-#include "params/ModuleNew.h"
+#include "core/app/NewRejModule.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/params/ModuleNew.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 
-#include "app/App.h"
-#include "params/ModuleNew.h"
+#include "core/app/App.h"
+#include "core/params/ModuleNew.h"
 
 namespace Declaration_Module {
 

@@ -1,7 +1,7 @@
 #pragma once
 // File names per model, the panel colour and the knob film, and the settings files.
 
-#include "app/ReadWrite.h"
+#include "core/app/ReadWrite.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,14 +1,14 @@
 // The general settings file "zizadeze.ini": 50 lines beside the program, one
 // value per line, shared by every model.
 
-#include "app/Declaration_Module.h"
-#include "app/Migration_Module.h"
-#include "app/NewRejModule.h"
-#include "app/SettingsText.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "params/ModuleNew.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/SettingsText.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/performance/Key_Piano_Module.h"
 
 #include <QDebug>
 #include <algorithm>

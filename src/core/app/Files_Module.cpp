@@ -1,11 +1,11 @@
-#include "app/Files_Module.h"
+#include "core/app/Files_Module.h"
 
-#include "app/Migration_Module.h"
-#include "app/ZOR_FileL_Module.h"
-#include "library/new_sup_module.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/library/new_sup_module.h"
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
-#include "sequencer/Seq_Module.h"
+#include "core/sequencer/Seq_Module.h"
 
 #include <QFileInfo>
 

@@ -7,7 +7,7 @@
 // templates, 13 snapshot load, 14 snapshot save, 15 raw sysex data (the caller
 // takes the bytes from FILEMANData); 5, 7, 9 and 10 have a type but little else.
 
-#include "app/MH_FileTypes.h"
+#include "core/app/MH_FileTypes.h"
 
 #include <QByteArray>
 #include <QString>

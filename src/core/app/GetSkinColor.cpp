@@ -1,8 +1,8 @@
 // The start-up appearance: the knob film and the panel colour.
 
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 
-#include "app/appMode_Module.h"
+#include "core/app/appMode_Module.h"
 
 namespace Declaration_Module {
 

@@ -1,4 +1,4 @@
-#include "app/MH_FileTypes.h"
+#include "core/app/MH_FileTypes.h"
 
 #include <array>
 

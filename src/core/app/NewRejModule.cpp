@@ -1,6 +1,6 @@
-#include "app/NewRejModule.h"
+#include "core/app/NewRejModule.h"
 
-#include "app/App.h"
+#include "core/app/App.h"
 
 #include <QCoreApplication>
 #include <QDir>

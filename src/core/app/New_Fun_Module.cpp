@@ -1,4 +1,4 @@
-#include "app/New_Fun_Module.h"
+#include "core/app/New_Fun_Module.h"
 
 namespace New_Fun_Module {
 

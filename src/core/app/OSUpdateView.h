@@ -2,7 +2,7 @@
 // The operating-system update's dialog, which ZOR_FileL_Module::OSUPDATER
 // opens. The GUI's update dialog implements it.
 
-#include "app/InstalledView.h"
+#include "core/app/InstalledView.h"
 
 class OSUpdateView : public InstalledView<OSUpdateView> {
 public:

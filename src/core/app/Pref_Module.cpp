@@ -1,8 +1,8 @@
-#include "app/Pref_Module.h"
+#include "core/app/Pref_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/NewRejModule.h"
-#include "app/SettingsText.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/SettingsText.h"
 
 #include <QDebug>
 

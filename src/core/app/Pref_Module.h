@@ -1,7 +1,7 @@
 #pragma once
 // The editor-control preferences and their file "zuvprf.ini".
 
-#include "app/ReadWrite.h"
+#include "core/app/ReadWrite.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,11 +7,11 @@
 // Numbers are decimal text; the switches are "on" or "off". Lines are UTF-8 and
 // end with a line feed; a carriage return before it is accepted.
 
-#include "app/Declaration_Module.h"
-#include "app/Migration_Module.h"
-#include "app/NewRejModule.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
 #include "platform/WholeFile.h"
 
 #include <QStringList>

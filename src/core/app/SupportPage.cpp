@@ -1,4 +1,4 @@
-#include "app/SupportPage.h"
+#include "core/app/SupportPage.h"
 
 #include <QUrl>
 

@@ -2,9 +2,9 @@
 // (dumps and sending) lives with the MIDI code. They read and write exactly as
 // the file dialogs' own routines do.
 
-#include "midi/ZZZZZ.h"
+#include "core/midi/ZZZZZ.h"
 
-#include "app/FileH.h"
+#include "core/app/FileH.h"
 
 namespace ZZZZZ {
 

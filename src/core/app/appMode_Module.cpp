@@ -1,6 +1,6 @@
-#include "app/appMode_Module.h"
+#include "core/app/appMode_Module.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "banks/Additions_Module.h"
+#include "core/banks/Additions_Module.h"
 
-#include "banks/drag_Class_Prg.h"
+#include "core/banks/drag_Class_Prg.h"
 
 namespace Additions_Module {
 

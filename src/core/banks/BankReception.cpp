@@ -1,12 +1,12 @@
-#include "banks/BankReception.h"
+#include "core/banks/BankReception.h"
 
-#include "banks/BankReceptionView.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/ZZZZZ.h"
-#include "program/Declaration_Module.h"
+#include "core/banks/BankReceptionView.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QTimer>
 

@@ -3,7 +3,7 @@
 // line, progress bar and pause slider. The GUI's reception window implements
 // it; BankReception calls it.
 
-#include "app/InstalledView.h"
+#include "core/app/InstalledView.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "banks/BankTransmission.h"
+#include "core/banks/BankTransmission.h"
 
-#include "banks/BankTransmissionView.h"
-#include "banks/Bank_Module.h"
-#include "library/new_sup_module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module.h"
-#include "program/Declaration_Module.h"
+#include "core/banks/BankTransmissionView.h"
+#include "core/banks/Bank_Module.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
-#include "banks/Bank_Module.h"
+#include "core/banks/Bank_Module.h"
 
-#include "banks/BankManagerView.h"
+#include "core/banks/BankManagerView.h"
 
 namespace Bank_Module {
 

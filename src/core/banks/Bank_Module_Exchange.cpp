@@ -1,8 +1,8 @@
-#include "banks/Bank_Module_Exchange.h"
+#include "core/banks/Bank_Module_Exchange.h"
 
-#include "midi/Program_Module.h"
-#include "midi/ZZZZZ.h"
-#include "program/Declaration_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/program/Declaration_Module.h"
 
 namespace Bank_Module {
 

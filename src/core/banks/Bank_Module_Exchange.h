@@ -3,7 +3,7 @@
 // program grids' exchange drag and by the bank programs' context menu), and
 // the exchange swaps them in bank memory and writes both to the instrument.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,11 +1,11 @@
-#include "banks/NewLibrary_Module1.h"
+#include "core/banks/NewLibrary_Module1.h"
 
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZZZZZ.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "controls/FittedText.h"
+#include "core/controls/FittedText.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "dialogs/QSnapShots.h"
+#include "core/dialogs/QSnapShots.h"
 
 #include "platform/Beep.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The snapshot store: quick copies of edited programs, kept for the run.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include <QList>
 

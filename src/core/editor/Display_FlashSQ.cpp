@@ -1,12 +1,12 @@
 // Filling the sequencer zoom window's panel from the edit buffer.
 
-#include "midi/Program_Module.h"
+#include "core/midi/Program_Module.h"
 
-#include "editor/EditorView.h"
-#include "midi/Declarations.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/EditorView.h"
+#include "core/midi/Declarations.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
+#include "core/program/ProgramLayout.h"
 
 namespace Program_Module {
 

@@ -1,4 +1,4 @@
-#include "editor/PanelScaling.h"
+#include "core/editor/PanelScaling.h"
 
 #include <cmath>
 #include <limits>

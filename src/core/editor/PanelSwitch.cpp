@@ -1,7 +1,7 @@
-#include "editor/PanelSwitch.h"
+#include "core/editor/PanelSwitch.h"
 
-#include "app/Declaration_Module.h"
-#include "editor/PanelScaling.h"
+#include "core/app/Declaration_Module.h"
+#include "core/editor/PanelScaling.h"
 
 namespace PanelSwitch {
 

@@ -5,7 +5,7 @@
 // sections that a contextual click opens in the section zoom window. Every
 // place is in panel pixels; the panels multiply them by their factor.
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <array>
 

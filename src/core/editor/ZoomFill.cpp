@@ -1,12 +1,12 @@
-#include "editor/ZoomFill.h"
+#include "core/editor/ZoomFill.h"
 
-#include "editor/EditorView.h"
-#include "midi/Declarations.h"
-#include "midi/Program_Module.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/EditorView.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
+#include "core/program/ProgramLayout.h"
 
 namespace Program_Module {
 

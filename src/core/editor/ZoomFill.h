@@ -4,7 +4,7 @@
 // other Program_Module routines). Nothing is sent while it runs; GONOT is set
 // for the whole fill and cleared on every way out of it.
 
-#include "midi/Program_Module.h"
+#include "core/midi/Program_Module.h"
 
 namespace Program_Module {
 

@@ -1,4 +1,4 @@
-#include "generators/Module_GenSupport.h"
+#include "core/generators/Module_GenSupport.h"
 
 namespace Module_GenSupport {
 

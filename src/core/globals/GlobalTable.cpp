@@ -1,6 +1,6 @@
-#include "globals/GlobalTable.h"
+#include "core/globals/GlobalTable.h"
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 namespace PGlobals_Module {
 

@@ -1,13 +1,13 @@
-#include "globals/PGlobals_Module.h"
+#include "core/globals/PGlobals_Module.h"
 
-#include "globals/GlobalsView.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "params/ModuleNew.h"
-#include "performance/Key_Piano_Module.h"
-#include "setup/SetupView.h"
+#include "core/globals/GlobalsView.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/setup/SetupView.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // The global index addresses at once an element of MAIN_PAR, the value's
 // place in the global dump and the window's control that shows it.
 
-#include "globals/GlobalTable.h"
+#include "core/globals/GlobalTable.h"
 
 #include <QByteArray>
 #include <array>

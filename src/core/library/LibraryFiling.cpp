@@ -1,7 +1,7 @@
-#include "library/LibraryFiling.h"
+#include "core/library/LibraryFiling.h"
 
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
 
 namespace LibraryFiling {
 

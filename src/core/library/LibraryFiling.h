@@ -3,7 +3,7 @@
 // program is added to it, without the list (a received edit buffer is filed
 // even while no window shows the library).
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 namespace LibraryFiling {
 

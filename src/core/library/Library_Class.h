@@ -9,7 +9,7 @@
 // name. Each record carries its category in byte 117; nothing else says where a
 // category ends.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "library/new_sup_module.h"
+#include "core/library/new_sup_module.h"
 
-#include "banks/BankReception.h"
-#include "editor/ToolWindowsView.h"
-#include "library/Library_Class.h"
-#include "midi/MIDI_Module.h"
+#include "core/banks/BankReception.h"
+#include "core/editor/ToolWindowsView.h"
+#include "core/library/Library_Class.h"
+#include "core/midi/MIDI_Module.h"
 
 namespace new_sup_module {
 

@@ -1,4 +1,4 @@
-#include "midi/ColClass.h"
+#include "core/midi/ColClass.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "midi/Declarations.h"
+#include "core/midi/Declarations.h"
 
 namespace Declarations {
 

@@ -1,6 +1,6 @@
-#include "midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortInClass.h"
 
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 
 void MIDIInPortInClass::Event_Read(const std::shared_ptr<MidiEndpoint>&, const MidiPacketList& packets)
 {

@@ -1,6 +1,6 @@
-#include "midi/MIDIInPortKbdClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
 
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 
 void MIDIInPortKbdClass::Event_Read(const std::shared_ptr<MidiEndpoint>&, const MidiPacketList& packets)
 {

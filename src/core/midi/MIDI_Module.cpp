@@ -1,6 +1,6 @@
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 
-#include "midi/ColClass.h"
+#include "core/midi/ColClass.h"
 
 namespace MIDI_Module {
 

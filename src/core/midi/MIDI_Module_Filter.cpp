@@ -1,17 +1,17 @@
 // The input filter: every packet from the synthesizer input, and the
 // master-keyboard pass-through.
 
-#include "midi/ColClass.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "performance/Key_Piano_Module.h"
-#include "performance/PianoView.h"
-#include "sequencer/StepEditorView.h"
-#include "midi/Declarations.h"
-#include "setup/DebugView.h"
-#include "setup/ParameterDispatch.h"
+#include "core/midi/ColClass.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/performance/PianoView.h"
+#include "core/sequencer/StepEditorView.h"
+#include "core/midi/Declarations.h"
+#include "core/setup/DebugView.h"
+#include "core/setup/ParameterDispatch.h"
 
 #include <QTimer>
 

@@ -1,10 +1,10 @@
 // The senders: every message the program sends to the instrument.
 
-#include "editor/EditorView.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "performance/Key_Piano_Module.h"
-#include "setup/SetupView.h"
+#include "core/editor/EditorView.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/setup/SetupView.h"
 
 namespace MIDI_Module {
 

@@ -1,10 +1,10 @@
-#include "midi/MIDI_OSX_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "midi/MIDIInPortInClass.h"
-#include "midi/MIDIInPortKbdClass.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MidiOutputQueue.h"
+#include "core/app/Declaration_Module.h"
+#include "core/midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MidiOutputQueue.h"
 #include "platform/Dialogs.h"
 
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "midi/MidiOutputQueue.h"
+#include "core/midi/MidiOutputQueue.h"
 
 #include "platform/Clock.h"
 #include "platform/Pause.h"

@@ -1,7 +1,7 @@
-#include "midi/Transmit_Support.h"
+#include "core/midi/Transmit_Support.h"
 
-#include "banks/BankManagerView.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "core/banks/BankManagerView.h"
+#include "core/midi/ZOR_MIDI_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QTimer>

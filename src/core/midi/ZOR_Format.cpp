@@ -1,13 +1,13 @@
-#include "midi/ZOR_Format.h"
+#include "core/midi/ZOR_Format.h"
 
-#include "app/Prefex_Module.h"
-#include "banks/BankTransmission.h"
-#include "library/new_sup_module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZZZZZ.h"
-#include "phantom/PhantomClass.h"
+#include "core/app/Prefex_Module.h"
+#include "core/banks/BankTransmission.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 namespace ZOR_Format {
 

@@ -1,13 +1,13 @@
-#include "midi/ZZZZZ.h"
+#include "core/midi/ZZZZZ.h"
 
-#include "banks/Bank_Module.h"
-#include "dialogs/QuestionBoxView.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_Zip.h"
-#include "program/Declaration_Module.h"
-#include "setup/DebugView.h"
+#include "core/banks/Bank_Module.h"
+#include "core/dialogs/QuestionBoxView.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/program/Declaration_Module.h"
+#include "core/setup/DebugView.h"
 
 namespace ZZZZZ {
 

@@ -2,7 +2,7 @@
 // Building, sending and taking in whole programs, and the program's own
 // question box.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include "platform/WholeFile.h"
 

@@ -1,6 +1,6 @@
-#include "midi/on_line_module.h"
+#include "core/midi/on_line_module.h"
 
-#include "editor/EditorView.h"
+#include "core/editor/EditorView.h"
 
 namespace on_line_module {
 

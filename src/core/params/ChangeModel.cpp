@@ -1,7 +1,7 @@
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
-#include "app/Declaration_Module.h"
-#include "midi/Declarations.h"
+#include "core/app/Declaration_Module.h"
+#include "core/midi/Declarations.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "params/ChangeViews.h"
+#include "core/params/ChangeViews.h"
 
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 namespace ModuleNew::ChangeViews {
 

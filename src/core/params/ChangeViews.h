@@ -4,10 +4,10 @@
 // sequencer and the arpeggiator off when the other one comes on. Without an
 // editor view the views are skipped.
 
-#include "editor/EditorView.h"
-#include "params/ModuleNew.h"
-#include "program/MH_Program.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/EditorView.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/MH_Program.h"
+#include "core/program/ProgramLayout.h"
 
 namespace ModuleNew::ChangeViews {
 

@@ -19,13 +19,13 @@
 // nothing but the two switch-offs is ever sent. Without an editor view the
 // views are skipped and the edit buffer still follows.
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
-#include "params/ChangeViews.h"
-#include "params/KelVirCont.h"
-#include "params/Module_GenSupport.h"
-#include "program/MH_Program.h"
-#include "program/ProgramLayout.h"
+#include "core/params/ChangeViews.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/Module_GenSupport.h"
+#include "core/program/MH_Program.h"
+#include "core/program/ProgramLayout.h"
 
 #include <algorithm>
 

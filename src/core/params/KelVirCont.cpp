@@ -1,11 +1,11 @@
-#include "params/KelVirCont.h"
+#include "core/params/KelVirCont.h"
 
-#include "app/BundleItems.h"
-#include "app/Declaration_Module.h"
-#include "app/Pref_Module.h"
-#include "controls/FittedText.h"
-#include "params/ModuleNew.h"
-#include "program/CaptionModule.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/Pref_Module.h"
+#include "core/controls/FittedText.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/CaptionModule.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -9,7 +9,7 @@
 // candidate value and hands a changed one to ModuleNew::SendParamChange; the
 // outgoing path writes the accepted value back through setValue (send false).
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <QImage>
 #include <QString>

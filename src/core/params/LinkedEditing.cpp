@@ -4,13 +4,13 @@
 // program panel (and the floating one while it is open), the edit buffer and
 // the instrument.
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
-#include "editor/EditorView.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "program/Declaration_Module.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/EditorView.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/ProgramLayout.h"
 
 #include <array>
 #include <span>

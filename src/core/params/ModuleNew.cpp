@@ -1,4 +1,4 @@
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 namespace ModuleNew {
 

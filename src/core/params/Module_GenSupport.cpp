@@ -1,4 +1,4 @@
-#include "params/Module_GenSupport.h"
+#include "core/params/Module_GenSupport.h"
 
 namespace Module_GenSupport {
 

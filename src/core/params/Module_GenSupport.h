@@ -1,7 +1,7 @@
 #pragma once
 // The parameter descriptors of the program block, one per parameter index.
 
-#include "params/KelVirCont.h"
+#include "core/params/KelVirCont.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "params/New_Fun_Module.h"
+#include "core/params/New_Fun_Module.h"
 
-#include "params/ForSelectedModel.h"
-#include "params/KelVirCont.h"
-#include "params/Module_GenSupport.h"
+#include "core/params/ForSelectedModel.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/Module_GenSupport.h"
 
 namespace New_Fun_Module {
 

@@ -6,7 +6,7 @@
 // set the descriptors from them, and whoever needs a parameter's range (the
 // sequencer panel, the resource generator) reads it here.
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <optional>
 #include <span>

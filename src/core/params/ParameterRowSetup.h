@@ -2,11 +2,11 @@
 // What the table builders do with a model's rows: set up the descriptors,
 // hand out the NRPN numbers and copy the maxima into the program's range table.
 
-#include "params/KelVirCont.h"
-#include "params/Module_GenSupport.h"
-#include "params/ParameterRow.h"
-#include "program/Declaration_Module.h"
-#include "program/ProgramLayout.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/Module_GenSupport.h"
+#include "core/params/ParameterRow.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/ProgramLayout.h"
 
 #include <QString>
 #include <span>

@@ -1,16 +1,16 @@
 // The editor's command dispatcher and its panel switch.
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
-#include "app/Declaration_Module.h"
-#include "editor/EditorCommandsView.h"
-#include "editor/EditorView.h"
-#include "editor/ModPop.h"
-#include "editor/PanelSwitch.h"
-#include "editor/ToolWindowsView.h"
-#include "params/EditorCommand.h"
-#include "program/Declaration_Module.h"
-#include "sequencer/Seq_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/editor/EditorCommandsView.h"
+#include "core/editor/EditorView.h"
+#include "core/editor/ModPop.h"
+#include "core/editor/PanelSwitch.h"
+#include "core/editor/ToolWindowsView.h"
+#include "core/params/EditorCommand.h"
+#include "core/program/Declaration_Module.h"
+#include "core/sequencer/Seq_Module.h"
 
 namespace ModuleNew {
 

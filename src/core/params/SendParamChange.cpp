@@ -1,12 +1,12 @@
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "params/ChangeViews.h"
-#include "params/KelVirCont.h"
-#include "params/Module_GenSupport.h"
-#include "program/CaptionModule.h"
-#include "program/ProgramLayout.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/params/ChangeViews.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/Module_GenSupport.h"
+#include "core/program/CaptionModule.h"
+#include "core/program/ProgramLayout.h"
 
 #include <array>
 #include <optional>

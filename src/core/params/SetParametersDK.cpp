@@ -1,6 +1,6 @@
-#include "params/New_Fun_Module.h"
+#include "core/params/New_Fun_Module.h"
 
-#include "params/ParameterRowSetup.h"
+#include "core/params/ParameterRowSetup.h"
 
 // The Vazur Avizoru's program panel: one row per parameter index 0-110.
 // Repeated sections (the two oscillators, the four LFOs, the modulation and

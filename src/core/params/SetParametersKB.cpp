@@ -1,7 +1,7 @@
-#include "params/New_Fun_Module.h"
+#include "core/params/New_Fun_Module.h"
 
-#include "params/ModuleNew.h"
-#include "params/ParameterRowSetup.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/ParameterRowSetup.h"
 
 // The Viviz Izirodir's program panel. Its program block holds several groups
 // at other indices than the Desktop's; each parameter keeps its NRPN number on

@@ -1,6 +1,6 @@
-#include "performance/Key_Piano_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 
 namespace Key_Piano_Module {
 

@@ -1,8 +1,8 @@
-#include "performance/Key_Play_Module.h"
+#include "core/performance/Key_Play_Module.h"
 
-#include "midi/MIDI_Module.h"
-#include "performance/Key_Piano_Module.h"
-#include "setup/SetupView.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/setup/SetupView.h"
 
 #include <algorithm>
 

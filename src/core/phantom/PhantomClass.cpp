@@ -1,11 +1,11 @@
-#include "phantom/PhantomClass.h"
+#include "core/phantom/PhantomClass.h"
 
-#include "app/FileH.h"
-#include "app/Migration_Module.h"
-#include "app/NewRejModule.h"
-#include "midi/ZZZZZ.h"
+#include "core/app/FileH.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -6,7 +6,7 @@
 // banks of 32768 bytes back to back, the ten bytes "endofbanks", then each
 // bank's name followed by CR LF.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include <QByteArray>
 #include <QString>

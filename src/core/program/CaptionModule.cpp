@@ -1,6 +1,6 @@
-#include "program/CaptionModule.h"
+#include "core/program/CaptionModule.h"
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 #include "platform/PopupMenus.h"
 
 #include <QCursor>

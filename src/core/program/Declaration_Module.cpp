@@ -1,4 +1,4 @@
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 namespace Declaration_Module {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The edit buffer, bank memory and the outgoing message buffer.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include <QByteArray>
 #include <array>

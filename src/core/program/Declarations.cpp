@@ -1,6 +1,6 @@
-#include "program/Declarations.h"
+#include "core/program/Declarations.h"
 
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 namespace Declarations {
 

@@ -1,12 +1,12 @@
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
-#include "app/BundleItems.h"
-#include "generators/Module_GenSupport.h"
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/ZOR_Zip.h"
-#include "midi/ZZZZZ.h"
-#include "params/ModuleNew.h"
+#include "core/app/BundleItems.h"
+#include "core/generators/Module_GenSupport.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/params/ModuleNew.h"
 
 #include <QFont>
 #include <QFontDatabase>

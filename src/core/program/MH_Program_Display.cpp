@@ -3,13 +3,13 @@
 // the head labels. The two layouts run one procedure over their own byte
 // indices.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
-#include "editor/EditorView.h"
-#include "midi/Declarations.h"
-#include "midi/Program_Module.h"
-#include "params/ModuleNew.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/EditorView.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/ProgramLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "program/MapModule.h"
+#include "core/program/MapModule.h"
 
 #include <initializer_list>
 

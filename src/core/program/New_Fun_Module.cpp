@@ -1,9 +1,9 @@
-#include "program/New_Fun_Module.h"
+#include "core/program/New_Fun_Module.h"
 
-#include "app/ZOR_FileL_Module.h"
-#include "params/ModuleNew.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/params/ModuleNew.h"
 #include "platform/Dialogs.h"
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 namespace New_Fun_Module {
 

@@ -4,12 +4,12 @@
 // routines read the edit buffer, record the undo entry and write each step
 // through ChangeStep.
 
-#include "sequencer/Seq_Module.h"
+#include "core/sequencer/Seq_Module.h"
 
-#include "editor/EditorView.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
+#include "core/editor/EditorView.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "sequencer/Seq_Module.h"
+#include "core/sequencer/Seq_Module.h"
 
-#include "app/Files_Module.h"
-#include "app/New_Fun_Module.h"
-#include "app/ZOR_FileL_Module.h"
-#include "editor/EditorView.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
-#include "sequencer/SequenceTemplatesView.h"
+#include "core/app/Files_Module.h"
+#include "core/app/New_Fun_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/editor/EditorView.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
+#include "core/sequencer/SequenceTemplatesView.h"
 
 // The sequence template list. Nothing here yields to the event loop: a bank
 // is 128 templates and a take-over 64 steps.

@@ -1,9 +1,9 @@
-#include "sequencer/SequencerCommands.h"
+#include "core/sequencer/SequencerCommands.h"
 
-#include "editor/EditorView.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
-#include "sequencer/Seq_Module.h"
+#include "core/editor/EditorView.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
+#include "core/sequencer/Seq_Module.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "setup/MidiSetup.h"
+#include "core/setup/MidiSetup.h"
 
-#include "globals/PGlobals_Module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDIInPortInClass.h"
-#include "midi/MIDIInPortKbdClass.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "params/ModuleNew.h"
-#include "performance/Key_Play_Module.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/performance/Key_Play_Module.h"
 #include "platform/KeyState.h"
 
 namespace MidiSetup {

@@ -1,4 +1,4 @@
-#include "setup/MonitorLog.h"
+#include "core/setup/MonitorLog.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "setup/OSUpdateSender.h"
+#include "core/setup/OSUpdateSender.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 #include "platform/Clock.h"
-#include "setup/OS_Update_Module.h"
+#include "core/setup/OS_Update_Module.h"
 
 #include <QTimer>
 

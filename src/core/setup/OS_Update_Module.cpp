@@ -1,4 +1,4 @@
-#include "setup/OS_Update_Module.h"
+#include "core/setup/OS_Update_Module.h"
 
 namespace OS_Update_Module {
 

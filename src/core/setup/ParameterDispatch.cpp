@@ -1,14 +1,14 @@
-#include "setup/ParameterDispatch.h"
+#include "core/setup/ParameterDispatch.h"
 
-#include "editor/EditorView.h"
-#include "globals/PGlobals_Module.h"
-#include "midi/ColClass.h"
-#include "midi/Declarations.h"
-#include "midi/Program_Module.h"
-#include "params/ModuleNew.h"
+#include "core/editor/EditorView.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/midi/ColClass.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/ModuleNew.h"
 #include "platform/Clock.h"
-#include "program/Declaration_Module.h"
-#include "program/MapModule.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MapModule.h"
 
 #include <QTimer>
 #include <algorithm>

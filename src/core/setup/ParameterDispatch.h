@@ -11,7 +11,7 @@
 // applied as it goes: when the queue is full, and whenever its oldest pair
 // has waited LONGEST_WAIT_MS.
 
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 
 #include <QObject>
 #include <cstdint>

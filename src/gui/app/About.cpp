@@ -1,12 +1,12 @@
 #include "app/About.h"
 
-#include "app/App.h"
-#include "app/appMode_Module.h"
-#include "app/BundleItems.h"
-#include "app/SupportPage.h"
+#include "core/app/App.h"
+#include "core/app/appMode_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/SupportPage.h"
 #include "app/Intr.h"
 #include "controls/ButtonClass.h"
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 #include "platform/WebPage.h"
 
 #include <QApplication>

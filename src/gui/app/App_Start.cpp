@@ -1,6 +1,6 @@
 #include "app/App_Start.h"
 
-#include "app/App.h"
+#include "core/app/App.h"
 #include "app/Intr.h"
 #include "editor/EditACon.h"
 

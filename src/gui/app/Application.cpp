@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/App.h"
+#include "core/app/App.h"
 
 #include <exception>
 

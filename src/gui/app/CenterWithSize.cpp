@@ -1,6 +1,6 @@
 #include "app/CenterWithSize.h"
 
-#include "app/New_Fun_Module.h"
+#include "core/app/New_Fun_Module.h"
 
 #include <QGuiApplication>
 #include <QScreen>

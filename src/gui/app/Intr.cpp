@@ -1,10 +1,10 @@
 #include "app/Intr.h"
 
-#include "app/App.h"
-#include "app/appMode_Module.h"
+#include "core/app/App.h"
+#include "core/app/appMode_Module.h"
 #include "dialogs/Menus.h"
 #include "editor/EditX.h"
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <QApplication>
 #include <QPainter>

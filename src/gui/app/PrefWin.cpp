@@ -1,6 +1,6 @@
 #include "app/PrefWin.h"
 
-#include "app/Pref_Module.h"
+#include "core/app/Pref_Module.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

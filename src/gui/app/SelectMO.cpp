@@ -1,8 +1,8 @@
 #include "app/SelectMO.h"
 
-#include "app/Declaration_Module.h"
-#include "app/ModelSelectionView.h"
-#include "params/ModuleNew.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/ModelSelectionView.h"
+#include "core/params/ModuleNew.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

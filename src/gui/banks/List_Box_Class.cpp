@@ -1,6 +1,6 @@
 #include "banks/List_Box_Class.h"
 
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QPainter>
 

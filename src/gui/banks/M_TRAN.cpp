@@ -1,7 +1,7 @@
 #include "banks/M_TRAN.h"
 
-#include "banks/BankTransmission.h"
-#include "banks/BankTransmissionView.h"
+#include "core/banks/BankTransmission.h"
+#include "core/banks/BankTransmissionView.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "banks/P_BANK.h"
 
 #include "banks/BankLista_cont.h"
-#include "banks/BankManagerView.h"
+#include "core/banks/BankManagerView.h"
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/writesnd.h"
@@ -9,8 +9,8 @@
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "library/ListBox_Prog_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/Program_Module.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "controls/ArrowButton.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 #include <QPainter>
 

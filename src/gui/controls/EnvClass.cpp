@@ -1,9 +1,9 @@
 #include "controls/EnvClass.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <QMouseEvent>
 #include <QPainter>

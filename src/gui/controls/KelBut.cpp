@@ -1,9 +1,9 @@
 #include "controls/KelBut.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"
-#include "controls/FittedText.h"
-#include "params/ModuleNew.h"
+#include "core/controls/FittedText.h"
+#include "core/params/ModuleNew.h"
 #include "platform/Brightness.h"
 
 #include <QMouseEvent>

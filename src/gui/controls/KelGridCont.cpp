@@ -1,8 +1,8 @@
 #include "controls/KelGridCont.h"
 
-#include "app/App.h"
-#include "app/BundleItems.h"
-#include "banks/Bank_Module_Exchange.h"
+#include "core/app/App.h"
+#include "core/app/BundleItems.h"
+#include "core/banks/Bank_Module_Exchange.h"
 
 #include <QDrag>
 #include <QDropEvent>

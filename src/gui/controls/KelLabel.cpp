@@ -2,8 +2,8 @@
 
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
-#include "controls/FittedText.h"
-#include "params/ModuleNew.h"
+#include "core/controls/FittedText.h"
+#include "core/params/ModuleNew.h"
 
 #include <QMouseEvent>
 #include <QPainter>

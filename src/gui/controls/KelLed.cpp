@@ -1,10 +1,10 @@
 #include "controls/KelLed.h"
 
-#include "app/BundleItems.h"
-#include "app/Declaration_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Declaration_Module.h"
 #include "controls/DrawnText.h"
-#include "controls/FittedText.h"
-#include "params/ModuleNew.h"
+#include "core/controls/FittedText.h"
+#include "core/params/ModuleNew.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/Kel_But.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"
 #include "platform/Brightness.h"
 #include "platform/PopupMenus.h"

@@ -1,6 +1,6 @@
 #include "controls/LedCheckClass.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
 
 #include <QMouseEvent>

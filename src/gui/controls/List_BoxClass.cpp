@@ -1,6 +1,6 @@
 #include "controls/List_BoxClass.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 namespace {
 // The row fill where the LCD picture is missing.

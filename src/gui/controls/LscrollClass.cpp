@@ -1,6 +1,6 @@
 #include "controls/LscrollClass.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/rev_Module.h"
 
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "controls/OnLineClass.h"
 
 #include "controls/DrawnText.h"
-#include "controls/FittedText.h"
-#include "midi/MIDI_Module.h"
-#include "midi/on_line_module.h"
+#include "core/controls/FittedText.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/on_line_module.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/WoodClass.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
 
 #include <QPainter>

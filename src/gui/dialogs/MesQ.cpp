@@ -1,8 +1,8 @@
 #include "dialogs/MesQ.h"
 
-#include "dialogs/QuestionBoxView.h"
+#include "core/dialogs/QuestionBoxView.h"
 #include "platform/Dialogs.h"
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

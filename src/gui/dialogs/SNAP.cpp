@@ -1,6 +1,6 @@
 #include "dialogs/SNAP.h"
 
-#include "dialogs/QSnapShots.h"
+#include "core/dialogs/QSnapShots.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

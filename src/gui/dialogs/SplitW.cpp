@@ -2,7 +2,7 @@
 
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "sequencer/SeqAE.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "dialogs/renwin.h"
 
-#include "dialogs/QSnapShots.h"
+#include "core/dialogs/QSnapShots.h"
 #include "dialogs/SNAP.h"
-#include "editor/ModPop.h"
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/ZZZZZ.h"
-#include "program/Declaration_Module.h"
+#include "core/editor/ModPop.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -13,8 +13,8 @@
 // or hit-tests a control at the editor's geometry: every value reaches both
 // through Par_SetValue, and a change made on either takes the one outgoing road.
 
-#include "editor/EditorView.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/EditorView.h"
+#include "core/program/ProgramLayout.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,19 +2,19 @@
 
 #include "app/About.h"
 #include "app/PrefWin.h"
-#include "app/SupportPage.h"
+#include "core/app/SupportPage.h"
 #include "dialogs/renwin.h"
 #include "editor/EditX.h"
 #include "editor/EditXCommands.h"
-#include "editor/ModPop.h"
+#include "core/editor/ModPop.h"
 #include "globals/GlobalsWindows.h"
-#include "library/new_sup_module.h"
+#include "core/library/new_sup_module.h"
 #include "menus/MenuEdit.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Transmit_Support.h"
-#include "params/ModuleNew.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Transmit_Support.h"
+#include "core/params/ModuleNew.h"
 #include "platform/WebPage.h"
-#include "program/Declaration_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,8 +6,8 @@
 #include "editor/EditX.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "params/KelVirCont.h"
-#include "params/Module_GenSupport.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/Module_GenSupport.h"
 #include "sequencer/SeqAE.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "editor/FlashEA.h"
 
 #include "editor/EditACon.h"
-#include "editor/ProgramPanelDesign.h"
-#include "params/ModuleNew.h"
+#include "core/editor/ProgramPanelDesign.h"
+#include "core/params/ModuleNew.h"
 
 FlashEA::FlashEA() : SingleZoomWindow(ModuleNew::Win_FlashEA)
 {

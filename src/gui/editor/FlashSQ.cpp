@@ -1,6 +1,6 @@
 #include "editor/FlashSQ.h"
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 #include "sequencer/SeqAE.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/PanelLabel.h"
 
-#include "controls/FittedText.h"
+#include "core/controls/FittedText.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

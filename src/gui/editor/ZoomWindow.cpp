@@ -2,7 +2,7 @@
 
 #include "editor/EditX.h"
 #include "editor/ZoomPlacement.h"
-#include "performance/Key_Play_Module.h"
+#include "core/performance/Key_Play_Module.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 #include "globals/GlobalsWindow.h"
 
-#include "globals/PGlobals_Module.h"
-#include "midi/Declarations.h"
-#include "performance/Key_Play_Module.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/performance/Key_Play_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 // every change handler does nothing while GONOT is set, so a value shown by
 // the program is never sent back.
 
-#include "globals/GlobalTable.h"
+#include "core/globals/GlobalTable.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
 #include "globals/GlbX4.h"
-#include "globals/GlobalsView.h"
-#include "params/ModuleNew.h"
+#include "core/globals/GlobalsView.h"
+#include "core/params/ModuleNew.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "library/ListBox_ProgLib_Class.h"
 
-#include "library/LibraryFiling.h"
+#include "core/library/LibraryFiling.h"
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : QWidget(parent)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The library view's list of the programs of the current library category.
 
-#include "program/MH_Program.h"
+#include "core/program/MH_Program.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "performance/GrandPiano_Class.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 #include <QMouseEvent>
 #include <QPainter>

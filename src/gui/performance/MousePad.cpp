@@ -1,6 +1,6 @@
 #include "performance/MousePad.h"
 
-#include "app/New_Fun_Module.h"
+#include "core/app/New_Fun_Module.h"
 
 #include <QCloseEvent>
 #include <QPainter>

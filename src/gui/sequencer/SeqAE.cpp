@@ -1,16 +1,16 @@
 #include "sequencer/SeqAE.h"
 
-#include "app/Declaration_Module.h"
-#include "app/appMode_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/appMode_Module.h"
 #include "controls/DrawnText.h"
 #include "controls/KelBut.h"
 #include "editor/EditX.h"
 #include "editor/FlashSQ.h"
-#include "midi/Program_Module.h"
-#include "params/ForSelectedModel.h"
-#include "params/ModuleNew.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/ForSelectedModel.h"
+#include "core/params/ModuleNew.h"
 #include "platform/PopupMenus.h"
-#include "program/ProgramLayout.h"
+#include "core/program/ProgramLayout.h"
 #include "sequencer/SeqFun.h"
 
 #include <QMouseEvent>

@@ -11,8 +11,8 @@
 // the sequencer zoom window. Geometry is given in design units (the panel is
 // 1150 by 670 of them) times ScaleWN.
 
-#include "editor/EditorView.h"
-#include "params/KelVirCont.h"
+#include "core/editor/EditorView.h"
+#include "core/params/KelVirCont.h"
 #include "sequencer/SeqClass.h"
 
 #include <QImage>

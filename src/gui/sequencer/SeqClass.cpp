@@ -1,13 +1,13 @@
 #include "sequencer/SeqClass.h"
 
-#include "app/BundleItems.h"
-#include "app/Pref_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Pref_Module.h"
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
 #include "dialogs/SplitW.h"
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 #include "platform/Brightness.h"
-#include "program/CaptionModule.h"
+#include "core/program/CaptionModule.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -3,13 +3,13 @@
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
 #include "controls/LittleArrows.h"
-#include "midi/Program_Module.h"
-#include "params/ModuleNew.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/ModuleNew.h"
 #include "performance/GrandPiano_Class.h"
-#include "program/CaptionModule.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
-#include "sequencer/StepEditorView.h"
+#include "core/program/CaptionModule.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
+#include "core/sequencer/StepEditorView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

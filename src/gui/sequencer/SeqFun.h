@@ -7,7 +7,7 @@
 // "Undo" takes changes back and "Done" closes the window. Keys typed while it
 // is active play notes. Closing destroys it; track and range outlive it.
 
-#include "sequencer/Seq_Module.h"
+#include "core/sequencer/Seq_Module.h"
 
 #include "sequencer/SeqListBox.h"
 

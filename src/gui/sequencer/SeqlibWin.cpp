@@ -2,8 +2,8 @@
 
 #include "controls/ControlSupport.h"
 #include "platform/PopupMenus.h"
-#include "sequencer/Seq_Module.h"
-#include "sequencer/SequenceTemplatesView.h"
+#include "core/sequencer/Seq_Module.h"
+#include "core/sequencer/SequenceTemplatesView.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
 #include "setup/ADOSUP.h"
 
-#include "app/Files_Module.h"
-#include "app/OSUpdateView.h"
+#include "core/app/Files_Module.h"
+#include "core/app/OSUpdateView.h"
 #include "controls/ControlSupport.h"
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
 #include "setup/M_UP.h"
-#include "setup/OS_Update_Module.h"
+#include "core/setup/OS_Update_Module.h"
 
 #include <QPushButton>
 

@@ -12,7 +12,7 @@
 // (before it is painted, typed into or clicked), so that a burst of traffic
 // costs one update of the area, not one per message.
 
-#include "setup/MonitorLog.h"
+#include "core/setup/MonitorLog.h"
 
 #include <QWidget>
 

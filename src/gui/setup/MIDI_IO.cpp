@@ -1,15 +1,15 @@
 #include "setup/MIDI_IO.h"
 
 #include "controls/ControlSupport.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "platform/DarkMode.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"
-#include "setup/MidiSetup.h"
-#include "setup/SetupView.h"
+#include "core/setup/MidiSetup.h"
+#include "core/setup/SetupView.h"
 #include "setup/msCheckClass.h"
 
 #include <QCheckBox>

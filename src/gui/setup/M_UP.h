@@ -4,7 +4,7 @@
 // The transmission itself is OSUpdateSender's; from "Start" to the end the
 // window cannot be closed.
 
-#include "setup/OSUpdateSender.h"
+#include "core/setup/OSUpdateSender.h"
 
 #include <QDialog>
 

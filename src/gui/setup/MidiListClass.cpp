@@ -1,7 +1,7 @@
 #include "setup/MidiListClass.h"
 
-#include "app/BundleItems.h"
-#include "midi/MIDI_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/midi/MIDI_Module.h"
 
 namespace {
 // The row ground where the LCD picture is missing.

@@ -1,6 +1,6 @@
 #include "setup/msCheckClass.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
 
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 
 #include "DataFixture.h"
 
-#include "app/Declaration_Module.h"
-#include "app/NewRejModule.h"
-#include "app/ZOR_FileL_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/ZOR_FileL_Module.h"
 
 #include <QDir>
 #include <QFile>

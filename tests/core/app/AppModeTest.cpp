@@ -2,9 +2,9 @@
 // byte range of the generated packs, and a missing, short or damaged pack gives
 // null pictures without stopping anything.
 
-#include "app/BundleItems.h"
-#include "app/Declaration_Module.h"
-#include "app/appMode_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/appMode_Module.h"
 
 #include <QFile>
 #include <QTemporaryDir>

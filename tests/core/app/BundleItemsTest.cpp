@@ -2,7 +2,7 @@
 // the names and sizes their users draw from, and the accessors load each item
 // once and keep it (pictures retried while missing, data files read once).
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 #include <QCursor>
 #include <QFile>

@@ -3,11 +3,11 @@
 
 #include "DataFixture.h"
 
-#include "app/ZOR_FileL_Module.h"
-#include "dialogs/QSnapShots.h"
-#include "midi/Declarations.h"
-#include "midi/ZOR_Zip.h"
-#include "sequencer/Seq_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/sequencer/Seq_Module.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // Bank memory filled with recognisable programs, temporary files and factory
 // banks of the tests' own making.
 
-#include "app/ZOR_FileL_Module.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // The ten file types: names, extensions and which files their dialogs offer.
 
-#include "app/MH_FileTypes.h"
+#include "core/app/MH_FileTypes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "DataFixture.h"
 
-#include "app/App.h"
-#include "app/Migration_Module.h"
-#include "app/NewRejModule.h"
-#include "app/New_Fun_Module.h"
+#include "core/app/App.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/New_Fun_Module.h"
 
 #include <QDir>
 #include <QFileInfo>

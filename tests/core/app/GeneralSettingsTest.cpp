@@ -1,9 +1,9 @@
-#include "app/Declaration_Module.h"
-#include "app/NewRejModule.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "params/ModuleNew.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/performance/Key_Piano_Module.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "../../../tools/make_resources/FactoryBlock.h"
 
-#include "midi/ZOR_Zip.h"
+#include "core/midi/ZOR_Zip.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,10 +1,10 @@
 // The MIDI settings file, read and written on real files in the test's own folder.
 
-#include "app/Declaration_Module.h"
-#include "app/NewRejModule.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "params/ModuleNew.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/params/ModuleNew.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 
 #include "DataFixture.h"
 
-#include "app/App.h"
-#include "app/Migration_Module.h"
-#include "app/NewRejModule.h"
-#include "params/ModuleNew.h"
+#include "core/app/App.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/params/ModuleNew.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -3,8 +3,8 @@
 
 #include "DataFixture.h"
 
-#include "app/NewRejModule.h"
-#include "app/Pref_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/Pref_Module.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "DataFixture.h"
 
-#include "app/App.h"
-#include "app/Migration_Module.h"
-#include "app/NewRejModule.h"
+#include "core/app/App.h"
+#include "core/app/Migration_Module.h"
+#include "core/app/NewRejModule.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/SettingsText.h"
+#include "core/app/SettingsText.h"
 
 #include <gtest/gtest.h>
 #include <limits>

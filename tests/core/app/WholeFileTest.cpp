@@ -3,13 +3,13 @@
 
 #include "DataFixture.h"
 
-#include "app/FileH.h"
-#include "app/Files_Module.h"
-#include "app/Migration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "core/app/FileH.h"
+#include "core/app/Files_Module.h"
+#include "core/app/Migration_Module.h"
+#include "core/midi/ZZZZZ.h"
 #include "platform/WholeFile.h"
-#include "app/NewRejModule.h"
-#include "app/SettingsText.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/SettingsText.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>

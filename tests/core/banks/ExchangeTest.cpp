@@ -3,7 +3,7 @@
 
 #include "core/midi/MidiFixture.h"
 
-#include "banks/Bank_Module_Exchange.h"
+#include "core/banks/Bank_Module_Exchange.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "../midi/MidiFixture.h"
 
-#include "dialogs/QSnapShots.h"
-#include "params/EditorCommand.h"
-#include "sequencer/Seq_Module.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/params/EditorCommand.h"
+#include "core/sequencer/Seq_Module.h"
 
 TEST_F(MidiFixture, TheLinkCommandsFollowTheLedsNewState)
 {

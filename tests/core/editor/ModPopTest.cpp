@@ -5,13 +5,13 @@
 
 #include "../midi/MidiFixture.h"
 
-#include "dialogs/QSnapShots.h"
-#include "editor/ModPop.h"
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/Program_Module.h"
-#include "midi/Transmit_Support.h"
-#include "midi/ZZZZZ.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/editor/ModPop.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/Transmit_Support.h"
+#include "core/midi/ZZZZZ.h"
 #include "platform/PopupMenus.h"
 
 #include <QFile>

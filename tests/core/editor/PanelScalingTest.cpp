@@ -2,8 +2,8 @@
 // panels and wood side panels that follow from it, and the ten sections of
 // the program panel that a contextual click opens.
 
-#include "editor/PanelScaling.h"
-#include "editor/ProgramPanelDesign.h"
+#include "core/editor/PanelScaling.h"
+#include "core/editor/ProgramPanelDesign.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

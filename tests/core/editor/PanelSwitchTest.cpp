@@ -1,7 +1,7 @@
 // Where the panel switch puts the editor's panels, at the designed factor, at
 // a zoomed factor with the wooden side panels, and for a mode it does not know.
 
-#include "editor/PanelSwitch.h"
+#include "core/editor/PanelSwitch.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "GlobalsFixture.h"
 
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/on_line_module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/midi/on_line_module.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "core/midi/MidiFixture.h"
 
-#include "globals/GlobalsView.h"
-#include "globals/PGlobals_Module.h"
-#include "performance/Key_Piano_Module.h"
-#include "setup/SetupView.h"
+#include "core/globals/GlobalsView.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/setup/SetupView.h"
 
 #include <QStringList>
 #include <map>

@@ -3,7 +3,7 @@
 
 #include "GlobalsFixture.h"
 
-#include "setup/ParameterDispatch.h"
+#include "core/setup/ParameterDispatch.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,5 +1,5 @@
-#include "app/NewRejModule.h"
-#include "library/Library_Class.h"
+#include "core/app/NewRejModule.h"
+#include "core/library/Library_Class.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

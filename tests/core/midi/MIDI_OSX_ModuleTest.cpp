@@ -1,12 +1,12 @@
 // The program's MIDI client over the in-memory MIDI service: listing, the
 // reconnection of saved choices at start-up, activation, sending and quitting.
 
-#include "app/Declaration_Module.h"
-#include "app/NewRejModule.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module.h"
-#include "params/ModuleNew.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/ModuleNew.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

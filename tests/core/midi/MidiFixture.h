@@ -3,12 +3,12 @@
 // bank memory filled with recognisable programs, and the program's output
 // connected to a recording destination.
 
-#include "midi/ColClass.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "params/ModuleNew.h"
-#include "program/Declaration_Module.h"
+#include "core/midi/ColClass.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 

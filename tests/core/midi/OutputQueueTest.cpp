@@ -5,7 +5,7 @@
 
 #include "MidiFixture.h"
 
-#include "midi/MIDI_OSX_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 
 class OutputQueue : public MidiFixture {
 protected:

@@ -1,4 +1,4 @@
-#include "midi/ZOR_Zip.h"
+#include "core/midi/ZOR_Zip.h"
 #include "MidiFixture.h"
 
 #include <QRandomGenerator>

@@ -3,10 +3,10 @@
 // range, and the NRPNs go out in the documented order whatever number the
 // caller handed over.
 
-#include "midi/Declarations.h"
-#include "params/ModuleNew.h"
-#include "params/New_Fun_Module.h"
-#include "program/Declaration_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
 #include "support/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>

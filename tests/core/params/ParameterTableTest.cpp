@@ -1,11 +1,11 @@
 // The parameter table of each model against an independent transcription of
 // its rows, and the invariants that must hold over all of them.
 
-#include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
-#include "params/Module_GenSupport.h"
-#include "params/New_Fun_Module.h"
-#include "program/Declaration_Module.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/Module_GenSupport.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
 
 #include <QStringList>
 #include <QtGlobal>

@@ -1,10 +1,10 @@
 // The received-NRPN map and the table's NRPN numbers describe the same pairs.
 
-#include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
-#include "params/Module_GenSupport.h"
-#include "params/New_Fun_Module.h"
-#include "program/MapModule.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/Module_GenSupport.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/MapModule.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
-#include "app/NewRejModule.h"
-#include "params/ModuleNew.h"
-#include "phantom/PhantomClass.h"
-#include "program/MH_Program.h"
+#include "core/app/NewRejModule.h"
+#include "core/params/ModuleNew.h"
+#include "core/phantom/PhantomClass.h"
+#include "core/program/MH_Program.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "params/ModuleNew.h"
-#include "program/CaptionModule.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/CaptionModule.h"
 #include "support/TestEnvironment.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "midi/ZOR_Zip.h"
+#include "core/midi/ZOR_Zip.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "ProgramFixture.h"
 
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/ZOR_Zip.h"
-#include "params/ModuleNew.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "program/Declaration_Module.h"
-#include "program/MH_Program.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/ModuleNew.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

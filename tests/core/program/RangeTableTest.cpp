@@ -1,5 +1,5 @@
-#include "program/Declaration_Module.h"
-#include "program/Declarations.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/Declarations.h"
 
 #include <gtest/gtest.h>
 

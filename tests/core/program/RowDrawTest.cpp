@@ -1,10 +1,10 @@
 #include "ProgramFixture.h"
 
-#include "generators/Module_GenSupport.h"
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "params/ModuleNew.h"
-#include "program/MH_Program.h"
+#include "core/generators/Module_GenSupport.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/MH_Program.h"
 
 #include <QImage>
 #include <QPainter>

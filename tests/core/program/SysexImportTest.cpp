@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
-#include "app/ZOR_FileL_Module.h"
-#include "midi/ZOR_Zip.h"
-#include "params/ModuleNew.h"
-#include "program/New_Fun_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/New_Fun_Module.h"
 #include "support/TestEnvironment.h"
 
 #include <QRandomGenerator>

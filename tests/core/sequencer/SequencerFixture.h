@@ -3,12 +3,12 @@
 // and the program's output connected to the simulated instrument, with no
 // window: every step the sequencer tools write goes out as its NRPN.
 
-#include "midi/Declarations.h"
-#include "params/ModuleNew.h"
-#include "params/New_Fun_Module.h"
-#include "program/Declaration_Module.h"
-#include "program/Declarations.h"
-#include "sequencer/Seq_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/Declarations.h"
+#include "core/sequencer/Seq_Module.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 

@@ -5,11 +5,11 @@
 
 #include "SequencerFixture.h"
 
-#include "app/Files_Module.h"
-#include "app/ZOR_FileL_Module.h"
-#include "params/ModuleNew.h"
-#include "program/ProgramLayout.h"
-#include "sequencer/SequencerCommands.h"
+#include "core/app/Files_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/ProgramLayout.h"
+#include "core/sequencer/SequencerCommands.h"
 
 #include <QFile>
 

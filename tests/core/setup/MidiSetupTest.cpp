@@ -5,14 +5,14 @@
 
 #include "core/midi/MidiFixture.h"
 
-#include "app/Declaration_Module.h"
-#include "globals/PGlobals_Module.h"
-#include "midi/MIDIInPortInClass.h"
-#include "midi/MIDIInPortKbdClass.h"
-#include "performance/Key_Piano_Module.h"
-#include "performance/Key_Play_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/performance/Key_Play_Module.h"
 #include "platform/KeyState.h"
-#include "setup/MidiSetup.h"
+#include "core/setup/MidiSetup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The MIDI monitor's line formats and its log of about one megabyte.
 
-#include "setup/MonitorLog.h"
+#include "core/setup/MonitorLog.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

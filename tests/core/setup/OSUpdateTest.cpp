@@ -6,8 +6,8 @@
 #include "core/midi/MidiFixture.h"
 
 #include "platform/Clock.h"
-#include "setup/OSUpdateSender.h"
-#include "setup/OS_Update_Module.h"
+#include "core/setup/OSUpdateSender.h"
+#include "core/setup/OS_Update_Module.h"
 
 #include <QElapsedTimer>
 #include <QTest>

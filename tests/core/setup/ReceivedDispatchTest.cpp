@@ -6,14 +6,14 @@
 
 #include "core/midi/MidiFixture.h"
 
-#include "globals/PGlobals_Module.h"
-#include "library/Library_Class.h"
-#include "library/LibraryFiling.h"
-#include "library/new_sup_module.h"
-#include "midi/Program_Module.h"
-#include "params/New_Fun_Module.h"
-#include "program/MapModule.h"
-#include "setup/ParameterDispatch.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/library/Library_Class.h"
+#include "core/library/LibraryFiling.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/MapModule.h"
+#include "core/setup/ParameterDispatch.h"
 
 #include "platform/Clock.h"
 

@@ -3,12 +3,12 @@
 
 #include "DataFixture.h"
 
-#include "app/Files_Module.h"
-#include "app/ZOR_FileL_Module.h"
-#include "dialogs/QSnapShots.h"
-#include "midi/Declarations.h"
-#include "midi/ZZZZZ.h"
-#include "sequencer/Seq_Module.h"
+#include "core/app/Files_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/sequencer/Seq_Module.h"
 #include "setup/ADOSUP.h"
 #include "support/SimulatedInstrument.h"
 

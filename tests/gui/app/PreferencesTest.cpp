@@ -1,7 +1,7 @@
-#include "app/NewRejModule.h"
+#include "core/app/NewRejModule.h"
 #include "app/PrefWin.h"
-#include "app/Pref_Module.h"
-#include "params/ModuleNew.h"
+#include "core/app/Pref_Module.h"
+#include "core/params/ModuleNew.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "DataFixture.h"
 
-#include "app/ZOR_FileL_Module.h"
-#include "sequencer/Seq_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/sequencer/Seq_Module.h"
 #include "sequencer/SeqlibWin.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Probe.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/MorphScreenClass.h"
 #include "controls/WoodClass.h"
 

@@ -11,7 +11,7 @@
 #include "controls/KelLed.h"
 #include "controls/Kel_But.h"
 #include "controls/OnLineClass.h"
-#include "midi/on_line_module.h"
+#include "core/midi/on_line_module.h"
 
 #include <QCoreApplication>
 #include <QDir>

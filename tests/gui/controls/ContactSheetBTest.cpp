@@ -5,7 +5,7 @@
 
 #include "Probe.h"
 
-#include "app/App.h"
+#include "core/app/App.h"
 #include "controls/ArrowButton.h"
 #include "controls/ButtonClass.h"
 #include "controls/KelGridCont.h"
@@ -15,7 +15,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/MorphScreenClass.h"
 #include "controls/WoodClass.h"
-#include "midi/MIDI_Module.h"
+#include "core/midi/MIDI_Module.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"

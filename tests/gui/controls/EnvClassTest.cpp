@@ -7,7 +7,7 @@
 #include "../params/ControlFixture.h"
 #include "../params/PointerEvents.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/EnvClass.h"
 #include "editor/FlashEA.h"
 

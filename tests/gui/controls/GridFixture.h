@@ -5,7 +5,7 @@
 
 #include "Probe.h"
 
-#include "app/App.h"
+#include "core/app/App.h"
 #include "controls/KelGridCont.h"
 #include "platform/Clock.h"
 

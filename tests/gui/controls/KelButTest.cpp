@@ -4,7 +4,7 @@
 #include "RenderedControl.h"
 #include "../params/PointerEvents.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"
 #include "controls/KelBut.h"
 #include "platform/Brightness.h"

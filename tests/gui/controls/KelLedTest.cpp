@@ -4,8 +4,8 @@
 #include "RenderedControl.h"
 #include "../params/PointerEvents.h"
 
-#include "app/BundleItems.h"
-#include "app/Declaration_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Declaration_Module.h"
 #include "controls/KelLed.h"
 
 using namespace rendered;

@@ -4,7 +4,7 @@
 #include "RenderedControl.h"
 #include "../params/PointerEvents.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/Kel_But.h"
 #include "platform/Brightness.h"
 #include "platform/PopupMenus.h"

@@ -9,8 +9,8 @@
 #include "controls/DrawnText.h"
 #include "controls/OnLineClass.h"
 #include "editor/EditX.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/on_line_module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/midi/on_line_module.h"
 #include "setup/MIDI_IO.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "GridFixture.h"
 
-#include "banks/Bank_Module_Exchange.h"
+#include "core/banks/Bank_Module_Exchange.h"
 #include "core/midi/MidiFixture.h"
 
 #include <QDragMoveEvent>

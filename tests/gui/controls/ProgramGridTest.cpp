@@ -4,7 +4,7 @@
 
 #include "GridFixture.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 
 namespace {
 

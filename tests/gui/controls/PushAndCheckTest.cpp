@@ -3,7 +3,7 @@
 
 #include "Probe.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/ArrowButton.h"
 #include "controls/ButtonClass.h"
 #include "controls/LedCheckClass.h"

@@ -3,7 +3,7 @@
 // what a control leaves transparent shows the host colour, and caption ink is
 // told from the ground it is drawn on.
 
-#include "params/ModuleNew.h"
+#include "core/params/ModuleNew.h"
 
 #include <QImage>
 #include <QRect>

@@ -3,7 +3,7 @@
 
 #include "Probe.h"
 
-#include "app/BundleItems.h"
+#include "core/app/BundleItems.h"
 #include "controls/List_BoxClass.h"
 #include "controls/LscrollClass.h"
 

@@ -6,18 +6,18 @@
 
 #include "banks/writesnd.h"
 #include "dialogs/renwin.h"
-#include "editor/ModPop.h"
+#include "core/editor/ModPop.h"
 #include "generators/SndGen.h"
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
-#include "params/EditorCommand.h"
+#include "core/params/EditorCommand.h"
 #include "performance/MousePad.h"
 #include "sequencer/SeqEdit.h"
 #include "sequencer/SeqFun.h"
-#include "sequencer/Seq_Module.h"
+#include "core/sequencer/Seq_Module.h"
 #include "sequencer/SeqlibWin.h"
 
-#include "app/New_Fun_Module.h"
+#include "core/app/New_Fun_Module.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -12,13 +12,13 @@
 #include "controls/KelLabel.h"
 #include "controls/KelLed.h"
 #include "editor/EditXCommands.h"
-#include "library/Library_Class.h"
-#include "library/new_sup_module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "midi/Transmit_Support.h"
-#include "dialogs/QSnapShots.h"
-#include "program/Declarations.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/Transmit_Support.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/program/Declarations.h"
 
 #include <QApplication>
 #include <QTest>

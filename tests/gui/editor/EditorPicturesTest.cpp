@@ -9,8 +9,8 @@
 
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "editor/PanelScaling.h"
-#include "editor/ZoomFill.h"
+#include "core/editor/PanelScaling.h"
+#include "core/editor/ZoomFill.h"
 
 TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSizes)
 {

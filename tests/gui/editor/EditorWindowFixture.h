@@ -4,15 +4,15 @@
 // folder, a simulated instrument connected, and the editor window shown on
 // the offscreen screen.
 
-#include "app/App.h"
-#include "app/NewRejModule.h"
+#include "core/app/App.h"
+#include "core/app/NewRejModule.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "midi/Declarations.h"
-#include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
-#include "performance/Key_Piano_Module.h"
-#include "params/Module_GenSupport.h"
+#include "core/midi/Declarations.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/ModuleNew.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/params/Module_GenSupport.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 

@@ -13,8 +13,8 @@
 #include "controls/WoodClass.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "midi/Transmit_Support.h"
-#include "midi/on_line_module.h"
+#include "core/midi/Transmit_Support.h"
+#include "core/midi/on_line_module.h"
 #include "sequencer/SeqAE.h"
 
 #include <QCursor>

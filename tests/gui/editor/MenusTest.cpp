@@ -5,10 +5,10 @@
 #include "EditorFixture.h"
 
 #include "app/About.h"
-#include "app/Declaration_Module.h"
-#include "app/Migration_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/Migration_Module.h"
 #include "app/PrefWin.h"
-#include "app/SupportPage.h"
+#include "core/app/SupportPage.h"
 #include "banks/P_BANK.h"
 #include "banks/PRBK_cont.h"
 #include "library/LIBWIN.h"
@@ -20,7 +20,7 @@
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
 #include "menus/MenuEdit.h"
-#include "midi/ZZZZZ.h"
+#include "core/midi/ZZZZZ.h"
 #include "performance/VPiano.h"
 #include "setup/MIDI_IO.h"
 

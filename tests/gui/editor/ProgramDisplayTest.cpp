@@ -8,9 +8,9 @@
 #include "controls/EnvClass.h"
 #include "editor/FlashEA.h"
 #include "editor/PanelLabel.h"
-#include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/ZOR_Zip.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/midi/ZOR_Zip.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -8,13 +8,13 @@
 #include "EditorWindowFixture.h"
 
 #include "../params/ControlFixture.h"
-#include "app/BundleItems.h"
-#include "app/appMode_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/app/appMode_Module.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
 #include "editor/PanelLabel.h"
-#include "editor/ProgramPanelDesign.h"
-#include "program/ProgramLayout.h"
+#include "core/editor/ProgramPanelDesign.h"
+#include "core/program/ProgramLayout.h"
 
 #include <QFile>
 #include <cstdlib>

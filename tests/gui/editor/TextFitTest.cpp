@@ -6,7 +6,7 @@
 
 #include "../params/ControlFixture.h"
 
-#include "program/ProgramLayout.h"
+#include "core/program/ProgramLayout.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "globals/GlbKB.h"
 #include "globals/GlbX4.h"
 #include "globals/GlobalsWindows.h"
-#include "midi/Declarations.h"
-#include "setup/ParameterDispatch.h"
+#include "core/midi/Declarations.h"
+#include "core/setup/ParameterDispatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

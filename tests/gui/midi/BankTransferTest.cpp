@@ -1,12 +1,12 @@
 #include "MidiFixture.h"
 
 #include "app/GuiViews.h"
-#include "banks/BankTransmission.h"
-#include "banks/BankTransmissionView.h"
+#include "core/banks/BankTransmission.h"
+#include "core/banks/BankTransmissionView.h"
 #include "banks/M_TRAN.h"
-#include "midi/ZOR_Format.h"
-#include "midi/ZZZZZ.h"
-#include "phantom/PhantomClass.h"
+#include "core/midi/ZOR_Format.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/phantom/PhantomClass.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,15 +1,15 @@
 #include "MidiFixture.h"
 
 #include "editor/EditX.h"
-#include "globals/PGlobals_Module.h"
-#include "midi/MIDIInPortInClass.h"
-#include "midi/MIDIInPortKbdClass.h"
-#include "midi/Program_Module.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/midi/MIDIInPortInClass.h"
+#include "core/midi/MIDIInPortKbdClass.h"
+#include "core/midi/Program_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "performance/VPiano.h"
-#include "program/MapModule.h"
+#include "core/program/MapModule.h"
 #include "sequencer/SeqEdit.h"
-#include "setup/ParameterDispatch.h"
+#include "core/setup/ParameterDispatch.h"
 #include "controls/KelLabel.h"
 
 #include <QTest>

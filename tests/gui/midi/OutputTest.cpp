@@ -2,7 +2,7 @@
 
 #include "editor/EditX.h"
 #include "controls/KelLabel.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "setup/MIDI_IO.h"
 
 #include <QLabel>

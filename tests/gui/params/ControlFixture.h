@@ -3,18 +3,18 @@
 // of our own making in the Resources folder, so that what a control sends and
 // what it draws can be checked exactly.
 
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "sequencer/SeqAE.h"
-#include "midi/Declarations.h"
-#include "performance/Key_Piano_Module.h"
-#include "app/Pref_Module.h"
-#include "params/KelVirCont.h"
-#include "params/ModuleNew.h"
-#include "params/Module_GenSupport.h"
-#include "params/New_Fun_Module.h"
-#include "program/Declaration_Module.h"
+#include "core/midi/Declarations.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "core/app/Pref_Module.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/ModuleNew.h"
+#include "core/params/Module_GenSupport.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 

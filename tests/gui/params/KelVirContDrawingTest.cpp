@@ -3,8 +3,8 @@
 
 #include "ControlFixture.h"
 
-#include "controls/FittedText.h"
-#include "program/CaptionModule.h"
+#include "core/controls/FittedText.h"
+#include "core/program/CaptionModule.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

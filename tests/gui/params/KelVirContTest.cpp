@@ -4,7 +4,7 @@
 #include "ControlFixture.h"
 
 #include "controls/KelLabel.h"
-#include "program/CaptionModule.h"
+#include "core/program/CaptionModule.h"
 
 #include <limits>
 

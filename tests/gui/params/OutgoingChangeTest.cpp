@@ -7,10 +7,10 @@
 
 #include "controls/KelLabel.h"
 #include "dialogs/SplitW.h"
-#include "editor/EditorView.h"
+#include "core/editor/EditorView.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "program/CaptionModule.h"
+#include "core/program/CaptionModule.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "editor/FlashEA.h"
 #include "editor/PanelLabel.h"
 #include "editor/FlashSQ.h"
-#include "midi/ColClass.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "program/CaptionModule.h"
-#include "program/MapModule.h"
-#include "setup/ParameterDispatch.h"
+#include "core/midi/ColClass.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/program/CaptionModule.h"
+#include "core/program/MapModule.h"
+#include "core/setup/ParameterDispatch.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "PanelFixture.h"
 
 #include "controls/LittleArrows.h"
-#include "performance/Key_Piano_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "platform/KeyState.h"
 #include "sequencer/SeqFun.h"
 #include "setup/MIDI_IO.h"

@@ -7,10 +7,10 @@
 #include "../params/ControlFixture.h"
 #include "../params/PointerEvents.h"
 
-#include "app/Declaration_Module.h"
+#include "core/app/Declaration_Module.h"
 #include "editor/FlashSQ.h"
-#include "program/Declarations.h"
-#include "sequencer/Seq_Module.h"
+#include "core/program/Declarations.h"
+#include "core/sequencer/Seq_Module.h"
 
 namespace fixture {
 

@@ -6,7 +6,7 @@
 #include "PanelFixture.h"
 
 #include "controls/LittleArrows.h"
-#include "midi/Program_Module.h"
+#include "core/midi/Program_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "sequencer/SeqEdit.h"
 

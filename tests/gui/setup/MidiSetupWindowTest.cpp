@@ -6,9 +6,9 @@
 
 #include "SetupWindowFixture.h"
 
-#include "globals/PGlobals_Module.h"
-#include "params/ModuleNew.h"
-#include "performance/Key_Play_Module.h"
+#include "core/globals/PGlobals_Module.h"
+#include "core/params/ModuleNew.h"
+#include "core/performance/Key_Play_Module.h"
 #include "platform/PopupMenus.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"

@@ -6,7 +6,7 @@
 
 #include "SetupWindowFixture.h"
 
-#include "midi/ZZZZZ.h"
+#include "core/midi/ZZZZZ.h"
 #include "setup/Debug.h"
 
 #include <QClipboard>

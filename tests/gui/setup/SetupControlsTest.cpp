@@ -3,8 +3,8 @@
 
 #include "gui/controls/Probe.h"
 
-#include "app/BundleItems.h"
-#include "midi/MIDI_Module.h"
+#include "core/app/BundleItems.h"
+#include "core/midi/MIDI_Module.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"
