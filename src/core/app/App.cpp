@@ -2,7 +2,7 @@
 
 #include "core/app/NewRejModule.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 
 #include <QDir>
 

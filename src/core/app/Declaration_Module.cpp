@@ -1,7 +1,7 @@
 #include "core/app/Declaration_Module.h"
 
 #include "core/app/App.h"
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 
 namespace Declaration_Module {
 

@@ -5,10 +5,10 @@
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/app/SettingsText.h"
-#include "core/midi/Declarations.h"
+#include "core/base/Flags.h"
 #include "core/midi/MIDI_Module.h"
-#include "core/params/ModuleNew.h"
-#include "core/performance/Key_Piano_Module.h"
+#include "core/base/Model.h"
+#include "core/base/Notes.h"
 
 #include <QDebug>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/banks/BankReception.h"
 
-#include "core/banks/BankReceptionView.h"
+#include "core/base/BankReceptionView.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/Program_Module.h"

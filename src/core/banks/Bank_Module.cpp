@@ -1,6 +1,6 @@
 #include "core/banks/Bank_Module.h"
 
-#include "core/banks/BankManagerView.h"
+#include "core/base/BankManagerView.h"
 
 namespace Bank_Module {
 

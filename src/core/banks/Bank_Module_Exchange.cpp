@@ -1,8 +1,8 @@
 #include "core/banks/Bank_Module_Exchange.h"
 
-#include "core/midi/Program_Module.h"
+#include "core/base/CurrentProgram.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/Programs.h"
 
 namespace Bank_Module {
 

@@ -1,10 +1,10 @@
 // Filling the sequencer zoom window's panel from the edit buffer.
 
-#include "core/midi/Program_Module.h"
+#include "core/base/CurrentProgram.h"
 
-#include "core/editor/EditorView.h"
-#include "core/midi/Declarations.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/EditorView.h"
+#include "core/base/Flags.h"
+#include "core/base/Programs.h"
 #include "core/program/MH_Program.h"
 #include "core/program/ProgramLayout.h"
 

@@ -3,16 +3,17 @@
 #include "core/app/Files_Module.h"
 #include "core/app/New_Fun_Module.h"
 #include "core/dialogs/QSnapShots.h"
-#include "core/editor/ToolWindowsView.h"
+#include "core/base/ToolWindowsView.h"
 #include "core/library/Library_Class.h"
-#include "core/library/new_sup_module.h"
-#include "core/midi/Program_Module.h"
+#include "core/base/Formats.h"
+#include "core/base/SingleInstances.h"
+#include "core/base/CurrentProgram.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 #include "platform/PopupMenus.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/Programs.h"
 
 #include <QCursor>
 

@@ -3,7 +3,7 @@
 // ModuleNew::SwitchPrgSeq, from the zoom's own places (PanelScaling). Every
 // product is formed in double precision from the Single factor and rounded down.
 
-#include "core/editor/EditorCommandsView.h"
+#include "core/base/EditorCommandsView.h"
 
 namespace PanelSwitch {
 

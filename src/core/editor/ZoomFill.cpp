@@ -1,10 +1,10 @@
 #include "core/editor/ZoomFill.h"
 
-#include "core/editor/EditorView.h"
-#include "core/midi/Declarations.h"
-#include "core/midi/Program_Module.h"
-#include "core/params/ModuleNew.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/EditorView.h"
+#include "core/base/Flags.h"
+#include "core/base/CurrentProgram.h"
+#include "core/base/Model.h"
+#include "core/base/Programs.h"
 #include "core/program/MH_Program.h"
 #include "core/program/ProgramLayout.h"
 

@@ -1,6 +1,6 @@
 #include "core/globals/GlobalTable.h"
 
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 
 namespace PGlobals_Module {
 

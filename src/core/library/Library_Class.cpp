@@ -1,30 +1,24 @@
 #include "core/library/Library_Class.h"
 
 #include "core/app/FileH.h"
+#include "core/base/SingleInstances.h"
 #include "core/app/MH_FileTypes.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
-#include "core/app/Prefex_Module.h"
+#include "core/base/Prefex_Module.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/NewLibrary_Module1.h"
-#include "core/generators/Module_GenSupport.h"
-#include "core/midi/Program_Module.h"
+#include "core/base/Formats.h"
+#include "core/base/CurrentProgram.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/Programs.h"
 #include "platform/Dialogs.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 
 namespace {
-
-const char* const kDefaultCategories[Library_Class::CATEGORY_COUNT] = {
-    "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
-    "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
-    "Synth", "Vox", "Bells", "Harmonics", "Sequence", "Percussion", "Noise", "Sound FX",
-    "Pads", "Arpeggiator", "Harmonics", "Ring", "Noise", "Bright Bass", "Res Bass", "Sub Bass",
-};
 
 const QByteArray kStart = QByteArrayLiteral("Zuvov  Libr >");
 const QByteArray kEnd = QByteArrayLiteral("< Zuvov  Libr");
@@ -72,6 +66,10 @@ QString autosavePath()
 
 Library_Class::Library_Class()
 {
+    // A program's category is named as the library in use names it.
+    Categories::InstallNames([](long long category) -> QString {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : Categories::DefaultName(category);
+    });
     for (int n = 0; n < CATEGORY_COUNT; ++n) {
         DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);
@@ -81,9 +79,7 @@ Library_Class::Library_Class()
 
 QString Library_Class::Default_Category(long long category)
 {
-    if (category < 0 || category >= CATEGORY_COUNT)
-        return QString();
-    return QString::fromLatin1(kDefaultCategories[category]);
+    return Categories::DefaultName(category);
 }
 
 // ---- Records ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 // name. Each record carries its category in byte 117; nothing else says where a
 // category ends.
 
+#include "core/base/Formats.h"
 #include "core/program/MH_Program.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@
 
 class Library_Class {
 public:
-    static constexpr int CATEGORY_COUNT = 32;
+    static constexpr int CATEGORY_COUNT = Categories::COUNT;
     // The file name of the autosave in the program's per-model folder.
     static QString AutosaveName() { return QStringLiteral("viruverizu2lib.ini"); }
 

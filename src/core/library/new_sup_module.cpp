@@ -1,7 +1,7 @@
 #include "core/library/new_sup_module.h"
 
 #include "core/banks/BankReception.h"
-#include "core/editor/ToolWindowsView.h"
+#include "core/base/ToolWindowsView.h"
 #include "core/library/Library_Class.h"
 #include "core/midi/MIDI_Module.h"
 
@@ -9,11 +9,6 @@ namespace new_sup_module {
 
 std::unique_ptr<Library_Class> PLIB;
 bool BANK_WIN = false;
-
-QString FormatBank(long long bank)
-{
-    return QString(QChar(char16_t(65 + bank)));
-}
 
 void Z08_RECEIVE_BANK(long long bank)
 {

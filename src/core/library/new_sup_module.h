@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <memory>
+#include "core/base/Formats.h"
+#include "core/base/SingleInstances.h"
 
-class Library_Class;
+#include <QString>
 
 namespace new_sup_module {
 
-// The program library, one for the whole run.
-extern std::unique_ptr<Library_Class> PLIB;
 // Set while the bank manager window is open.
 extern bool BANK_WIN;
 
-// The bank letter: "A" for bank 0.
-QString FormatBank(long long bank);
 // Opens the bank-receive window for one bank.
 void Z08_RECEIVE_BANK(long long bank);
 // Bring up the bank manager window in its program-bank view, its library

@@ -2,8 +2,6 @@
 
 namespace Declarations {
 
-bool GONOT = false;
-QByteArray QHEAD;
 bool MACX = false;
 bool Debugon = false;
 bool XP_ON = false;

@@ -6,11 +6,11 @@
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
-#include "core/performance/Key_Piano_Module.h"
-#include "core/performance/PianoView.h"
-#include "core/sequencer/StepEditorView.h"
+#include "core/base/Notes.h"
+#include "core/base/PianoView.h"
+#include "core/base/StepEditorView.h"
 #include "core/midi/Declarations.h"
-#include "core/setup/DebugView.h"
+#include "core/base/DebugView.h"
 #include "core/setup/ParameterDispatch.h"
 
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "core/midi/Program_Module.h"
 
-#include "core/banks/BankManagerView.h"
+#include "core/base/BankManagerView.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/BankReception.h"
-#include "core/editor/EditorView.h"
-#include "core/generators/Module_GenSupport.h"
+#include "core/base/EditorView.h"
+#include "core/base/Formats.h"
 #include "core/library/LibraryFiling.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -12,18 +12,16 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
-#include "core/params/ModuleNew.h"
-#include "core/performance/Key_Piano_Module.h"
+#include "core/base/Model.h"
+#include "core/base/Notes.h"
 #include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/Programs.h"
 
 #include <QScopeGuard>
 
 namespace Program_Module {
 
-long long Cur_SBn = 0;
-long long Cur_SPr = 0;
 bool Receive_ON = false;
 bool SeqEdit_Win = false;
 
@@ -69,11 +67,6 @@ void showShortDump(const QByteArray& message)
 }
 
 } // namespace
-
-long long BankCount()
-{
-    return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4 ? 3 : 2;
-}
 
 void SelectPrg(long long bank, long long program)
 {

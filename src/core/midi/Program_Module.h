@@ -1,19 +1,16 @@
 #pragma once
 // Current bank and program, bank reception state and program selection.
 
+#include "core/base/CurrentProgram.h"
+
 #include <QByteArray>
 
 namespace Program_Module {
 
-extern long long Cur_SBn; // current bank
-extern long long Cur_SPr; // current program 0-127
 // True while bulk reception runs.
 extern bool Receive_ON;
 // True while the step editor window is open.
 extern bool SeqEdit_Win;
-
-// The highest bank index: 2 (banks A-C), 3 on the x4.
-long long BankCount();
 
 // Selects a program on the instrument and asks for its dump; -1 does nothing.
 void SelectPrg(long long bank, long long program);

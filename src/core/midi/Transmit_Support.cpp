@@ -1,6 +1,6 @@
 #include "core/midi/Transmit_Support.h"
 
-#include "core/banks/BankManagerView.h"
+#include "core/base/BankManagerView.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "platform/Dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "core/midi/Program_Module.h"
 #include "core/midi/on_line_module.h"
 #include "core/program/Declaration_Module.h"
-#include "core/setup/SetupView.h"
+#include "core/base/SetupView.h"
 
 namespace ZOR_MIDI_Module {
 

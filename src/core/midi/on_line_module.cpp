@@ -1,10 +1,8 @@
 #include "core/midi/on_line_module.h"
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 
 namespace on_line_module {
-
-bool ON_LINE = false;
 
 void OnLine_test()
 {

@@ -1,6 +1,6 @@
 #include "core/params/ChangeViews.h"
 
-#include "core/program/Declaration_Module.h"
+#include "core/base/Programs.h"
 
 namespace ModuleNew::ChangeViews {
 

@@ -4,7 +4,7 @@
 // sequencer and the arpeggiator off when the other one comes on. Without an
 // editor view the views are skipped.
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/MH_Program.h"
 #include "core/program/ProgramLayout.h"

@@ -3,7 +3,7 @@
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
 #include "core/app/Pref_Module.h"
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/CaptionModule.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/params/ModuleNew.h"
 
-#include "core/editor/EditorView.h"
-#include "core/midi/Declarations.h"
+#include "core/base/EditorView.h"
+#include "core/base/Flags.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/ProgramLayout.h"

@@ -2,7 +2,6 @@
 
 namespace ModuleNew {
 
-long long ZUVOV_MODEL = 0;
 long long MenuFlag = 0;
 bool SYNCosc = false;
 bool SYNCenv = false;

@@ -1,14 +1,10 @@
 #pragma once
-// The selected instrument model and the outgoing-change module's state.
+// The outgoing-change module's state and routines; the selected model itself
+// is a program-wide fact of the ground floor.
+
+#include "core/base/Model.h"
 
 namespace ModuleNew {
-
-constexpr long long MODEL_DESKTOP = 37;  // Vazur Avizoru
-constexpr long long MODEL_KEYBOARD = 39; // Viviz Izirodir
-constexpr long long MODEL_X4 = 41;       // Zazav e4
-
-// The selected model as its system-exclusive device id; 0 until the settings are read.
-extern long long ZUVOV_MODEL;
 // Which destination-menu variant the outgoing change asked for last.
 extern long long MenuFlag;
 
@@ -53,15 +49,6 @@ void SYNC_OSC_KB(long long index, long long menuId, long long nrpn, long long va
 void SYNC_ENV_DK(long long index, long long menuId, long long nrpn, long long value, bool flag);
 void SYNC_ENV_KB(long long index, long long menuId, long long nrpn, long long value, bool flag);
 
-// The editor's command dispatcher: the drawn buttons and LEDs send their
-// command codes here (EditorCommand). index and x are not read; value is the
-// LED's new state, read by the link commands 600 and 601 only (on while not
-// 0). A code without a command does nothing.
-void SendCommandMessage(long long index, long long command, long long x, long long value);
-// The panel switch behind EditX.SwitchPanels: 97 shows the program panel, 98
-// the sequencer panel with the program panel as a miniature over it, each laid
-// out anew at the editor's factor; any other mode does nothing.
-void SwitchPrgSeq(long long mode);
 // The sequencer panel's "Reset" of track 0-3: all 16 steps to their highest
 // value when the edit buffer holds them all at 0, else all to 0; each step is
 // sent. Another track does nothing.

@@ -1,6 +1,6 @@
 #include "core/params/New_Fun_Module.h"
 
-#include "core/params/ForSelectedModel.h"
+#include "core/base/ForSelectedModel.h"
 #include "core/params/KelVirCont.h"
 #include "core/params/Module_GenSupport.h"
 

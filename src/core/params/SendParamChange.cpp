@@ -1,6 +1,6 @@
 #include "core/params/ModuleNew.h"
 
-#include "core/midi/Declarations.h"
+#include "core/base/Flags.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/params/ChangeViews.h"
 #include "core/params/KelVirCont.h"

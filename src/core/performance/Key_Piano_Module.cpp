@@ -4,11 +4,6 @@
 
 namespace Key_Piano_Module {
 
-long long MIDI_CH = 0;
-long long VPiano_Win = 0;
-long long MIDIVolume = 0;
-long long octave = 0;
-
 void Set_Silence()
 {
     for (long long channel = 0; channel < 16; ++channel)

@@ -1,17 +1,6 @@
 #pragma once
 
-namespace Key_Piano_Module {
-
-// The global MIDI channel, 0 to 15, of every channel message the program sends.
-extern long long MIDI_CH;
-// Note-on velocity of the virtual piano and the typed-note player.
-extern long long MIDIVolume;
-// Base note of the typed-note player, in semitones.
-extern long long octave;
-// Above 0 once the virtual piano window has opened.
-extern long long VPiano_Win;
-
-} // namespace Key_Piano_Module
+#include "core/base/Notes.h"
 
 namespace Key_Piano_Module {
 

@@ -2,7 +2,7 @@
 
 #include "core/midi/MIDI_Module.h"
 #include "core/performance/Key_Piano_Module.h"
-#include "core/setup/SetupView.h"
+#include "core/base/SetupView.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "core/app/NewRejModule.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/Programs.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

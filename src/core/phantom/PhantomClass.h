@@ -6,6 +6,7 @@
 // banks of 32768 bytes back to back, the ten bytes "endofbanks", then each
 // bank's name followed by CR LF.
 
+#include "core/base/SingleInstances.h"
 #include "core/program/MH_Program.h"
 
 #include <QByteArray>
@@ -72,7 +73,3 @@ private:
     void empty();
 };
 
-namespace FileH {
-// The phantom bank collection, one for the whole run.
-extern std::unique_ptr<PhantomClass> PhC;
-} // namespace FileH

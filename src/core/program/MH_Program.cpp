@@ -1,12 +1,10 @@
 #include "core/program/MH_Program.h"
 
 #include "core/app/BundleItems.h"
-#include "core/generators/Module_GenSupport.h"
-#include "core/library/Library_Class.h"
-#include "core/library/new_sup_module.h"
+#include "core/base/Formats.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -168,11 +166,9 @@ QString MH_Program::Category() const
 {
     // A category byte from a file or the instrument may be out of range.
     long long cat = Cat();
-    if (cat < 0 || cat >= Library_Class::CATEGORY_COUNT)
+    if (cat < 0 || cat >= Categories::COUNT)
         cat = 0;
-    if (new_sup_module::PLIB)
-        return new_sup_module::PLIB->Cat_Label[cat];
-    return Library_Class::Default_Category(cat);
+    return Categories::Name(cat);
 }
 
 QByteArray MH_Program::Sequence1() const

@@ -15,6 +15,8 @@
 // every read at a fixed offset stays inside the block. OK() still tells
 // whether what the program was given was a whole program.
 
+#include "core/base/Programs.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -112,5 +114,3 @@ private:
     // Completes a missing or odd-sized block that was put into Data directly.
     void normalise();
 };
-
-using ProgramRef = std::shared_ptr<MH_Program>;

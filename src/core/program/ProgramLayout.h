@@ -6,7 +6,7 @@
 // byte indices reads them here (the outgoing change, linked editing, showing
 // a program, the panels, and the resource generator).
 
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 
 #include <algorithm>
 #include <array>

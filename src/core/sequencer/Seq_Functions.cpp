@@ -6,7 +6,7 @@
 
 #include "core/sequencer/Seq_Module.h"
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"

@@ -3,10 +3,10 @@
 #include "core/app/Files_Module.h"
 #include "core/app/New_Fun_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
-#include "core/editor/EditorView.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/EditorView.h"
+#include "core/base/Programs.h"
 #include "core/program/MH_Program.h"
-#include "core/sequencer/SequenceTemplatesView.h"
+#include "core/base/SequenceTemplatesView.h"
 
 // The sequence template list. Nothing here yields to the event loop: a bank
 // is 128 templates and a take-over 64 steps.

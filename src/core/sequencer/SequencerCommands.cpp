@@ -1,6 +1,6 @@
 #include "core/sequencer/SequencerCommands.h"
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
 #include "core/sequencer/Seq_Module.h"

@@ -5,7 +5,7 @@
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 #include "core/performance/Key_Play_Module.h"
 #include "platform/KeyState.h"
 

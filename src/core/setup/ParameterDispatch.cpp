@@ -1,10 +1,10 @@
 #include "core/setup/ParameterDispatch.h"
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/ColClass.h"
-#include "core/midi/Declarations.h"
-#include "core/midi/Program_Module.h"
+#include "core/base/Flags.h"
+#include "core/base/CurrentProgram.h"
 #include "core/params/ModuleNew.h"
 #include "platform/Clock.h"
 #include "core/program/Declaration_Module.h"

@@ -1,7 +1,7 @@
 #include "app/SelectMO.h"
 
 #include "core/app/Declaration_Module.h"
-#include "core/app/ModelSelectionView.h"
+#include "core/base/ModelSelectionView.h"
 #include "core/params/ModuleNew.h"
 #include "platform/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "banks/M_REC.h"
 
 #include "core/banks/BankReception.h"
-#include "core/banks/BankReceptionView.h"
+#include "core/base/BankReceptionView.h"
 
 #include <QLabel>
 #include <QProgressBar>

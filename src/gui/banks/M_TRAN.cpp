@@ -1,7 +1,7 @@
 #include "banks/M_TRAN.h"
 
 #include "core/banks/BankTransmission.h"
-#include "core/banks/BankTransmissionView.h"
+#include "core/base/BankTransmissionView.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "banks/P_BANK.h"
 
 #include "banks/BankLista_cont.h"
-#include "core/banks/BankManagerView.h"
+#include "core/base/BankManagerView.h"
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/writesnd.h"

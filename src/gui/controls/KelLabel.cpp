@@ -2,7 +2,7 @@
 
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 #include "core/params/ModuleNew.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "controls/OnLineClass.h"
 
 #include "controls/DrawnText.h"
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/on_line_module.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/MesQ.h"
 
-#include "core/dialogs/QuestionBoxView.h"
+#include "core/base/QuestionBoxView.h"
 #include "platform/Dialogs.h"
 #include "core/program/Declaration_Module.h"
 

@@ -4,7 +4,7 @@
 #include "core/app/Declaration_Module.h"
 #include "core/app/appMode_Module.h"
 #include "controls/EnvClass.h"
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 #include "controls/KelLed.h"
 #include "dialogs/renwin.h"
 #include "editor/EditX.h"

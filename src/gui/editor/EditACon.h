@@ -13,7 +13,7 @@
 // or hit-tests a control at the editor's geometry: every value reaches both
 // through Par_SetValue, and a change made on either takes the one outgoing road.
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "core/program/ProgramLayout.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // window's single instance and to the two zoom windows', so each window is
 // still created on its first reference.
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 
 class EditXView final : public EditorView {
 public:

@@ -1,6 +1,6 @@
 #include "editor/PanelLabel.h"
 
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

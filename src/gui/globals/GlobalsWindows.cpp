@@ -3,7 +3,7 @@
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
 #include "globals/GlbX4.h"
-#include "core/globals/GlobalsView.h"
+#include "core/base/GlobalsView.h"
 #include "core/params/ModuleNew.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "editor/EditX.h"
 #include "editor/FlashSQ.h"
 #include "core/midi/Program_Module.h"
-#include "core/params/ForSelectedModel.h"
+#include "core/base/ForSelectedModel.h"
 #include "core/params/ModuleNew.h"
 #include "platform/PopupMenus.h"
 #include "core/program/ProgramLayout.h"

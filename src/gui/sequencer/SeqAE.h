@@ -11,7 +11,7 @@
 // the sequencer zoom window. Geometry is given in design units (the panel is
 // 1150 by 670 of them) times ScaleWN.
 
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "core/params/KelVirCont.h"
 #include "sequencer/SeqClass.h"
 

@@ -9,7 +9,7 @@
 #include "core/program/CaptionModule.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
-#include "core/sequencer/StepEditorView.h"
+#include "core/base/StepEditorView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "controls/ControlSupport.h"
 #include "platform/PopupMenus.h"
 #include "core/sequencer/Seq_Module.h"
-#include "core/sequencer/SequenceTemplatesView.h"
+#include "core/base/SequenceTemplatesView.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

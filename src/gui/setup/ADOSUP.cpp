@@ -1,7 +1,7 @@
 #include "setup/ADOSUP.h"
 
 #include "core/app/Files_Module.h"
-#include "core/app/OSUpdateView.h"
+#include "core/base/OSUpdateView.h"
 #include "controls/ControlSupport.h"
 #include "core/midi/MIDI_Module.h"
 #include "platform/Dialogs.h"

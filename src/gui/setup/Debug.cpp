@@ -1,7 +1,7 @@
 #include "setup/Debug.h"
 
 #include "controls/ControlSupport.h"
-#include "core/setup/DebugView.h"
+#include "core/base/DebugView.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

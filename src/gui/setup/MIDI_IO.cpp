@@ -9,7 +9,7 @@
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"
 #include "core/setup/MidiSetup.h"
-#include "core/setup/SetupView.h"
+#include "core/base/SetupView.h"
 #include "setup/msCheckClass.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "../midi/MidiFixture.h"
 
 #include "core/dialogs/QSnapShots.h"
-#include "core/params/EditorCommand.h"
+#include "core/editor/EditorCommand.h"
 #include "core/sequencer/Seq_Module.h"
 
 TEST_F(MidiFixture, TheLinkCommandsFollowTheLedsNewState)

@@ -6,10 +6,10 @@
 
 #include "core/midi/MidiFixture.h"
 
-#include "core/globals/GlobalsView.h"
+#include "core/base/GlobalsView.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/performance/Key_Piano_Module.h"
-#include "core/setup/SetupView.h"
+#include "core/base/SetupView.h"
 
 #include <QStringList>
 #include <map>

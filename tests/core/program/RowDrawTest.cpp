@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "core/generators/Module_GenSupport.h"
+#include "core/base/Formats.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/params/ModuleNew.h"

@@ -5,6 +5,7 @@
 
 #include "SequencerFixture.h"
 
+#include "core/editor/EditorCommand.h"
 #include "core/app/Files_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/params/ModuleNew.h"

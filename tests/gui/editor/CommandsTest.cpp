@@ -10,7 +10,7 @@
 #include "generators/SndGen.h"
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
-#include "core/params/EditorCommand.h"
+#include "core/editor/EditorCommand.h"
 #include "performance/MousePad.h"
 #include "sequencer/SeqEdit.h"
 #include "sequencer/SeqFun.h"

@@ -8,6 +8,7 @@
 #include "controls/EnvClass.h"
 #include "editor/FlashEA.h"
 #include "editor/PanelLabel.h"
+#include "core/editor/EditorCommand.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"

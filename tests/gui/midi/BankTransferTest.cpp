@@ -2,7 +2,7 @@
 
 #include "app/GuiViews.h"
 #include "core/banks/BankTransmission.h"
-#include "core/banks/BankTransmissionView.h"
+#include "core/base/BankTransmissionView.h"
 #include "banks/M_TRAN.h"
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZZZZZ.h"

@@ -3,7 +3,7 @@
 
 #include "ControlFixture.h"
 
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 #include "core/program/CaptionModule.h"
 
 #include <QFontDatabase>

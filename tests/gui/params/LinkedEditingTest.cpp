@@ -6,6 +6,7 @@
 #include "PointerEvents.h"
 
 #include "controls/EnvClass.h"
+#include "core/editor/EditorCommand.h"
 #include "editor/FlashEA.h"
 
 #include <array>

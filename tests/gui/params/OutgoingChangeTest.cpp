@@ -7,7 +7,7 @@
 
 #include "controls/KelLabel.h"
 #include "dialogs/SplitW.h"
-#include "core/editor/EditorView.h"
+#include "core/base/EditorView.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
 #include "core/program/CaptionModule.h"

@@ -3,7 +3,7 @@
 // the global channel. Whether the piano is open and the channel matches is the
 // caller's test.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 class PianoView : public InstalledView<PianoView> {
 public:

@@ -3,7 +3,7 @@
 // line, progress bar and pause slider. The GUI's transmit window implements
 // it; BankTransmission calls it.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // What the sequence template list shows: the template window's table. The
 // GUI's template window implements it; Seq_Module calls it.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QByteArray>
 

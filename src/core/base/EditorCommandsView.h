@@ -6,7 +6,7 @@
 // menu. The GUI's editor window implements it; without it the commands
 // change only the core's own state.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 

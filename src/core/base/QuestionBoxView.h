@@ -2,7 +2,7 @@
 // The program's own question box with three answers. ZZZZZ::MOKBox asks
 // through it; the GUI's box implements it.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // view) and the program-write dialog. Bank memory and the library are the
 // core's; these only show them.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 class BankManagerView : public InstalledView<BankManagerView> {
 public:

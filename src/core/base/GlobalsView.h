@@ -11,7 +11,7 @@
 // PGlobals_Module's table): an out-of-range stored value reaches the window as
 // a clamped slider position or as row -1.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 

@@ -28,3 +28,17 @@ constexpr long long code(EditorCommand command)
 {
     return static_cast<long long>(command);
 }
+
+namespace ModuleNew {
+
+// The editor's command dispatcher: the drawn buttons and LEDs send their
+// command codes here (EditorCommand). index and x are not read; value is the
+// LED's new state, read by the link commands 600 and 601 only (on while not
+// 0). A code without a command does nothing.
+void SendCommandMessage(long long index, long long command, long long x, long long value);
+// The panel switch behind EditX.SwitchPanels: 97 shows the program panel, 98
+// the sequencer panel with the program panel as a miniature over it, each laid
+// out anew at the editor's factor; any other mode does nothing.
+void SwitchPrgSeq(long long mode);
+
+} // namespace ModuleNew

@@ -1,15 +1,15 @@
 // The editor's command dispatcher and its panel switch.
 
-#include "core/params/ModuleNew.h"
+#include "core/editor/EditorCommand.h"
 
 #include "core/app/Declaration_Module.h"
-#include "core/editor/EditorCommandsView.h"
-#include "core/editor/EditorView.h"
+#include "core/base/EditorCommandsView.h"
+#include "core/base/EditorView.h"
 #include "core/editor/ModPop.h"
 #include "core/editor/PanelSwitch.h"
-#include "core/editor/ToolWindowsView.h"
-#include "core/params/EditorCommand.h"
-#include "core/program/Declaration_Module.h"
+#include "core/base/ToolWindowsView.h"
+#include "core/params/ModuleNew.h"
+#include "core/base/Programs.h"
 #include "core/sequencer/Seq_Module.h"
 
 namespace ModuleNew {

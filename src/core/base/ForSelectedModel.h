@@ -2,7 +2,7 @@
 // The choice between a model's two layouts, made where a routine exists in a
 // Desktop and a Keyboard form.
 
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
 
 namespace ModuleNew {
 

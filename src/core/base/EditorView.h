@@ -5,7 +5,7 @@
 // panels implement these; the core calls them in the documented order of
 // effects (views first, then the edit buffer's byte, then the NRPN).
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 #include <array>

@@ -4,7 +4,7 @@
 // dump the program builds. The monitor window implements it; the first line
 // it is given opens it.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // on the same centre (or from the same left end) when it does not; never cut
 // at the box's edges.
 
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 
 #include <QImage>
 #include <QPainter>

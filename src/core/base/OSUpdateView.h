@@ -2,7 +2,7 @@
 // The operating-system update's dialog, which ZOR_FileL_Module::OSUPDATER
 // opens. The GUI's update dialog implements it.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 class OSUpdateView : public InstalledView<OSUpdateView> {
 public:

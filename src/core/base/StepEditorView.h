@@ -2,7 +2,7 @@
 // What the core hands to the step editor: a note received from the
 // instrument while the step editor is open (the caller tests that).
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 class StepEditorView : public InstalledView<StepEditorView> {
 public:

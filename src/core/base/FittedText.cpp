@@ -1,4 +1,4 @@
-#include "core/controls/FittedText.h"
+#include "core/base/FittedText.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

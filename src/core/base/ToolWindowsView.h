@@ -3,7 +3,7 @@
 // the GUI shows each one, creating it on first reference. Without it (the
 // core run alone) nothing is shown and the rest of each command still runs.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The model-selection dialog that start-up runs while no Desktop or Keyboard
 // model is stored (App::StartMeUp). The GUI's dialog implements it.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 class ModelSelectionView : public InstalledView<ModelSelectionView> {
 public:

@@ -4,7 +4,7 @@
 // poll of the computer-keyboard note player. The window's own blinking while
 // off line is the window's business.
 
-#include "core/app/InstalledView.h"
+#include "core/base/InstalledView.h"
 
 #include <QString>
 
