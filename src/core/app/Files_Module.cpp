@@ -21,23 +21,23 @@ struct Kind {
     QString extension;
 };
 
-std::optional<Kind> kindOf(long long kind)
+std::optional<Kind> kindOf(FileKind kind)
 {
     using namespace MH_FileTypes;
     switch (kind) {
-    case 5: return Kind{&ApplicationDsM_m(), QStringLiteral(".m_m")};
-    case 6: return Kind{&ApplicationZuvovData(), QStringLiteral(".zuv")};
-    case 7:
-    case 8: return Kind{&ApplicationZorM_b(), QStringLiteral(".m_b")};
-    case 9: return Kind{&ApplicationDsM_l(), QStringLiteral(".m_l")};
-    case 10: return Kind{&ZuvovProgramsM_L(), QStringLiteral(".m_l")};
-    case 11: return Kind{&ApplicationZorM_p(), QStringLiteral(".m_p")};
-    case 12: return Kind{&ApplicationZorM_s(), QStringLiteral(".m_s")};
-    case 13: return Kind{&ZuvovProgramsM_L(), QStringLiteral(".m_l")};
-    case 14: return Kind{&ApplicationDsM_l(), QStringLiteral(".m_l")};
-    case 15: return Kind{&ApplicationZorSyx(), QStringLiteral(".syx")};
-    default: return std::nullopt;
+    case FileKind::MainSettings: return Kind{&ApplicationDsM_m(), QStringLiteral(".m_m")};
+    case FileKind::AllBanks: return Kind{&ApplicationZuvovData(), QStringLiteral(".zuv")};
+    case FileKind::SpareProgramBank:
+    case FileKind::ProgramBank: return Kind{&ApplicationZorM_b(), QStringLiteral(".m_b")};
+    case FileKind::ProgramLibrary: return Kind{&ApplicationDsM_l(), QStringLiteral(".m_l")};
+    case FileKind::LibraryPrograms: return Kind{&ZuvovProgramsM_L(), QStringLiteral(".m_l")};
+    case FileKind::SingleProgram: return Kind{&ApplicationZorM_p(), QStringLiteral(".m_p")};
+    case FileKind::SequenceTemplates: return Kind{&ApplicationZorM_s(), QStringLiteral(".m_s")};
+    case FileKind::SnapshotPrograms: return Kind{&ZuvovProgramsM_L(), QStringLiteral(".m_l")};
+    case FileKind::SnapshotLibrary: return Kind{&ApplicationDsM_l(), QStringLiteral(".m_l")};
+    case FileKind::RawSysex: return Kind{&ApplicationZorSyx(), QStringLiteral(".syx")};
     }
+    return std::nullopt;
 }
 
 // One dispatcher call at a time: its dialogs run nested event loops in which a
@@ -111,7 +111,7 @@ bool ShowMeOpen(long long mode, const MH_FileTypes::FileType* fileType, const QS
     return true;
 }
 
-bool SetFileDial(long long kind, long long mode, const QString& name)
+bool SetFileDial(FileKind kind, long long mode, const QString& name)
 {
     using ZOR_FileL_Module::FILEMANDialogTitle;
     using ZOR_FileL_Module::FILEMANFileName;
@@ -149,7 +149,7 @@ bool SetFileDial(long long kind, long long mode, const QString& name)
     return true;
 }
 
-void F_LOAD(long long kind, const QString& name, long long bank, long long)
+void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
 {
     if (g_busy)
         return;
@@ -160,22 +160,22 @@ void F_LOAD(long long kind, const QString& name, long long bank, long long)
     if (data.size() < 10)
         return;
     switch (kind) {
-    case 6:
+    case FileKind::AllBanks:
         ZOR_FileL_Module::Load_Zuvov_All(data);
         break;
-    case 8:
+    case FileKind::ProgramBank:
         ZOR_FileL_Module::Load_Program_Bank(data, bank);
         break;
-    case 10:
+    case FileKind::LibraryPrograms:
         ZOR_FileL_Module::Load_ProgramLibrary(data);
         break;
-    case 11:
+    case FileKind::SingleProgram:
         ZOR_FileL_Module::Filter_Program_Single(data);
         break;
-    case 12:
+    case FileKind::SequenceTemplates:
         Seq_Module::Load_Sequence_Templates(data);
         break;
-    case 13:
+    case FileKind::SnapshotPrograms:
         ZOR_FileL_Module::Load_ProgramSnaps(data);
         break;
     default:
@@ -183,7 +183,7 @@ void F_LOAD(long long kind, const QString& name, long long bank, long long)
     }
 }
 
-void F_SAVE(long long kind, const QString& name, long long bank, const QByteArray& text)
+void F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text)
 {
     if (g_busy)
         return;
@@ -192,24 +192,24 @@ void F_SAVE(long long kind, const QString& name, long long bank, const QByteArra
     QString suggested = name;
     QByteArray bytes;
     switch (kind) {
-    case 6:
+    case FileKind::AllBanks:
         bytes = ZOR_FileL_Module::Save_Zuvov_All_Banks();
         break;
-    case 8:
+    case FileKind::ProgramBank:
         if (bank >= 0 && bank <= 3)
             suggested = QStringLiteral("Bank U") + QString::number(bank + 1);
         bytes = ZOR_FileL_Module::Save_Program_Bank(bank);
         break;
-    case 9:
+    case FileKind::ProgramLibrary:
         bytes = text.isEmpty() ? ZOR_FileL_Module::Save_Library() : text;
         break;
-    case 11:
+    case FileKind::SingleProgram:
         bytes = text;
         break;
-    case 12:
+    case FileKind::SequenceTemplates:
         bytes = ZOR_FileL_Module::Save_Sequence_Templates();
         break;
-    case 14:
+    case FileKind::SnapshotLibrary:
         bytes = text.isEmpty() ? ZOR_FileL_Module::Save_SnapPrg() : text;
         break;
     default:

@@ -1,11 +1,7 @@
 #pragma once
 // The load and save dispatcher: every window that opens or saves one of the
-// program's data files names the file kind by a code; the dispatcher shows the
-// dialog, reads or writes the whole file and calls the kind's reader or writer.
-//
-// Kinds: 6 all-banks file, 8 one program bank, 11 one program, 12 sequence
-// templates, 13 snapshot load, 14 snapshot save, 15 raw sysex data (the caller
-// takes the bytes from FILEMANData); 5, 7, 9 and 10 have a type but little else.
+// program's data files names the file's kind; the dispatcher shows the dialog,
+// reads or writes the whole file and calls the kind's reader or writer.
 
 #include "core/app/MH_FileTypes.h"
 
@@ -15,20 +11,37 @@
 
 namespace Files_Module {
 
+// The kinds of data file, each with its file type and default extension. The
+// values are those the kinds have always had; new kinds take new values.
+enum class FileKind : long long {
+    MainSettings = 5,        // .m_m: a type only, nothing reads or writes it
+    AllBanks = 6,            // .zuv: every bank of the instrument
+    SpareProgramBank = 7,    // .m_b: a program bank with a type only, nothing reads or writes it
+    ProgramBank = 8,         // .m_b: one program bank, read into or written from the bank given
+    ProgramLibrary = 9,      // .m_l: the library, written from the caller's bytes or the library's own
+    LibraryPrograms = 10,    // .m_l: programs read into the library
+    SingleProgram = 11,      // .m_p: one program as an edit-buffer dump, written from the caller's bytes
+    SequenceTemplates = 12,  // .m_s: the sequence templates
+    SnapshotPrograms = 13,   // .m_l: programs read into the snapshot window
+    SnapshotLibrary = 14,    // .m_l: the snapshots written as a program library
+    RawSysex = 15,           // .syx: read only; the caller takes the bytes from FILEMANData
+};
+
 // The bytes of the file last loaded, or last handed to a save.
 extern QByteArray FILEMANData;
 // The default extension of the kind last prepared (".m_b").
 extern QString DefExt;
 
 // Loads a file of the kind through an open dialog and hands it to the kind's
-// reader; bank is used by kind 8. name and spare are not used.
-void F_LOAD(long long kind, const QString& name, long long bank, long long spare);
+// reader; bank is used by ProgramBank. name and spare are not used.
+void F_LOAD(FileKind kind, const QString& name, long long bank, long long spare);
 // Collects the kind's bytes and saves them through a save dialog suggesting
-// name; bank is used by kind 8, text by kinds 9, 11 and 14.
-void F_SAVE(long long kind, const QString& name, long long bank, const QByteArray& text);
+// name; bank is used by ProgramBank, text by ProgramLibrary, SingleProgram and
+// SnapshotLibrary.
+void F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text);
 // Prepares and runs the kind's dialog: mode 1 loads, 2 saves. True when a file
 // was chosen (and, when saving, written).
-bool SetFileDial(long long kind, long long mode, const QString& name);
+bool SetFileDial(FileKind kind, long long mode, const QString& name);
 // Shows the open (1) or save (2) dialog for a file type; true when a file was
 // chosen, its path then in ZOR_FileL_Module::FILEMANFileName.
 bool ShowMeOpen(long long mode, const MH_FileTypes::FileType* fileType, const QString& name);

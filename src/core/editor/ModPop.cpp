@@ -21,8 +21,6 @@ namespace ModPop {
 
 namespace {
 
-// File kind of a single program in the load and save dispatcher.
-constexpr long long SINGLE_PROGRAM_FILE = 11;
 // The rename dialog serves the instrument's banks only (A to D).
 constexpr long long LAST_RENAMED_BANK = 3;
 
@@ -37,7 +35,7 @@ MH_Program* bankProgram(long long bank, long long program)
 
 void saveProgram(const MH_Program& program)
 {
-    Files_Module::F_SAVE(SINGLE_PROGRAM_FILE, QString::fromLatin1(program.trimName()), 0,
+    Files_Module::F_SAVE(Files_Module::FileKind::SingleProgram, QString::fromLatin1(program.trimName()), 0,
                          ZZZZZ::Format_MH_Program_Edit(program));
 }
 
@@ -74,7 +72,7 @@ void ProgramListMenu(long long code, long long bank, long long program)
         break;
     case ProgramOp::LoadProgram:
     case ProgramOp::LoadProgramFile:
-        Files_Module::F_LOAD(SINGLE_PROGRAM_FILE, QString(), 0, 0);
+        Files_Module::F_LOAD(Files_Module::FileKind::SingleProgram, QString(), 0, 0);
         break;
     case ProgramOp::InitializeBankSlot: {
         MH_Program fresh;

@@ -3,6 +3,7 @@
 #include "core/base/ForSelectedModel.h"
 #include "core/params/KelVirCont.h"
 #include "core/params/Module_GenSupport.h"
+#include "core/program/MH_Program.h"
 
 namespace New_Fun_Module {
 
@@ -35,10 +36,11 @@ void Construct_MH()
 
     // Sequencer steps: track 1 reaches 127, tracks 2-4 reach 126.
     for (int t = 1; t <= 4; ++t)
-        for (int s = 1; s <= 16; ++s)
-            ParV[120 + 16 * (t - 1) + (s - 1)]->InitializePAR(
-                120 + 16 * (t - 1) + (s - 1), QStringLiteral("Seq %1 Step %2").arg(t).arg(s), 0,
-                t == 1 ? 127 : 126, 15 + t);
+        for (int s = 1; s <= 16; ++s) {
+            const int index = MH_Program::SEQUENCE_OFFSET + 16 * (t - 1) + (s - 1);
+            ParV[index]->InitializePAR(index, QStringLiteral("Seq %1 Step %2").arg(t).arg(s), 0,
+                                       t == 1 ? 127 : 126, 15 + t);
+        }
 
     for (int n = 1; n <= 16; ++n)
         ParV[183 + n]->InitializePAR(183 + n, QStringLiteral("Name Character %1").arg(n), 32, 127,

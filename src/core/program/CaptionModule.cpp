@@ -1,6 +1,7 @@
 #include "core/program/CaptionModule.h"
 
 #include "core/params/ModuleNew.h"
+#include "core/program/MH_Program.h"
 #include "platform/PopupMenus.h"
 
 #include <QCursor>
@@ -178,8 +179,8 @@ QString SndParDes105(long long v)
     if (v <= 119)
         return v < 0 ? QString() : QStringLiteral("  Reserved");
     if (v <= 183) {
-        const long long track = (v - 120) / 16;
-        return QStringLiteral("Seq %1 Step ").arg(track + 1) + number(v - 119 - 16 * track);
+        const long long step = v - MH_Program::SEQUENCE_OFFSET;
+        return QStringLiteral("Seq %1 Step ").arg(step / 16 + 1) + number(step % 16 + 1);
     }
     if (v <= 199)
         return QStringLiteral("Name Character ") + number(v - 183);
@@ -352,8 +353,8 @@ long long ParameterMenus(long long xOffset, long long, long long captionId, long
 long long AssignMenu(long long xOffset, long long)
 {
     Menu& root = newRoot();
-    auto group = [&](const char* title, long long first, long long last) {
-        Menu& sub = root.addSubMenu(QString::fromLatin1(title));
+    auto group = [&](const QString& title, long long first, long long last) {
+        Menu& sub = root.addSubMenu(title);
         for (long long v = first; v <= last; ++v)
             sub.addItem(SndParDes105(v), v);
         return &sub;
@@ -374,10 +375,10 @@ long long AssignMenu(long long xOffset, long long)
     group("CONTROLS", 85, 95);
     singles({96, 97, 98, 99, 100, 101, 102, 103, 104});
     group("SEQUENCER MOD/CNTR ", 105, 110);
-    group("SEQ 1 STEPS", 120, 135);
-    group("SEQ 2 STEPS", 136, 151);
-    group("SEQ 3 STEPS", 152, 167);
-    group("SEQ 4 STEPS", 168, 183);
+    for (long long t = 0; t < 4; ++t) {
+        const long long first = MH_Program::SEQUENCE_OFFSET + 16 * t;
+        group(QStringLiteral("SEQ %1 STEPS").arg(t + 1), first, first + 15);
+    }
     group("NAME CHAR", 184, 199);
     return popUp(xOffset);
 }

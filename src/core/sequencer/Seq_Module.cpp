@@ -20,7 +20,6 @@ namespace {
 constexpr long long BANK_TEMPLATE_SOURCES = 3; // banks U1-U3
 constexpr long long FROM_FILE = 3;
 constexpr long long CLEAR = 4;
-constexpr long long TEMPLATE_FILE_KIND = 12;
 
 SequenceTemplatesView* view()
 {
@@ -92,7 +91,7 @@ void Load_From(long long source)
         }
         showList();
     } else if (source == FROM_FILE) {
-        Files_Module::F_LOAD(TEMPLATE_FILE_KIND, QString(), 0, 0);
+        Files_Module::F_LOAD(Files_Module::FileKind::SequenceTemplates, QString(), 0, 0);
     } else if (source == CLEAR) {
         startList();
         if (SequenceTemplatesView* v = view())
@@ -111,7 +110,7 @@ void AddFromEditBuffer()
 
 void SaveTemplates()
 {
-    Files_Module::F_SAVE(TEMPLATE_FILE_KIND, QString(), 0, QByteArray());
+    Files_Module::F_SAVE(Files_Module::FileKind::SequenceTemplates, QString(), 0, QByteArray());
 }
 
 bool ApplyTemplate(long long row)

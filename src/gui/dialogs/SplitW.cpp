@@ -3,6 +3,7 @@
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "core/performance/Key_Piano_Module.h"
+#include "core/program/MH_Program.h"
 #include "sequencer/SeqAE.h"
 
 namespace {
@@ -49,7 +50,7 @@ void SplitW::closeEvent(QCloseEvent* event)
 void SplitW::ShowMe(long long parameter)
 {
     ParamX = parameter;
-    const int w = parameter < 120 ? 676 : 332;
+    const int w = parameter < MH_Program::SEQUENCE_OFFSET ? 676 : 332;
     setMinimumWidth(w);
     setMaximumWidth(w);
     resize(w, height());
@@ -59,7 +60,7 @@ void SplitW::ShowMe(long long parameter)
 
 void SplitW::Piano_C_KeyON(long long note)
 {
-    if (ParamX < 120) {
+    if (ParamX < MH_Program::SEQUENCE_OFFSET) {
         Key_Piano_Module::Set_Silence();
         EditX::instance().EA->Par_SetValue(ParamX, note, true, true);
         return;
@@ -67,5 +68,5 @@ void SplitW::Piano_C_KeyON(long long note)
     const long long v = 2 * note;
     if (v > 125)
         return;
-    EditX::instance().SQ->Seq_SetValue(ParamX - 120, v, true, true);
+    EditX::instance().SQ->Seq_SetValue(ParamX - MH_Program::SEQUENCE_OFFSET, v, true, true);
 }

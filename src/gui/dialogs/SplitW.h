@@ -13,7 +13,7 @@ public:
     static SplitW& instance();
     static bool exists();
 
-    long long ParamX = 0; // the parameter index or sequencer step (120-183) it was opened for
+    long long ParamX = 0; // the parameter index or sequencer step (from MH_Program::SEQUENCE_OFFSET on) it was opened for
     long long mValue = 0; // the last key released
 
     // Sets the target, sizes the window for it (the whole strip for a

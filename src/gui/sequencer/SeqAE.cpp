@@ -9,6 +9,7 @@
 #include "core/midi/Program_Module.h"
 #include "core/base/ForSelectedModel.h"
 #include "core/params/ModuleNew.h"
+#include "core/params/ParameterRow.h"
 #include "platform/PopupMenus.h"
 #include "core/program/ProgramLayout.h"
 #include "sequencer/SeqFun.h"
@@ -22,39 +23,49 @@ namespace {
 
 static_assert(SequencerPanelView::STEPS == SeqClass::STEPS);
 
-// One row of a model's control table: the values KelVirCont::InitializeMe
-// takes, in its order (the top is 16 below the control's top edge).
+// One of the panel's eight controls as the panel lays it out, in the order of
+// KelVirCont::InitializeMe's arguments (the top is 16 below the control's top
+// edge). The parameter a control edits and the destinations' menus come from
+// the model's program layout, the range from its parameter table; a
+// destination's menu is therefore 0 here.
 struct ControlRow {
-    long long index;
     const char* caption;
-    long long left, top, width, height, min, max, kind, menu, labWidth, group;
+    long long left, top, width, height, kind, menu, labWidth, group;
 };
 
-constexpr ControlRow kDesktopControls[8] = {
-    {101, "Dextination", 16, 56, 115, 32, 0, 46, 0, 40, 110, 15},
-    {102, "Destination", 16, 224, 115, 32, 0, 47, 0, 441, 110, 15},
-    {103, "Destination", 16, 390, 115, 32, 0, 46, 0, 40, 110, 15},
-    {104, "Destination", 16, 550, 115, 32, 0, 47, 0, 442, 110, 15},
-    {95, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20},
-    {96, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20},
-    {99, "Sequencer Trigger", 614, 92, 110, 32, 0, 5, 0, 94, 110, 15},
-    {100, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15},
+constexpr ControlRow kControls[8] = {
+    {"Destination", 16, 56, 115, 32, 0, 0, 110, 15},
+    {"Destination", 16, 224, 115, 32, 0, 0, 110, 15},
+    {"Destination", 16, 390, 115, 32, 0, 0, 110, 15},
+    {"Destination", 16, 550, 115, 32, 0, 0, 110, 15},
+    {"Tempo", 734, 33, 65, 64, 3, 91, 0, 20},
+    {"Clock Divide", 614, 132, 110, 32, 0, 92, 100, 20},
+    {"Sequencer Trigger", 614, 92, 110, 32, 0, 94, 110, 15},
+    {"Sequencer", 614, 70, 110, 16, 1, 102, 110, 15},
 };
 
-constexpr ControlRow kKeyboardControls[8] = {
-    {107, "Destination", 16, 56, 115, 32, 0, 47, 0, 400, 110, 15},
-    {108, "Destination", 16, 224, 115, 32, 0, 48, 0, 401, 110, 15},
-    {109, "Destination", 16, 390, 115, 32, 0, 47, 0, 400, 110, 15},
-    {110, "Destination", 16, 550, 115, 32, 0, 48, 0, 403, 110, 15},
-    {101, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20},
-    {102, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20},
-    {105, "Sequencer Trigger", 614, 92, 110, 32, 0, 5, 0, 94, 110, 15},
-    {106, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15},
-};
+// The Desktop's first destination has always carried this caption; what the
+// panel shows for it is kept as users know it.
+constexpr const char* DESKTOP_FIRST_CAPTION = "Dextination";
 
-// The x4's trigger has one mode less.
-constexpr long long X4_TRIGGER_MAX = 4;
+// The parameter of control element e in a layout.
+long long parameterOf(const ProgramLayout::Layout& layout, int e)
+{
+    switch (e) {
+    case SequencerPanelView::TEMPO:
+        return layout.tempo;
+    case SequencerPanelView::CLOCK_DIVIDE:
+        return layout.clockDivide;
+    case SequencerPanelView::TRIGGER:
+        return layout.trigger;
+    case SequencerPanelView::SEQUENCER:
+        return layout.sequencer;
+    default:
+        return layout.destination(e);
+    }
+}
 
+// The NRPN number of each control's parameter, alike on every model.
 constexpr long long kNrpn[8] = {77, 78, 79, 80, 91, 92, 94, 101};
 
 // The per-track buttons: caption, first command, and top below the track's row.
@@ -197,22 +208,27 @@ void SeqAE::SetInitial()
 
 void SeqAE::SetParametersDK()
 {
-    setParameters(ModuleNew::MODEL_DESKTOP, true);
+    setParameters(ModuleNew::MODEL_DESKTOP);
 }
 
 void SeqAE::SetParametersKB()
 {
-    setParameters(ModuleNew::ZUVOV_MODEL, false);
+    // The x4 shares the Keyboard's layout but narrows some ranges.
+    setParameters(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4 ? ModuleNew::MODEL_X4
+                                                                  : ModuleNew::MODEL_KEYBOARD);
 }
 
-void SeqAE::setParameters(long long model, bool desktop)
+void SeqAE::setParameters(long long model)
 {
-    const ControlRow* rows = desktop ? kDesktopControls : kKeyboardControls;
+    const ProgramLayout::Layout& layout = *ProgramLayout::ForModel(model);
     for (int e = 0; e < 8; ++e) {
-        const ControlRow& r = rows[e];
-        const long long max = model == ModuleNew::MODEL_X4 && e == TRIGGER ? X4_TRIGGER_MAX : r.max;
-        ParS[e]->InitializeMe(r.index, QString::fromLatin1(r.caption), r.left, r.top, r.width, r.height,
-                              r.min, max, r.kind, r.menu, r.labWidth, r.group);
+        const ControlRow& r = kControls[e];
+        const long long index = parameterOf(layout, e);
+        const char* caption = e == 0 && model == ModuleNew::MODEL_DESKTOP ? DESKTOP_FIRST_CAPTION : r.caption;
+        const long long menu = e < ProgramLayout::TRACKS ? layout.destinationMenus[e] : r.menu;
+        const New_Fun_Module::ParameterRange range = *New_Fun_Module::RangeOf(model, index);
+        ParS[e]->InitializeMe(index, QString::fromLatin1(caption), r.left, r.top, r.width, r.height,
+                              range.Min, range.Max, r.kind, menu, r.labWidth, r.group);
         ParS[e]->NRPN = kNrpn[e];
     }
 }

@@ -123,7 +123,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void setParameters(long long model, bool desktopCaptions);
+    // Lays out the eight controls for the Desktop, the Keyboard or the x4.
+    void setParameters(long long model);
     KelVirCont* control(long long element) const;
     void drawStep(const SeqClass& t, long long s);
     void drawControl(const KelVirCont& c);

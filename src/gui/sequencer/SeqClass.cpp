@@ -8,6 +8,7 @@
 #include "core/params/ModuleNew.h"
 #include "platform/Brightness.h"
 #include "core/program/CaptionModule.h"
+#include "core/program/MH_Program.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -177,6 +178,12 @@ long long saturatingAdd(long long x, long long step)
     return x + step;
 }
 
+// The parameter index of step s of track t.
+long long stepParameter(long long t, long long s)
+{
+    return MH_Program::SEQUENCE_OFFSET + SeqClass::STEPS * t + s;
+}
+
 } // namespace
 
 void SeqClass::InitializeMe()
@@ -225,7 +232,7 @@ void SeqClass::SetValue(long long step, long long value, bool send)
     PaintME(step);
     if (send) {
         // The outgoing change shows the value on the panels again, with send off.
-        const long long index = 120 + 16 * SeqIndex + step;
+        const long long index = stepParameter(SeqIndex, step);
         ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, index, 0, index, xValue[step], true);
     }
 }
@@ -333,7 +340,7 @@ void SeqClass::PopPianoKey()
 {
     if (!KeyMode || !isStep(CurrentCnt))
         return;
-    SplitW::instance().ShowMe(120 + 16 * SeqIndex + CurrentCnt);
+    SplitW::instance().ShowMe(stepParameter(SeqIndex, CurrentCnt));
 }
 
 QString SeqClass::StepText(long long value, bool keyMode)

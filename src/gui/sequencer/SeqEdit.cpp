@@ -324,7 +324,7 @@ void SeqEdit::ChangeStepVal(long long step, long long value)
     settingSlider_ = false;
     ChangeStepNo(step);
     if (!GO_NOT) {
-        const long long p = 120 + STEPS * SeqN + step;
+        const long long p = MH_Program::SEQUENCE_OFFSET + STEPS * SeqN + step;
         ModuleNew::SendParamChange(ModuleNew::ChangeKind::Value, p, 0, p, value, true);
     }
 }

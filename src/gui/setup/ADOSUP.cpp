@@ -107,6 +107,6 @@ void ADOSUP::sendLoaded(long long type)
 
 QByteArray ADOSUP::OpenUpdate()
 {
-    Files_Module::F_LOAD(15, QString(), 0, 0);
+    Files_Module::F_LOAD(Files_Module::FileKind::RawSysex, QString(), 0, 0);
     return Files_Module::FILEMANData;
 }
