@@ -4,14 +4,14 @@
 // and the fills of the two zoom windows.
 
 #include "core/app/Declaration_Module.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
-#include "editor/FlashEA.h"
 #include "core/editor/ZoomFill.h"
 #include "core/params/ModuleNew.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/FlashEA.h"
 #include "sequencer/SeqAE.h"
 
 #include <QCoreApplication>

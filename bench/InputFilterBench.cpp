@@ -3,7 +3,6 @@
 // bank memory.
 
 #include "banks/M_REC.h"
-#include "editor/EditX.h"
 #include "core/midi/ColClass.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
@@ -11,6 +10,7 @@
 #include "core/midi/ZOR_Zip.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
+#include "editor/EditX.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,10 +17,10 @@
 #include "core/app/Declaration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/app/Pref_Module.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,8 +6,6 @@
 // what changed.
 
 #include "core/app/Declaration_Module.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
 #include "core/midi/ColClass.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
@@ -16,11 +14,13 @@
 #include "core/params/KelVirCont.h"
 #include "core/params/ModuleNew.h"
 #include "core/params/New_Fun_Module.h"
-#include "platform/LoopbackMidiBackend.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MapModule.h"
-#include "sequencer/SeqAE.h"
 #include "core/setup/ParameterDispatch.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "platform/LoopbackMidiBackend.h"
+#include "sequencer/SeqAE.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

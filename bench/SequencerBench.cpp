@@ -7,12 +7,12 @@
 #include "PaintCount.h"
 
 #include "core/app/Declaration_Module.h"
-#include "editor/EditX.h"
 #include "core/params/KelVirCont.h"
 #include "core/params/ModuleNew.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/Declarations.h"
+#include "editor/EditX.h"
 #include "sequencer/SeqAE.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
+#include "core/setup/OS_Update_Module.h"
 #include "platform/LoopbackMidiBackend.h"
 #include "platform/MidiClient.h"
 #include "setup/Debug.h"
 #include "setup/M_UP.h"
-#include "core/setup/OS_Update_Module.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // Creates the application object, runs its open event, opens the splash and
 // hands over to the event loop.
 
-#include "core/app/App.h"
 #include "app/App_Start.h"
 #include "app/Application.h"
 #include "app/GuiViews.h"
 #include "app/Intr.h"
+#include "core/app/App.h"
 #include "core/app/MH_FileTypes.h"
 #include "platform/RtMidiBackend.h"
 

@@ -5,8 +5,8 @@
 // from the first reference to the editor until its program panel has painted
 // is written to standard output in milliseconds.
 
-#include "core/app/App.h"
 #include "app/GuiViews.h"
+#include "core/app/App.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 

@@ -7,20 +7,20 @@
 #include "support/JackServer.h"
 
 #include "core/app/Declaration_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/midi/Declarations.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/app/ZOR_FileL_Module.h"
+#include "core/setup/OSUpdateSender.h"
 #include "gui/controls/Probe.h"
-#include "core/midi/Declarations.h"
 #include "platform/RtMidiBackend.h"
 #include "setup/ADOSUP.h"
-#include "setup/M_UP.h"
 #include "setup/MIDI_IO.h"
+#include "setup/M_UP.h"
 #include "setup/MidiListClass.h"
-#include "core/setup/OSUpdateSender.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/app/App.h"
 
 #include "core/app/NewRejModule.h"
-#include "core/midi/ZZZZZ.h"
 #include "core/base/Model.h"
+#include "core/midi/ZZZZZ.h"
 
 #include <QDir>
 

@@ -6,9 +6,9 @@
 #include "core/app/NewRejModule.h"
 #include "core/app/SettingsText.h"
 #include "core/base/Flags.h"
-#include "core/midi/MIDI_Module.h"
 #include "core/base/Model.h"
 #include "core/base/Notes.h"
+#include "core/midi/MIDI_Module.h"
 
 #include <QDebug>
 #include <algorithm>

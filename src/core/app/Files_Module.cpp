@@ -3,9 +3,9 @@
 #include "core/app/Migration_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/library/new_sup_module.h"
+#include "core/sequencer/Seq_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
-#include "core/sequencer/Seq_Module.h"
 
 #include <QFileInfo>
 

@@ -4,16 +4,16 @@
 #include "core/app/Declaration_Module.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
-#include "core/base/OSUpdateView.h"
-#include "core/dialogs/QSnapShots.h"
 #include "core/base/CurrentProgram.h"
+#include "core/base/Model.h"
+#include "core/base/OSUpdateView.h"
+#include "core/base/Programs.h"
+#include "core/dialogs/QSnapShots.h"
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/base/Model.h"
-#include "platform/Dialogs.h"
-#include "core/base/Programs.h"
 #include "core/sequencer/Seq_Module.h"
+#include "platform/Dialogs.h"
 
 namespace ZOR_FileL_Module {
 

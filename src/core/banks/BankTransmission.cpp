@@ -1,11 +1,11 @@
 #include "core/banks/BankTransmission.h"
 
-#include "core/base/BankTransmissionView.h"
 #include "core/banks/Bank_Module.h"
+#include "core/base/BankTransmissionView.h"
+#include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/SingleInstances.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/base/CurrentProgram.h"
 #include "core/program/Declaration_Module.h"
 
 #include <QTimer>

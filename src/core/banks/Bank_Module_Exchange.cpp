@@ -1,8 +1,8 @@
 #include "core/banks/Bank_Module_Exchange.h"
 
 #include "core/base/CurrentProgram.h"
-#include "core/midi/ZZZZZ.h"
 #include "core/base/Programs.h"
+#include "core/midi/ZZZZZ.h"
 
 namespace Bank_Module {
 

@@ -1,12 +1,12 @@
 #include "core/banks/NewLibrary_Module1.h"
 
-#include "core/library/Library_Class.h"
-#include "core/base/Formats.h"
-#include "core/base/SingleInstances.h"
 #include "core/base/CurrentProgram.h"
+#include "core/base/Formats.h"
+#include "core/base/Programs.h"
+#include "core/base/SingleInstances.h"
+#include "core/library/Library_Class.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
-#include "core/base/Programs.h"
 
 #include <algorithm>
 

@@ -2,18 +2,18 @@
 
 #include "core/app/Files_Module.h"
 #include "core/app/New_Fun_Module.h"
-#include "core/dialogs/QSnapShots.h"
-#include "core/base/ToolWindowsView.h"
-#include "core/library/Library_Class.h"
-#include "core/base/Formats.h"
-#include "core/base/SingleInstances.h"
 #include "core/base/CurrentProgram.h"
+#include "core/base/Formats.h"
+#include "core/base/Model.h"
+#include "core/base/Programs.h"
+#include "core/base/SingleInstances.h"
+#include "core/base/ToolWindowsView.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/library/Library_Class.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/base/Model.h"
 #include "platform/PopupMenus.h"
-#include "core/base/Programs.h"
 
 #include <QCursor>
 

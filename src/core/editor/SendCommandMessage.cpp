@@ -5,11 +5,11 @@
 #include "core/app/Declaration_Module.h"
 #include "core/base/EditorCommandsView.h"
 #include "core/base/EditorView.h"
+#include "core/base/Programs.h"
+#include "core/base/ToolWindowsView.h"
 #include "core/editor/ModPop.h"
 #include "core/editor/PanelSwitch.h"
-#include "core/base/ToolWindowsView.h"
 #include "core/params/ModuleNew.h"
-#include "core/base/Programs.h"
 #include "core/sequencer/Seq_Module.h"
 
 namespace ModuleNew {

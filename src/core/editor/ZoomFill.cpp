@@ -1,8 +1,8 @@
 #include "core/editor/ZoomFill.h"
 
+#include "core/base/CurrentProgram.h"
 #include "core/base/EditorView.h"
 #include "core/base/Flags.h"
-#include "core/base/CurrentProgram.h"
 #include "core/base/Model.h"
 #include "core/base/Programs.h"
 #include "core/program/MH_Program.h"

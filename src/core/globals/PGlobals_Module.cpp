@@ -1,13 +1,13 @@
 #include "core/globals/PGlobals_Module.h"
 
-#include "core/base/GlobalsView.h"
-#include "core/base/Flags.h"
-#include "core/midi/MIDI_Module.h"
 #include "core/base/CurrentProgram.h"
-#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/base/Flags.h"
+#include "core/base/GlobalsView.h"
 #include "core/base/Model.h"
 #include "core/base/Notes.h"
 #include "core/base/SetupView.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/ZOR_MIDI_Module.h"
 
 #include <algorithm>
 

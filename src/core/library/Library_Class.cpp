@@ -1,18 +1,18 @@
 #include "core/library/Library_Class.h"
 
 #include "core/app/FileH.h"
-#include "core/base/SingleInstances.h"
 #include "core/app/MH_FileTypes.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
-#include "core/base/Prefex_Module.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/NewLibrary_Module1.h"
-#include "core/base/Formats.h"
 #include "core/base/CurrentProgram.h"
+#include "core/base/Formats.h"
+#include "core/base/Prefex_Module.h"
+#include "core/base/Programs.h"
+#include "core/base/SingleInstances.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/base/Programs.h"
 #include "platform/Dialogs.h"
 
 #include <QStringDecoder>

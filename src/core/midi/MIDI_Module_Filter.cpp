@@ -1,16 +1,16 @@
 // The input filter: every packet from the synthesizer input, and the
 // master-keyboard pass-through.
 
+#include "core/base/DebugView.h"
+#include "core/base/Notes.h"
+#include "core/base/PianoView.h"
+#include "core/base/StepEditorView.h"
 #include "core/midi/ColClass.h"
+#include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
-#include "core/base/Notes.h"
-#include "core/base/PianoView.h"
-#include "core/base/StepEditorView.h"
-#include "core/midi/Declarations.h"
-#include "core/base/DebugView.h"
 #include "core/setup/ParameterDispatch.h"
 
 #include <QTimer>

@@ -1,10 +1,10 @@
 // The senders: every message the program sends to the instrument.
 
 #include "core/base/EditorView.h"
-#include "core/midi/MIDI_Module.h"
-#include "core/midi/MIDI_OSX_Module.h"
 #include "core/base/Notes.h"
 #include "core/base/SetupView.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 
 namespace MIDI_Module {
 

@@ -1,10 +1,13 @@
 #include "core/midi/Program_Module.h"
 
-#include "core/base/BankManagerView.h"
-#include "core/banks/Bank_Module.h"
 #include "core/banks/BankReception.h"
+#include "core/banks/Bank_Module.h"
+#include "core/base/BankManagerView.h"
 #include "core/base/EditorView.h"
 #include "core/base/Formats.h"
+#include "core/base/Model.h"
+#include "core/base/Notes.h"
+#include "core/base/Programs.h"
 #include "core/library/LibraryFiling.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -12,11 +15,8 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
-#include "core/base/Model.h"
-#include "core/base/Notes.h"
 #include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
-#include "core/base/Programs.h"
 
 #include <QScopeGuard>
 

@@ -1,14 +1,14 @@
 #include "core/midi/ZOR_Format.h"
 
-#include "core/base/Prefex_Module.h"
 #include "core/banks/BankTransmission.h"
 #include "core/base/Formats.h"
+#include "core/base/Prefex_Module.h"
+#include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
-#include "core/base/Programs.h"
 
 namespace ZOR_Format {
 

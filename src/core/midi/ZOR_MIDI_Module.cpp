@@ -1,12 +1,12 @@
 #include "core/midi/ZOR_MIDI_Module.h"
 
+#include "core/base/SetupView.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/on_line_module.h"
 #include "core/program/Declaration_Module.h"
-#include "core/base/SetupView.h"
 
 namespace ZOR_MIDI_Module {
 

@@ -1,13 +1,13 @@
 #include "core/midi/ZZZZZ.h"
 
 #include "core/banks/Bank_Module.h"
+#include "core/base/DebugView.h"
 #include "core/base/QuestionBoxView.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/program/Declaration_Module.h"
-#include "core/base/DebugView.h"
 
 namespace ZZZZZ {
 

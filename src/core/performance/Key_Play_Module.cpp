@@ -1,8 +1,8 @@
 #include "core/performance/Key_Play_Module.h"
 
+#include "core/base/SetupView.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/performance/Key_Piano_Module.h"
-#include "core/base/SetupView.h"
 
 #include <algorithm>
 

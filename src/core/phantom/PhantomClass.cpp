@@ -3,9 +3,9 @@
 #include "core/app/FileH.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
+#include "core/base/Programs.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
-#include "core/base/Programs.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

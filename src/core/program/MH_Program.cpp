@@ -2,9 +2,9 @@
 
 #include "core/app/BundleItems.h"
 #include "core/base/Formats.h"
+#include "core/base/Model.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/base/Model.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -5,9 +5,9 @@
 
 #include "core/program/MH_Program.h"
 
+#include "core/base/CurrentProgram.h"
 #include "core/base/EditorView.h"
 #include "core/base/Flags.h"
-#include "core/base/CurrentProgram.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/ProgramLayout.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/base/Model.h"
-#include "platform/Dialogs.h"
 #include "core/program/MH_Program.h"
+#include "platform/Dialogs.h"
 
 namespace New_Fun_Module {
 

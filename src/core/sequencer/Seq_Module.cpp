@@ -5,8 +5,8 @@
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/base/EditorView.h"
 #include "core/base/Programs.h"
-#include "core/program/MH_Program.h"
 #include "core/base/SequenceTemplatesView.h"
+#include "core/program/MH_Program.h"
 
 // The sequence template list. Nothing here yields to the event loop: a bank
 // is 128 templates and a take-over 64 steps.

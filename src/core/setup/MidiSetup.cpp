@@ -1,11 +1,11 @@
 #include "core/setup/MidiSetup.h"
 
+#include "core/base/Model.h"
 #include "core/globals/PGlobals_Module.h"
-#include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
+#include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/base/Model.h"
 #include "core/performance/Key_Play_Module.h"
 #include "platform/KeyState.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "platform/Clock.h"
 #include "core/setup/OS_Update_Module.h"
+#include "platform/Clock.h"
 
 #include <QTimer>
 

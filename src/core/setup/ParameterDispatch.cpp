@@ -1,14 +1,14 @@
 #include "core/setup/ParameterDispatch.h"
 
+#include "core/base/CurrentProgram.h"
 #include "core/base/EditorView.h"
+#include "core/base/Flags.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/ColClass.h"
-#include "core/base/Flags.h"
-#include "core/base/CurrentProgram.h"
 #include "core/params/ModuleNew.h"
-#include "platform/Clock.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MapModule.h"
+#include "platform/Clock.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "app/About.h"
 
-#include "core/app/App.h"
-#include "core/app/appMode_Module.h"
-#include "core/app/BundleItems.h"
-#include "core/app/SupportPage.h"
 #include "app/Intr.h"
 #include "controls/ButtonClass.h"
+#include "core/app/App.h"
+#include "core/app/BundleItems.h"
+#include "core/app/SupportPage.h"
+#include "core/app/appMode_Module.h"
 #include "core/params/ModuleNew.h"
 #include "platform/WebPage.h"
 

@@ -1,7 +1,7 @@
 #include "app/App_Start.h"
 
-#include "core/app/App.h"
 #include "app/Intr.h"
+#include "core/app/App.h"
 #include "editor/EditACon.h"
 
 #include <QCoreApplication>

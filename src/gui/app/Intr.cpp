@@ -2,9 +2,9 @@
 
 #include "core/app/App.h"
 #include "core/app/appMode_Module.h"
+#include "core/params/ModuleNew.h"
 #include "dialogs/Menus.h"
 #include "editor/EditX.h"
-#include "core/params/ModuleNew.h"
 
 #include <QApplication>
 #include <QPainter>

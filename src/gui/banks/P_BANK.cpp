@@ -1,16 +1,16 @@
 #include "banks/P_BANK.h"
 
 #include "banks/BankLista_cont.h"
-#include "core/base/BankManagerView.h"
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/writesnd.h"
 #include "controls/OnLineClass.h"
+#include "core/base/BankManagerView.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "library/ListBox_Prog_Class.h"
-#include "core/library/new_sup_module.h"
-#include "core/midi/Program_Module.h"
 
 #include <QVBoxLayout>
 

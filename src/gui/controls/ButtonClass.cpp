@@ -1,7 +1,7 @@
 #include "controls/ButtonClass.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
+#include "core/app/BundleItems.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "controls/EnvClass.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
+#include "core/app/BundleItems.h"
 #include "core/params/ModuleNew.h"
 
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "controls/KelBut.h"
 
-#include "core/editor/EditorCommand.h"
-#include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"
+#include "core/app/BundleItems.h"
 #include "core/base/FittedText.h"
+#include "core/editor/EditorCommand.h"
 #include "core/params/ModuleNew.h"
 #include "platform/Brightness.h"
 

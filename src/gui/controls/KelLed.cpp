@@ -1,10 +1,10 @@
 #include "controls/KelLed.h"
 
-#include "core/editor/EditorCommand.h"
+#include "controls/DrawnText.h"
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
-#include "controls/DrawnText.h"
 #include "core/base/FittedText.h"
+#include "core/editor/EditorCommand.h"
 #include "core/params/ModuleNew.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "controls/Kel_But.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"
+#include "core/app/BundleItems.h"
 #include "platform/Brightness.h"
 #include "platform/PopupMenus.h"
 

@@ -1,7 +1,7 @@
 #include "controls/LedCheckClass.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
+#include "core/app/BundleItems.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "controls/LedCheckClassLb.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
+#include "core/app/BundleItems.h"
 #include "platform/DarkMode.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "controls/LscrollClass.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/rev_Module.h"
+#include "core/app/BundleItems.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "controls/WoodClass.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
+#include "core/app/BundleItems.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "dialogs/MesQ.h"
 
 #include "core/base/QuestionBoxView.h"
-#include "platform/Dialogs.h"
 #include "core/program/Declaration_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "dialogs/SplitW.h"
 
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/program/MH_Program.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
 #include "sequencer/SeqAE.h"
 
 namespace {

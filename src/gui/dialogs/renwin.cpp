@@ -1,12 +1,12 @@
 #include "dialogs/renwin.h"
 
 #include "core/dialogs/QSnapShots.h"
-#include "dialogs/SNAP.h"
 #include "core/editor/ModPop.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/program/Declaration_Module.h"
+#include "dialogs/SNAP.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,16 +1,12 @@
 #include "editor/EditACon.h"
 
+#include "controls/EnvClass.h"
+#include "controls/KelLed.h"
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
 #include "core/app/appMode_Module.h"
-#include "controls/EnvClass.h"
 #include "core/base/FittedText.h"
-#include "controls/KelLed.h"
-#include "dialogs/renwin.h"
-#include "editor/EditX.h"
 #include "core/editor/ModPop.h"
-#include "editor/FlashEA.h"
-#include "editor/PanelLabel.h"
 #include "core/editor/PanelScaling.h"
 #include "core/editor/ProgramPanelDesign.h"
 #include "core/editor/ZoomFill.h"
@@ -19,6 +15,10 @@
 #include "core/params/Module_GenSupport.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
+#include "dialogs/renwin.h"
+#include "editor/EditX.h"
+#include "editor/FlashEA.h"
+#include "editor/PanelLabel.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

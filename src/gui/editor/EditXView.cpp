@@ -1,13 +1,13 @@
 #include "editor/EditXView.h"
 
 #include "controls/KelLabel.h"
+#include "core/params/KelVirCont.h"
+#include "core/params/Module_GenSupport.h"
 #include "dialogs/SplitW.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "core/params/KelVirCont.h"
-#include "core/params/Module_GenSupport.h"
 #include "sequencer/SeqAE.h"
 
 #include <QTimer>

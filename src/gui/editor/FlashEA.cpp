@@ -1,8 +1,8 @@
 #include "editor/FlashEA.h"
 
-#include "editor/EditACon.h"
 #include "core/editor/ProgramPanelDesign.h"
 #include "core/params/ModuleNew.h"
+#include "editor/EditACon.h"
 
 FlashEA::FlashEA() : SingleZoomWindow(ModuleNew::Win_FlashEA)
 {

@@ -1,10 +1,10 @@
 #include "editor/ScaleALL.h"
 
-#include "core/app/Declaration_Module.h"
 #include "controls/WoodClass.h"
+#include "core/app/Declaration_Module.h"
+#include "core/editor/PanelScaling.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "core/editor/PanelScaling.h"
 #include "sequencer/SeqAE.h"
 
 namespace ModuleNew {

@@ -1,8 +1,8 @@
 #include "editor/ZoomWindow.h"
 
+#include "core/performance/Key_Play_Module.h"
 #include "editor/EditX.h"
 #include "editor/ZoomPlacement.h"
-#include "core/performance/Key_Play_Module.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,10 +1,10 @@
 #include "globals/GlobalsWindows.h"
 
+#include "core/base/GlobalsView.h"
+#include "core/params/ModuleNew.h"
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
 #include "globals/GlbX4.h"
-#include "core/base/GlobalsView.h"
-#include "core/params/ModuleNew.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "performance/VPiano.h"
 
-#include "core/performance/Key_Piano_Module.h"
 #include "core/base/PianoView.h"
+#include "core/performance/Key_Piano_Module.h"
 
 #include <QPainter>
 

@@ -1,17 +1,17 @@
 #include "sequencer/SeqAE.h"
 
-#include "core/app/Declaration_Module.h"
-#include "core/app/appMode_Module.h"
 #include "controls/DrawnText.h"
 #include "controls/KelBut.h"
-#include "editor/EditX.h"
-#include "editor/FlashSQ.h"
-#include "core/midi/Program_Module.h"
+#include "core/app/Declaration_Module.h"
+#include "core/app/appMode_Module.h"
 #include "core/base/ForSelectedModel.h"
+#include "core/midi/Program_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/params/ParameterRow.h"
-#include "platform/PopupMenus.h"
 #include "core/program/ProgramLayout.h"
+#include "editor/EditX.h"
+#include "editor/FlashSQ.h"
+#include "platform/PopupMenus.h"
 #include "sequencer/SeqFun.h"
 
 #include <QMouseEvent>

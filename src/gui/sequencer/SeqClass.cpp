@@ -1,14 +1,14 @@
 #include "sequencer/SeqClass.h"
 
-#include "core/app/BundleItems.h"
-#include "core/app/Pref_Module.h"
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
-#include "dialogs/SplitW.h"
+#include "core/app/BundleItems.h"
+#include "core/app/Pref_Module.h"
 #include "core/params/ModuleNew.h"
-#include "platform/Brightness.h"
 #include "core/program/CaptionModule.h"
 #include "core/program/MH_Program.h"
+#include "dialogs/SplitW.h"
+#include "platform/Brightness.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -3,13 +3,13 @@
 #include "controls/ControlSupport.h"
 #include "controls/DrawnText.h"
 #include "controls/LittleArrows.h"
+#include "core/base/StepEditorView.h"
 #include "core/midi/Program_Module.h"
 #include "core/params/ModuleNew.h"
-#include "performance/GrandPiano_Class.h"
 #include "core/program/CaptionModule.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
-#include "core/base/StepEditorView.h"
+#include "performance/GrandPiano_Class.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

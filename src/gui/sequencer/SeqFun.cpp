@@ -1,10 +1,10 @@
 #include "sequencer/SeqFun.h"
 
-#include "core/app/Declaration_Module.h"
 #include "controls/ControlSupport.h"
 #include "controls/LittleArrows.h"
-#include "editor/EditX.h"
+#include "core/app/Declaration_Module.h"
 #include "core/performance/Key_Play_Module.h"
+#include "editor/EditX.h"
 #include "sequencer/SeqAE.h"
 
 #include <QCloseEvent>

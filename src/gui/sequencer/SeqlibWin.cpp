@@ -1,9 +1,9 @@
 #include "sequencer/SeqlibWin.h"
 
 #include "controls/ControlSupport.h"
-#include "platform/PopupMenus.h"
-#include "core/sequencer/Seq_Module.h"
 #include "core/base/SequenceTemplatesView.h"
+#include "core/sequencer/Seq_Module.h"
+#include "platform/PopupMenus.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

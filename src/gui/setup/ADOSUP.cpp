@@ -1,12 +1,12 @@
 #include "setup/ADOSUP.h"
 
+#include "controls/ControlSupport.h"
 #include "core/app/Files_Module.h"
 #include "core/base/OSUpdateView.h"
-#include "controls/ControlSupport.h"
 #include "core/midi/MIDI_Module.h"
+#include "core/setup/OS_Update_Module.h"
 #include "platform/Dialogs.h"
 #include "setup/M_UP.h"
-#include "core/setup/OS_Update_Module.h"
 
 #include <QPushButton>
 

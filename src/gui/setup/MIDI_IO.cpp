@@ -1,15 +1,15 @@
 #include "setup/MIDI_IO.h"
 
 #include "controls/ControlSupport.h"
+#include "core/base/SetupView.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/performance/Key_Piano_Module.h"
+#include "core/setup/MidiSetup.h"
 #include "platform/DarkMode.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"
-#include "core/setup/MidiSetup.h"
-#include "core/base/SetupView.h"
 #include "setup/msCheckClass.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "setup/MSButton.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ControlSupport.h"
+#include "core/app/BundleItems.h"
 #include "platform/Brightness.h"
 
 #include <QPainter>

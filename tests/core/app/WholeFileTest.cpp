@@ -6,10 +6,10 @@
 #include "core/app/FileH.h"
 #include "core/app/Files_Module.h"
 #include "core/app/Migration_Module.h"
-#include "core/midi/ZZZZZ.h"
-#include "platform/WholeFile.h"
 #include "core/app/NewRejModule.h"
 #include "core/app/SettingsText.h"
+#include "core/midi/ZZZZZ.h"
+#include "platform/WholeFile.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>

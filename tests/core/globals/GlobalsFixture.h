@@ -7,9 +7,9 @@
 #include "core/midi/MidiFixture.h"
 
 #include "core/base/GlobalsView.h"
+#include "core/base/SetupView.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/performance/Key_Piano_Module.h"
-#include "core/base/SetupView.h"
 
 #include <QStringList>
 #include <map>

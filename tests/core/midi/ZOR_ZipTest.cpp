@@ -1,5 +1,5 @@
-#include "core/midi/ZOR_Zip.h"
 #include "MidiFixture.h"
+#include "core/midi/ZOR_Zip.h"
 
 #include <QRandomGenerator>
 

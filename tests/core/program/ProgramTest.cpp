@@ -2,10 +2,10 @@
 
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
-#include "core/midi/ZOR_Zip.h"
-#include "core/params/ModuleNew.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
 #include "support/TestEnvironment.h"

@@ -5,9 +5,9 @@
 
 #include "SequencerFixture.h"
 
-#include "core/editor/EditorCommand.h"
 #include "core/app/Files_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
+#include "core/editor/EditorCommand.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/ProgramLayout.h"
 #include "core/sequencer/SequencerCommands.h"

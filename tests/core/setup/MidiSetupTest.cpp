@@ -11,8 +11,8 @@
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/performance/Key_Play_Module.h"
-#include "platform/KeyState.h"
 #include "core/setup/MidiSetup.h"
+#include "platform/KeyState.h"
 
 namespace {
 

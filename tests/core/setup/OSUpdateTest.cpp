@@ -5,9 +5,9 @@
 
 #include "core/midi/MidiFixture.h"
 
-#include "platform/Clock.h"
 #include "core/setup/OSUpdateSender.h"
 #include "core/setup/OS_Update_Module.h"
+#include "platform/Clock.h"
 
 #include <QElapsedTimer>
 #include <QTest>

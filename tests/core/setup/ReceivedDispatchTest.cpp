@@ -7,8 +7,8 @@
 #include "core/midi/MidiFixture.h"
 
 #include "core/globals/PGlobals_Module.h"
-#include "core/library/Library_Class.h"
 #include "core/library/LibraryFiling.h"
+#include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Program_Module.h"
 #include "core/params/New_Fun_Module.h"

@@ -1,5 +1,5 @@
-#include "core/app/NewRejModule.h"
 #include "app/PrefWin.h"
+#include "core/app/NewRejModule.h"
 #include "core/app/Pref_Module.h"
 #include "core/params/ModuleNew.h"
 #include "support/TestEnvironment.h"

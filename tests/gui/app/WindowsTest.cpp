@@ -1,13 +1,13 @@
 #include "app/About.h"
-#include "core/app/App.h"
 #include "app/Intr.h"
-#include "core/app/appMode_Module.h"
-#include "core/app/NewRejModule.h"
 #include "app/SelectMO.h"
 #include "controls/ButtonClass.h"
+#include "core/app/App.h"
+#include "core/app/NewRejModule.h"
+#include "core/app/appMode_Module.h"
+#include "core/params/ModuleNew.h"
 #include "dialogs/Menus.h"
 #include "editor/EditX.h"
-#include "core/params/ModuleNew.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

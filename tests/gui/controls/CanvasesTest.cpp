@@ -2,9 +2,9 @@
 
 #include "Probe.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/MorphScreenClass.h"
 #include "controls/WoodClass.h"
+#include "core/app/BundleItems.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

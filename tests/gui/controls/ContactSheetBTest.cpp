@@ -5,7 +5,6 @@
 
 #include "Probe.h"
 
-#include "core/app/App.h"
 #include "controls/ArrowButton.h"
 #include "controls/ButtonClass.h"
 #include "controls/KelGridCont.h"
@@ -15,6 +14,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/MorphScreenClass.h"
 #include "controls/WoodClass.h"
+#include "core/app/App.h"
 #include "core/midi/MIDI_Module.h"
 #include "setup/MChannelClass.h"
 #include "setup/MSButton.h"

@@ -3,12 +3,12 @@
 // and dragging handles of the editor's own graphs, which sends through the
 // outgoing change.
 
-#include "RenderedControl.h"
 #include "../params/ControlFixture.h"
 #include "../params/PointerEvents.h"
+#include "RenderedControl.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/EnvClass.h"
+#include "core/app/BundleItems.h"
 #include "editor/FlashEA.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 
 #include "Probe.h"
 
-#include "core/app/App.h"
 #include "controls/KelGridCont.h"
+#include "core/app/App.h"
 #include "platform/Clock.h"
 
 #include <QSignalSpy>

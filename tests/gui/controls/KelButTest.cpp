@@ -1,12 +1,12 @@
 // The drawn push button: its flat and picture looks in every state at the
 // documented places, and what a press and release hand on.
 
-#include "RenderedControl.h"
 #include "../params/PointerEvents.h"
+#include "RenderedControl.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"
 #include "controls/KelBut.h"
+#include "core/app/BundleItems.h"
 #include "platform/Brightness.h"
 
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
 // The LED switch: where it stands and how it scales, its picture and caption
 // in every state, a picture that follows a zoomed size, and what a click sends.
 
-#include "RenderedControl.h"
 #include "../params/PointerEvents.h"
+#include "RenderedControl.h"
 
+#include "controls/KelLed.h"
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
-#include "controls/KelLed.h"
 
 using namespace rendered;
 

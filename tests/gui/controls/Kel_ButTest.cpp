@@ -1,11 +1,11 @@
 // The menu button: its body and caption in every state, when it renders, what
 // counts as a click, and its own pop-up menu.
 
-#include "RenderedControl.h"
 #include "../params/PointerEvents.h"
+#include "RenderedControl.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/Kel_But.h"
+#include "core/app/BundleItems.h"
 #include "platform/Brightness.h"
 #include "platform/PopupMenus.h"
 #include "support/TestEnvironment.h"

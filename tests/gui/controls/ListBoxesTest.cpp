@@ -4,8 +4,8 @@
 
 #include "Probe.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/List_BoxClass.h"
+#include "core/app/BundleItems.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 // shows the outcome 500 ms after the last request, and the click that opens
 // the MIDI setup window.
 
-#include "RenderedControl.h"
 #include "../params/PointerEvents.h"
+#include "RenderedControl.h"
 
 #include "controls/DrawnText.h"
 #include "controls/OnLineClass.h"
-#include "editor/EditX.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/on_line_module.h"
+#include "editor/EditX.h"
 #include "setup/MIDI_IO.h"
 
 #include <QTest>

@@ -3,11 +3,11 @@
 
 #include "Probe.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/ArrowButton.h"
 #include "controls/ButtonClass.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LedCheckClassLb.h"
+#include "core/app/BundleItems.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -3,9 +3,9 @@
 
 #include "Probe.h"
 
-#include "core/app/BundleItems.h"
 #include "controls/List_BoxClass.h"
 #include "controls/LscrollClass.h"
+#include "core/app/BundleItems.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -11,14 +11,14 @@
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
 #include "controls/KelLed.h"
-#include "editor/EditXCommands.h"
+#include "core/dialogs/QSnapShots.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/Transmit_Support.h"
-#include "core/dialogs/QSnapShots.h"
 #include "core/program/Declarations.h"
+#include "editor/EditXCommands.h"
 
 #include <QApplication>
 #include <QTest>

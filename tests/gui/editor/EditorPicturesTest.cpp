@@ -7,10 +7,10 @@
 
 #include "EditorWindowFixture.h"
 
-#include "editor/FlashEA.h"
-#include "editor/FlashSQ.h"
 #include "core/editor/PanelScaling.h"
 #include "core/editor/ZoomFill.h"
+#include "editor/FlashEA.h"
+#include "editor/FlashSQ.h"
 
 TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSizes)
 {

@@ -6,13 +6,13 @@
 
 #include "core/app/App.h"
 #include "core/app/NewRejModule.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
 #include "core/midi/Declarations.h"
 #include "core/params/KelVirCont.h"
 #include "core/params/ModuleNew.h"
-#include "core/performance/Key_Piano_Module.h"
 #include "core/params/Module_GenSupport.h"
+#include "core/performance/Key_Piano_Module.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 

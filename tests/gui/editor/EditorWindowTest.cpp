@@ -11,10 +11,10 @@
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
 #include "controls/WoodClass.h"
-#include "editor/FlashEA.h"
-#include "editor/FlashSQ.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/on_line_module.h"
+#include "editor/FlashEA.h"
+#include "editor/FlashSQ.h"
 #include "sequencer/SeqAE.h"
 
 #include <QCursor>

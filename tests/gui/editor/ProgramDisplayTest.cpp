@@ -6,12 +6,12 @@
 #include "../params/ControlFixture.h"
 
 #include "controls/EnvClass.h"
-#include "editor/FlashEA.h"
-#include "editor/PanelLabel.h"
 #include "core/editor/EditorCommand.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
+#include "editor/FlashEA.h"
+#include "editor/PanelLabel.h"
 
 #include <QCoreApplication>
 #include <QLabel>

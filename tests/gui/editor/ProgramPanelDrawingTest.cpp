@@ -8,13 +8,13 @@
 #include "EditorWindowFixture.h"
 
 #include "../params/ControlFixture.h"
-#include "core/app/BundleItems.h"
-#include "core/app/appMode_Module.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
-#include "editor/PanelLabel.h"
+#include "core/app/BundleItems.h"
+#include "core/app/appMode_Module.h"
 #include "core/editor/ProgramPanelDesign.h"
 #include "core/program/ProgramLayout.h"
+#include "editor/PanelLabel.h"
 
 #include <QFile>
 #include <cstdlib>

@@ -8,19 +8,19 @@
 #include "EditorWindowFixture.h"
 
 #include "../params/PointerEvents.h"
-#include "core/app/Pref_Module.h"
 #include "controls/EnvClass.h"
+#include "core/app/Pref_Module.h"
+#include "core/editor/ProgramPanelDesign.h"
 #include "editor/FlashEA.h"
 #include "editor/PanelLabel.h"
-#include "core/editor/ProgramPanelDesign.h"
 #include "editor/ScaleALL.h"
 #include "sequencer/SeqAE.h"
 
-#include "dialogs/renwin.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
+#include "dialogs/renwin.h"
 
 #include <QLineEdit>
 

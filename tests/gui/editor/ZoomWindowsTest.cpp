@@ -8,17 +8,17 @@
 #include "EditorWindowFixture.h"
 
 #include "../params/PointerEvents.h"
-#include "core/app/Pref_Module.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
-#include "editor/FlashEA.h"
-#include "editor/FlashSQ.h"
-#include "editor/PanelLabel.h"
-#include "editor/ScaleALL.h"
+#include "core/app/Pref_Module.h"
 #include "core/editor/ZoomFill.h"
 #include "core/midi/Program_Module.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
+#include "editor/FlashEA.h"
+#include "editor/FlashSQ.h"
+#include "editor/PanelLabel.h"
+#include "editor/ScaleALL.h"
 #include "sequencer/SeqAE.h"
 
 #include <QWindow>

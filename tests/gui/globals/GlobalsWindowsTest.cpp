@@ -4,12 +4,12 @@
 
 #include "GlobalsFixture.h"
 
+#include "core/midi/Declarations.h"
+#include "core/setup/ParameterDispatch.h"
 #include "globals/GlbDK.h"
 #include "globals/GlbKB.h"
 #include "globals/GlbX4.h"
 #include "globals/GlobalsWindows.h"
-#include "core/midi/Declarations.h"
-#include "core/setup/ParameterDispatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

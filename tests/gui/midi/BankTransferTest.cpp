@@ -1,9 +1,9 @@
 #include "MidiFixture.h"
 
 #include "app/GuiViews.h"
+#include "banks/M_TRAN.h"
 #include "core/banks/BankTransmission.h"
 #include "core/base/BankTransmissionView.h"
-#include "banks/M_TRAN.h"
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/phantom/PhantomClass.h"

@@ -2,13 +2,11 @@
 
 #include "MidiFixture.h"
 
-#include "editor/EditX.h"
-#include "core/banks/BankReception.h"
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
-#include "dialogs/MesQ.h"
+#include "core/banks/BankReception.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -17,8 +15,10 @@
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/midi/on_line_module.h"
-#include "setup/MIDI_IO.h"
 #include "core/setup/ParameterDispatch.h"
+#include "dialogs/MesQ.h"
+#include "editor/EditX.h"
+#include "setup/MIDI_IO.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,16 +1,16 @@
 #include "MidiFixture.h"
 
-#include "editor/EditX.h"
+#include "controls/KelLabel.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/Program_Module.h"
 #include "core/performance/Key_Piano_Module.h"
-#include "performance/VPiano.h"
 #include "core/program/MapModule.h"
-#include "sequencer/SeqEdit.h"
 #include "core/setup/ParameterDispatch.h"
-#include "controls/KelLabel.h"
+#include "editor/EditX.h"
+#include "performance/VPiano.h"
+#include "sequencer/SeqEdit.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "MidiFixture.h"
 
-#include "editor/EditX.h"
 #include "controls/KelLabel.h"
 #include "core/performance/Key_Piano_Module.h"
+#include "editor/EditX.h"
 #include "setup/MIDI_IO.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "MidiFixture.h"
 
-#include "editor/EditX.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/on_line_module.h"
+#include "editor/EditX.h"
 #include "setup/MIDI_IO.h"
 
 #include <QLabel>

@@ -1,19 +1,19 @@
 #include "MidiFixture.h"
 
-#include "core/base/BankManagerView.h"
-#include "core/banks/Bank_Module.h"
 #include "banks/P_BANK.h"
+#include "core/banks/Bank_Module.h"
+#include "core/base/BankManagerView.h"
 #include "core/base/EditorView.h"
+#include "core/base/PianoView.h"
+#include "core/base/SetupView.h"
+#include "core/base/StepEditorView.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/performance/Key_Piano_Module.h"
-#include "core/base/PianoView.h"
-#include "core/base/StepEditorView.h"
 #include "core/setup/ParameterDispatch.h"
-#include "core/base/SetupView.h"
 
 #include <QTest>
 #include <QTimer>

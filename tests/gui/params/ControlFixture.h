@@ -4,17 +4,17 @@
 // what it draws can be checked exactly.
 
 #include "core/app/Declaration_Module.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
-#include "sequencer/SeqAE.h"
-#include "core/midi/Declarations.h"
-#include "core/performance/Key_Piano_Module.h"
 #include "core/app/Pref_Module.h"
+#include "core/midi/Declarations.h"
 #include "core/params/KelVirCont.h"
 #include "core/params/ModuleNew.h"
 #include "core/params/Module_GenSupport.h"
 #include "core/params/New_Fun_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "core/program/Declaration_Module.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "sequencer/SeqAE.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 

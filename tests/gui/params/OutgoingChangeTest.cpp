@@ -6,11 +6,11 @@
 #include "PointerEvents.h"
 
 #include "controls/KelLabel.h"
-#include "dialogs/SplitW.h"
 #include "core/base/EditorView.h"
+#include "core/program/CaptionModule.h"
+#include "dialogs/SplitW.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
-#include "core/program/CaptionModule.h"
 
 namespace {
 

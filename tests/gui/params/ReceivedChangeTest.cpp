@@ -8,15 +8,15 @@
 
 #include "controls/EnvClass.h"
 #include "controls/KelLabel.h"
-#include "editor/FlashEA.h"
-#include "editor/PanelLabel.h"
-#include "editor/FlashSQ.h"
 #include "core/midi/ColClass.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/program/CaptionModule.h"
 #include "core/program/MapModule.h"
 #include "core/setup/ParameterDispatch.h"
+#include "editor/FlashEA.h"
+#include "editor/FlashSQ.h"
+#include "editor/PanelLabel.h"
 
 #include <QLabel>
 #include <QPainter>

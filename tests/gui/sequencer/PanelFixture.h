@@ -8,9 +8,9 @@
 #include "../params/PointerEvents.h"
 
 #include "core/app/Declaration_Module.h"
-#include "editor/FlashSQ.h"
 #include "core/program/Declarations.h"
 #include "core/sequencer/Seq_Module.h"
+#include "editor/FlashSQ.h"
 
 namespace fixture {
 

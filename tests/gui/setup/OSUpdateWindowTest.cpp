@@ -6,9 +6,9 @@
 #include "SetupWindowFixture.h"
 
 #include "core/app/ZOR_FileL_Module.h"
+#include "core/setup/OS_Update_Module.h"
 #include "setup/ADOSUP.h"
 #include "setup/M_UP.h"
-#include "core/setup/OS_Update_Module.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,0 +1,159 @@
+// The core's folders stand in the order their subsystems are built, over the
+// ground floor: a folder includes only the ground floor and the folders
+// before it. The includes that still reach a later folder are listed here,
+// each a call from an earlier routine into a later subsystem; when that
+// subsystem installs a hook instead, its line is struck. The list only
+// shrinks: a new include into a later folder fails, and so does a listed one
+// that is gone.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// (including file, included header), both under src/core.
+const std::vector<std::pair<const char*, const char*>> kForwardIncludes = {
+    // The message builders take whole programs and the question box's answer.
+    {"midi/ZOR_MIDI_Module.cpp", "program/Declaration_Module.h"},
+    {"midi/ZZZZZ.cpp", "program/Declaration_Module.h"},
+    {"midi/ZZZZZ.h", "program/MH_Program.h"},
+    // Opening MIDI reads and writes the MIDI settings file.
+    {"midi/MIDI_OSX_Module.cpp", "app/Declaration_Module.h"},
+    // The input filter queues received NRPNs for the setup's dispatch; a
+    // global dump goes to the global settings.
+    {"midi/MIDI_Module_Filter.cpp", "setup/ParameterDispatch.h"},
+    {"midi/ZOR_MIDI_Module.cpp", "globals/PGlobals_Module.h"},
+    // A received edit buffer is routed to the library, the phantom banks, the
+    // copy buffer and the write dialog; a program dump to bank reception and
+    // the bank lists.
+    {"midi/Program_Module.cpp", "library/LibraryFiling.h"},
+    {"midi/Program_Module.cpp", "library/Library_Class.h"},
+    {"midi/Program_Module.cpp", "library/new_sup_module.h"},
+    {"midi/Program_Module.cpp", "banks/Bank_Module.h"},
+    {"midi/Program_Module.cpp", "banks/BankReception.h"},
+    {"midi/Program_Module.cpp", "phantom/PhantomClass.h"},
+    {"midi/ZZZZZ.cpp", "banks/Bank_Module.h"},
+    // Sending a bank, or a phantom bank, opens the bank transmission.
+    {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
+    {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
+    // The initial program comes from the bundle; .syx import reads files.
+    {"program/MH_Program.cpp", "app/BundleItems.h"},
+    {"program/New_Fun_Module.cpp", "app/ZOR_FileL_Module.h"},
+    // Value menus follow the outgoing change's menu variant; the display
+    // reaches the zoom windows while they are in use.
+    {"program/CaptionModule.cpp", "params/ModuleNew.h"},
+    {"program/MH_Program_Display.cpp", "params/ModuleNew.h"},
+    // Start-up builds the parameter tables, the library, the phantom banks and
+    // the drag coordinator; the data files hold templates, library, phantom
+    // banks and snapshots.
+    {"app/App_Startup.cpp", "params/New_Fun_Module.h"},
+    {"app/App_Startup.cpp", "library/Library_Class.h"},
+    {"app/App_Startup.cpp", "banks/drag_Class_Prg.h"},
+    {"app/App_Startup.cpp", "phantom/PhantomClass.h"},
+    {"app/Files_Module.cpp", "sequencer/Seq_Module.h"},
+    {"app/Files_Module.cpp", "library/new_sup_module.h"},
+    {"app/FileH.cpp", "library/new_sup_module.h"},
+    {"app/Migration_Module.cpp", "library/Library_Class.h"},
+    {"app/Migration_Module.cpp", "phantom/PhantomClass.h"},
+    {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
+    {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
+    // The editor's commands reset tracks, copy into the library and take
+    // snapshots.
+    {"editor/SendCommandMessage.cpp", "sequencer/Seq_Module.h"},
+    {"editor/ModPop.cpp", "library/Library_Class.h"},
+    {"editor/ModPop.cpp", "dialogs/QSnapShots.h"},
+    // Received global NRPNs and the channel go to the global settings; the
+    // note-off poll ends typed notes.
+    {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
+    {"setup/ParameterDispatch.cpp", "globals/PGlobals_Module.h"},
+    {"setup/MidiSetup.cpp", "performance/Key_Play_Module.h"},
+    // The library pastes and writes into bank memory and opens bank reception.
+    {"library/Library_Class.cpp", "banks/Bank_Module.h"},
+    {"library/Library_Class.cpp", "banks/NewLibrary_Module1.h"},
+    {"library/new_sup_module.cpp", "banks/BankReception.h"},
+};
+
+struct Include {
+    QString file;   // folder/File.cpp
+    QString header; // folder/Header.h
+};
+
+QStringList floors()
+{
+    return QString::fromUtf8(ZV_CORE_FLOORS).split(QLatin1Char(','));
+}
+
+std::vector<Include> coreIncludes()
+{
+    static const QRegularExpression line(QStringLiteral(R"re(^\s*#\s*include\s*"core/([^"]+)")re"));
+    const QDir root(QStringLiteral(ZV_CORE_SOURCE_DIR));
+    std::vector<Include> found;
+    QDirIterator it(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QString relative = root.relativeFilePath(path);
+        while (!file.atEnd()) {
+            const QRegularExpressionMatch m = line.match(QString::fromUtf8(file.readLine()));
+            if (m.hasMatch())
+                found.push_back({relative, m.captured(1)});
+        }
+    }
+    return found;
+}
+
+QString folderOf(const QString& path)
+{
+    return path.section(QLatin1Char('/'), 0, 0);
+}
+
+} // namespace
+
+TEST(CoreFloors, EveryFolderHasItsPlaceInTheOrder)
+{
+    const QStringList order = floors();
+    ASSERT_EQ(order.first(), QStringLiteral("base"));
+    const QDir root(QStringLiteral(ZV_CORE_SOURCE_DIR));
+    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString& folder : folders)
+        EXPECT_TRUE(order.contains(folder)) << folder.toStdString() << " is not in the core's order";
+}
+
+TEST(CoreFloors, NoFolderIncludesALaterOneBeyondTheListedForwardCalls)
+{
+    const QStringList order = floors();
+    QSet<QString> listed;
+    for (const auto& [file, header] : kForwardIncludes)
+        listed.insert(QString::fromLatin1(file) + QLatin1Char('>') + QString::fromLatin1(header));
+
+    const std::vector<Include> includes = coreIncludes();
+    ASSERT_FALSE(includes.empty());
+    QSet<QString> seen;
+    for (const Include& include : includes) {
+        const qsizetype from = order.indexOf(folderOf(include.file));
+        const qsizetype to = order.indexOf(folderOf(include.header));
+        if (from < 0 || to <= from)
+            continue;
+        const QString key = include.file + QLatin1Char('>') + include.header;
+        seen.insert(key);
+        EXPECT_TRUE(listed.contains(key)) << include.file.toStdString() << " includes the later folder's "
+                                          << include.header.toStdString()
+                                          << ": install a hook from the later subsystem instead";
+    }
+    for (const QString& key : listed)
+        EXPECT_TRUE(seen.contains(key)) << key.toStdString()
+                                        << " no longer reaches a later folder: strike it from the list";
+}
