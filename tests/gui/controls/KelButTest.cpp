@@ -1,8 +1,8 @@
 // The drawn push button: its flat and picture looks in every state at the
-// documented places, and what a press and release hand on.
+// designed places, and what a press and release hand on.
 
 #include "RenderedControl.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 
 #include "core/app/BundleItems.h"
 #include "controls/DrawnText.h"

@@ -2,7 +2,7 @@
 // in every state, a picture that follows a zoomed size, and what a click sends.
 
 #include "RenderedControl.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"

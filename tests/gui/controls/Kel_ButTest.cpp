@@ -2,7 +2,7 @@
 // counts as a click, and its own pop-up menu.
 
 #include "RenderedControl.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 
 #include "core/app/BundleItems.h"
 #include "controls/Kel_But.h"

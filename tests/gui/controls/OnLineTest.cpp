@@ -4,7 +4,7 @@
 // the MIDI setup window.
 
 #include "RenderedControl.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/DrawnText.h"
 #include "controls/OnLineClass.h"

@@ -7,7 +7,7 @@
 
 #include "EditorWindowFixture.h"
 
-#include "../params/ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 #include "core/app/BundleItems.h"
 #include "core/app/appMode_Module.h"
 #include "controls/EnvClass.h"
@@ -132,7 +132,7 @@ void expectControlsAtTheirPlaces(const EditACon& panel, long long last)
 
 } // namespace
 
-TEST_F(OpenEditorTest, TheDesktopPanelIsDrawnAtItsDocumentedPlaces)
+TEST_F(OpenEditorTest, TheDesktopPanelIsDrawnAtItsDesignedPlaces)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditACon& ea = panel();

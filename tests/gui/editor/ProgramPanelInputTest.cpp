@@ -7,7 +7,7 @@
 
 #include "EditorWindowFixture.h"
 
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 #include "core/app/Pref_Module.h"
 #include "controls/EnvClass.h"
 #include "editor/FlashEA.h"

@@ -1,6 +1,6 @@
 // The program against the simulated instrument, over the loopback MIDI service.
 
-#include "MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "editor/EditX.h"
 #include "core/banks/BankReception.h"
