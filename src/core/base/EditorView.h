@@ -2,7 +2,7 @@
 // What the core shows in the sound editor: the program panel and the sequencer
 // panel of the editor window and of the two zoom windows, the editor's status
 // line, its on-line timer and the note picker. The GUI's editor window and its
-// panels implement these; the core calls them in the documented order of
+// panels implement these; the core calls them in one fixed order of
 // effects (views first, then the edit buffer's byte, then the NRPN).
 
 #include "core/base/InstalledView.h"

@@ -15,7 +15,7 @@ class QWheelEvent;
 
 namespace ControlSupport {
 
-// The platform's interface font at a size in pixels (the documents' sizes are
+// The platform's interface font at a size in pixels (the layout's sizes are
 // points on a 72-dpi screen), bold or not.
 QFont SystemFont(int pixelSize, bool bold = false);
 
@@ -63,7 +63,7 @@ private:
 };
 
 // Turns wheel movements into notches of 120 units: small touchpad movements
-// add up until they make a notch. Steps follow the documents' sign: a positive
+// add up until they make a notch. Steps take the controls' own sign: a positive
 // step scrolls down (later rows), which is Qt's negative angle.
 class WheelNotches {
 public:

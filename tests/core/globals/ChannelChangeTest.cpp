@@ -18,7 +18,7 @@ QString cc(long long channel, int controller, long long value)
 
 } // namespace
 
-TEST_F(KeyboardGlobals, TheChannelChangeSendsTheDocumentedSweep)
+TEST_F(KeyboardGlobals, TheChannelChangeSendsTheInstrumentsChannelSweep)
 {
     struct Case {
         long long n, before, after;

@@ -23,7 +23,7 @@ void waitForDispatch()
 
 class GlobalsSend : public GlobalsFixture {};
 
-TEST_F(GlobalsSend, EachControlSendsExactlyItsDocumentedNrpnOnTheCurrentChannel)
+TEST_F(GlobalsSend, EachControlSendsExactlyTheInstrumentsNrpnOnTheCurrentChannel)
 {
     const std::vector<Sent> desktop = {{0, 384},  {1, 385},  {3, 388},  {4, 390},  {5, 391},  {6, 394},
                                        {7, 395},  {8, 405},  {9, 406},  {14, 396}, {20, 403}, {21, 392},
@@ -55,7 +55,7 @@ TEST_F(GlobalsSend, EachControlSendsExactlyItsDocumentedNrpnOnTheCurrentChannel)
     EXPECT_TRUE(view.calls.isEmpty()) << "the control already shows the user's value";
 }
 
-TEST_F(GlobalsSend, TheFineTuneAtSeventyFiveGoesOutAsTheFourDocumentedMessages)
+TEST_F(GlobalsSend, TheFineTuneAtSeventyFiveGoesOutAsTheInstrumentsFourNrpnMessages)
 {
     PGlobals_Module::UserChange(1, 75);
     EXPECT_EQ(sentMessages(), (QStringList{"B0 63 03", "B0 62 01", "B0 06 00", "B0 26 4B"}));

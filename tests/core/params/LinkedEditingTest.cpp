@@ -1,6 +1,6 @@
 // The oscillator and envelope links without any window: the edit buffer and
 // the instrument take the linked values, each bounded by its parameter's
-// range, and the NRPNs go out in the documented order whatever number the
+// range, and the NRPNs go out in the instrument's order whatever number the
 // caller handed over.
 
 #include "core/midi/Declarations.h"

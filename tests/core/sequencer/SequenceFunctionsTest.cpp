@@ -22,7 +22,7 @@ Writes over(long long from, std::initializer_list<long long> values)
 
 } // namespace
 
-TEST(SequenceFunctions, EachFunctionWritesTheDocumentedStepsFromTheValuesBefore)
+TEST(SequenceFunctions, EachFunctionWritesItsStepsFromTheValuesBefore)
 {
     std::mt19937_64 random(1);
     Track copy{};

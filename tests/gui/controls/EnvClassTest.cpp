@@ -1,11 +1,11 @@
 // The envelope graph editor: its point model and pixel positions, the two
-// painters at the documented places, the picture on screen at zoom 1 and 1.5,
+// painters at their designed places, the picture on screen at zoom 1 and 1.5,
 // and dragging handles of the editor's own graphs, which sends through the
 // outgoing change.
 
-#include "../params/ControlFixture.h"
-#include "../params/PointerEvents.h"
 #include "RenderedControl.h"
+#include "support/gui/ControlFixture.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/EnvClass.h"
 #include "core/app/BundleItems.h"

@@ -1,8 +1,8 @@
 // The drawn push button: its flat and picture looks in every state at the
-// documented places, and what a press and release hand on.
+// designed places, and what a press and release hand on.
 
-#include "../params/PointerEvents.h"
 #include "RenderedControl.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/DrawnText.h"
 #include "controls/KelBut.h"

@@ -2,7 +2,7 @@
 // cut at the picture's edge, and clicks that change nothing.
 
 #include "RenderedControl.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/KelLabel.h"
 #include "support/TestEnvironment.h"

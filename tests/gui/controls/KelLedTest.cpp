@@ -1,8 +1,8 @@
 // The LED switch: where it stands and how it scales, its picture and caption
 // in every state, a picture that follows a zoomed size, and what a click sends.
 
-#include "../params/PointerEvents.h"
 #include "RenderedControl.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/KelLed.h"
 #include "core/app/BundleItems.h"

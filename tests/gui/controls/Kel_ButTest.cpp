@@ -1,8 +1,8 @@
 // The menu button: its body and caption in every state, when it renders, what
 // counts as a click, and its own pop-up menu.
 
-#include "../params/PointerEvents.h"
 #include "RenderedControl.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/Kel_But.h"
 #include "core/app/BundleItems.h"

@@ -3,8 +3,8 @@
 // shows the outcome 500 ms after the last request, and the click that opens
 // the MIDI setup window.
 
-#include "../params/PointerEvents.h"
 #include "RenderedControl.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/DrawnText.h"
 #include "controls/OnLineClass.h"

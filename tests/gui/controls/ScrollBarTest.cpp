@@ -104,7 +104,7 @@ TEST_F(ScrollBarTest, EachWheelNotchStepsOnceAndTheEventGoesOnToTheParent)
     LscrollClass& b = bar(0, 16, 200);
     b.Value = 10;
     EXPECT_FALSE(probe::wheel(b, QPoint(8, 100), 120));
-    EXPECT_EQ(b.Value, 11) << "the documents' negative delta moves forward, by one";
+    EXPECT_EQ(b.Value, 11) << "a negative step (Qt's positive delta) moves forward, by one";
     EXPECT_FALSE(probe::wheel(b, QPoint(8, 100), -360));
     EXPECT_EQ(b.Value, 8);
 }

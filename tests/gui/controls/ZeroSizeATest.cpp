@@ -2,7 +2,7 @@
 // without dividing by zero or reading outside their pictures.
 
 #include "RenderedControl.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/EnvClass.h"
 #include "controls/KelBut.h"

@@ -6,7 +6,7 @@
 // do to them can be seen. Once the window builds its own, the fixture adds
 // nothing and the tests run against the window's.
 
-#include "../params/ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"

@@ -3,7 +3,7 @@
 // silent, the bytes that are not shown, the editor's first opening and a
 // received edit buffer.
 
-#include "../params/ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "controls/EnvClass.h"
 #include "core/editor/EditorCommand.h"

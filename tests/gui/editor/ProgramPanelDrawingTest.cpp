@@ -7,7 +7,6 @@
 
 #include "EditorWindowFixture.h"
 
-#include "../params/ControlFixture.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
 #include "core/app/BundleItems.h"
@@ -15,6 +14,7 @@
 #include "core/editor/ProgramPanelDesign.h"
 #include "core/program/ProgramLayout.h"
 #include "editor/PanelLabel.h"
+#include "support/gui/ControlFixture.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -132,7 +132,7 @@ void expectControlsAtTheirPlaces(const EditACon& panel, long long last)
 
 } // namespace
 
-TEST_F(OpenEditorTest, TheDesktopPanelIsDrawnAtItsDocumentedPlaces)
+TEST_F(OpenEditorTest, TheDesktopPanelIsDrawnAtItsDesignedPlaces)
 {
     start(ModuleNew::MODEL_DESKTOP);
     EditACon& ea = panel();

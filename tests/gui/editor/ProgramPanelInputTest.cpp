@@ -7,7 +7,6 @@
 
 #include "EditorWindowFixture.h"
 
-#include "../params/PointerEvents.h"
 #include "controls/EnvClass.h"
 #include "core/app/Pref_Module.h"
 #include "core/editor/ProgramPanelDesign.h"
@@ -15,6 +14,7 @@
 #include "editor/PanelLabel.h"
 #include "editor/ScaleALL.h"
 #include "sequencer/SeqAE.h"
+#include "support/gui/PointerEvents.h"
 
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"

@@ -4,7 +4,7 @@
 // is drawn narrower, never cut at the control's edges, and a value never runs
 // under its box's arrow.
 
-#include "../params/ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "core/program/ProgramLayout.h"
 

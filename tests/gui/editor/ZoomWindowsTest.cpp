@@ -7,7 +7,6 @@
 
 #include "EditorWindowFixture.h"
 
-#include "../params/PointerEvents.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
 #include "core/app/Pref_Module.h"
@@ -20,6 +19,7 @@
 #include "editor/PanelLabel.h"
 #include "editor/ScaleALL.h"
 #include "sequencer/SeqAE.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QWindow>
 #include <algorithm>

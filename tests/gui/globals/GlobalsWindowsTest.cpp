@@ -31,8 +31,8 @@ QString modelName(long long model)
     return model == 37 ? QStringLiteral("Desktop") : model == 39 ? QStringLiteral("Keyboard") : QStringLiteral("x4");
 }
 
-// The documented NRPN of each control the user can reach, by global index.
-std::map<int, int> documentedNrpns(long long model)
+// The instrument's NRPN of each control the user can reach, by global index.
+std::map<int, int> instrumentNrpns(long long model)
 {
     if (model == 37)
         return {{0, 384}, {1, 385}, {2, 386}, {3, 388}, {4, 390}, {5, 391}, {6, 394}, {7, 395}, {8, 405}, {9, 406}};
@@ -201,11 +201,11 @@ TEST_P(GlobalsWindowOf, BeforeAnyDumpEveryControlShowsZero)
     EXPECT_EQ(sent().size(), 1) << "only the request";
 }
 
-TEST_P(GlobalsWindowOf, EachControlSendsExactlyItsDocumentedNrpn)
+TEST_P(GlobalsWindowOf, EachControlSendsExactlyTheInstrumentsNrpn)
 {
     synth.silent = true;
     GlobalsWindow& w = open();
-    for (const auto& [index, nrpn] : documentedNrpns(model())) {
+    for (const auto& [index, nrpn] : instrumentNrpns(model())) {
         if (model() != 37 && index == 2)
             continue; // the channel change of its own, below
         SCOPED_TRACE(QStringLiteral("index %1").arg(index).toStdString());
@@ -233,7 +233,7 @@ TEST_P(GlobalsWindowOf, EachControlSendsExactlyItsDocumentedNrpn)
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty()) << "ticking never asks";
 }
 
-TEST_P(GlobalsWindowOf, DocumentedRowsSendTheirPositionNotTheirText)
+TEST_P(GlobalsWindowOf, PopupRowsSendTheirPositionNotTheirText)
 {
     struct Pick {
         long long model;
@@ -512,9 +512,9 @@ TEST_P(GlobalsWindowOf, SwitchingLocalControlOffAsksFirstOnTheKeyboardAndX4Only)
     EXPECT_EQ(dialogs.asked().size(), 2);
 }
 
-TEST_P(GlobalsWindowOf, RendersAtItsDocumentedSizeWithEveryVisibleControlInside)
+TEST_P(GlobalsWindowOf, RendersAtItsDesignedSizeWithEveryVisibleControlInside)
 {
-    const QSize documented = model() == 37 ? QSize(562, 290) : model() == 39 ? QSize(583, 396) : QSize(583, 427);
+    const QSize designed = model() == 37 ? QSize(562, 290) : model() == 39 ? QSize(583, 396) : QSize(583, 427);
     for (int i = 0; i < 21; ++i) {
         const auto& p = table()[i];
         synth.globals[i] = p.control == GlobalControl::None ? 0 : int((i * 5 + 1) % (p.maximum + 1));
@@ -522,9 +522,9 @@ TEST_P(GlobalsWindowOf, RendersAtItsDocumentedSizeWithEveryVisibleControlInside)
     synth.globals[2] = 1;
     GlobalsWindow& w = open();
     synth.deliver();
-    EXPECT_EQ(w.size(), documented);
-    EXPECT_EQ(w.minimumSize(), documented);
-    EXPECT_EQ(w.maximumSize(), documented);
+    EXPECT_EQ(w.size(), designed);
+    EXPECT_EQ(w.minimumSize(), designed);
+    EXPECT_EQ(w.maximumSize(), designed);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Global Settings"));
 
     for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -546,7 +546,7 @@ TEST_P(GlobalsWindowOf, RendersAtItsDocumentedSizeWithEveryVisibleControlInside)
     }
 
     const QImage picture = w.grab().toImage();
-    EXPECT_EQ(picture.size(), documented * picture.devicePixelRatio());
+    EXPECT_EQ(picture.size(), designed * picture.devicePixelRatio());
     const QString file = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
                              .absoluteFilePath(QStringLiteral("global-settings-%1.png").arg(modelName(model()).toLower()));
     EXPECT_TRUE(picture.save(file)) << file.toStdString();

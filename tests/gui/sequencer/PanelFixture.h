@@ -4,8 +4,8 @@
 // fall-back colours), the sequencer's step maxima loaded and the simulated
 // instrument listening.
 
-#include "../params/ControlFixture.h"
-#include "../params/PointerEvents.h"
+#include "support/gui/ControlFixture.h"
+#include "support/gui/PointerEvents.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/program/Declarations.h"

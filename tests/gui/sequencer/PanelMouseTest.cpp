@@ -147,7 +147,7 @@ TEST_F(PanelMouse, TheWheelActsWhereThePointerWasLastSeenOneStepANotch)
     QApplication::sendEvent(&panel(), &first);
     EXPECT_TRUE(sentSinceLastCheck().isEmpty());
 
-    // Positive (the documents' down) raises by the wheel preference, through the markers.
+    // Positive (a step down, in the controls' sign) raises by the wheel preference, through the markers.
     for (long long expected : {126, 127, 127}) {
         wheelAt(at(0, 3, 60), at(3, 9, 60), -120);
         EXPECT_EQ(track(0).xValue[3], expected);

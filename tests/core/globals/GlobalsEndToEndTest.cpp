@@ -79,7 +79,7 @@ std::array<int, 21> instrumentValues(const PGlobals_Module::GlobalTable& table)
 
 class GlobalsEndToEnd : public GlobalsFixture {};
 
-TEST_F(GlobalsEndToEnd, TheSimulatedInstrumentsDumpIsLaidOutAsDocumented)
+TEST_F(GlobalsEndToEnd, TheSimulatedInstrumentsDumpHasTheInstrumentsLayout)
 {
     synth.globals[0] = 0xAB;
     const QByteArray dump = synth.globalDump();

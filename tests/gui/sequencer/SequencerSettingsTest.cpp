@@ -3,8 +3,8 @@
 // switch each other off first, and a track follows its destination into and
 // out of note mode.
 
-#include "ControlFixture.h"
-#include "PointerEvents.h"
+#include "support/gui/ControlFixture.h"
+#include "support/gui/PointerEvents.h"
 
 #include "editor/FlashSQ.h"
 

@@ -1,4 +1,4 @@
-#include "MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "app/GuiViews.h"
 #include "banks/BankLista_cont.h"

@@ -1,6 +1,6 @@
 // The program against the simulated instrument, over the loopback MIDI service.
 
-#include "MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"

@@ -1,4 +1,4 @@
-#include "MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "controls/KelLabel.h"
 #include "core/performance/Key_Piano_Module.h"

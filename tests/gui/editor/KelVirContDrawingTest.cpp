@@ -1,7 +1,7 @@
 // What a parameter control draws into its picture: the knob film frame of its
 // value, the caption box and LEDs, the value text and the name, in their places.
 
-#include "ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "core/base/FittedText.h"
 #include "core/program/CaptionModule.h"

@@ -2,8 +2,8 @@
 // and the oscillator and envelope links that move their partners, each with
 // the exact NRPNs the instrument receives.
 
-#include "ControlFixture.h"
-#include "PointerEvents.h"
+#include "support/gui/ControlFixture.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/EnvClass.h"
 #include "core/editor/EditorCommand.h"

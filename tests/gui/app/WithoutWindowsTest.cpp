@@ -1,4 +1,4 @@
-#include "MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "banks/P_BANK.h"
 #include "core/banks/Bank_Module.h"

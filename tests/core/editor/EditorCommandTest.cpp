@@ -2,7 +2,7 @@
 // the track of the sequencer functions, the transfers it routes, and codes
 // that no control carries.
 
-#include "../midi/MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "core/dialogs/QSnapShots.h"
 #include "core/editor/EditorCommand.h"

@@ -1,4 +1,4 @@
-#include "MidiFixture.h"
+#include "core/midi/MidiFixture.h"
 
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
@@ -168,8 +168,3 @@ TEST_F(SysexDispatch, TheDeviceInquiryReplyNamesTheInstrumentAndItsVersions)
     EXPECT_FALSE(on_line_module::ON_LINE) << "a reply does not mark the instrument on line";
 }
 
-TEST(DisplayExcl, WritesCapitalHexWithoutLeadingZeros)
-{
-    EXPECT_EQ(ZOR_MIDI_Module::Display_Excl(hex("F0 01 25 03 0A F7")), QStringLiteral("F0 1 25 3 A F7"));
-    EXPECT_EQ(ZOR_MIDI_Module::Display_Excl(QByteArray()), QString());
-}

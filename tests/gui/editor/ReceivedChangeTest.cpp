@@ -4,7 +4,7 @@
 // panel's own controls and tracks, to the zoom windows while they are open,
 // and last to the edit buffer; nothing goes back to the instrument.
 
-#include "ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "controls/EnvClass.h"
 #include "controls/KelLabel.h"

@@ -2,8 +2,8 @@
 // of input, the value pop-ups and the note picker, the common path's views,
 // edit-buffer byte and NRPN, and what holds a change back.
 
-#include "ControlFixture.h"
-#include "PointerEvents.h"
+#include "support/gui/ControlFixture.h"
+#include "support/gui/PointerEvents.h"
 
 #include "controls/KelLabel.h"
 #include "core/base/EditorView.h"

@@ -2,7 +2,7 @@
 // of presses, drags, releases and wheel steps, the declined press, and the
 // panel's picture.
 
-#include "ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "editor/EditACon.h"
 

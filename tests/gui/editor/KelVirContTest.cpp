@@ -1,7 +1,7 @@
 // The parameter control's values and its pointer and wheel input: every input
 // yields the candidate value the control hands on, and only a changed one.
 
-#include "ControlFixture.h"
+#include "support/gui/ControlFixture.h"
 
 #include "controls/KelLabel.h"
 #include "core/program/CaptionModule.h"
