@@ -11,6 +11,7 @@
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "core/editor/EditorCommandsView.h"
+#include "core/editor/PanelSwitch.h"
 #include "core/editor/ToolWindowsView.h"
 #include "generators/SndGen.h"
 #include "globals/GlbDK.h"
@@ -28,12 +29,12 @@
 void EditX::SwitchPanels()
 {
     // The mode changes before the switch runs.
-    if (Panel_Mode == 1) {
-        Panel_Mode = 0;
-        ModuleNew::SwitchPrgSeq(97);
+    if (Panel_Mode == PanelMode::Sequencer) {
+        Panel_Mode = PanelMode::Program;
+        ModuleNew::SwitchPrgSeq(PanelSwitch::PROGRAM_PANEL);
     } else {
-        Panel_Mode = 1;
-        ModuleNew::SwitchPrgSeq(98);
+        Panel_Mode = PanelMode::Sequencer;
+        ModuleNew::SwitchPrgSeq(PanelSwitch::SEQUENCER_PANEL);
     }
 }
 
@@ -93,8 +94,8 @@ using namespace EditXControls;
 
 class EditXCommandsView final : public EditorCommandsView {
 public:
-    long long Panel_Mode() const override { return EditX::instance().Panel_Mode; }
-    void SetPanel_Mode(long long mode) override { EditX::instance().Panel_Mode = mode; }
+    PanelMode Panel_Mode() const override { return EditX::instance().Panel_Mode; }
+    void SetPanel_Mode(PanelMode mode) override { EditX::instance().Panel_Mode = mode; }
     void SwitchPanels() override { EditX::instance().SwitchPanels(); }
     float ScaleWN() const override { return EditX::instance().ScaleWN; }
 
