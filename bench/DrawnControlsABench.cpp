@@ -26,7 +26,7 @@ void BM_KelButFlatRepaint(benchmark::State& state)
 {
     KelBut b;
     b.Event_Open();
-    b.SetMe(QStringLiteral("Functions"), 300, 0x293047, 0x202020, 0xFFFFFF, 0x2D8CBA, 0x000000, 0);
+    b.SetMe(QStringLiteral("Functions"), 300, 0x293047, 0x202020, 0xFFFFFF, 0x2D8CBA, 0x000000, KelBut::FLAT);
     b.SetJustific(1, 10, 0, 1);
     b.setBounds(0, 0, 64, 16);
     QImage screen(b.size(), QImage::Format_ARGB32_Premultiplied);
@@ -41,7 +41,7 @@ void BM_KelButPictureRepaintPressed(benchmark::State& state)
 {
     KelBut b;
     b.Event_Open();
-    b.Style = 2;
+    b.Style = KelBut::ORANGE;
     b.SetNewGen(QStringLiteral("WRITE"), 0, 0);
     b.setBounds(0, 0, 160, 18);
     b.Down = true;

@@ -68,7 +68,7 @@ EditX& shownEditor()
 void resizeBetweenTwoWidths(benchmark::State& state, bool overSequencer)
 {
     EditX& editor = shownEditor();
-    if ((editor.Panel_Mode == 1) != overSequencer)
+    if ((editor.Panel_Mode == PanelMode::Sequencer) != overSequencer)
         editor.SwitchPanels();
     const int widths[2] = {1000, 1100};
     int k = 0;

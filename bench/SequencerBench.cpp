@@ -44,7 +44,7 @@ LoopbackMidiBackend& setUp()
     editor.show();
     // The sequencer panel in front, as the SEQUENCER button puts it: parked
     // outside the window it would paint nothing.
-    if (editor.Panel_Mode != 1)
+    if (editor.Panel_Mode != PanelMode::Sequencer)
         editor.SwitchPanels();
     edit->Display();
     QCoreApplication::processEvents();

@@ -19,13 +19,19 @@ struct PanelPlace {
     friend bool operator==(const PanelPlace&, const PanelPlace&) = default;
 };
 
+// EditX.Panel_Mode: which panel the editor shows in full.
+enum class PanelMode : long long {
+    Program = 0,   // the program panel
+    Sequencer = 1, // the sequencer panel, with the program panel's miniature over it
+};
+
 class EditorCommandsView : public InstalledView<EditorCommandsView> {
 public:
     virtual ~EditorCommandsView() = default;
 
-    // EditX.Panel_Mode: 0 the program panel is shown, 1 the sequencer panel.
-    virtual long long Panel_Mode() const = 0;
-    virtual void SetPanel_Mode(long long mode) = 0;
+    // EditX.Panel_Mode.
+    virtual PanelMode Panel_Mode() const = 0;
+    virtual void SetPanel_Mode(PanelMode mode) = 0;
     // EditX.SwitchPanels: toggles Panel_Mode and shows the other panel.
     virtual void SwitchPanels() = 0;
     // EditX.ScaleWN, the editor's zoom factor.

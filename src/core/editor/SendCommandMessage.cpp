@@ -31,7 +31,7 @@ long long trackOf(long long command, EditorCommand base)
 }
 
 // Commands 97 and 98 preset the mode so that the toggle lands on their panel.
-void showPanel(long long presetMode)
+void showPanel(PanelMode presetMode)
 {
     if (EditorCommandsView* view = editor()) {
         view->SetPanel_Mode(presetMode);
@@ -53,10 +53,10 @@ void SendCommandMessage(long long, long long command, long long, long long value
     ToolWindowsView* tools = ToolWindowsView::Installed();
     switch (static_cast<EditorCommand>(command)) {
     case EditorCommand::ShowSequencer:
-        showPanel(0);
+        showPanel(PanelMode::Program);
         return;
     case EditorCommand::ShowProgram:
-        showPanel(1);
+        showPanel(PanelMode::Sequencer);
         return;
     case EditorCommand::Receive:
         ModPop::EditorsListMenu(QStringLiteral("Receive"));

@@ -7,9 +7,7 @@
 #include "core/params/ModuleNew.h"
 #include "platform/Brightness.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QShowEvent>
 #include <cmath>
 
 namespace {
@@ -26,7 +24,7 @@ void drawFace(QPainter& p, const QImage& picture, int x, int width, int height, 
 } // namespace
 
 KelBut::KelBut(QWidget* parent)
-    : QWidget(parent)
+    : PushControl(parent, Buttons::Left, Opening::AtFirstShow)
 {
     // A transparent canvas: the host shows wherever the button paints nothing.
     setFocusPolicy(Qt::NoFocus);
@@ -34,18 +32,11 @@ KelBut::KelBut(QWidget* parent)
 
 void KelBut::Event_Open()
 {
-    if (opened_)
+    if (!BeginOpen())
         return;
-    opened_ = true;
     Value = false;
     Down = false;
     emit OpenMe();
-}
-
-void KelBut::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    Event_Open();
 }
 
 void KelBut::SetMe(const QString& caption, long long commandFlag, QRgb backColor, QRgb backColorDn,
@@ -95,11 +86,6 @@ void KelBut::setBounds(long long left, long long top, long long width, long long
     resize(int(width), int(height));
 }
 
-void KelBut::reDraw(bool)
-{
-    update();
-}
-
 void KelBut::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
@@ -116,14 +102,14 @@ void KelBut::PaintBut(QPainter& g)
     if (Justific != 0)
         centre = static_cast<long long>(std::trunc((double(w) - DrawnText::Width(Caption, font, *g.device())) / 2.0));
     switch (Style) {
-    case 0:
-    case 9:
+    case FLAT:
+    case FLAT_TOO:
         paintFlat(g, w, h, centre);
         break;
-    case 1:
-    case 2:
-    case 111:
-    case 112:
+    case SILVER:
+    case ORANGE:
+    case SILVER_18_LEFT:
+    case SILVER_18:
         paintPictures(g, w, h, centre);
         break;
     default:
@@ -136,7 +122,7 @@ void KelBut::drawCaption(QPainter& g, int w, double x, double baseline)
     // A caption wider than the face is drawn narrower on the same centre (or
     // from the same left end), never cut at the button's edges.
     const double room = double(w) - 4.0;
-    if (Justific != 0 && Style != 111) {
+    if (Justific != 0 && Style != SILVER_18_LEFT) {
         const double textWidth = DrawnText::Width(Caption, g.font(), *g.device());
         if (textWidth > room) {
             FittedText::DrawCentred(g, x - std::trunc((double(w) - textWidth) / 2.0), double(w), baseline,
@@ -182,11 +168,11 @@ void KelBut::paintPictures(QPainter& g, int w, int h, long long centre)
         return;
     QImage left, right;
     QRgb fallback = 0xC8CCD2; // silver
-    if (Style == 2) {
+    if (Style == ORANGE) {
         left = ButtOrgL();
         right = ButtOrgR();
         fallback = 0xE88A2E;
-    } else if ((Style == 111 || Style == 112) && h > 16) {
+    } else if ((Style == SILVER_18_LEFT || Style == SILVER_18) && h > 16) {
         left = ButtSlvL18();
         right = ButtSlvR18();
     } else {
@@ -203,25 +189,14 @@ void KelBut::paintPictures(QPainter& g, int w, int h, long long centre)
         face = Platform::Brightness(face, -30);
     g.drawImage(QPoint(0, 0), face);
     g.setPen(QColor::fromRgb(0x000000));
-    const long long x = Style == 111 ? 4 : centre;
+    const long long x = Style == SILVER_18_LEFT ? 4 : centre;
     drawCaption(g, w, double(x), double(topOffset + FontSize));
 }
 
-void KelBut::mousePressEvent(QMouseEvent* event)
+void KelBut::Released(const QPointF& position)
 {
-    if (!press_.press(*event))
-        return;
-    Down = true;
     reDraw(false);
-}
-
-void KelBut::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!press_.release(*event))
-        return;
-    Down = false;
-    reDraw(false);
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = position.toPoint();
     const long long x = pos.x();
     const long long y = pos.y();
     // Strict on all four sides: the leftmost column and the top row are outside.

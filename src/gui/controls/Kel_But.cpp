@@ -7,32 +7,24 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShowEvent>
 #include <cmath>
 
 Kel_But::Kel_But(QWidget* parent)
-    : QWidget(parent)
+    : PushControl(parent, Buttons::Left, Opening::AtFirstShow)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void Kel_But::Event_Open()
 {
-    if (opened_)
+    if (!BeginOpen())
         return;
-    opened_ = true;
     Value = false;
     Down = false;
     emit OpenMe();
     BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     bghBold_ = false;
     PaintBUFF(false);
-}
-
-void Kel_But::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    Event_Open();
 }
 
 void Kel_But::SetMe(const QString& caption, long long commandFlag, long long style)
@@ -158,11 +150,6 @@ void Kel_But::PaintBUFF(bool refresh)
         reDraw(false);
 }
 
-void Kel_But::reDraw(bool)
-{
-    update();
-}
-
 void Kel_But::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -178,19 +165,19 @@ void Kel_But::mousePressEvent(QMouseEvent* event)
         PopUp_Menu(pos.x(), pos.y());
         return;
     }
-    if (!press_.press(*event))
-        return;
-    Down = true;
-    PaintBUFF(true);
+    PushControl::mousePressEvent(event);
 }
 
-void Kel_But::mouseReleaseEvent(QMouseEvent* event)
+void Kel_But::SetHeld(bool held)
 {
-    if (!press_.release(*event))
-        return;
-    Down = false;
-    PaintBUFF(true);
-    const QPoint pos = event->position().toPoint();
+    Down = held;
+    PaintBUFF(false);
+}
+
+void Kel_But::Released(const QPointF& position)
+{
+    reDraw(false);
+    const QPoint pos = position.toPoint();
     // The left column is outside, the right column and the rows at both ends inside.
     if (0 < pos.x() && pos.x() <= width() && 0 <= pos.y() && pos.y() <= height())
         Clicked();

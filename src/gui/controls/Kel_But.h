@@ -5,16 +5,15 @@
 // A release over it raises Changed. Once menu items have been added, a press
 // opens its own pop-up menu instead and raises PopMenu with the chosen item.
 
-#include "controls/ControlSupport.h"
+#include "controls/PushControl.h"
 
 #include <QImage>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <vector>
 
-class Kel_But : public QWidget {
+class Kel_But : public PushControl {
     Q_OBJECT
 public:
     explicit Kel_But(QWidget* parent = nullptr);
@@ -46,7 +45,7 @@ public:
     // The open event: Value and Down false, OpenMe, then a new BUFF at the
     // present size, rendered. Runs once: here when the host calls it, else at
     // the first show.
-    void Event_Open();
+    void Event_Open() override;
 
     // Caption, command flag and style, centred 11-point caption, the fixed colours.
     void SetMe(const QString& caption, long long commandFlag, long long style);
@@ -64,7 +63,6 @@ public:
     void PopUp_Menu(long long x, long long y);
     // Renders the button into BUFF; with refresh, repaints.
     void PaintBUFF(bool refresh);
-    void reDraw(bool erase);
 
 signals:
     void OpenMe();
@@ -73,14 +71,16 @@ signals:
     void MenuStatus();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A left press on a menu button opens the menu; any other press goes to
+    // the held press.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Stores Down and renders BUFF (the held press then repaints).
+    void SetHeld(bool held) override;
+    // Repaints; a release over the button clicks it.
+    void Released(const QPointF& position) override;
 
 private:
-    bool opened_ = false;
-    ControlSupport::HeldPress press_{ControlSupport::HeldPress::Buttons::Left};
     // The bold setting the last rendering left on BUFF's drawing context; the
     // next caption width is measured with it.
     bool bghBold_ = false;

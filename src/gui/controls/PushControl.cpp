@@ -2,8 +2,9 @@
 
 #include <QMouseEvent>
 
-PushControl::PushControl(QWidget* parent)
-    : DrawnControl(parent)
+PushControl::PushControl(QWidget* parent, Buttons buttons, Opening opening)
+    : DrawnControl(parent, opening)
+    , press_(buttons)
 {
 }
 

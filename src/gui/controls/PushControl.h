@@ -1,7 +1,8 @@
 #pragma once
-// A drawn push control: a press with the left or the contextual button holds
-// it, showing its held look, until the release; the control decides what a
-// release over it does.
+// A drawn push control: a press with the left or the contextual button (or,
+// for a left-button control, with the left button alone) holds it, showing
+// its held look, until the release; the control decides what a release over
+// it does.
 
 #include "controls/ControlSupport.h"
 #include "controls/DrawnControl.h"
@@ -9,7 +10,10 @@
 class PushControl : public DrawnControl {
     Q_OBJECT
 public:
-    explicit PushControl(QWidget* parent = nullptr);
+    using Buttons = ControlSupport::HeldPress::Buttons;
+
+    explicit PushControl(QWidget* parent = nullptr, Buttons buttons = Buttons::LeftOrContextual,
+                         Opening opening = Opening::AtFirstPolish);
 
 protected:
     // Stores the held look's flag (no repaint).
@@ -23,5 +27,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    ControlSupport::HeldPress press_{ControlSupport::HeldPress::Buttons::LeftOrContextual};
+    ControlSupport::HeldPress press_;
 };

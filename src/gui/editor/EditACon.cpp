@@ -482,7 +482,7 @@ void EditACon::mousePressEvent(QMouseEvent* event)
     // the editor shows the program panel; over the sequencer panel's
     // miniature it is a press like any other.
     const bool contextual = event->button() == Qt::RightButton;
-    if (contextual && EditX::instance().Panel_Mode != 1) {
+    if (contextual && EditX::instance().Panel_Mode != PanelMode::Sequencer) {
         const long long section = FindFlash(pos.x(), pos.y());
         if (section >= 0)
             FlashMe(section);

@@ -49,7 +49,7 @@ constexpr QRgb kPressedBack = 0x202020;
 constexpr QRgb kCaptionColour = 0xEDBE52;
 constexpr QRgb kUpperFrame = 0x2D8CBA;
 constexpr QRgb kLowerFrame = 0x000000;
-constexpr long long kToolbarStyle = 2;
+constexpr long long kToolbarStyle = KelBut::ORANGE;
 constexpr int kToolbarTop = 2;
 constexpr int kToolbarHeight = 16;
 constexpr int kToolbarGap = 2;
@@ -231,7 +231,7 @@ void EditX::Constuct()
     for (const Button& b : buttons) {
         b.button->Index = b.index;
         b.button->SetMe(QString::fromLatin1(b.caption), b.command, b.back, kPressedBack, kCaptionColour,
-                        kUpperFrame, kLowerFrame, 0);
+                        kUpperFrame, kLowerFrame, KelBut::FLAT);
         b.button->SetJustific(1, 11, 0, 1);
         b.button->setBounds(left, kToolbarTop, b.width, kToolbarHeight);
         if (b.tooltip)

@@ -8,6 +8,8 @@
 // the on-line timer that repaints the lamps. Closing it quits after the exit
 // question.
 
+#include "core/base/EditorCommandsView.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -27,8 +29,8 @@ public:
     static EditX& instance();
     static bool exists();
 
-    // 0 while the program panel is shown, 1 while the sequencer panel is.
-    long long Panel_Mode = 0;
+    // Which panel is shown in full.
+    PanelMode Panel_Mode = PanelMode::Program;
     // The panels' factor against the designed content width (1150, or 1216
     // with the wood side panels).
     float ScaleWN = 1.0f;

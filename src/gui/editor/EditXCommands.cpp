@@ -9,6 +9,7 @@
 #include "core/base/EditorCommandsView.h"
 #include "core/base/ToolWindowsView.h"
 #include "core/editor/EditorCommand.h"
+#include "core/editor/PanelSwitch.h"
 #include "core/params/ModuleNew.h"
 #include "dialogs/SNAP.h"
 #include "dialogs/renwin.h"
@@ -29,12 +30,12 @@
 void EditX::SwitchPanels()
 {
     // The mode changes before the switch runs.
-    if (Panel_Mode == 1) {
-        Panel_Mode = 0;
-        ModuleNew::SwitchPrgSeq(97);
+    if (Panel_Mode == PanelMode::Sequencer) {
+        Panel_Mode = PanelMode::Program;
+        ModuleNew::SwitchPrgSeq(PanelSwitch::PROGRAM_PANEL);
     } else {
-        Panel_Mode = 1;
-        ModuleNew::SwitchPrgSeq(98);
+        Panel_Mode = PanelMode::Sequencer;
+        ModuleNew::SwitchPrgSeq(PanelSwitch::SEQUENCER_PANEL);
     }
 }
 
@@ -94,8 +95,8 @@ using namespace EditXControls;
 
 class EditXCommandsView final : public EditorCommandsView {
 public:
-    long long Panel_Mode() const override { return EditX::instance().Panel_Mode; }
-    void SetPanel_Mode(long long mode) override { EditX::instance().Panel_Mode = mode; }
+    PanelMode Panel_Mode() const override { return EditX::instance().Panel_Mode; }
+    void SetPanel_Mode(PanelMode mode) override { EditX::instance().Panel_Mode = mode; }
     void SwitchPanels() override { EditX::instance().SwitchPanels(); }
     float ScaleWN() const override { return EditX::instance().ScaleWN; }
 

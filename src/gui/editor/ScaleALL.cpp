@@ -36,7 +36,7 @@ void ScaleALL(float width)
         return;
     const float f = *factor;
     editor.ScaleWN = f;
-    if (editor.Panel_Mode != 1) {
+    if (editor.Panel_Mode != PanelMode::Sequencer) {
         editor.SQ->hide();
         const PanelScaling::Rect r = PanelScaling::FullPanel(f, wood);
         editor.EA->setBounds(r.left, r.top, r.width, r.height);

@@ -149,7 +149,7 @@ SeqAE::SeqAE(QWidget* parent)
         for (long long i = 0; i < 4; ++i) {
             KelBut& b = *buttons[i];
             b.SetMe(QString::fromLatin1(row.caption), row.command + i, 0x293047, 0x202020, 0xFFFFFF,
-                    0x2D8CBA, 0x000000, 0);
+                    0x2D8CBA, 0x000000, KelBut::FLAT);
             b.SetJustific(1, 10, 0, 1);
             b.setBounds(BUTTON_LEFT, TRACK_TOPS[i] + row.offset, BUTTON_WIDTH, BUTTON_HEIGHT);
         }

@@ -105,12 +105,12 @@ TEST_F(EditorTest, GeneticsAndTrackFoursEditButtonEachReachTheirOwnWindow)
 
 TEST_F(EditorTest, TheSequencerButtonSwitchesPanelsAndTheToolbarFollows)
 {
-    EXPECT_EQ(editor().Panel_Mode, 0);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Program);
     EXPECT_FALSE(tbar(9).isVisibleTo(&editor()));
     EXPECT_FALSE(tbar(10).isVisibleTo(&editor()));
 
     click(seqButton()); // no command yet: its changed event toggles the panels
-    EXPECT_EQ(editor().Panel_Mode, 1);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Sequencer);
     EXPECT_EQ(seqButton().Caption, QStringLiteral("VOICE"));
     EXPECT_EQ(seqButton().CommandFlag, 97);
     EXPECT_TRUE(tbar(9).isVisibleTo(&editor()));
@@ -124,7 +124,7 @@ TEST_F(EditorTest, TheSequencerButtonSwitchesPanelsAndTheToolbarFollows)
     EXPECT_EQ(editor().StatLab->x(), tbar(10).x() + tbar(10).width() + 4);
 
     click(seqButton()); // "VOICE" sends 97
-    EXPECT_EQ(editor().Panel_Mode, 0);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Program);
     EXPECT_EQ(seqButton().Caption, QStringLiteral("SEQUENCER"));
     EXPECT_EQ(seqButton().CommandFlag, 98);
     EXPECT_FALSE(tbar(9).isVisibleTo(&editor()));
@@ -137,13 +137,13 @@ TEST_F(EditorTest, TheSequencerButtonSwitchesPanelsAndTheToolbarFollows)
     EXPECT_EQ(editor().StatLab->x(), 816);
 
     click(seqButton()); // 98 again
-    EXPECT_EQ(editor().Panel_Mode, 1);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Sequencer);
     ModuleNew::SendCommandMessage(0, 98, 0, 0); // already shown: stays, laid out anew
-    EXPECT_EQ(editor().Panel_Mode, 1);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Sequencer);
     EXPECT_EQ(editor().SQ->geometry(), QRect(0, 20, 1150, 670));
     ModuleNew::SendCommandMessage(0, 97, 0, 0);
     ModuleNew::SendCommandMessage(0, 97, 0, 0);
-    EXPECT_EQ(editor().Panel_Mode, 0);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Program);
     EXPECT_EQ(editor().EA->geometry(), QRect(0, 20, 1150, 670));
 }
 

@@ -89,7 +89,7 @@ TEST_F(OpenEditorTest, TheDesktopEditorOpensWithItsToolbarStatusLineAndLampInPla
     EXPECT_EQ(w.Content->minimumSize(), QSize(380, 64));
     EXPECT_EQ(w.Content->maximumSize(), QSize(1725, 1050));
     EXPECT_EQ(w.ScaleWN, 1.0f);
-    EXPECT_EQ(w.Panel_Mode, 0);
+    EXPECT_EQ(w.Panel_Mode, PanelMode::Program);
     expectToolbar(0);
     EXPECT_EQ(w.STAT_OnLine->geometry(), QRect(7, 0, 46, 14));
     EXPECT_EQ(w.StatLab->geometry(), QRect(997, 4, 180, 14));
@@ -196,7 +196,7 @@ TEST_F(OpenEditorTest, HomeAndTheSequencerButtonTogglePanelsEscapeOnlyLeavesFull
     start(ModuleNew::MODEL_DESKTOP);
     EditX& w = editor();
     auto expectSequencer = [&](bool on) {
-        EXPECT_EQ(w.Panel_Mode, on ? 1 : 0);
+        EXPECT_EQ(w.Panel_Mode, on ? PanelMode::Sequencer : PanelMode::Program);
         // Back on the program panel the sequencer panel waits left of the window.
         if (on)
             EXPECT_TRUE(w.SQ->isVisible());

@@ -240,9 +240,9 @@ TEST_F(EditorMenus, QuitAsksAndNoKeepsTheEditorOpenAndItsRequestsGoingOut)
 TEST_F(EditorMenus, EditItemsCopyPasteWriteRenameAndInitializeTheProgram)
 {
     choose("ToggleControls");
-    EXPECT_EQ(editor().Panel_Mode, 1);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Sequencer);
     choose("ToggleControls");
-    EXPECT_EQ(editor().Panel_Mode, 0);
+    EXPECT_EQ(editor().Panel_Mode, PanelMode::Program);
 
     // Paste with an empty buffer changes nothing, here or on the instrument.
     const QByteArray before = edit();

@@ -371,7 +371,7 @@ TEST_F(DisplayTest, EveryControlOfBothPanelsDrawsAReceivedProgramOnScreen)
         // The panel switch shows the sequencer panel with the program panel
         // as its miniature, or the program panel alone.
         auto showPanel = [&](bool sequencerPanel) {
-            editor.Panel_Mode = sequencerPanel ? 1 : 0;
+            editor.Panel_Mode = sequencerPanel ? PanelMode::Sequencer : PanelMode::Program;
             ModuleNew::SwitchPrgSeq(sequencerPanel ? 98 : 97);
             QCoreApplication::processEvents();
         };

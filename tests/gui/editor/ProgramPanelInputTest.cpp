@@ -145,7 +145,7 @@ TEST_F(PanelInputTest, AfterAVisitToTheSequencerPanelAContextualClickStillOpensT
 TEST_F(PanelInputTest, OverTheSequencerPanelAContextualPressDrivesTheMiniaturesControl)
 {
     QTest::keyClick(&editor(), Qt::Key_Home);
-    ASSERT_EQ(editor().Panel_Mode, 1);
+    ASSERT_EQ(editor().Panel_Mode, PanelMode::Sequencer);
     const KelVirCont& k = control(RESONANCE);
     const QPoint knob = centre(k);
     rightPress(panel(), knob);
