@@ -292,7 +292,7 @@ TEST(Quit, AfterAModelChangeTheRunsFilesKeepTheirModelsNames)
 {
     storeModel("37");
     App::Event_Open();
-    ModuleNew::ZUVOV_MODEL = 39; // as the editor's model change does
+    ModuleNew::ChangeModel(ModuleNew::MODEL_KEYBOARD);
     EXPECT_EQ(Declaration_Module::Data_File_Name(), QStringLiteral("zuvovsa_dsk.dat"));
     EXPECT_EQ(Declaration_Module::MIDI_File_Name(), QStringLiteral("deviridad.ini"));
     EXPECT_EQ(App::PREF_FOLDER(), QStringLiteral("Zozed ive"));
