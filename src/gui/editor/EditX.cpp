@@ -1,5 +1,6 @@
 #include "editor/EditX.h"
 
+#include "app/Application.h"
 #include "banks/P_BANK.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
@@ -360,5 +361,8 @@ void EditX::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The tool windows go with the editor: left open, they would keep the
+    // event loop, and with it the process, running.
+    App::CloseEveryWindow();
     QCoreApplication::quit();
 }
