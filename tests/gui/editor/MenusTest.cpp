@@ -22,6 +22,7 @@
 #include "library/LIBWIN.h"
 #include "menus/MenuEdit.h"
 #include "performance/VPiano.h"
+#include "platform/WebPage.h"
 #include "setup/MIDI_IO.h"
 
 #include <QAction>
@@ -373,6 +374,14 @@ TEST_F(EditorMenus, AboutAndHelpOnLineShowTheOneSupportAddress)
     }
     EXPECT_EQ(TestEnvironment::webPages(), QStringList({SupportPage::Address(), SupportPage::Address()}));
     EXPECT_TRUE(SupportPage::DefaultAddress().endsWith(QStringLiteral("/zuvov")));
+}
+
+TEST_F(EditorMenus, HelpOnLineWithoutABrowserNamesTheAddress)
+{
+    Platform::setWebPageHandler([](const QString&) { return false; });
+    choose("HelpHelpOnLine");
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].contains(SupportPage::Address()));
 }
 
 TEST(SupportPage, TakesAnotherWebAddressFromTheEnvironmentAndNothingElse)
