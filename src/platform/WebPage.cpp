@@ -6,23 +6,21 @@
 namespace Platform {
 
 namespace {
-std::function<void(const QString&)>& handler()
+std::function<bool(const QString&)>& handler()
 {
-    static std::function<void(const QString&)> h;
+    static std::function<bool(const QString&)> h;
     return h;
 }
 } // namespace
 
-void OpenWebPage(const QString& address)
+bool OpenWebPage(const QString& address)
 {
-    if (handler()) {
-        handler()(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(address));
+    if (handler())
+        return handler()(address);
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
-void setWebPageHandler(std::function<void(const QString&)> h)
+void setWebPageHandler(std::function<bool(const QString&)> h)
 {
     handler() = std::move(h);
 }

@@ -6,9 +6,10 @@
 
 namespace Platform {
 
-void OpenWebPage(const QString& address);
+// False when no browser took the address.
+bool OpenWebPage(const QString& address);
 
 // Replaces how pages are opened; an empty function restores the browser.
-void setWebPageHandler(std::function<void(const QString& address)> handler);
+void setWebPageHandler(std::function<bool(const QString& address)> handler);
 
 } // namespace Platform

@@ -81,7 +81,10 @@ void TestEnvironment::SetUp()
     Dialogs::setBackend(std::move(dialogs));
     realTime(false);
     PopupMenus::setHandler([](const PopupMenus::Menu& menu, const QPoint& at) { return g_popups.show(menu, at); });
-    Platform::setWebPageHandler([](const QString& address) { g_webPages.append(address); });
+    Platform::setWebPageHandler([](const QString& address) {
+        g_webPages.append(address);
+        return true;
+    });
 }
 
 void TestEnvironment::TearDown()

@@ -39,6 +39,10 @@ void GetSkinColor();
 
 // Reads or rewrites the general settings file.
 void ReadWriteIni(ReadWrite mode);
+// Rewrites the general settings file with the model that the next start is to
+// use; this run keeps the model it started with, and every later rewrite in
+// this run (the one at quit) stores the chosen one.
+void StoreNextModel(long long model);
 // Reads or rewrites the MIDI settings file of the model.
 void ReadWriteMIDI(ReadWrite mode);
 

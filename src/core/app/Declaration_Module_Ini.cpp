@@ -35,6 +35,9 @@ constexpr int kLinesWritten = 50;
 // read (or held more than the reader keeps) is never replaced in this run.
 SettingsText::ReadStatus g_found = SettingsText::ReadStatus::Missing;
 
+// The model chosen for the next start; 0 while none was chosen in this run.
+long long g_nextModel = 0;
+
 QString iniPath()
 {
     return NewRejModule::app_App_Path() + INI_File_Name();
@@ -82,7 +85,7 @@ void writeIni()
     lines[31] = CakePatchFileName;
     lines[32] = NumberText(Key_Piano_Module::MIDIVolume);
     lines[48] = Declarations::sss[48];
-    lines[49] = NumberText(ModuleNew::ZUVOV_MODEL);
+    lines[49] = NumberText(g_nextModel != 0 ? g_nextModel : ModuleNew::ZUVOV_MODEL);
     if (!SettingsText::WriteFile(iniPath(), SettingsText::JoinLines(lines)))
         Migration_Module::FileNotWritten(QStringLiteral("general settings"), iniPath());
 }
@@ -99,6 +102,12 @@ void ReadWriteIni(ReadWrite mode)
         writeIni();
         break;
     }
+}
+
+void StoreNextModel(long long model)
+{
+    g_nextModel = model;
+    writeIni();
 }
 
 } // namespace Declaration_Module

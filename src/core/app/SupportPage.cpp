@@ -1,5 +1,8 @@
 #include "core/app/SupportPage.h"
 
+#include "platform/Dialogs.h"
+#include "platform/WebPage.h"
+
 #include <QUrl>
 
 namespace SupportPage {
@@ -21,6 +24,14 @@ QString Address()
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return DefaultAddress();
     return chosen;
+}
+
+void Open()
+{
+    const QString address = Address();
+    if (!Platform::OpenWebPage(address))
+        Dialogs::MsgBox(QStringLiteral("No web browser could be opened. The help page is at\n\n") + address,
+                        Dialogs::IconExclamation);
 }
 
 } // namespace SupportPage

@@ -11,5 +11,8 @@ namespace SupportPage {
 QString DefaultAddress();
 // The address in use.
 QString Address();
+// Opens the page in the default browser; when none opens it, tells the user
+// the address, so that it can be opened by hand.
+void Open();
 
 } // namespace SupportPage

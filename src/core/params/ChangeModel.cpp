@@ -1,7 +1,6 @@
 #include "core/params/ModuleNew.h"
 
 #include "core/app/Declaration_Module.h"
-#include "core/midi/Declarations.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -10,11 +9,12 @@ namespace ModuleNew {
 
 void ChangeModel(long long model)
 {
-    ZUVOV_MODEL = model;
-    Declarations::QHEAD = Declarations::BuildHeader(model);
-    Declaration_Module::ReadWriteIni(ReadWrite::Write);
+    // Tables, maps, the sysex header and the windows were chosen for the model
+    // this run started with; only a restart rebuilds them. Until then the run
+    // keeps speaking, reading and drawing as that model, and the choice waits
+    // in the settings file for the next start.
+    Declaration_Module::StoreNextModel(model);
     Dialogs::MsgBox(QStringLiteral("Please restart the Zuvov Varnel."));
-    // Tables, windows and maps were chosen for the old model; only a restart rebuilds them.
     QCoreApplication::quit();
 }
 

@@ -54,8 +54,8 @@ void SYNC_ENV_KB(long long index, long long menuId, long long nrpn, long long va
 // sent. Another track does nothing.
 void ResetTrack(long long track);
 
-// Stores the new model, rebuilds the header, writes the settings, asks for a
-// restart and quits.
+// Stores the new model in the general settings file for the next start, asks
+// for a restart and quits; the running program keeps its model and header.
 void ChangeModel(long long model);
 
 // A parameter value received from the instrument, by model: the views that

@@ -16,8 +16,15 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
-    // A request to quit goes through the close confirmation first.
+    // A request to quit goes through the close confirmation first; once it is
+    // confirmed every window closes and the event loop ends.
     bool event(QEvent* event) override;
 };
+
+// Closes every window on screen, each through its own close handling. The tool
+// windows that only hide when closed hide; one that refuses to close is hidden
+// all the same, since the run is ending: otherwise it would keep the platform
+// from ending the event loop, and the process alive with its files locked.
+void CloseEveryWindow();
 
 } // namespace App

@@ -1,6 +1,7 @@
 #include "app/PrefWin.h"
 
 #include "core/app/Pref_Module.h"
+#include "core/base/FittedText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +27,22 @@ const QRect kECcom0(256, 79, 202, 20);
 const QRect kST5(43, 111, 201, 20);
 const QRect kECcom1(256, 111, 202, 20);
 
+// The box shows its text whole and from its start: a text wider than the
+// field is drawn narrower, in the window's font squeezed to the field's room.
+void fitText(QComboBox* box)
+{
+    QLineEdit* field = box->lineEdit();
+    const QMargins margins = field->textMargins();
+    // The line edit keeps 2 pixels free at either end of its text.
+    const double room = field->contentsRect().width() - margins.left() - margins.right() - 4;
+    QFont font = box->font();
+    const double squeeze = FittedText::Squeeze(FittedText::Width(field->text(), font, *field), room);
+    if (squeeze < 1.0)
+        font.setStretch(std::max(1, int(std::floor(squeeze * 100.0))));
+    field->setFont(font);
+    field->setCursorPosition(0);
+}
+
 QComboBox* makeCombo(QWidget* parent, const QStringList& items)
 {
     auto* box = new QComboBox(parent);
@@ -32,9 +51,8 @@ QComboBox* makeCombo(QWidget* parent, const QStringList& items)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setCurrentIndex(0);
-    // A chosen item shows from its start even when it is wider than the box.
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
-    box->lineEdit()->setCursorPosition(0);
+    QObject::connect(box, &QComboBox::editTextChanged, box, [box] { fitText(box); });
+    fitText(box);
     return box;
 }
 
@@ -111,6 +129,8 @@ void PrefWin::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeOnTab(); // the page has its final place once the panel is laid out
+    fitText(ECcom0_);
+    fitText(ECcom1_);
 }
 
 bool PrefWin::event(QEvent* event)

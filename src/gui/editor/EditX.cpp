@@ -1,5 +1,6 @@
 #include "editor/EditX.h"
 
+#include "app/Application.h"
 #include "banks/P_BANK.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
@@ -31,6 +32,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +97,9 @@ EditX::EditX()
     Timer1->setInterval(100);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
+
+    backdrop_ = new QWidget(Content);
+    backdrop_->setAutoFillBackground(true);
 
     SQ = new SeqAE(Content);
     SQ->setGeometry(1160, 20, 1148, 690);
@@ -161,6 +166,9 @@ void EditX::Event_Open()
     colours.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
     Content->setPalette(colours);
     Content->setAutoFillBackground(true);
+    QPalette ground = backdrop_->palette();
+    ground.setColor(QPalette::Window, Declaration_Module::PanelColor);
+    backdrop_->setPalette(ground);
 
     // 2-3.
     ScaleWN = 1.0f;
@@ -178,6 +186,8 @@ void EditX::Event_Open()
         WoodL->show();
         WoodR->show();
     }
+    // The largest content the panels are designed for, with the menu bar above it.
+    setMaximumSize(PanelScaling::MAX_WIDTH, PanelScaling::MAX_HEIGHT + menu);
     resize(width, PanelScaling::DESIGN_HEIGHT + menu);
     // 6. The edit buffer is shown when the window first opens on screen.
 }
@@ -228,12 +238,14 @@ void EditX::Constuct()
          "Change the mouse behaviour while adjusting seq steps"},
     };
     long long left = kFirstLeft + (Declaration_Module::WoodON ? PanelScaling::WOOD_WIDTH : 0);
+    toolbarDesign_.clear();
     for (const Button& b : buttons) {
         b.button->Index = b.index;
         b.button->SetMe(QString::fromLatin1(b.caption), b.command, b.back, kPressedBack, kCaptionColour,
                         kUpperFrame, kLowerFrame, KelBut::FLAT);
         b.button->SetJustific(1, 11, 0, 1);
         b.button->setBounds(left, kToolbarTop, b.width, kToolbarHeight);
+        toolbarDesign_.emplace_back(b.button, b.button->geometry());
         if (b.tooltip)
             b.button->setToolTip(QString::fromLatin1(b.tooltip));
         left += b.width + kToolbarGap;
@@ -249,6 +261,27 @@ void EditX::Constuct()
             b->Style = kToolbarStyle;
     for (KelBut* b : {TBar_BANK, TBar_SEQ, TBar_WRITE})
         b->Style = kToolbarStyle;
+}
+
+void EditX::FitToolbar()
+{
+    if (toolbarDesign_.empty())
+        return;
+    const int first = toolbarDesign_.front().second.left();
+    int end = first;
+    for (const auto& [button, place] : toolbarDesign_)
+        if (!button->isHidden())
+            end = std::max(end, place.left() + place.width());
+    // Two pixels of the window's colour stay after the last button.
+    const int room = Content->width() - 2;
+    const double scale = end > room && end > first ? double(std::max(room - first, 0)) / double(end - first) : 1.0;
+    for (const auto& [button, place] : toolbarDesign_) {
+        const int left = first + int((place.left() - first) * scale);
+        const int right = first + int((place.left() + place.width() - first) * scale);
+        const int width = scale < 1.0 ? std::max(right - left - 1, 1) : place.width();
+        if (button->geometry() != QRect(left, place.top(), width, place.height()))
+            button->setBounds(left, place.top(), width, place.height());
+    }
 }
 
 void EditX::Initialize()
@@ -351,6 +384,9 @@ void EditX::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     ModuleNew::ScaleALL(float(event->size().width()));
+    backdrop_->setGeometry(0, PanelScaling::PANEL_TOP, Content->width(),
+                           std::max(Content->height() - PanelScaling::PANEL_TOP, 0));
+    FitToolbar();
 }
 
 void EditX::closeEvent(QCloseEvent* event)
@@ -360,5 +396,8 @@ void EditX::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The tool windows go with the editor: left open, they would keep the
+    // event loop, and with it the process, running.
+    App::CloseEveryWindow();
     QCoreApplication::quit();
 }

@@ -11,7 +11,10 @@
 #include "core/base/EditorCommandsView.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <array>
+#include <utility>
+#include <vector>
 
 class EditACon;
 class KelBut;
@@ -56,6 +59,10 @@ public:
 
     // Shows the other panel (EditXCommands.cpp).
     void SwitchPanels();
+    // Places the shown toolbar buttons: as designed where the window is wide
+    // enough for them, otherwise narrower in proportion, so that every one is
+    // whole inside the window with its caption drawn narrower.
+    void FitToolbar();
     // Places the panels and builds the toolbar.
     void Constuct();
     // No NRPN number received yet.
@@ -89,6 +96,11 @@ private:
     void Event_Open();
     KelBut* newButton();
 
+    // The ground below the toolbar strip, under the panels: where the window
+    // is taller than the panels, it continues them instead of the strip's colour.
+    QWidget* backdrop_ = nullptr;
+    // The toolbar buttons' designed places, in the order they stand.
+    std::vector<std::pair<KelBut*, QRect>> toolbarDesign_;
     bool shown_ = false;
     bool spareZoomWindows_ = false;
     QTimer* spareZoomWindowsTimer_ = nullptr;

@@ -105,6 +105,7 @@ public:
         for (long long index : {9, 10})
             if (KelBut* b = TBar(index))
                 b->setVisible(shown);
+        EditX::instance().FitToolbar();
     }
 
     void SetSequencerButton(const QString& caption, long long command) override

@@ -14,7 +14,6 @@
 #include "editor/EditXCommands.h"
 #include "globals/GlobalsWindows.h"
 #include "menus/MenuEdit.h"
-#include "platform/WebPage.h"
 
 #include <QAction>
 #include <QMenu>
@@ -246,7 +245,7 @@ bool AppleAbout_Action()
 
 bool HelpHelpOnLine_Action()
 {
-    Platform::OpenWebPage(SupportPage::Address());
+    SupportPage::Open();
     return false;
 }
 

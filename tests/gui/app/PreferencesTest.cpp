@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -144,6 +145,27 @@ TEST_F(Preferences, WindowShowsItsControlsWhereTheyBelong)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(w->ECcom(1)->itemText(i), knob[i]);
     EXPECT_TRUE(w->ECcom(0)->isEditable());
+}
+
+TEST_F(Preferences, EveryChoiceShowsWholeInItsBox)
+{
+    PrefWin* w = PrefWin::instance();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    for (int box : {0, 1}) {
+        QComboBox* choice = w->ECcom(box);
+        QLineEdit* field = choice->lineEdit();
+        const QMargins margins = field->textMargins();
+        // The room the field draws its text in, as the line edit lays it out.
+        const double room = field->contentsRect().width() - margins.left() - margins.right() - 4;
+        for (int item = 0; item < choice->count(); ++item) {
+            choice->setCurrentIndex(item);
+            const QString text = choice->itemText(item);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(field->text(), text);
+            EXPECT_LE(QFontMetricsF(field->font()).horizontalAdvance(text), room);
+        }
+    }
 }
 
 TEST_F(Preferences, ActivationShowsTheValuesAndSelectionsTakeEffectAtOnce)

@@ -1,6 +1,7 @@
 #include "app/App_Start.h"
 #include "app/Intr.h"
 #include "app/SelectMO.h"
+#include "banks/P_BANK.h"
 #include "core/app/App.h"
 #include "core/app/Declaration_Module.h"
 #include "core/app/Migration_Module.h"
@@ -16,7 +17,11 @@
 #include "core/phantom/PhantomClass.h"
 #include "core/program/Declaration_Module.h"
 #include "dialogs/QtDialogs.h"
+#include "dialogs/SNAP.h"
 #include "editor/EditX.h"
+#include "generators/SndGen.h"
+#include "performance/MousePad.h"
+#include "performance/VPiano.h"
 #include "platform/Clock.h"
 #include "support/TestEnvironment.h"
 #include "support/gui/WhileModal.h"
@@ -292,7 +297,7 @@ TEST(Quit, AfterAModelChangeTheRunsFilesKeepTheirModelsNames)
 {
     storeModel("37");
     App::Event_Open();
-    ModuleNew::ZUVOV_MODEL = 39; // as the editor's model change does
+    ModuleNew::ChangeModel(ModuleNew::MODEL_KEYBOARD);
     EXPECT_EQ(Declaration_Module::Data_File_Name(), QStringLiteral("zuvovsa_dsk.dat"));
     EXPECT_EQ(Declaration_Module::MIDI_File_Name(), QStringLiteral("deviridad.ini"));
     EXPECT_EQ(App::PREF_FOLDER(), QStringLiteral("Zozed ive"));
@@ -392,4 +397,24 @@ TEST(Quit, ClosingTheEditorAsksAndNoKeepsItOpen)
     EXPECT_TRUE(editor.close());
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_TRUE(QFile::exists(iniPath())) << "the settings were written on Yes";
+}
+
+TEST(Quit, YesWithToolWindowsOpenClosesEveryWindowAndEndsTheRun)
+{
+    storeModel("37");
+    App::Event_Open();
+    EditX& editor = EditX::instance();
+    editor.show();
+    // The bank manager closes for good; the others only hide when closed.
+    const QList<QPointer<QWidget>> tools{&P_BANK::instance(), &SndGen::instance(), &VPiano::instance(),
+                                         &SNAP::instance(), &MousePad::instance()};
+    for (QWidget* tool : tools)
+        tool->show();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    QTimer::singleShot(0, &editor, [&editor] { editor.close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop ends";
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
 }

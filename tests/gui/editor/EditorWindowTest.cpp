@@ -78,7 +78,62 @@ bool drawnIn(const QImage& shot, const QRect& r)
     return false;
 }
 
+// Asked for more than its largest size, the window stops there, and nothing of
+// the window's colour shows below the panels (from the row given down).
+void expectLargestSizeFilled(EditX& w, int firstRowBelowPanels)
+{
+    const int menu = w.menuWidget() ? w.menuWidget()->height() : 0;
+    w.resize(2400, 1500 + menu);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Content->size(), QSize(1725, 1050));
+    EXPECT_EQ(w.size(), QSize(1725, 1050 + menu));
+    const QImage shot = w.grab().toImage();
+    EXPECT_EQ(shot.size(), w.size());
+    // Between the wood panels, which the Keyboard shows from the top.
+    EXPECT_FALSE(drawnIn(shot, QRect(60, menu + 18, 1600, 2))) << "the toolbar strip keeps its colour";
+    for (int y = menu + firstRowBelowPanels; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_NE(shot.pixel(x, y), kWindowColour) << "at " << x << ", " << y;
+}
+
 } // namespace
+
+TEST_F(OpenEditorTest, TheDesktopEditorStopsAtItsLargestSizeFilledBelowThePanel)
+{
+    start(ModuleNew::MODEL_DESKTOP);
+    expectLargestSizeFilled(editor(), 20 + 1005);
+}
+
+TEST_F(OpenEditorTest, TheKeyboardEditorStopsAtItsLargestSizeFilledBelowThePanelAndWood)
+{
+    start(ModuleNew::MODEL_KEYBOARD);
+    expectLargestSizeFilled(editor(), 974);
+}
+
+TEST_F(OpenEditorTest, NarrowerThanTheToolbarTheButtonsShareTheWidthInTheirOrder)
+{
+    start(ModuleNew::MODEL_DESKTOP);
+    for (int width : {1150, 760, 380}) {
+        SCOPED_TRACE(width);
+        resizeContent(width, 400);
+        int right = 0;
+        for (const ToolbarButton& t : kToolbar) {
+            if (!t.shown)
+                continue;
+            const QRect r = t.button()->geometry();
+            SCOPED_TRACE(t.caption);
+            EXPECT_GE(r.left(), right) << "after the one before";
+            EXPECT_LE(r.right(), width - 1) << "inside the window";
+            EXPECT_GE(r.width(), 20);
+            if (width == 1150) {
+                EXPECT_EQ(r, QRect(t.left, 2, t.width, 16)) << "as designed where it fits";
+            }
+            right = r.right() + 1;
+        }
+    }
+    resizeContent(1150, 686);
+    expectToolbar(0);
+}
 
 TEST_F(OpenEditorTest, TheDesktopEditorOpensWithItsToolbarStatusLineAndLampInPlace)
 {

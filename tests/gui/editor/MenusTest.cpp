@@ -22,6 +22,7 @@
 #include "library/LIBWIN.h"
 #include "menus/MenuEdit.h"
 #include "performance/VPiano.h"
+#include "platform/WebPage.h"
 #include "setup/MIDI_IO.h"
 
 #include <QAction>
@@ -102,6 +103,12 @@ protected:
     {
         return TestEnvironment::dataFolder() + QLatin1Char('/') + QLatin1String(name);
     }
+    // A line of the general settings file.
+    static QByteArray settingsLine(int n)
+    {
+        QFile f(file("zizadeze.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n').value(n) : QByteArray("<no file>");
+    }
 };
 
 } // namespace
@@ -164,22 +171,37 @@ TEST_F(EditorMenus, TheModelMenuMarksTheSelectedModelAndHidesTheX4)
     }
 }
 
-TEST_F(EditorMenus, AModelItemStoresTheModelAsksForARestartAndKeepsItsMark)
+TEST_F(EditorMenus, AModelItemStoresTheModelForTheNextStartAndTheRunKeepsItsOwn)
 {
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+    const QByteArray desktopHeader = Declarations::QHEAD;
+    // The Keyboard last: the run then goes on after the other model was chosen.
     for (const char* item : {"ModelZuvovDesktop", "ModelZuvovKeyboard"}) {
         SCOPED_TRACE(item);
-        ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
         EditXMenus::ShowModel();
         TestEnvironment::dialogs().clear();
         choose(item);
-        const long long chosen = QByteArray(item) == "ModelZuvovDesktop" ? 37 : 39;
-        EXPECT_EQ(ModuleNew::ZUVOV_MODEL, chosen) << "stored even when it was the model already";
-        EXPECT_EQ(Declarations::QHEAD, Declarations::BuildHeader(chosen));
+        const QByteArray chosen = QByteArray(item) == "ModelZuvovDesktop" ? "37" : "39";
+        EXPECT_EQ(settingsLine(49), chosen) << "stored even when it was the model already";
+        EXPECT_EQ(ModuleNew::ZUVOV_MODEL, ModuleNew::MODEL_DESKTOP);
+        EXPECT_EQ(Declarations::QHEAD, desktopHeader);
         EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Please restart the Zuvov Varnel.")});
         // The mark tells the model this run serves until it ends.
         EXPECT_TRUE(bar().ModelZuvovDesktop->isChecked());
         EXPECT_FALSE(bar().ModelZuvovKeyboard->isChecked());
     }
+
+    // The Desktop still hears its own header and answers.
+    synth.editBuffer = SimulatedInstrument::makeBlock(1, 77);
+    choose("meuCopyP");
+    synth.deliver();
+    ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 1);
+    EXPECT_EQ(new_sup_module::PLIB->COPY[0]->GetData(), SimulatedInstrument::makeBlock(1, 77));
+
+    // The settings written at quit keep the choice.
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(settingsLine(49), QByteArray("39"));
 }
 
 TEST_F(EditorMenus, FileItemsLoadAndSaveProgramsAndBringUpTheBankManagerViews)
@@ -352,6 +374,14 @@ TEST_F(EditorMenus, AboutAndHelpOnLineShowTheOneSupportAddress)
     }
     EXPECT_EQ(TestEnvironment::webPages(), QStringList({SupportPage::Address(), SupportPage::Address()}));
     EXPECT_TRUE(SupportPage::DefaultAddress().endsWith(QStringLiteral("/zuvov")));
+}
+
+TEST_F(EditorMenus, HelpOnLineWithoutABrowserNamesTheAddress)
+{
+    Platform::setWebPageHandler([](const QString&) { return false; });
+    choose("HelpHelpOnLine");
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].contains(SupportPage::Address()));
 }
 
 TEST(SupportPage, TakesAnotherWebAddressFromTheEnvironmentAndNothingElse)
