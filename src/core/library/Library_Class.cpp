@@ -348,10 +348,8 @@ void Library_Class::PreLoad_Lib()
     const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
     if (status == WholeFile::Status::Unreadable || (!content.isEmpty() && !holdsLibrary)) {
         keepAutosave_ = true;
-        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
-                            QStringLiteral("The program library file could not be read, so the library starts empty."),
-                            QStringLiteral("the library is next saved"), autosavePath()),
-                        Dialogs::IconExclamation);
+        NewRejModule::TellUnreadable(QStringLiteral("The program library file could not be read, so the library starts empty."),
+                                     QStringLiteral("the library is next saved"), autosavePath());
         return;
     }
     if (content.size() >= kSmallestAutosave)
@@ -361,13 +359,8 @@ void Library_Class::PreLoad_Lib()
 void Library_Class::PreSave_Lib()
 {
     const QString what = QStringLiteral("program library");
-    if (keepAutosave_) {
-        if (!NewRejModule::KeepUnreadable(autosavePath())) {
-            Migration_Module::FileNotWritten(what, autosavePath());
-            return;
-        }
-        keepAutosave_ = false;
-    }
+    if (!NewRejModule::ReadyToReplace(keepAutosave_, what, autosavePath()))
+        return;
     if (!NewRejModule::Save_PREFER(AutosaveName(), file_Collect()))
         Migration_Module::FileNotWritten(what, autosavePath());
 }

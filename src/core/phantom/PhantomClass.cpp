@@ -78,10 +78,8 @@ PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
         // A file that is there but holds no collection is kept for the user to
         // recover, not replaced by this run's collection at quit.
         keepFile_ = path;
-        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
-                            QStringLiteral("The phantom bank file could not be read, so a new collection is started."),
-                            QStringLiteral("the phantom banks are next saved"), path),
-                        Dialogs::IconExclamation);
+        NewRejModule::TellUnreadable(QStringLiteral("The phantom bank file could not be read, so a new collection is started."),
+                                     QStringLiteral("the phantom banks are next saved"), path);
     }
     EXE_AddInitializedBank();
 }
