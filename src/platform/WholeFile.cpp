@@ -96,8 +96,13 @@ ReadResult read(const QString& path)
     if (path.isEmpty())
         return result;
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists()) {
+        // A link whose chain never ends names something that is there but can
+        // never be read; one that leads to nothing names a missing file.
+        if (info.isSymLink() && QFileInfo(targetOf(path)).isSymLink())
+            result.status = Status::Unreadable;
         return result;
+    }
     if (!info.isFile()) {
         result.status = Status::Unreadable;
         return result;

@@ -15,8 +15,9 @@ namespace WholeFile {
 
 enum class Status {
     Ok,         // read whole (an empty file reads as no bytes)
-    Missing,    // nothing at the path
-    Unreadable, // something is there, but its bytes could not be read
+    Missing,    // nothing at the path, or a link that leads to nothing
+    Unreadable, // something is there, but its bytes could not be read (a folder,
+                // a link that leads round in a loop, no access, an I/O error)
 };
 
 struct ReadResult {

@@ -76,6 +76,8 @@ void ensureBlock(ProgramRef& program)
 // The lock that tells other copies of the program that this one uses the
 // files; held until the program ends.
 std::unique_ptr<QLockFile> g_filesLock;
+// The lock that could not be made, when none could.
+QString g_lockPath;
 
 enum class Claim { Taken, OtherCopy, NoLock };
 
@@ -98,6 +100,7 @@ Claim claimFiles()
         return Claim::OtherCopy;
     qWarning().noquote() << "No lock could be made, so another copy of the program would go unnoticed:"
                          << lock->fileName();
+    g_lockPath = lock->fileName();
     return Claim::NoLock;
 }
 
@@ -158,6 +161,13 @@ bool Event_Open()
         removeLeftovers();
         break;
     case Claim::NoLock:
+        // The run goes on, but the user is the only guard against a second copy.
+        Dialogs::MsgBox(QStringLiteral("Zuvov Varnel could not make its lock file, so it cannot tell whether another "
+                                       "copy is using the same files. Run only one copy at a time, or the copies "
+                                       "may write over each other's changes.\n\nMake sure that the lock file's folder "
+                                       "can be written and that the disk has free space.\n\n")
+                            + QDir::toNativeSeparators(g_lockPath),
+                        Dialogs::IconExclamation);
         break;
     }
     step("drag coordinator", [] {

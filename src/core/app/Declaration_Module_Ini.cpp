@@ -10,7 +10,6 @@
 #include "core/base/Notes.h"
 #include "core/midi/MIDI_Module.h"
 
-#include <QDebug>
 #include <algorithm>
 
 namespace Declarations {
@@ -31,9 +30,10 @@ namespace {
 constexpr int kLinesKept = 101;
 constexpr int kLinesWritten = 50;
 
-// How the file was found at the read; a file that was there but could not be
-// read (or held more than the reader keeps) is never replaced in this run.
-SettingsText::ReadStatus g_found = SettingsText::ReadStatus::Missing;
+// Set when the file was there at the read but could not be read (or held more
+// than the reader keeps): its values are unknown, so before it is first
+// replaced it is kept beside itself, and the user is told once.
+bool g_keepAside = false;
 
 // The model chosen for the next start; 0 while none was chosen in this run.
 long long g_nextModel = 0;
@@ -47,12 +47,16 @@ void readIni()
 {
     using SettingsText::LeadingNumber;
     const SettingsText::FileContent file = SettingsText::ReadFile(iniPath(), kLinesKept);
-    g_found = file.status;
     if (file.status == SettingsText::ReadStatus::Unreadable
         || file.status == SettingsText::ReadStatus::Damaged) {
-        qWarning() << "The general settings file could not be read and is left as it is:" << iniPath();
+        if (!g_keepAside)
+            NewRejModule::TellUnreadable(QStringLiteral("The general settings file could not be read, so the "
+                                                        "settings start from their defaults."),
+                                         QStringLiteral("the settings are next saved"), iniPath());
+        g_keepAside = true;
         return;
     }
+    g_keepAside = false;
     if (file.status != SettingsText::ReadStatus::Read)
         return;
     for (int n = 0; n < kLinesKept; ++n)
@@ -71,7 +75,8 @@ void readIni()
 
 void writeIni()
 {
-    if (g_found == SettingsText::ReadStatus::Unreadable || g_found == SettingsText::ReadStatus::Damaged)
+    const QString what = QStringLiteral("general settings");
+    if (!NewRejModule::ReadyToReplace(g_keepAside, what, iniPath()))
         return;
     using SettingsText::NumberText;
     QList<QByteArray> lines(kLinesWritten);
@@ -87,7 +92,7 @@ void writeIni()
     lines[48] = Declarations::sss[48];
     lines[49] = NumberText(g_nextModel != 0 ? g_nextModel : ModuleNew::ZUVOV_MODEL);
     if (!SettingsText::WriteFile(iniPath(), SettingsText::JoinLines(lines)))
-        Migration_Module::FileNotWritten(QStringLiteral("general settings"), iniPath());
+        Migration_Module::FileNotWritten(what, iniPath());
 }
 
 } // namespace

@@ -56,7 +56,9 @@ QString unwrittenMessage(const QList<Unwritten>& files)
         if (!folders.contains(folder))
             folders.append(folder);
     }
-    QString text = QStringLiteral("Some files could not be written, so the changes they hold from this session are lost.");
+    QString text = files.size() == 1
+                       ? QStringLiteral("A file could not be written, so the changes it holds from this session are lost.")
+                       : QStringLiteral("Some files could not be written, so the changes they hold from this session are lost.");
     for (const QString& folder : folders) {
         text += QStringLiteral("\n\nIn ") + folder + QLatin1Char(':');
         for (const Unwritten& file : files)
@@ -64,7 +66,10 @@ QString unwrittenMessage(const QList<Unwritten>& files)
                 text += QStringLiteral("\n    ") + QFileInfo(file.path).fileName() + QStringLiteral(" (") + file.what
                         + QLatin1Char(')');
     }
-    return text + QStringLiteral("\n\nMake sure that these folders can be written and that the disk has free space.");
+    return text
+           + (folders.size() == 1
+                  ? QStringLiteral("\n\nMake sure that this folder can be written and that the disk has free space.")
+                  : QStringLiteral("\n\nMake sure that these folders can be written and that the disk has free space."));
 }
 
 // Each writing step runs on its own: one that fails does not keep the files
@@ -86,8 +91,12 @@ void write(const char* what, Step&& step)
 void FileNotWritten(const QString& what, const QString& path)
 {
     qWarning().noquote() << "Could not write the" << what << "file:" << path;
-    if (g_collecting)
+    if (g_collecting) {
         g_unwritten.append({what, path});
+        return;
+    }
+    // A save made while the program runs is told at once, in the same words.
+    Dialogs::MsgBox(unwrittenMessage({{what, path}}), Dialogs::IconExclamation);
 }
 
 bool QuitApp()

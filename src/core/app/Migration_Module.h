@@ -16,7 +16,8 @@ bool Save_File(const QString& path, const QByteArray& data);
 
 // A save that could not write its file reports it here: what the file holds
 // ("bank data") and its path. The saves that QuitApp makes are collected and
-// named to the user in one message once they are all done.
+// named to the user in one message once they are all done; any other is told
+// at once in the same words.
 void FileNotWritten(const QString& what, const QString& path);
 
 // True once the user has confirmed the exit; never cleared.

@@ -1,6 +1,8 @@
 #include "core/app/NewRejModule.h"
 
 #include "core/app/App.h"
+#include "core/app/Migration_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,22 +87,53 @@ QString UnreadableKeepPath(const QString& path)
     return candidate;
 }
 
+namespace {
+
+// Folders are never moved: what stands in a file's place stays there.
+bool folderInPlace(const QFileInfo& info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+} // namespace
+
 bool KeepUnreadable(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
-    if (info.isDir() && !info.isSymLink())
+    if (folderInPlace(info))
         return false;
     return QFile::rename(path, UnreadableKeepPath(path));
 }
 
 QString UnreadableNotice(const QString& instead, const QString& whenSaved, const QString& path)
 {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (folderInPlace(QFileInfo(path)))
+        return instead + QStringLiteral("\n\nA folder stands in the file's place. It is left as it is, and nothing "
+                                        "is saved there until it is moved away.\n\n")
+               + shownPath;
     return instead + QStringLiteral("\n\nThe file is not lost: when ") + whenSaved
            + QStringLiteral(", it is first kept in its folder as \"")
-           + QFileInfo(UnreadableKeepPath(path)).fileName() + QStringLiteral("\".\n\n")
-           + QDir::toNativeSeparators(path);
+           + QFileInfo(UnreadableKeepPath(path)).fileName() + QStringLiteral("\".\n\n") + shownPath;
+}
+
+void TellUnreadable(const QString& instead, const QString& whenSaved, const QString& path)
+{
+    Dialogs::MsgBox(UnreadableNotice(instead, whenSaved, path), Dialogs::IconExclamation);
+}
+
+bool ReadyToReplace(bool& keepAside, const QString& what, const QString& path)
+{
+    if (!keepAside)
+        return true;
+    if (!KeepUnreadable(path)) {
+        Migration_Module::FileNotWritten(what, path);
+        return false;
+    }
+    keepAside = false;
+    return true;
 }
 
 } // namespace NewRejModule

@@ -41,6 +41,15 @@ QString UnreadableKeepPath(const QString& path);
 bool KeepUnreadable(const QString& path);
 // What the user is told once at start-up about such a file: what the run does
 // instead (a sentence), when it is moved aside and to which name, and the path.
+// When a folder stands in the file's place, that it stays and blocks the saves
+// instead.
 QString UnreadableNotice(const QString& instead, const QString& whenSaved, const QString& path);
+// Shows that notice.
+void TellUnreadable(const QString& instead, const QString& whenSaved, const QString& path);
+// Before a save replaces the file at path: when keepAside is set, moves the
+// file aside (KeepUnreadable) and clears keepAside. False when the save must
+// not go ahead because the file could not be moved; that save of what (as
+// "bank data") is then reported to Migration_Module::FileNotWritten.
+bool ReadyToReplace(bool& keepAside, const QString& what, const QString& path);
 
 } // namespace NewRejModule

@@ -1,6 +1,7 @@
 #include "core/app/Pref_Module.h"
 
 #include "core/app/Declaration_Module.h"
+#include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/app/SettingsText.h"
 
@@ -70,7 +71,7 @@ void writePref(const QString& path)
     for (long long value : Pref_Control)
         lines.append(SettingsText::NumberText(value));
     if (!SettingsText::WriteFile(path, SettingsText::JoinLines(lines)))
-        qWarning() << "The preference file could not be written:" << path;
+        Migration_Module::FileNotWritten(QStringLiteral("editor preferences"), path);
 }
 
 } // namespace

@@ -30,6 +30,9 @@ constexpr qsizetype kMaxLines = 41;
 // A settings file that existed but could not be read in this run: it is left
 // as it is at quit rather than replaced by values that never came from it.
 QString g_unreadablePath;
+// A settings file that held more lines than the table: the user is told once,
+// and it is kept beside itself before it is first replaced.
+QString g_keepAsidePath;
 
 QString settingsPath()
 {
@@ -114,8 +117,18 @@ void readSettings()
     }
     if (g_unreadablePath == path)
         g_unreadablePath.clear();
-    if (const std::optional<QStringList> lines = splitLines(file.data))
-        apply(*lines);
+    const std::optional<QStringList> lines = splitLines(file.data);
+    if (!lines) {
+        if (g_keepAsidePath != path)
+            NewRejModule::TellUnreadable(QStringLiteral("The MIDI settings file could not be read, so the MIDI "
+                                                        "ports and options start from their defaults."),
+                                         QStringLiteral("the MIDI settings are next saved"), path);
+        g_keepAsidePath = path;
+        return;
+    }
+    if (g_keepAsidePath == path)
+        g_keepAsidePath.clear();
+    apply(*lines);
 }
 
 QByteArray formatSettings()
@@ -145,9 +158,16 @@ void writeSettings()
     const QString path = settingsPath();
     if (path.isEmpty() || path == g_unreadablePath)
         return;
+    const QString what = QStringLiteral("MIDI settings");
+    if (path == g_keepAsidePath) {
+        bool keepAside = true;
+        if (!NewRejModule::ReadyToReplace(keepAside, what, path))
+            return;
+        g_keepAsidePath.clear();
+    }
     // The old file stays whole until the new one is complete.
     if (!WholeFile::write(path, formatSettings()))
-        Migration_Module::FileNotWritten(QStringLiteral("MIDI settings"), path);
+        Migration_Module::FileNotWritten(what, path);
 }
 
 } // namespace

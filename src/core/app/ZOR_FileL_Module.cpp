@@ -15,6 +15,8 @@
 #include "core/sequencer/Seq_Module.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
+
 namespace ZOR_FileL_Module {
 
 QString FILEMANFileName;
@@ -458,13 +460,8 @@ void PreSave_App()
     const QString path = NewRejModule::PREFER_FOLDER() + name;
     // A file that could not be read at start-up holds banks this run never
     // saw: it is moved aside before it is first replaced.
-    if (DataFileUnreadable) {
-        if (!NewRejModule::KeepUnreadable(path)) {
-            Migration_Module::FileNotWritten(kBankData, path);
-            return;
-        }
-        DataFileUnreadable = false;
-    }
+    if (!NewRejModule::ReadyToReplace(DataFileUnreadable, kBankData, path))
+        return;
     if (!NewRejModule::Save_PREFER(name, data))
         Migration_Module::FileNotWritten(kBankData, path);
 }
@@ -484,12 +481,15 @@ void PreLoad_App(const QByteArray& content)
 
     // Whether the file was there but did not give every program of the banks.
     bool damaged = false;
+    // A file that is there but holds no byte has nothing to keep.
+    bool empty = false;
     if (content.size() < 100) {
         if (content.isEmpty()) {
             // No bytes may stand for a file that is there but unreadable.
             WholeFile::Status status;
             NewRejModule::Load_PREFER(Declaration_Module::Data_File_Name(), &status);
             damaged = status == WholeFile::Status::Unreadable;
+            empty = status == WholeFile::Status::Ok;
         } else {
             damaged = true;
         }
@@ -503,12 +503,14 @@ void PreLoad_App(const QByteArray& content)
         damaged = section.size() < ALL_BANKS_SIZE;
     }
     DataFileUnreadable = damaged;
+    const QString path = NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name();
     if (damaged)
-        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
-                            QStringLiteral("The bank data file could not be read whole, so the banks hold the "
-                                           "factory programs where it failed."),
-                            QStringLiteral("the banks are next saved"),
-                            NewRejModule::PREFER_FOLDER() + Declaration_Module::Data_File_Name()),
+        NewRejModule::TellUnreadable(QStringLiteral("The bank data file could not be read whole, so the banks hold "
+                                                    "the factory programs where it failed."),
+                                     QStringLiteral("the banks are next saved"), path);
+    else if (empty)
+        Dialogs::MsgBox(QStringLiteral("The bank data file was empty, so the banks hold the factory programs.\n\n")
+                            + QDir::toNativeSeparators(path),
                         Dialogs::IconExclamation);
 }
 

@@ -45,15 +45,30 @@ QByteArray headerTag(long long category)
     return QByteArrayLiteral("CATEGORY") + QByteArray::number(category).rightJustified(2, '0');
 }
 
-// Where the end marker of the record region begins, or -1. A program name can
-// hold the marker's text, so the marker is first looked for where the writer
-// puts it, after a whole number of records; only a file made otherwise falls
-// back to its first occurrence.
+// Where the end marker of the record region begins, or -1. A record can hold
+// any bytes, its first ones those of the marker and of the first category
+// header too; the writer puts the marker after the last whole record and
+// follows it with the headers, so the last such place is the marker. A file
+// without headers falls back to the first marker after whole records, and a
+// file made otherwise to the marker's first occurrence.
 qsizetype recordRegionEnd(const QByteArray& data, qsizetype regionStart)
 {
-    for (qsizetype at = regionStart; at + kEnd.size() <= data.size(); at += Library_Class::ItemSize)
-        if (QByteArrayView(data).sliced(at, kEnd.size()) == kEnd)
-            return at;
+    const QByteArray firstHeader = headerTag(0);
+    qsizetype firstAtBoundary = -1;
+    qsizetype followedByHeaders = -1;
+    for (qsizetype at = regionStart; at + kEnd.size() <= data.size(); at += Library_Class::ItemSize) {
+        const QByteArrayView here = QByteArrayView(data).sliced(at);
+        if (!here.startsWith(kEnd))
+            continue;
+        if (firstAtBoundary < 0)
+            firstAtBoundary = at;
+        if (here.sliced(kEnd.size()).startsWith(firstHeader))
+            followedByHeaders = at;
+    }
+    if (followedByHeaders >= 0)
+        return followedByHeaders;
+    if (firstAtBoundary >= 0)
+        return firstAtBoundary;
     return data.indexOf(kEnd, std::max<qsizetype>(regionStart, 4));
 }
 
@@ -333,10 +348,8 @@ void Library_Class::PreLoad_Lib()
     const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
     if (status == WholeFile::Status::Unreadable || (!content.isEmpty() && !holdsLibrary)) {
         keepAutosave_ = true;
-        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
-                            QStringLiteral("The program library file could not be read, so the library starts empty."),
-                            QStringLiteral("the library is next saved"), autosavePath()),
-                        Dialogs::IconExclamation);
+        NewRejModule::TellUnreadable(QStringLiteral("The program library file could not be read, so the library starts empty."),
+                                     QStringLiteral("the library is next saved"), autosavePath());
         return;
     }
     if (content.size() >= kSmallestAutosave)
@@ -346,13 +359,8 @@ void Library_Class::PreLoad_Lib()
 void Library_Class::PreSave_Lib()
 {
     const QString what = QStringLiteral("program library");
-    if (keepAutosave_) {
-        if (!NewRejModule::KeepUnreadable(autosavePath())) {
-            Migration_Module::FileNotWritten(what, autosavePath());
-            return;
-        }
-        keepAutosave_ = false;
-    }
+    if (!NewRejModule::ReadyToReplace(keepAutosave_, what, autosavePath()))
+        return;
     if (!NewRejModule::Save_PREFER(AutosaveName(), file_Collect()))
         Migration_Module::FileNotWritten(what, autosavePath());
 }

@@ -18,6 +18,7 @@ std::unique_ptr<PhantomClass> PhC;
 namespace {
 
 const QByteArray kMarker = QByteArrayLiteral("endofbanks");
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 // Names are written as UTF-8; a name that is not valid UTF-8 (from a file made
 // elsewhere) is taken byte for byte.
@@ -33,16 +34,27 @@ QString numberedName(qsizetype bank)
     return QStringLiteral("BANK ") + QString::number(bank + 1);
 }
 
-// Where the marker begins, or -1 when no whole bank precedes it. A program
-// name can hold the marker's ten bytes, so it is first looked for where the
-// writer puts it, after a whole number of banks; only a file made otherwise
-// falls back to its first occurrence after the first bank.
+// Where the marker begins, or -1 when no whole bank precedes it. A bank can
+// hold any bytes, its first ones the marker's too, so the marker is taken
+// where the writer puts it: after a whole number of banks and followed by one
+// line per bank and nothing else. Before the writer's marker the lines after a
+// place outnumber the banks before it, after it they are too few, so that
+// place is the only one. A file made otherwise falls back to the first marker
+// after whole banks, then to its first occurrence after the first bank.
 qsizetype markerAt(const QByteArray& file)
 {
-    for (qsizetype at = PhantomClass::BANK_BYTES; at + kMarker.size() <= file.size(); at += PhantomClass::BANK_BYTES)
-        if (QByteArrayView(file).sliced(at, kMarker.size()) == kMarker)
+    qsizetype firstAtBoundary = -1;
+    for (qsizetype at = PhantomClass::BANK_BYTES; at + kMarker.size() <= file.size(); at += PhantomClass::BANK_BYTES) {
+        const QByteArrayView here = QByteArrayView(file).sliced(at);
+        if (!here.startsWith(kMarker))
+            continue;
+        if (firstAtBoundary < 0)
+            firstAtBoundary = at;
+        const QByteArrayView names = here.sliced(kMarker.size());
+        if (names.endsWith(kLineEnd) && names.count(kLineEnd) == at / PhantomClass::BANK_BYTES)
             return at;
-    return file.indexOf(kMarker, PhantomClass::BANK_BYTES);
+    }
+    return firstAtBoundary >= 0 ? firstAtBoundary : file.indexOf(kMarker, PhantomClass::BANK_BYTES);
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -66,10 +78,8 @@ PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
         // A file that is there but holds no collection is kept for the user to
         // recover, not replaced by this run's collection at quit.
         keepFile_ = path;
-        Dialogs::MsgBox(NewRejModule::UnreadableNotice(
-                            QStringLiteral("The phantom bank file could not be read, so a new collection is started."),
-                            QStringLiteral("the phantom banks are next saved"), path),
-                        Dialogs::IconExclamation);
+        NewRejModule::TellUnreadable(QStringLiteral("The phantom bank file could not be read, so a new collection is started."),
+                                     QStringLiteral("the phantom banks are next saved"), path);
     }
     EXE_AddInitializedBank();
 }

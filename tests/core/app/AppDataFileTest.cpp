@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace ZOR_FileL_Module;
 using fixture::block;
 using fixture::slot;
@@ -177,15 +179,41 @@ TEST_F(AppDataFile, AFileThatCouldNotBeReadIsKeptBesideItselfBeforeTheFirstSave)
     EXPECT_TRUE(fixture::readFile(dataFile()) == fixture::allBanksFile(fixture::allBanks(8)));
 }
 
-TEST_F(AppDataFile, AnEmptyFileIsReplacedWithoutAMessage)
+TEST_F(AppDataFile, WhatStandsInTheFilesPlaceIsToldAndOnlyWhatIsPromisedIsDone)
 {
-    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
-    fixture::writeFile(dataFile(), QByteArray());
-    startUp();
-    fixture::fillBankMemory(9);
-    PreSave_App();
-    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
-    EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files), QStringList{QStringLiteral("zuvovsa_dsk.dat")});
+    const QString kept = dataFile() + QStringLiteral(".unreadable");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* told;
+        bool keptAside;  // the message promises a kept copy, and the save makes it
+        bool saved;
+    } cases[] = {
+        {"an empty file", [] { fixture::writeFile(dataFile(), QByteArray()); }, "was empty", false, true},
+        {"a link that leads to itself", [] { QFile::link(dataFile(), dataFile()); }, "\"zuvovsa_dsk.dat.unreadable\"",
+         true, true},
+        {"a folder", [] { QDir().mkpath(dataFile()); }, "A folder stands in the file's place.", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(NewRejModule::PREFER_FOLDER()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+        c.make();
+        TestEnvironment::dialogs().clear();
+        startUp();
+        EXPECT_TRUE(banksHold(DESKTOP_FACTORY));
+        ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+        const QString message = TestEnvironment::dialogs().messages().first();
+        EXPECT_TRUE(message.contains(QLatin1String(c.told))) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral(".unreadable")), c.keptAside) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(dataFile()));
+
+        fixture::fillBankMemory(9);
+        PreSave_App();
+        EXPECT_EQ(QFileInfo(kept).isSymLink(), c.keptAside);
+        EXPECT_EQ(fixture::readFile(dataFile()) == fixture::allBanksFile(fixture::allBanks(9)), c.saved);
+        EXPECT_EQ(QFileInfo(dataFile()).isDir(), !c.saved) << "a folder is left where it stands";
+    }
 }
 
 TEST_F(AppDataFile, QuitWithAProgramWithoutBlockWritesNothingAndSaysNothing)

@@ -4,10 +4,13 @@
 #include "core/midi/MIDI_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/performance/Key_Piano_Module.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -127,31 +130,62 @@ TEST(GeneralSettingsFile, ChannelAndVelocityOutOfRangeAreBoundedToMidiValues)
     }
 }
 
-TEST(GeneralSettingsFile, UnreadableFileGivesDefaultsAndIsNeverReplaced)
+TEST(GeneralSettingsFile, AFolderInTheFilesPlaceIsToldAndNeverReplaced)
 {
-    // A folder where the file should be: it cannot be read, and the writer must
-    // not replace it.
     ASSERT_TRUE(QDir().mkpath(iniPath()));
     readIni();
     EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 0);
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].contains(QStringLiteral("A folder stands in the file's place.")));
+    EXPECT_FALSE(TestEnvironment::dialogs().messages()[0].contains(QStringLiteral(".unreadable")));
     ModuleNew::ZUVOV_MODEL = 39;
     writeIni();
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().last().contains(QStringLiteral("zizadeze.ini (general settings)")))
+        << "the failed save is told";
 }
 
-TEST(GeneralSettingsFile, OverlongFileGivesDefaultsAndIsLeftAsItWas)
+TEST(GeneralSettingsFile, AnOverlongOrUnreadableFileIsToldOnceAndKeptBesideItselfAtTheFirstWrite)
 {
-    QByteArray damaged = iniWith({{29, "4"}, {49, "39"}});
+    QByteArray overlong = iniWith({{29, "4"}, {49, "39"}});
     for (int n = 0; n < 60; ++n)
-        damaged += "extra\n";
-    putFile(damaged);
-    Key_Piano_Module::MIDI_CH = 0;
-    readIni();
-    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 0) << "no value is taken from a damaged file";
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
-    ModuleNew::ZUVOV_MODEL = 37;
-    writeIni();
-    EXPECT_EQ(fileBytes(), damaged);
+        overlong += "extra\n";
+    const QString kept = iniPath() + QStringLiteral(".unreadable");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"more lines than the reader keeps", [&] { putFile(overlong); }},
+        {"a link that leads to itself", [] { QFile::link(iniPath(), iniPath()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(iniPath());
+        QFile::remove(kept);
+        c.make();
+        const bool link = QFileInfo(iniPath()).isSymLink();
+        TestEnvironment::dialogs().clear();
+        ModuleNew::ZUVOV_MODEL = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        readIni();
+        readIni();
+        EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 0) << "no value is taken from a damaged file";
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+        ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
+        EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].contains(QStringLiteral("\"zizadeze.ini.unreadable\"")));
+
+        ModuleNew::ZUVOV_MODEL = 37;
+        writeIni();
+        EXPECT_EQ(QFileInfo(kept).isSymLink(), link);
+        if (!link) {
+            EXPECT_EQ(QFile(kept).size(), overlong.size());
+        }
+        readIni();
+        EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 37) << "the answer is in a new file";
+        writeIni();
+        EXPECT_FALSE(QFileInfo::exists(kept + QStringLiteral("-2"))) << "kept once";
+        EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+    }
 }
 
 TEST(GeneralSettingsFile, AFileOfExactly101LinesIsRead)

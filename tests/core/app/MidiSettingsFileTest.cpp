@@ -5,6 +5,7 @@
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/params/ModuleNew.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +209,28 @@ TEST_F(MidiSettingsFile, MoreLinesThanTheTableHoldsGiveNoValue)
     EXPECT_EQ(MIDI_IN_NUMBER, 11);
     EXPECT_EQ(MIDI_IN_STRING, QStringLiteral("in"));
     EXPECT_FALSE(ClockOn);
+}
+
+TEST_F(MidiSettingsFile, AnOverlongFileIsToldOnceAndKeptBesideItselfAtTheFirstSave)
+{
+    QByteArray overlong = "5\n6\n7\nin\nkbd\nout\non\noff\non\non\n";
+    for (int i = 10; i < 42; ++i)
+        overlong += "x\n";
+    writeFile(QStringLiteral("deviridad.ini"), overlong);
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
+    const QString message = TestEnvironment::dialogs().messages()[0];
+    EXPECT_TRUE(message.contains(QStringLiteral("\"deviridad.ini.unreadable\""))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(pathOf(QStringLiteral("deviridad.ini"))));
+
+    MIDI_IN_NUMBER = 3;
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    EXPECT_EQ(readFile(QStringLiteral("deviridad.ini.unreadable")), overlong);
+    EXPECT_TRUE(readFile(QStringLiteral("deviridad.ini")).startsWith("3\n"));
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("deviridad.ini.unreadable-2")))) << "kept once";
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
 }
 
 TEST_F(MidiSettingsFile, RewriteReplacesTheWholeFile)

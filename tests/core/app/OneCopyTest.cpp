@@ -7,6 +7,7 @@
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/params/ModuleNew.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -96,6 +97,23 @@ TEST(OneCopy, TheLockOfACopyThatCrashedDoesNotStopTheNext)
     EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
     QLockFile another(lockPath());
     EXPECT_FALSE(another.tryLock(0)) << "this run holds the lock now";
+}
+
+TEST(OneCopy, WhenNoLockCanBeMadeTheRunGoesOnAndSaysSo)
+{
+    storeModel("39");
+    {
+        FileSizeLimit full(0); // a full disk: the lock file cannot take its content
+        ASSERT_TRUE(full.active());
+        EXPECT_TRUE(App::Event_Open());
+    }
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 39);
+    EXPECT_FALSE(QFileInfo::exists(lockPath()));
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Zuvov Varnel could not make its lock file, so it cannot tell "
+                                                      "whether another copy is using the same files.")));
+    EXPECT_TRUE(messages[0].endsWith(QDir::toNativeSeparators(lockPath())));
 }
 
 TEST(OneCopy, StartingRemovesTheTemporaryFilesOfInterruptedSavesInOurFoldersOnly)

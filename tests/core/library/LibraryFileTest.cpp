@@ -181,6 +181,33 @@ TEST(LibraryAutosave, RoundTripsByteForByte)
     EXPECT_EQ(readAutosave(), saved);
 }
 
+TEST(LibraryAutosave, RecordsThatBeginLikeTheEndMarkerLoadBackWithTheRecordsAfterThem)
+{
+    const QByteArray beginnings[] = {kEnd, kEnd + "CATEGORY00Pads", (kEnd + defaultHeaders()).left(256)};
+    for (const QByteArray& beginning : beginnings) {
+        writeAutosave("");
+        QList<QByteArray> records;
+        for (int n = 0; n < 4; ++n) {
+            records.append(record(n, 4));
+            if (n % 2 == 1)
+                records[n].replace(0, beginning.size(), beginning);
+        }
+        {
+            Library_Class library;
+            for (QByteArray& r : records)
+                library.AddItem(r, 4);
+            library.Cat_Label[4] = QStringLiteral("Mine");
+            library.PreSave_Lib();
+        }
+        Library_Class again;
+        ASSERT_EQ(again.getCatSize(4), 4) << beginning.constData();
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(again.getItem(n, 4), records[n]) << n;
+        EXPECT_EQ(again.Cat_Label[4], QStringLiteral("Mine"));
+        EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+    }
+}
+
 TEST(LibraryAutosave, AFileThatHoldsNoLibraryStartsEmptyAndIsKeptBesideItselfAtTheFirstSave)
 {
     const QString kept = autosavePath() + QStringLiteral(".unreadable");

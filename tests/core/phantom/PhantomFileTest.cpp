@@ -89,6 +89,27 @@ TEST_F(PhantomFile, ACollectionRoundTripsByteForByte)
     EXPECT_EQ(readPhantomFile(), saved);
 }
 
+TEST_F(PhantomFile, BanksThatBeginLikeTheMarkerLoadBackWithTheBanksAfterThem)
+{
+    const QByteArray beginnings[] = {"endofbanks", "endofbanksA\r\n", "endofbanksA\r\nB\r\nC\r\n"};
+    for (const QByteArray& beginning : beginnings) {
+        QList<QByteArray> banks{bank(1), bank(2), bank(3)};
+        banks[1].replace(0, beginning.size(), beginning);
+        writePhantomFile("");
+        {
+            PhantomClass phantom;
+            phantom.Collection_Load(QByteArray()); // starts from no banks
+            for (int n = 0; n < 3; ++n)
+                phantom.add_Bank(banks[n], QStringLiteral("Bank ") + QString::number(n));
+            phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        }
+        PhantomClass again;
+        EXPECT_TRUE(again.DATA == banks) << beginning.constData();
+        EXPECT_EQ(again.BANK_NAME, (QStringList{"Bank 0", "Bank 1", "Bank 2"}));
+        EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+    }
+}
+
 TEST_F(PhantomFile, TheReaderCutsWholeBanksAndNamesThemLineByLine)
 {
     PhantomClass phantom;

@@ -2,6 +2,7 @@
 #include "core/app/NewRejModule.h"
 #include "core/app/Pref_Module.h"
 #include "core/params/ModuleNew.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -213,4 +214,22 @@ TEST_F(Preferences, ClosingTheWindowByOkOrCloseButtonWritesTheFile)
     again->show();
     again->close(); // the frame's close button
     EXPECT_EQ(bytes(), file({}, {"-1", "0"}));
+}
+
+TEST_F(Preferences, ASaveThatFailsIsTold)
+{
+    PrefWin* w = PrefWin::instance();
+    w->show();
+    {
+        FileSizeLimit full(8); // the disk takes no more than 8 bytes of a file
+        ASSERT_TRUE(full.active());
+        w->close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path()));
+    EXPECT_EQ(TestEnvironment::dialogs().messages(),
+              QStringList{QStringLiteral("A file could not be written, so the changes it holds from this session are "
+                                         "lost.\n\nIn ")
+                          + QDir::toNativeSeparators(NewRejModule::app_App_Path())
+                          + QStringLiteral(":\n    zuvprf.ini (editor preferences)\n\nMake sure that this folder can "
+                                           "be written and that the disk has free space.")});
 }

@@ -149,6 +149,35 @@ TEST(StartUp, StoredX4ModelAsksAgain)
     EXPECT_EQ(iniLine(49), QByteArray("37"));
 }
 
+TEST(StartUp, AnUnreadableGeneralSettingsFileIsToldAndKeptAsideAndTheChosenModelIsStoredAnew)
+{
+    QByteArray overlong;
+    for (int n = 0; n < 120; ++n)
+        overlong += n == 49 ? "37\n" : "\n";
+    {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(overlong);
+    }
+    chooseModel(39);
+    App::Event_Open();
+    EXPECT_EQ(modalsAsked(), 1);
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The general settings file could not be read")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("\"zizadeze.ini.unreadable\"")));
+    EXPECT_EQ(iniLine(49), QByteArray("39")) << "the choice is stored in a new file";
+    QFile kept(iniPath() + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), overlong);
+
+    ModuleNew::ZUVOV_MODEL = 0;
+    App::Event_Open(); // the next start
+    EXPECT_EQ(modalsAsked(), 1) << "the model is not asked again";
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 39);
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+}
+
 TEST(Quit, NoKeepsTheProgramOpenWritesNothingAndAsksAgainNextTime)
 {
     storeModel("37");
