@@ -8,6 +8,8 @@
 #include "core/midi/on_line_module.h"
 #include "core/program/Declaration_Module.h"
 
+#include <algorithm>
+
 namespace ZOR_MIDI_Module {
 
 namespace {
@@ -142,6 +144,14 @@ QString OnLineText(int deviceId)
     default:
         return QString();
     }
+}
+
+bool DataBytesOnly(const QByteArray& message)
+{
+    if (message.size() < 2)
+        return true;
+    return std::all_of(message.cbegin() + 1, message.cend() - 1,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QString Display_Excl(const QByteArray& message)

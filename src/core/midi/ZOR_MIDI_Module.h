@@ -20,6 +20,10 @@ void MIDIExclRec(const QByteArray& message);
 void Dump_Request(long long type, long long bank, long long program);
 // Writes the instrument and its software versions into the MIDI setup window.
 void DeviceInq(const QByteArray& reply);
+// True when every byte between the message's first and last is a data byte
+// (00-7F). A status byte inside means pieces of different messages were joined:
+// such a dump holds nothing of the instrument's and is refused.
+bool DataBytesOnly(const QByteArray& message);
 // The bytes in hexadecimal without leading zeros, separated by blanks.
 QString Display_Excl(const QByteArray& message);
 
