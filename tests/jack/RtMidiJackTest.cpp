@@ -366,8 +366,8 @@ TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAsked
     QByteArray file;
     QList<QByteArray> messages;
     for (int m = 0; m < 12; ++m) {
-        QByteArray message(1, char(0xF0));
-        for (int k = 0; k < 254; ++k)
+        QByteArray message("\xF0\x01", 2);
+        for (int k = 1; k < 254; ++k)
             message.append(char((m * 13 + k * 7) & 0x7F));
         message.append(char(0xF7));
         messages.append(message);
