@@ -16,6 +16,8 @@ void LoopbackMidiBackend::closeClient()
 {
     open_ = false;
     connections_.clear();
+    outputTarget_.clear();
+    outputLive_ = false;
 }
 
 bool LoopbackMidiBackend::createOutputPort(const QString& portName)
@@ -32,6 +34,12 @@ bool LoopbackMidiBackend::createInputPort(int port, const QString& portName)
 
 QList<MidiEndpointInfo> LoopbackMidiBackend::endpoints(Direction direction)
 {
+    // A listing without the output's destination shows its connection gone:
+    // the next send connects anew.
+    if (direction == Destinations && !outputTarget_.isEmpty()
+        && std::none_of(destinations_.cbegin(), destinations_.cend(),
+                        [&](const MidiEndpointInfo& d) { return d.id == outputTarget_; }))
+        outputTarget_.clear();
     return direction == Sources ? sources_ : destinations_;
 }
 
@@ -53,12 +61,32 @@ void LoopbackMidiBackend::disconnectSource(int port)
     connections_.remove(port);
 }
 
+bool LoopbackMidiBackend::connectDestination(const MidiEndpointInfo& destination)
+{
+    if (!open_)
+        return false;
+    for (const auto& d : destinations_) {
+        if (d.id == destination.id) {
+            outputTarget_ = d.id;
+            outputLive_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool LoopbackMidiBackend::send(const MidiEndpointInfo& destination, const QByteArray& bytes)
 {
     if (!open_)
         return false;
     for (const auto& d : destinations_) {
         if (d.id == destination.id) {
+            if (outputTarget_ != d.id) {
+                outputTarget_ = d.id;
+                outputLive_ = true;
+            }
+            if (!outputLive_)
+                return true; // leaves through an unconnected port: reaches no one
             sent_.append({d.id, bytes});
             if (auto it = listeners_.find(d.id); it != listeners_.end() && *it)
                 (*it)(bytes);
@@ -82,10 +110,12 @@ void LoopbackMidiBackend::removeEndpoint(Direction direction, const QString& nam
 {
     auto& list = direction == Sources ? sources_ : destinations_;
     list.removeIf([&](const MidiEndpointInfo& e) { return e.id == name; });
-    // A source that goes away takes its connections with it, as on a real
+    // An endpoint that goes away takes its connections with it, as on a real
     // service: one of the same name that appears later is not connected.
     if (direction == Sources)
         connections_.removeIf([&](const auto& c) { return c.value() == name; });
+    else if (outputTarget_ == name)
+        outputLive_ = false;
 }
 
 void LoopbackMidiBackend::setListener(const QString& destination, Listener listener)

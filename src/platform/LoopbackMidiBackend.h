@@ -26,12 +26,17 @@ public:
     QList<MidiEndpointInfo> endpoints(Direction direction) override;
     bool connectSource(int port, const MidiEndpointInfo& source) override;
     void disconnectSource(int port) override;
+    bool connectDestination(const MidiEndpointInfo& destination) override;
+    // A send to another destination than the output's connects it, as on a
+    // real service; one to a destination whose connection went with it is
+    // lost until the output connects to it again (or a listing without it
+    // has shown the connection gone).
     bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) override;
 
     // Setting up the world the program sees.
     void addSource(const QString& name, const QString& model = {}, const QStringList& devices = {});
     void addDestination(const QString& name, const QString& model = {}, const QStringList& devices = {});
-    // Removes the endpoint; a removed source's connections go with it.
+    // Removes the endpoint; its connections go with it.
     void removeEndpoint(Direction direction, const QString& name);
     void setRefuseClient(bool refuse) { refuseClient_ = refuse; }
     // Called with every packet sent to the named destination.
@@ -50,6 +55,8 @@ public:
     QString connectedSource(int port) const { return connections_.value(port); }
     QStringList inputPortNames() const { return inputPorts_.values(); }
     QString outputPortName() const { return outputPort_; }
+    // The destination the output is connected to; empty for none.
+    QString connectedDestination() const { return outputLive_ ? outputTarget_ : QString(); }
 
 private:
     bool open_ = false;
@@ -58,6 +65,8 @@ private:
     QString outputPort_;
     QHash<int, QString> inputPorts_;
     QHash<int, QString> connections_; // port -> source id
+    QString outputTarget_; // the destination the output was connected to
+    bool outputLive_ = false; // and that connection still stands
     QList<MidiEndpointInfo> sources_;
     QList<MidiEndpointInfo> destinations_;
     QHash<QString, Listener> listeners_;

@@ -41,6 +41,11 @@ public:
     virtual bool connectSource(int port, const MidiEndpointInfo& source) = 0;
     virtual void disconnectSource(int port) = 0;
 
+    // The output's connection to the destination is made anew, even when it
+    // was made before: a destination that went away and came back under the
+    // same id has lost it. Sends to another destination connect by themselves.
+    virtual bool connectDestination(const MidiEndpointInfo& destination) = 0;
+
     // Sends one packet to the destination; false when nothing could be sent.
     virtual bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) = 0;
 

@@ -27,6 +27,13 @@ void MidiPort::DisconnectSource(const std::shared_ptr<MidiEndpoint>& source)
     source_.reset();
 }
 
+bool MidiPort::ConnectDestination(const std::shared_ptr<MidiEndpoint>& destination)
+{
+    if (!client_ || number_ >= 0 || !destination)
+        return false;
+    return MidiBackend::instance().connectDestination(destination->info());
+}
+
 void MidiPort::Event_Read(const std::shared_ptr<MidiEndpoint>&, const MidiPacketList&)
 {
 }

@@ -18,6 +18,9 @@ public:
     bool ConnectSource(const std::shared_ptr<MidiEndpoint>& source);
     // Packets from the source stop reaching this port.
     void DisconnectSource(const std::shared_ptr<MidiEndpoint>& source);
+    // The output port: its connection to the destination is made anew, also
+    // when it was made before (see MidiBackend::connectDestination).
+    bool ConnectDestination(const std::shared_ptr<MidiEndpoint>& destination);
 
     // Read event of an input port; runs on the main thread.
     virtual void Event_Read(const std::shared_ptr<MidiEndpoint>& source, const MidiPacketList& packets);

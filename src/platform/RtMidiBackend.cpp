@@ -272,9 +272,9 @@ void RtMidiBackend::disconnectSource(int port)
     ++input.generation;
 }
 
-bool RtMidiBackend::connectOutput(const QString& destinationId)
+bool RtMidiBackend::connectOutput(const QString& destinationId, bool anew)
 {
-    if (outputTarget_ == destinationId && out_->isPortOpen())
+    if (!anew && outputTarget_ == destinationId && out_->isPortOpen())
         return true;
     if (out_->isPortOpen())
         out_->closePort();
@@ -294,6 +294,18 @@ bool RtMidiBackend::connectOutput(const QString& destinationId)
         std::this_thread::sleep_for(std::chrono::milliseconds(kJackConnectionSettleMs));
     }
     return true;
+}
+
+bool RtMidiBackend::connectDestination(const MidiEndpointInfo& destination)
+{
+    if (!open_ || !out_)
+        return false;
+    try {
+        return connectOutput(destination.id, true);
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+        return false;
+    }
 }
 
 bool RtMidiBackend::send(const MidiEndpointInfo& destination, const QByteArray& bytes)

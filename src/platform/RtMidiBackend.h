@@ -50,6 +50,7 @@ public:
     QList<MidiEndpointInfo> endpoints(Direction direction) override;
     bool connectSource(int port, const MidiEndpointInfo& source) override;
     void disconnectSource(int port) override;
+    bool connectDestination(const MidiEndpointInfo& destination) override;
     // A system-exclusive message sent in slices goes out whole once its F7 has
     // been sent: ALSA refuses a message without its end, and JACK takes each
     // message as one event.
@@ -66,7 +67,8 @@ private:
     struct Input;
 
     RtMidiIn* sourceLister();
-    bool connectOutput(const QString& destinationId);
+    // anew: even when the output is connected to that id already.
+    bool connectOutput(const QString& destinationId, bool anew = false);
     void deliver(int port, unsigned generation, const QByteArray& bytes);
     static void onMessage(double timeStamp, std::vector<unsigned char>* message, void* userData);
 

@@ -262,6 +262,10 @@ protected:
         MIDI_Module::MIDI_OUT_STRING.clear();
         MIDI_Module::MIDI_KBD_STRING.clear();
         Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     void TearDown() override
@@ -293,11 +297,6 @@ protected:
 
 TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnpluggedAndBack)
 {
-    const QString failure = startJack(jack, rt);
-    if (failure.startsWith(QStringLiteral("jackd cannot start")))
-        GTEST_SKIP() << failure.toStdString();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-
     std::optional<Instrument> instrument(std::in_place);
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     ASSERT_TRUE(rt->clientOpen());
@@ -348,13 +347,38 @@ TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnplugg
     instrument.reset();
 }
 
+TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowWasClosedDeliverAgainOnceItOpens)
+{
+    std::optional<Instrument> instrument(std::in_place);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    connectInWindow();
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    window().close();
+    ASSERT_FALSE(MIDI_IO::exists());
+
+    // Unplugged and plugged in again with nobody watching: the ports return
+    // under the same names, without the program's connections.
+    instrument.reset();
+    QThread::msleep(200);
+    instrument.emplace();
+
+    MIDI_Module::Show_MIDI_Setup();
+    if (!QTest::qWaitForWindowActive(&window(), 1000))
+        window().Event_Activate();
+    EXPECT_EQ(window().cbi->ListIndex(), 0);
+    EXPECT_EQ(window().Cbo->ListIndex(), 0);
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 5000)) << "the inquiry went nowhere";
+    ASSERT_TRUE(waitFor([&] { return answeredStatus(); }, 5000)) << "the answer did not come in: " << status().toStdString();
+
+    // And what the instrument sends of itself arrives too.
+    MIDI_Module::PAR_LSB = 255;
+    instrument->send(hex("B0 62 05"));
+    ASSERT_TRUE(waitFor([&] { return MIDI_Module::PAR_LSB == 5; }, 5000));
+    instrument.reset();
+}
+
 TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAskedAfter)
 {
-    const QString failure = startJack(jack, rt);
-    if (failure.startsWith(QStringLiteral("jackd cannot start")))
-        GTEST_SKIP() << failure.toStdString();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-
     std::optional<Instrument> instrument(std::in_place);
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     connectInWindow();
@@ -366,8 +390,8 @@ TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAsked
     QByteArray file;
     QList<QByteArray> messages;
     for (int m = 0; m < 12; ++m) {
-        QByteArray message(1, char(0xF0));
-        for (int k = 0; k < 254; ++k)
+        QByteArray message("\xF0\x01", 2);
+        for (int k = 1; k < 254; ++k)
             message.append(char((m * 13 + k * 7) & 0x7F));
         message.append(char(0xF7));
         messages.append(message);

@@ -183,6 +183,16 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
     }
 }
 
+std::optional<QByteArray> ReadChosen(FileKind kind)
+{
+    if (g_busy)
+        return std::nullopt;
+    BusyGuard guard;
+    if (!SetFileDial(kind, 1, QString()))
+        return std::nullopt;
+    return FILEMANData;
+}
+
 void F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text)
 {
     if (g_busy)

@@ -35,6 +35,11 @@ extern QString DefExt;
 // Loads a file of the kind through an open dialog and hands it to the kind's
 // reader; bank is used by ProgramBank. name and spare are not used.
 void F_LOAD(FileKind kind, const QString& name, long long bank, long long spare);
+// Lets the user choose a file of the kind through an open dialog and reads it
+// whole, handing it to no reader: its bytes (none for an empty file), or
+// nothing when the dialog was cancelled, the file could not be read (the user
+// has been told) or another file dialog is open.
+std::optional<QByteArray> ReadChosen(FileKind kind);
 // Collects the kind's bytes and saves them through a save dialog suggesting
 // name; bank is used by ProgramBank, text by ProgramLibrary, SingleProgram and
 // SnapshotLibrary.

@@ -152,7 +152,8 @@ std::optional<std::vector<long long>> DecodeGlobalDump(const QByteArray& message
     const int values = model == ModuleNew::MODEL_DESKTOP ? 17
                        : model == ModuleNew::MODEL_KEYBOARD || model == ModuleNew::MODEL_X4 ? 21
                                                                                            : 0;
-    if (values == 0 || message.size() != PAYLOAD_OFFSET + 2 * values + 1 || byteAt(message, 2) != model)
+    if (values == 0 || message.size() != PAYLOAD_OFFSET + 2 * values + 1 || byteAt(message, 2) != model
+        || !ZOR_MIDI_Module::DataBytesOnly(message))
         return std::nullopt;
     std::vector<long long> out(values);
     for (int k = 0; k < values; ++k) {

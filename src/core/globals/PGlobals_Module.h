@@ -33,8 +33,8 @@ extern std::array<long long, GLOBAL_COUNT> MAIN_PAR;
 
 // The values a global dump carries for the selected model: exactly 39 bytes
 // with 17 values for the Desktop, 47 with 21 for the Keyboard and x4, the
-// model's own device id at offset 2, and every payload byte a nibble (0-0F).
-// Anything else gives none.
+// model's own device id at offset 2, every payload byte a nibble (0-0F) and
+// no status byte between its first and last. Anything else gives none.
 std::optional<std::vector<long long>> DecodeGlobalDump(const QByteArray& message, long long model);
 
 // A received global dump, F0 to F7: stores its values in MAIN_PAR and shows

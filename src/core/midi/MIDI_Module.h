@@ -24,7 +24,8 @@ enum class Pending : long long {
 extern Pending PAR_ON;
 // The received-NRPN queue, created at start-up.
 extern std::unique_ptr<ColClass> PRMC;
-// The system-exclusive message under assembly, or the last one assembled.
+// The system-exclusive message under assembly, from its F0; empty while no
+// message is open.
 extern QByteArray sMIDIMes;
 // Pass system bytes from the master keyboard on to the instrument.
 extern bool ClockOn;

@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace MIDI_Module {
 
 namespace {
@@ -86,9 +88,23 @@ void controller(int c, int v)
     }
 }
 
+// The open message is complete: it is handed on and no message is open any
+// more. The handler may wait in an event loop while more input arrives, so it
+// gets the message as a value of its own.
 void dispatch()
 {
-    ZOR_MIDI_Module::MIDIExclRec(sMIDIMes);
+    const QByteArray message = std::exchange(sMIDIMes, QByteArray());
+    ZOR_MIDI_Module::MIDIExclRec(message);
+}
+
+// A real-time message (F8-FF), alone or among the bytes of a system-exclusive
+// message, where MIDI lets it stand without ending the message.
+void realTime(int status)
+{
+    if (status == 0xFA)
+        Seq_Start_Stop(11);
+    else if (status == 0xFC)
+        Seq_Start_Stop(10);
 }
 
 bool onGlobalChannel(int status)
@@ -118,18 +134,81 @@ int messageLength(int status)
     }
 }
 
-} // namespace
+void handle(const QByteArray& packet);
 
-void SysexFilter(const QByteArray& packet)
+// The bytes of the packet from `from` on belong to the open message. Runs of
+// data bytes join it; a real-time byte is acted on and left out; F7 completes
+// it. Any other status byte ends it unfinished (MIDI 1.0): the cut message is
+// dropped, and that byte and what follows are taken as a packet of their own,
+// as are any bytes after the F7.
+void continueSysex(const QByteArray& packet, int from)
 {
-    if (Declarations::Debugon)
-        if (DebugView* monitor = DebugView::Installed())
-            monitor->PrintXR(packet);
+    const int n = int(packet.size());
+    bool open = true; // false once the message grew past the limit
+    int run = from;   // first data byte not yet added
+    for (int i = from; i < n; ++i) {
+        const int b = byteAt(packet, i);
+        if (b < 0x80)
+            continue;
+        if (open && i > run) {
+            if (sMIDIMes.size() + (i - run) > SYSEX_LIMIT) {
+                sMIDIMes.clear();
+                open = false;
+            } else {
+                sMIDIMes.append(packet.constData() + run, i - run);
+            }
+        }
+        run = i + 1;
+        if (b >= 0xF8) {
+            realTime(b);
+            continue;
+        }
+        if (b != 0xF7) {
+            sMIDIMes.clear();
+            handle(packet.mid(i));
+            return;
+        }
+        if (open) {
+            sMIDIMes.append(char(0xF7));
+            dispatch();
+        }
+        if (i + 1 < n)
+            handle(packet.mid(i + 1));
+        return;
+    }
+    if (!open || run >= n)
+        return;
+    if (sMIDIMes.size() + (n - run) > SYSEX_LIMIT)
+        sMIDIMes.clear();
+    else
+        sMIDIMes.append(packet.constData() + run, n - run);
+}
+
+void handle(const QByteArray& packet)
+{
     const int n = int(packet.size());
     if (n == 0)
         return;
     const int s = byteAt(packet, 0);
-
+    if (s == 0xF0) {
+        // A message still open can never be completed: it is dropped.
+        sMIDIMes = QByteArray(1, char(0xF0));
+        continueSysex(packet, 1);
+        return;
+    }
+    if (s < 0x80 || s == 0xF7) {
+        // Without an open message these bytes belong to nothing; a lone F7
+        // ends nothing.
+        if (!sMIDIMes.isEmpty())
+            continueSysex(packet, 0);
+        return;
+    }
+    if (s >= 0xF8) {
+        realTime(s);
+        return;
+    }
+    // Any other status byte ends an open system-exclusive message unfinished.
+    sMIDIMes.clear();
     if (s >= 0xB0 && s <= 0xBF) {
         if (n > 3)
             SepMess(packet);
@@ -165,38 +244,16 @@ void SysexFilter(const QByteArray& packet)
                 stepEditor->ChangeByKey(byteAt(packet, 1));
         return;
     }
-    switch (s) {
-    case 0xF8:
-        return;
-    case 0xFA:
-        Seq_Start_Stop(11);
-        return;
-    case 0xFC:
-        Seq_Start_Stop(10);
-        return;
-    case 0xF0:
-        if (n > SYSEX_LIMIT) {
-            sMIDIMes.clear();
-            return;
-        }
-        sMIDIMes = packet;
-        if (byteAt(packet, n - 1) == 0xF7)
-            dispatch();
-        return;
-    default:
-        break;
-    }
-    if (s <= 0x7F || s == 0xF7) {
-        if (sMIDIMes.isEmpty())
-            return;
-        if (sMIDIMes.size() + n > SYSEX_LIMIT) {
-            sMIDIMes.clear();
-            return;
-        }
-        sMIDIMes.append(packet);
-        if (byteAt(packet, n - 1) == 0xF7)
-            dispatch();
-    }
+}
+
+} // namespace
+
+void SysexFilter(const QByteArray& packet)
+{
+    if (Declarations::Debugon)
+        if (DebugView* monitor = DebugView::Installed())
+            monitor->PrintXR(packet);
+    handle(packet);
 }
 
 void SepMess(const QByteArray& packet)

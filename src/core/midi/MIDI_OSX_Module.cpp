@@ -245,6 +245,8 @@ void MIDI_OUT_OSX_ACTIVATE()
     if (number >= realDestinations.size() || !realDestinations.at(number))
         return;
     currentDest = realDestinations.at(number);
+    if (outport)
+        outport->ConnectDestination(currentDest);
     MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME.value(number + 1);
 }
 

@@ -57,8 +57,8 @@ void GetOSXSource(long long index);
 QString GetEndpointNames(const std::shared_ptr<MidiEndpoint>& endpoint);
 
 // Make the endpoint that MIDI_IN_NUMBER, MIDI_KBD_NUMBER or MIDI_OUT_NUMBER
-// names the current one of its port and record its entry text; -1 chooses none
-// and clears the text.
+// names the current one of its port, connected anew, and record its entry
+// text; -1 chooses none and clears the text.
 void MIDI_IN_OSX_ACTIVATE();
 void MIDI_KBD_OSX_ACTIVATE();
 void MIDI_OUT_OSX_ACTIVATE();

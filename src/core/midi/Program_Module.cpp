@@ -88,6 +88,8 @@ void SelectPrg(long long bank, long long program)
 
 void Sound_Dump(const QByteArray& message)
 {
+    if (!ZOR_MIDI_Module::DataBytesOnly(message))
+        return;
     const int length = int(message.size());
     if (length <= SHORT_DUMP_MAX) {
         showShortDump(message);
@@ -135,6 +137,8 @@ void Sound_Dump(const QByteArray& message)
 
 void Panel_Dump(const QByteArray& message)
 {
+    if (!ZOR_MIDI_Module::DataBytesOnly(message))
+        return;
     const int length = int(message.size());
     if (length <= SHORT_DUMP_MAX) {
         showShortDump(message);

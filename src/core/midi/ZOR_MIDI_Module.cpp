@@ -8,6 +8,8 @@
 #include "core/midi/on_line_module.h"
 #include "core/program/Declaration_Module.h"
 
+#include <algorithm>
+
 namespace ZOR_MIDI_Module {
 
 namespace {
@@ -17,12 +19,21 @@ inline int byteAt(const QByteArray& m, int i)
     return static_cast<unsigned char>(m.at(i));
 }
 
-bool isZuvovDevice(int id)
-{
-    return id == 0x25 || id == 0x27 || id == 0x29;
-}
-
 } // namespace
+
+QString InstrumentName(int deviceId)
+{
+    switch (deviceId) {
+    case 0x25:
+        return QStringLiteral("Vazur Avizoru");
+    case 0x27:
+        return QStringLiteral("Viviz Izirodir");
+    case 0x29:
+        return QStringLiteral("Zazav e4");
+    default:
+        return QString();
+    }
+}
 
 void MIDIExclRec(const QByteArray& message)
 {
@@ -36,18 +47,18 @@ void MIDIExclRec(const QByteArray& message)
         return;
     }
     const int id = byteAt(message, 2);
-    if (!isZuvovDevice(id))
+    if (InstrumentName(id).isEmpty())
         return;
     switch (byteAt(message, 3)) {
-    case 0x02:
+    case PROGRAM_DUMP:
         on_line_module::ON_LINE = true;
         Program_Module::Sound_Dump(message);
         break;
-    case 0x03:
+    case EDIT_DUMP:
         on_line_module::ON_LINE = true;
         Program_Module::Panel_Dump(message);
         break;
-    case 0x0F:
+    case GLOBAL_DUMP:
         on_line_module::ON_LINE = true;
         if (MIDI_Module::Win_MIDI_IO) {
             if (SetupView* setup = SetupView::Installed()) {
@@ -105,22 +116,15 @@ std::optional<QString> DeviceInqText(const QByteArray& reply)
         return std::nullopt;
     const int m = byteAt(reply, 10);
     const QString voice = QString::number(byteAt(reply, 12)) + QLatin1Char('.') + QString::number(byteAt(reply, 11));
-    auto text = [&](const char* name, int first, int second) {
-        return QStringLiteral(" ZOR - ") + QLatin1String(name) + QStringLiteral(" - Main Software version: ")
-             + QString::number(first) + QLatin1Char('.') + QString::number(second)
-             + QStringLiteral(" Voice Software version: ") + voice;
-    };
-    switch (byteAt(reply, 6)) {
-    case 0x25:
-        // The Desktop reports its main version with the nibbles the other way round.
-        return text("Vazur Avizoru", m % 16, m / 16);
-    case 0x27:
-        return text("Viviz Izirodir", m / 16, m % 16);
-    case 0x29:
-        return text("Zazav e4", m / 16, m % 16);
-    default:
+    const int id = byteAt(reply, 6);
+    const QString name = InstrumentName(id);
+    if (name.isEmpty())
         return QStringLiteral("Connected - Device Unknown");
-    }
+    // The Desktop reports its main version with the nibbles the other way round.
+    const int first = id == 0x25 ? m % 16 : m / 16;
+    const int second = id == 0x25 ? m / 16 : m % 16;
+    return QStringLiteral(" ZOR - ") + name + QStringLiteral(" - Main Software version: ") + QString::number(first)
+         + QLatin1Char('.') + QString::number(second) + QStringLiteral(" Voice Software version: ") + voice;
 }
 
 void DeviceInq(const QByteArray& reply)
@@ -132,16 +136,16 @@ void DeviceInq(const QByteArray& reply)
 
 QString OnLineText(int deviceId)
 {
-    switch (deviceId) {
-    case 0x25:
-        return QStringLiteral("ZOR:  Vazur Avizoru ON-LINE");
-    case 0x27:
-        return QStringLiteral("ZOR:  Viviz Izirodir ON-LINE");
-    case 0x29:
-        return QStringLiteral("ZOR:  Zazav e4 ON-LINE");
-    default:
-        return QString();
-    }
+    const QString name = InstrumentName(deviceId);
+    return name.isEmpty() ? QString() : QStringLiteral("ZOR:  ") + name + QStringLiteral(" ON-LINE");
+}
+
+bool DataBytesOnly(const QByteArray& message)
+{
+    if (message.size() < 2)
+        return true;
+    return std::all_of(message.cbegin() + 1, message.cend() - 1,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QString Display_Excl(const QByteArray& message)

@@ -8,6 +8,18 @@
 
 namespace ZOR_MIDI_Module {
 
+// ZOR's manufacturer id, the byte after F0 of each of the instrument's messages.
+constexpr int MAKER_ID = 0x01;
+// The instrument's dumps, by the byte after its device id: it takes each into
+// a program, its edit buffer or its global settings.
+constexpr int PROGRAM_DUMP = 0x02;
+constexpr int EDIT_DUMP = 0x03;
+constexpr int GLOBAL_DUMP = 0x0F;
+
+// The instrument's name for a device id of the family ("Vazur Avizoru" for
+// 25 hex); empty for any other id.
+QString InstrumentName(int deviceId);
+
 // Request types of Dump_Request.
 constexpr long long REQ_PROGRAM = 5;
 constexpr long long REQ_EDIT_BUFFER = 6;
@@ -20,6 +32,10 @@ void MIDIExclRec(const QByteArray& message);
 void Dump_Request(long long type, long long bank, long long program);
 // Writes the instrument and its software versions into the MIDI setup window.
 void DeviceInq(const QByteArray& reply);
+// True when every byte between the message's first and last is a data byte
+// (00-7F). A status byte inside means pieces of different messages were joined:
+// such a dump holds nothing of the instrument's and is refused.
+bool DataBytesOnly(const QByteArray& message);
 // The bytes in hexadecimal without leading zeros, separated by blanks.
 QString Display_Excl(const QByteArray& message);
 

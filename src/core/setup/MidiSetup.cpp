@@ -106,6 +106,11 @@ void RefreshDevices()
     }
 }
 
+void ConnectAnewAtNextRefresh()
+{
+    g_seen = Seen{false, false, false};
+}
+
 bool DeviceList_Changed()
 {
     MidiClient* client = MIDI_OSX_Module::client.get();

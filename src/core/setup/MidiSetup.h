@@ -10,7 +10,8 @@
 // (MIDI_Module::MIDI_*_NUMBER and MIDI_*_STRING). When the devices change, a
 // role's port is looked up again by its entry text: a device that went away
 // leaves its role with no port (-1) but keeps the text, and when it comes
-// back the role is connected to it again.
+// back the role is connected to it again. When the setup window opens, every
+// role whose port is present is connected anew.
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,12 @@ long long StoredPortRow(const QStringList& names, long long count, long long num
 // role's port in the new listing and connects a role again whose port has
 // come back. Afterwards MIDI_OUT_NUMBER is the output row to show, -1 for none.
 void RefreshDevices();
+
+// The setup window opens. Whether the connections survived while nobody
+// watched cannot be told: a port that went away and came back under the same
+// id has lost its connection. So the next RefreshDevices connects every role
+// whose port is present anew.
+void ConnectAnewAtNextRefresh();
 
 // True when the MIDI service now reports another number of sources or
 // destinations than the last listing.

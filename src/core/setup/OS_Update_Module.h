@@ -14,7 +14,9 @@ extern long long OSUPDATETYPE;
 
 // Why the bytes are not an update file, or an empty text when they are one:
 // one or more complete system-exclusive messages one after the other, each
-// from F0 to F7 with only data bytes (below 80 hex) between.
+// from F0 to F7 with only data bytes (below 80 hex) between, each of ZOR's
+// (maker id 01) and none a program, edit-buffer or global dump of one of its
+// instruments, which would overwrite what the instrument keeps.
 QString CheckUpdateFile(const QByteArray& bytes);
 
 // The whole seconds the instrument needs for n bytes: n times 0.000352 in

@@ -269,6 +269,10 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     if (rowHeight_ <= 0 || event->position().x() >= cellsWidth())
         return;
     const long long row = scroll_ + (long long)event->position().y() / rowHeight_;
+    if (row >= 0 && row == listIndex_) {
+        emit Reselected();
+        return;
+    }
     SetListIndex(row < RowCount() ? row : -1);
 }
 

@@ -75,6 +75,8 @@ public:
 
 signals:
     void Change();
+    // A click on the row already selected: no Change follows.
+    void Reselected();
     // The top visible row changed, by the list itself or from outside.
     void ScrollChanged(long long top);
 

@@ -71,11 +71,12 @@ void ADOSUP::PushBut_Action(long long index)
     switch (index) {
     case FROM_FILE: {
         OS_Update_Module::OSUPDATETYPE = 0;
-        const QByteArray bytes = OpenUpdate();
-        if (bytes.isEmpty())
-            return; // cancelled, or an empty file: the dialog stays
-        // Only whole system-exclusive messages reach the instrument.
-        const QString problem = OS_Update_Module::CheckUpdateFile(bytes);
+        const std::optional<QByteArray> bytes = OpenUpdate();
+        if (!bytes)
+            return; // cancelled: the dialog stays
+        // Only whole system-exclusive messages of the maker's that are no
+        // dumps reach the instrument.
+        const QString problem = OS_Update_Module::CheckUpdateFile(*bytes);
         if (!problem.isEmpty()) {
             Dialogs::MsgBox(QStringLiteral("This file is not an operating-system update: ") + problem
                                 + QStringLiteral(".\n\nNothing has been sent. Choose the update file (.syx) "
@@ -83,7 +84,7 @@ void ADOSUP::PushBut_Action(long long index)
                             Dialogs::OkOnly | Dialogs::IconStop);
             return;
         }
-        MIDI_Module::SYSEXSTR = bytes;
+        MIDI_Module::SYSEXSTR = *bytes;
         M_UP().ShowModal();
         break;
     }
@@ -105,8 +106,7 @@ void ADOSUP::sendLoaded(long long type)
     M_UP().ShowModal();
 }
 
-QByteArray ADOSUP::OpenUpdate()
+std::optional<QByteArray> ADOSUP::OpenUpdate()
 {
-    Files_Module::F_LOAD(Files_Module::FileKind::RawSysex, QString(), 0, 0);
-    return Files_Module::FILEMANData;
+    return Files_Module::ReadChosen(Files_Module::FileKind::RawSysex);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 
@@ -30,8 +31,9 @@ public:
     // loaded before (once more, or once); any other index closes.
     void PushBut_Action(long long index);
     void PushButton1_Action();
-    // Lets the user choose an update file; its bytes, or empty when cancelled.
-    QByteArray OpenUpdate();
+    // Lets the user choose an update file; its bytes (none for an empty file),
+    // or nothing when the choice was cancelled or the file could not be read.
+    std::optional<QByteArray> OpenUpdate();
 
 private:
     ADOSUP();

@@ -208,6 +208,10 @@ MIDI_IO::MIDI_IO()
     connect(cbi, &MidiListClass::Change, this, &MIDI_IO::cbi_Change);
     connect(Cbo, &MidiListClass::Change, this, &MIDI_IO::Cbo_Change);
     connect(cbk, &MidiListClass::Change, this, &MIDI_IO::cbk_Change);
+    // Choosing the row already chosen connects its port again.
+    connect(cbi, &MidiListClass::Reselected, this, &MIDI_IO::cbi_Change);
+    connect(Cbo, &MidiListClass::Reselected, this, &MIDI_IO::Cbo_Change);
+    connect(cbk, &MidiListClass::Reselected, this, &MIDI_IO::cbk_Change);
     connect(ChKbd, &msCheckClass::Clicked, this, &MIDI_IO::ChKbd_Clicked);
     connect(MIDIClock1, &msCheckClass::Clicked, this, &MIDI_IO::MIDIClock1_Clicked);
     connect(MSButton1, &MSButton::Changed, this, [this] { SetViews(0); });
@@ -303,8 +307,9 @@ void MIDI_IO::DisplayDevices()
         cbk->Set_Ports_In();
         cbi->Set_Ports_In();
         Cbo->Set_Ports_Out();
-        const long long out = MIDI_Module::MIDI_OUT_NUMBER;
-        Cbo->SetListIndex(out >= 0 && out < Cbo->RowCount() ? out : -1);
+        // The instrument's ports show selected; -1 (or a row beyond) none.
+        cbi->SetListIndex(MIDI_Module::MIDI_IN_NUMBER);
+        Cbo->SetListIndex(MIDI_Module::MIDI_OUT_NUMBER);
     }
     MIDI_Module::Poll();
 }
@@ -438,6 +443,9 @@ void MIDI_IO::changeEvent(QEvent* event)
 void MIDI_IO::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The activation that follows lists the devices and connects the
+    // remembered ports anew.
+    MidiSetup::ConnectAnewAtNextRefresh();
     TimerWatch->start();
 }
 

@@ -74,7 +74,8 @@ public:
     // Lays the window out for view 0 (ports) or 1 (controller); any other
     // number leaves only the controls of both views.
     void SetViews(long long view);
-    // Lists the devices again, fills the three lists, shows the output row and polls.
+    // Lists the devices again, fills the three lists, shows the instrument's
+    // input and output rows selected and polls.
     void DisplayDevices();
     // The status line says "Not Connected", bold, in red, and blinks.
     void SetOffLine();

@@ -124,6 +124,23 @@ TEST_F(PortRules, ADeviceSavedLastTimeIsConnectedOnceItIsPluggedIn)
     EXPECT_EQ(instrumentInput(), SimulatedInstrument::OUTPUT);
 }
 
+TEST_F(PortRules, PortsBackUnderTheirNamesUnwatchedAreConnectedAnewInBothDirectionsWhenTheWindowOpens)
+{
+    unplugInstrument();
+    plugInstrument();
+    MIDI_Module::Poll();
+    synth.deliver();
+    ASSERT_TRUE(synth.sysex.isEmpty()) << "the output's connection went with the port";
+
+    MidiSetup::ConnectAnewAtNextRefresh();
+    MidiSetup::RefreshDevices();
+    EXPECT_EQ(instrumentInput(), SimulatedInstrument::OUTPUT);
+    EXPECT_EQ(keyboardInput(), QStringLiteral("Keys Out"));
+    MIDI_Module::Poll();
+    synth.deliver();
+    EXPECT_EQ(synth.sysex, QList<QByteArray>{hex("F0 7E 7F 06 01 F7")});
+}
+
 TEST_F(PortRules, TheMasterKeyboardIsKeptOffTheInstrumentsSource)
 {
     // Rows: 0 the instrument, 1 the keyboard. Each case starts with the

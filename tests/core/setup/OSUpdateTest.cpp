@@ -15,14 +15,15 @@
 
 namespace {
 
-// Messages of the given lengths (F0, data bytes, F7), one after the other.
+// Messages of the given lengths (F0, ZOR's maker id, data bytes, F7), one
+// after the other.
 QByteArray updateFile(std::initializer_list<int> lengths)
 {
     QByteArray file;
     int seed = 0;
     for (int length : lengths) {
-        file.append(char(0xF0));
-        for (int k = 0; k < length - 2; ++k)
+        file.append(hex("F0 01"));
+        for (int k = 0; k < length - 3; ++k)
             file.append(char((seed++ * 37) & 0x7F));
         file.append(char(0xF7));
     }
@@ -36,10 +37,18 @@ TEST(UpdateFile, IsOneOrMoreCompleteSystemExclusiveMessages)
         const char* problem; // empty: accepted
     };
     const Case cases[] = {
-        {hex("F0 F7"), ""},
-        {hex("F0 00 01 02 7F F7 F0 01 F7"), ""},
+        {hex("F0 01 F7"), ""},
+        {hex("F0 01 00 02 7F F7 F0 01 F7"), ""},
         {updateFile({300, 5, 1000}), ""},
+        {hex("F0 01 25 10 00 F7 F0 01 24 02 00 00 F7"), ""}, // another request; no instrument of the family
         {QByteArray(), "the file is empty"},
+        {hex("F0 F7"), "the message at byte 1 carries no maker id"},
+        {hex("F0 41 10 42 12 40 F7"), "the message at byte 1 is from another maker (maker id 41 hex, not ZOR's 01)"},
+        {hex("F0 01 F7 F0 7E 7F 06 01 F7"), "the message at byte 4 is from another maker (maker id 7E hex, not ZOR's 01)"},
+        {hex("F0 01 25 02 00 05 11 22 F7"), "the message at byte 1 is a program dump of the Vazur Avizoru"},
+        {hex("F0 01 25 10 00 F7 F0 01 27 02 00 00 F7"), "the message at byte 7 is a program dump of the Viviz Izirodir"},
+        {hex("F0 01 27 03 11 F7"), "the message at byte 1 is an edit-buffer dump of the Viviz Izirodir"},
+        {hex("F0 01 25 0F 0C 00 F7"), "the message at byte 1 is a global settings dump of the Vazur Avizoru"},
         {QByteArray("Version 2.1 release notes\n"), "byte 1 (56 hex) does not start a system-exclusive message"},
         {hex("F0 01 25 F7 0A"), "byte 5 (0A hex) follows the end of a message but starts none"},
         {hex("F0 01 90 3C F7"), "byte 3 (90 hex) inside a system-exclusive message is no data byte"},

@@ -108,10 +108,13 @@ TEST_F(Dispatcher, ASavedProgramFileLoadsAsTheEditBufferHereAndOnTheInstrument)
 
 TEST_F(Dispatcher, TheUpdateWindowGetsTheChosenBytesWhateverTheirLength)
 {
-    EXPECT_TRUE(ADOSUP::instance().OpenUpdate().isEmpty());
+    EXPECT_FALSE(ADOSUP::instance().OpenUpdate());
     writeFile(path("os.syx"), "\xF0\x7E\xF7");
     dialogs().choosePath(path("os.syx"));
     EXPECT_EQ(ADOSUP::instance().OpenUpdate(), QByteArray("\xF0\x7E\xF7"));
+    writeFile(path("empty.syx"), "");
+    dialogs().choosePath(path("empty.syx"));
+    EXPECT_EQ(ADOSUP::instance().OpenUpdate(), QByteArray()) << "an empty file is read, not taken for a cancel";
     EXPECT_EQ(fileDialogs().last().text, QStringLiteral("Load Raw Sysex Data"));
 }
 

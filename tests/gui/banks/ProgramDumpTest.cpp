@@ -100,13 +100,36 @@ TEST_F(ProgramDumps, AReceivedProgramBecomesTheEditBufferAndItsBankSlot)
     EXPECT_EQ(slot(1, 9), block) << "edit buffer and bank memory hold separate copies";
 }
 
+TEST_F(ProgramDumps, ACutDumpIsNotStoredWhateverFollowsItAndClockBytesInsideAreNoHarm)
+{
+    const QByteArray first = programDump(1, 9, SimulatedInstrument::makeBlock(2, 77));
+    const QByteArray second = programDump(1, 10, SimulatedInstrument::makeBlock(2, 78));
+    // The first dump breaks off; a controller and the tail of the second make it 300 bytes long.
+    for (const QByteArray& p : {first.left(200), hex("B0 07 64"), second.mid(200)})
+        MIDI_Module::SysexFilter(p);
+    MIDI_Module::SysexFilter(first.left(200) + hex("90 3C 40") + second.mid(203));
+    EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(1, 9));
+    EXPECT_EQ(slot(1, 10), SimulatedInstrument::makeBlock(1, 10));
+
+    // Timing clock may come between any two bytes: the dump is taken without it.
+    QByteArray clocked = first;
+    clocked.insert(100, char(0xF8));
+    MIDI_Module::SysexFilter(clocked.left(150));
+    MIDI_Module::SysexFilter(hex("F8"));
+    MIDI_Module::SysexFilter(clocked.mid(150));
+    EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
+}
+
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
 {
     const QByteArray before = edit();
     QByteArray tooLong = programDump(0, 1, SimulatedInstrument::makeBlock(0, 9));
     tooLong.insert(10, char(0));
+    // Of the right length, but pieces of two messages around a status byte.
+    QByteArray joined = programDump(0, 1, SimulatedInstrument::makeBlock(0, 9));
+    joined[150] = char(0x90);
     for (const QByteArray& m : {tooLong.left(299), tooLong, programDump(3, 0, QByteArray(256, 'z')),
-                                programDump(0, 0x80, QByteArray(256, 'z'))})
+                                programDump(0, 0x80, QByteArray(256, 'z')), joined})
         Program_Module::Sound_Dump(m);
     EXPECT_EQ(edit(), before);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
@@ -114,6 +137,10 @@ TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
     EXPECT_TRUE(messages().isEmpty());
 
     Program_Module::Panel_Dump(editDump(QByteArray(256, 'z')).left(297));
+    EXPECT_EQ(edit(), before);
+    QByteArray joinedEdit = editDump(QByteArray(256, 'z'));
+    joinedEdit[200] = char(0xF8);
+    Program_Module::Panel_Dump(joinedEdit);
     EXPECT_EQ(edit(), before);
     Program_Module::Panel_Dump(hex("F0 01 25 03 01 02 03 04 05 F7"));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 10) F0 1 25 3 1 2 3 4 5 F7")});

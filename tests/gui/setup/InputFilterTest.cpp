@@ -150,10 +150,9 @@ TEST_F(InputFilter, ReassemblesSysexAcrossPacketsAndDispatchesAtTheFinalF7)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 11) F0 1 25 2 0 1 2 3 4 5 F7"));
 
-    // A stray F7 after a dispatched message dispatches it again, longer by that byte.
+    // A stray F7 with no message open ends nothing.
     feed({"F7"});
-    ASSERT_EQ(messages().size(), 2);
-    EXPECT_EQ(messages()[1], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 12) F0 1 25 2 0 1 2 3 4 5 F7 F7"));
+    EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_F(InputFilter, ANewF0DropsTheUnfinishedMessage)
@@ -161,8 +160,33 @@ TEST_F(InputFilter, ANewF0DropsTheUnfinishedMessage)
     feed({"01 02 F7"}); // nothing open yet: ignored
     feed({"F0 01 25 02 00 01", "F0 01 25 02 0A F7"});
     ASSERT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 A F7")});
-    feed({"F0 01 25 02 0B F7 00"}); // bytes after the F7: not complete yet
-    EXPECT_EQ(messages().size(), 1);
+    // The F7 completes the message; the stray byte after it opens nothing.
+    feed({"F0 01 25 02 0B F7 00", "02 F7"});
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_EQ(messages()[1], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 B F7"));
+}
+
+TEST_F(InputFilter, AStatusByteEndsAnOpenSysexAndTheCutMessageIsDropped)
+{
+    for (const char* cut : {"90 3C 40", "B0 07 64", "D0 10", "E0 00 40", "F1 10", "F2 10 20", "F6", "01 A0 3C 10"}) {
+        SCOPED_TRACE(cut);
+        feed({"F0 01 25 02 00 01", cut, "02 03 F7"});
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
+    }
+
+    // Inside a packet too; the status byte begins a message of its own.
+    Key_Piano_Module::MIDI_CH = 0;
+    VPiano::instance().show();
+    feed({"F0 01 25 02 00 90 3C 40", "03 F7"});
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(VPiano::instance().KeyDown(60));
+}
+
+TEST_F(InputFilter, RealTimeBytesInsideSysexAreLeftOutAndEndNothing)
+{
+    feed({"F0 01 25 02 F8 00 01", "F8", "FE", "02 FA 03 FC F7"});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 9) F0 1 25 2 0 1 2 3 F7")});
 }
 
 TEST_F(InputFilter, AMessageGrowingPastTheLimitIsDropped)

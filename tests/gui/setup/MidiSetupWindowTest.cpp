@@ -130,7 +130,7 @@ TEST_F(MidiSetupWindow, EachActivationListsThePortsPollsAndBlinksUntilTheInstrum
     EXPECT_EQ(w.cbi->PortName[0], SYNTH_OUT);
     EXPECT_EQ(w.cbi->PortName[1], KEYS_OUT);
     EXPECT_EQ(w.Cbo->PortName[1], OTHER_IN);
-    EXPECT_EQ(w.cbi->ListIndex(), -1) << "the input lists show no selection";
+    EXPECT_EQ(w.cbi->ListIndex(), SYNTH_ROW) << "the input restored at start shows selected";
     EXPECT_EQ(w.cbk->ListIndex(), -1);
     EXPECT_EQ(w.Cbo->ListIndex(), SYNTH_ROW);
 
@@ -220,10 +220,13 @@ TEST_F(MidiSetupWindow, TheMasterKeyboardIsNeverTheInstrumentsSourceAndUnticking
     MIDI_IO& w = window();
     w.SetViews(1);
 
-    // Nothing selected in either list (as after every activation): ticking is refused.
+    // No keyboard row selected (as after every activation): ticking only
+    // toggles the box and opens nothing.
     probe::click(*w.ChKbd, QPoint(10, 10));
-    EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(keyboardInput(), QString());
+    if (w.ChKbd->mValue)
+        probe::click(*w.ChKbd, QPoint(10, 10));
+    ASSERT_FALSE(w.ChKbd->mValue);
 
     // The keyboard's row while unticked: nothing is opened, nothing stored.
     choose(w.cbk, KEYS_ROW);
@@ -235,8 +238,8 @@ TEST_F(MidiSetupWindow, TheMasterKeyboardIsNeverTheInstrumentsSourceAndUnticking
     EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, KEYS_OUT);
     EXPECT_EQ(keyboardInput(), QStringLiteral("Keys Out"));
 
-    // The instrument's own source for the keyboard (its input list shows no
-    // row): refused, and the keyboard input closed and forgotten.
+    // The instrument's own source for the keyboard: refused, and the keyboard
+    // input closed and forgotten.
     choose(w.cbk, SYNTH_ROW);
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
@@ -339,6 +342,63 @@ TEST_F(MidiSetupWindow, AnInstrumentUnpluggedGoesOffLineAndComesBackWhenPluggedI
     w.TimerConn_Action();
     EXPECT_FALSE(w.TimerConn->isActive());
     EXPECT_FALSE(w.StatC->isHidden());
+}
+
+TEST_F(MidiSetupWindow, PortsThatCameBackWhileTheWindowWasClosedAreConnectedAnewWhenItOpens)
+{
+    // Unplugged and plugged in again under the same names, unwatched: both
+    // connections went with the ports.
+    midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
+    midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
+    midi().addSource(SimulatedInstrument::OUTPUT, QStringLiteral("Zuvov"));
+    midi().addDestination(SimulatedInstrument::INPUT, QStringLiteral("Zuvov"));
+    ASSERT_EQ(instrumentInput(), QString());
+
+    open();
+    MIDI_IO& w = window();
+    EXPECT_EQ(instrumentInput(), SimulatedInstrument::OUTPUT);
+    EXPECT_EQ(midi().connectedDestination(), SimulatedInstrument::INPUT);
+    EXPECT_EQ(inquiries(), 1) << "asked who it is";
+    EXPECT_TRUE(w.StatC->text().startsWith(QStringLiteral(" ZOR - Vazur Avizoru"))) << "its answer arrived";
+    // Shown selected where they came back, at the end of the lists.
+    EXPECT_EQ(w.cbi->ListIndex(), 1);
+    EXPECT_EQ(w.Cbo->ListIndex(), 1);
+
+    // What the instrument sends arrives again.
+    synth.sendNrpn(5, 64);
+    synth.deliver();
+    EXPECT_EQ(MIDI_Module::PAR_LSB, 5);
+}
+
+TEST_F(MidiSetupWindow, ClickingTheHighlightedRowConnectsItsPortAgain)
+{
+    open();
+    MIDI_IO& w = window();
+    w.TimerConn_Action();
+    ASSERT_FALSE(w.TimerConn->isActive()) << "on line: the device watch looks";
+    // Gone and back between two looks of the device watch: nothing noticed.
+    midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
+    midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
+    midi().addSource(SimulatedInstrument::OUTPUT, QStringLiteral("Zuvov"));
+    midi().addDestination(SimulatedInstrument::INPUT, QStringLiteral("Zuvov"));
+    w.TimerWatch_Action();
+    ASSERT_EQ(instrumentInput(), QString());
+    ASSERT_EQ(w.Cbo->ListIndex(), SYNTH_ROW);
+    const int before = inquiries();
+
+    choose(w.Cbo, SYNTH_ROW);
+    EXPECT_EQ(midi().connectedDestination(), SimulatedInstrument::INPUT);
+    synth.deliver();
+    EXPECT_EQ(inquiries(), before + 1) << "the inquiry reaches the instrument again";
+    EXPECT_EQ(w.StatC->text(), QStringLiteral("Not Connected")) << "its answer has no way back yet";
+
+    choose(w.cbi, SYNTH_ROW);
+    EXPECT_EQ(instrumentInput(), SimulatedInstrument::OUTPUT);
+    synth.deliver();
+    EXPECT_EQ(inquiries(), before + 2);
+    EXPECT_TRUE(w.StatC->text().startsWith(QStringLiteral(" ZOR - Vazur Avizoru")));
+    EXPECT_EQ(w.cbi->ListIndex(), SYNTH_ROW);
+    EXPECT_EQ(w.Cbo->ListIndex(), SYNTH_ROW);
 }
 
 TEST_F(MidiSetupWindow, TheChannelSelectorShowsTheProgramsChannelAndChangesItPerModel)

@@ -29,14 +29,16 @@ protected:
         return path;
     }
 
-    // Messages of the given lengths (F0, data bytes, F7) one after the other.
+    // Messages of the given lengths (F0, ZOR's maker id, data bytes, F7) one
+    // after the other.
     static QByteArray updateFile(std::initializer_list<int> lengths)
     {
         QByteArray file;
         int seed = 3;
         for (int length : lengths) {
             file.append(char(0xF0));
-            for (int k = 0; k < length - 2; ++k)
+            file.append(char(0x01));
+            for (int k = 0; k < length - 3; ++k)
                 file.append(char((seed++ * 11) & 0x7F));
             file.append(char(0xF7));
         }
@@ -75,24 +77,38 @@ TEST_F(OSUpdateWindows, TheSourceDialogStaysOpenWhenNoFileIsChosen)
 TEST_F(OSUpdateWindows, AFileThatIsNoUpdateIsRefusedAndNothingIsSent)
 {
     MIDI_Module::SYSEXSTR.clear();
-    const QString notes = writeFile(QStringLiteral("readme.syx"), QByteArray("New in 2.1: faster\n"));
-    const QString cut = writeFile(QStringLiteral("cut.syx"), updateFile({300}).left(200));
+    // A bank of program dumps as a librarian writes it.
+    QByteArray bank;
+    for (int p = 0; p < 3; ++p)
+        bank += hex("F0 01 27 02 00") + QByteArray(1, char(p)) + QByteArray(293, '\x11') + hex("F7");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* problem;
+    } files[] = {
+        {"readme.syx", QByteArray("New in 2.1: faster\n"), "byte 1 (4E hex) does not start a system-exclusive message"},
+        {"cut.syx", updateFile({300}).left(200), "the last message is cut short (the file does not end with F7)"},
+        {"empty.syx", QByteArray(), "the file is empty"},
+        {"other.syx", hex("F0 41 10 42 12 40 00 7F 00 41 F7"),
+         "the message at byte 1 is from another maker (maker id 41 hex, not ZOR's 01)"},
+        {"bank.syx", bank, "the message at byte 1 is a program dump of the Viviz Izirodir"},
+    };
     dialogs().onModal([&](QDialog& d) {
         auto& source = static_cast<ADOSUP&>(d);
-        dialogs().choosePath(notes);
-        source.PushBut->click();
-        dialogs().choosePath(cut);
-        source.PushBut->click();
+        for (const auto& f : files) {
+            dialogs().choosePath(writeFile(QString::fromLatin1(f.name), f.bytes));
+            source.PushBut->click();
+        }
         return 0;
     });
     ZOR_FileL_Module::OSUPDATER();
     const QStringList messages = dialogs().messages();
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral(
-        "This file is not an operating-system update: byte 1 (4E hex) does not start a system-exclusive message.")))
-        << messages[0].toStdString();
-    EXPECT_TRUE(messages[1].contains(QStringLiteral("the last message is cut short")));
-    EXPECT_TRUE(messages[1].contains(QStringLiteral("Nothing has been sent.")));
+    ASSERT_EQ(messages.size(), int(std::size(files)));
+    for (int k = 0; k < messages.size(); ++k)
+        EXPECT_EQ(messages[k], QStringLiteral("This file is not an operating-system update: ")
+                                   + QString::fromLatin1(files[k].problem)
+                                   + QStringLiteral(".\n\nNothing has been sent. Choose the update file (.syx) "
+                                                    "for the instrument."));
     int modals = 0;
     for (const auto& asked : dialogs().asked())
         modals += asked.kind == ScriptedDialogs::Asked::Modal;

@@ -108,7 +108,7 @@ TEST_F(SysexDispatch, AGlobalDumpFillsTheGlobalsAndTellsAnOpenSetupWindow)
     EXPECT_FALSE(setup.TimerConn->isActive());
 }
 
-TEST(GlobalDump, DecodesLowNibbleFirstAndIgnoresAMessageCutShort)
+TEST(GlobalDump, DecodesLowNibbleFirstAndIgnoresAMessageCutShortOrJoined)
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
     PGlobals_Module::MAIN_PAR.fill(99);
@@ -119,6 +119,9 @@ TEST(GlobalDump, DecodesLowNibbleFirstAndIgnoresAMessageCutShort)
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 1);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[16], 0);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[17], 99) << "a Desktop dump carries 17 values";
+    QByteArray joined = dump;
+    joined[1] = char(0xF8);
+    EXPECT_FALSE(PGlobals_Module::DecodeGlobalDump(joined, ModuleNew::MODEL_DESKTOP));
 
     PGlobals_Module::Main_Dump(hex("F0 01 25 0F 05 01 07"));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 12) << "a message cut short is ignored whole";
