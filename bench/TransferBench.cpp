@@ -6,8 +6,10 @@
 #include "BenchOutput.h"
 
 #include "banks/M_TRAN.h"
+#include "core/app/ZOR_FileL_Module.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/ZOR_MIDI_Module.h"
+#include "core/midi/ZZZZZ.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 
@@ -30,6 +32,27 @@ void setUpDesktop()
         program->SetData(QByteArray(MH_Program::BLOCK_SIZE, char(p)));
         Declaration_Module::ZUV_PROG[0][p] = program;
     }
+}
+
+// The program dumps of bank 0 as the bank's transmission sends them.
+QByteArray bankDumps()
+{
+    QByteArray dumps;
+    for (int p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p)
+        dumps += ZZZZZ::Format_MH_Program(*Declaration_Module::ZUV_PROG[0][p], 0, p);
+    return dumps;
+}
+
+// The program dumps among what went out, in the order sent. A window left
+// open by an earlier benchmark may ask the instrument for its edit buffer
+// meanwhile; that request is not the bank's.
+QByteArray programDumpsSent(const LoopbackMidiBackend& midi, const QByteArray& dumpHead, qsizetype dumpSize)
+{
+    QByteArray dumps;
+    for (const QByteArray& message : ZOR_FileL_Module::SplitSysex(midi.sentBytes()))
+        if (message.size() == dumpSize && message.startsWith(dumpHead))
+            dumps += message;
+    return dumps;
 }
 
 // Runs the event loop for the time given, so that whatever waits in it goes out.
@@ -66,6 +89,9 @@ void BM_BankTransmissionStall(benchmark::State& state)
 {
     setUpDesktop();
     LoopbackMidiBackend& midi = connectLoopbackOutput();
+    const QByteArray expected = bankDumps();
+    const qsizetype dumpSize = expected.size() / Declaration_Module::PROGRAMS_PER_BANK;
+    const QByteArray dumpHead = expected.left(4); // F0, maker, model, program dump
     double longestStall = 0, total = 0;
     for (auto _ : state) {
         midi.clearSent();
@@ -94,7 +120,7 @@ void BM_BankTransmissionStall(benchmark::State& state)
         loop.exec();
         total += double(clock.elapsed());
         longestStall = std::max(longestStall, double(longest));
-        if (midi.sentBytes().size() != 128 * 300)
+        if (programDumpsSent(midi, dumpHead, dumpSize) != expected)
             state.SkipWithError("the bank did not go out whole");
         runEventLoop(60);
     }

@@ -7,4 +7,11 @@ build="$here/build/release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=OFF
 # A plain build makes the program and, beside its bin/ folder, Resources/.
 cmake --build "$build"
+# Without the ALSA sequencer the default MIDI back end has no ports: say how
+# to use JACK instead (unless it is chosen already).
+api="${ZUVOV_VARNEL_MIDI_API:-}"
+if [ ! -e /dev/snd/seq ] && [ "${api,,}" != "jack" ]; then
+  echo "run.sh: no ALSA sequencer here (/dev/snd/seq is missing), so MIDI through ALSA will not work." >&2
+  echo "run.sh: start a JACK server (e.g. 'jackd -d dummy') and run with ZUVOV_VARNEL_MIDI_API=jack to use it." >&2
+fi
 exec "$build/bin/zuvov-varnel" "$@"

@@ -66,7 +66,7 @@ void AddMenuHandlers(EditX& window)
         QAction* item = bar.Item(QLatin1String(name));
         if (!item)
             continue;
-        QObject::connect(item, &QAction::triggered, &window, [handler] { handler(); });
+        QObject::connect(item, &QAction::triggered, &window, [call = handler] { call(); });
     }
     // A click on a model item must not move its check mark: the mark tells
     // the model this run serves until the program ends.

@@ -82,7 +82,6 @@ constexpr long long BUTTON_WIDTH = 60;
 constexpr long long BUTTON_HEIGHT = 15;
 
 constexpr long long TRACK_LEFT = 137;
-constexpr long long STRIP_HEIGHT = 6;
 // The background is 700 design units high; the panel shows its top 670.
 constexpr long long BACKGROUND_HEIGHT = 700;
 
