@@ -1,5 +1,5 @@
-// The sound editor window: construction to first paint (in a process of its
-// own, with the start-up steps done), a resize that rescales both panels
+// The sound editor window: construction to first paint and construction
+// alone (in a process of its own, with the start-up steps done), a resize that rescales both panels
 // (the sequencer panel and the program panel's miniature) and repaints them,
 // and the fills of the two zoom windows.
 
@@ -31,12 +31,14 @@ void setUpDesktop()
     Declaration_Module::EVL_EDIT = edit;
 }
 
-void BM_EditorWindowConstructionToFirstPaint(benchmark::State& state)
+// Runs the measuring program with its arguments ten times and reports the
+// times it writes.
+void measureEditorWindow(benchmark::State& state, const QStringList& arguments)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_editor_window");
     for (auto _ : state) {
         QProcess child;
-        child.start(program, {});
+        child.start(program, arguments);
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             state.SkipWithError("the measuring program failed");
             return;
@@ -50,7 +52,20 @@ void BM_EditorWindowConstructionToFirstPaint(benchmark::State& state)
         state.SetIterationTime(ms / 1000.0);
     }
 }
+
+void BM_EditorWindowConstructionToFirstPaint(benchmark::State& state)
+{
+    measureEditorWindow(state, {});
+}
 BENCHMARK(BM_EditorWindowConstructionToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The construction alone, before the window is shown: the sequencer panel,
+// hidden behind the program panel, draws nothing yet.
+void BM_EditorWindowConstruction(benchmark::State& state)
+{
+    measureEditorWindow(state, {QStringLiteral("construction")});
+}
+BENCHMARK(BM_EditorWindowConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 EditX& shownEditor()
 {

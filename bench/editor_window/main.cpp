@@ -3,7 +3,9 @@
 // steps run first (a Desktop stored in a private home folder, and what the
 // program does while its splash is shown), then the time
 // from the first reference to the editor until its program panel has painted
-// is written to standard output in milliseconds.
+// is written to standard output in milliseconds. With the argument
+// "construction" the time is that of the construction alone, the window
+// still hidden.
 
 #include "app/GuiViews.h"
 #include "core/app/App.h"
@@ -58,6 +60,10 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     EditX& editor = EditX::instance();
+    if (argc > 1 && QByteArrayView(argv[1]) == "construction") {
+        std::printf("%.3f\n", double(clock.nsecsElapsed()) / 1e6);
+        return 0;
+    }
     PaintWatch watch;
     editor.EA->installEventFilter(&watch);
     editor.show();

@@ -11,15 +11,58 @@
 
 namespace FittedText {
 
+namespace {
+
+// A face the controls ask for: its size in pixels, its weight and the resolution.
+struct Face {
+    double pixels;
+    bool bold;
+    int dpi;
+    bool operator==(const Face&) const = default;
+};
+
+size_t qHash(const Face& f, size_t seed = 0)
+{
+    return qHashMulti(seed, f.pixels, f.bold, f.dpi);
+}
+
+// A font and the resolution it is measured at, the key of the text layouts.
+struct Measure {
+    QFont font;
+    int dpi;
+    bool operator==(const Measure&) const = default;
+};
+
+size_t qHash(const Measure& m, size_t seed = 0)
+{
+    return qHashMulti(seed, m.font, m.dpi);
+}
+
+int dpiOf(const QPaintDevice& device)
+{
+    return device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
+}
+
+} // namespace
+
 QFont System(double pixels, bool bold, const QPaintDevice& device)
 {
+    // The controls ask for the same few faces at every drawing: each is made
+    // once, so that the layouts below find the very same font again.
+    static QHash<Face, QFont> made;
+    const int dpi = dpiOf(device);
+    const Face face{pixels > 0 ? pixels : 0, bold, dpi};
+    if (const auto found = made.constFind(face); found != made.constEnd())
+        return *found;
     static const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QFont font = base;
-    if (pixels > 0) {
-        const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
+    if (pixels > 0)
         font.setPointSizeF(pixels * 72.0 / dpi);
-    }
     font.setBold(bold);
+    // Sizes change with every zoom step: the table starts afresh rather than grow.
+    if (made.size() >= 1024)
+        made.clear();
+    made.insert(face, font);
     return font;
 }
 
@@ -45,18 +88,23 @@ struct Laid {
     QStaticText text;
     double width = 0;
     double ascent = 0;
+    QRectF ink;
 };
 
 const Laid& laidOut(const QString& text, const QFont& font, const QPaintDevice& device)
 {
-    // One table per font and resolution, each keyed by the text itself.
-    static QHash<QString, QHash<QString, Laid>> fonts;
+    // One table per font and resolution, each keyed by the text itself; the
+    // table met last is at hand without a look-up.
+    static QHash<Measure, QHash<QString, Laid>> fonts;
     static int count = 0;
-    const QString fontKey = font.family() + QLatin1Char('\x1F') + QString::number(font.pointSizeF(), 'g', 10)
-                          + QLatin1Char('\x1F') + QString::number(font.weight()) + QLatin1Char('\x1F')
-                          + QString::number(font.stretch()) + QLatin1Char('\x1F')
-                          + QString::number(device.logicalDpiY());
-    QHash<QString, Laid>& texts = fonts[fontKey];
+    static Measure lastKey{QFont(), 0};
+    static QHash<QString, Laid>* last = nullptr;
+    const int dpi = dpiOf(device);
+    if (!last || lastKey.dpi != dpi || lastKey.font != font) {
+        lastKey = Measure{font, dpi};
+        last = &fonts[lastKey];
+    }
+    QHash<QString, Laid>& texts = *last;
     auto found = texts.constFind(text);
     if (found != texts.constEnd())
         return *found;
@@ -64,6 +112,7 @@ const Laid& laidOut(const QString& text, const QFont& font, const QPaintDevice& 
     if (++count > 4096) {
         count = 1;
         fonts.clear();
+        last = nullptr;
         return laidOut(text, font, device);
     }
     Laid laid;
@@ -74,6 +123,7 @@ const Laid& laidOut(const QString& text, const QFont& font, const QPaintDevice& 
     const QFontMetricsF metrics(font, &device);
     laid.width = metrics.horizontalAdvance(text);
     laid.ascent = metrics.ascent();
+    laid.ink = metrics.tightBoundingRect(text);
     return *texts.insert(text, laid);
 }
 
@@ -95,6 +145,13 @@ void drawSqueezed(QPainter& p, double x, double baseline, const Laid& laid, doub
 }
 
 } // namespace
+
+QRectF Ink(const QString& text, const QFont& font, const QPaintDevice& device)
+{
+    if (text.isEmpty())
+        return QRectF();
+    return laidOut(text, font, device).ink;
+}
 
 void DrawLeft(QPainter& p, double x, double baseline, const QString& text, double room)
 {

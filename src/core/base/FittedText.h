@@ -10,6 +10,7 @@
 // pixels whatever the device's resolution.
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -23,6 +24,11 @@ QFont System(double pixels, bool bold, const QPaintDevice& device);
 
 // The width of the text in the font on the device, in pixels with fractions.
 double Width(const QString& text, const QFont& font, const QPaintDevice& device);
+
+// The rectangle the text's ink covers when it is drawn as given with its
+// left end at 0 and its baseline at 0. Squeezing narrows it, never raises
+// or lowers it.
+QRectF Ink(const QString& text, const QFont& font, const QPaintDevice& device);
 
 // The horizontal factor (at most 1) that makes a text of this width fit the room.
 double Squeeze(double textWidth, double room);

@@ -398,21 +398,186 @@ long long KelVirCont::GetValueV(long long y) const
 
 // ---- Drawing ----------------------------------------------------------------
 
+namespace {
+
+// The LED a switch shows for its value: -1 none, 0 off, 1 on.
+int ledState(long long ledType, long long value)
+{
+    if (ledType != 1)
+        return -1;
+    if (value == 0)
+        return 0;
+    if (value == 1 || value == 2)
+        return 1;
+    return -1;
+}
+
+// The rows a line of text inks, across the whole width; a pixel more each
+// way than its glyphs for the smoothing of their edges.
+QRectF textRows(const QString& text, double size, double baseline, double width,
+                const QPaintDevice& device)
+{
+    const QRectF ink = FittedText::Ink(text, systemFont(size, device), device);
+    if (ink.isEmpty())
+        return QRectF();
+    return QRectF(0, baseline + ink.top() - 2, width, ink.height() + 4);
+}
+
+// The baseline of a centred name, in unscaled pixels; 0 for a kind that
+// writes its name elsewhere or not at all.
+double centredNameBaseline(long long kind)
+{
+    switch (kind) {
+    case KelVirCont::KIND_VALUE_BOX:
+        return 30;
+    case KelVirCont::KIND_LED_CENTRED:
+        return 28;
+    case KelVirCont::KIND_KNOB:
+        return 58;
+    default:
+        return 0;
+    }
+}
+
+QRect pixelsOf(const QRectF& r, const QImage& image)
+{
+    if (r.isEmpty())
+        return QRect();
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1) & image.rect();
+}
+
+} // namespace
+
+KelVirCont::Frame KelVirCont::frame() const
+{
+    return Frame{Caption, Declaration_Module::PanelColor.rgb(), ScaleWN, Width, Height, CntType, mWidth};
+}
+
+KelVirCont::Face KelVirCont::face() const
+{
+    Face f;
+    switch (CntType) {
+    case KIND_VALUE_BOX:
+        f.text = xCaption;
+        f.pictures[0] = LabelBoxL().cacheKey();
+        f.pictures[1] = LabelBoxR().cacheKey();
+        break;
+    case KIND_LED:
+    case KIND_LED_CENTRED:
+        f.led = ledState(LedType, xValue);
+        if (f.led >= 0)
+            f.pictures[0] = (f.led == 1 ? LED_Rect1() : LED_Rect0()).cacheKey();
+        break;
+    case KIND_KNOB:
+        f.text = xCaption;
+        f.frame = KnobIndex;
+        f.pictures[0] = Declaration_Module::KnobFilmImage.cacheKey();
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+QRect KelVirCont::valueArea() const
+{
+    const double S = ScaleWN;
+    const double W = double(Width);
+    QRectF r;
+    switch (CntType) {
+    case KIND_VALUE_BOX:
+        r = QRectF(0, 0, W, 18 * S) | textRows(xCaption, 11 * S, 13 * S, W, ImageX);
+        break;
+    case KIND_LED:
+        r = QRectF(0, 3 * S, 19 * S, 12 * S);
+        break;
+    case KIND_LED_CENTRED:
+        r = QRectF((W - 20 * S) / 2, 3 * S, 20 * S, 11 * S);
+        break;
+    case KIND_KNOB:
+        r = QRectF(0, 0, W, FILM_FRAME * S) | textRows(xCaption, 10 * S, 46 * S, W, ImageX);
+        break;
+    default:
+        break;
+    }
+    return pixelsOf(r, ImageX);
+}
+
+QRect KelVirCont::captionInk() const
+{
+    const double S = ScaleWN;
+    const double W = double(Width);
+    if (const double baseline = centredNameBaseline(CntType); baseline > 0)
+        return pixelsOf(textRows(Caption, 11 * S, baseline * S, W, ImageX), ImageX);
+    if (CntType != KIND_LED)
+        return QRect();
+    // Left-aligned at 30: a squeeze keeps its left end.
+    QRectF rows = textRows(Caption, 11 * S, 12 * S, W, ImageX);
+    const QRectF ink = FittedText::Ink(Caption, systemFont(11 * S, ImageX), ImageX);
+    rows.setLeft(30 * S + std::min(ink.left(), 0.0) - 2);
+    return pixelsOf(rows, ImageX);
+}
+
 void KelVirCont::Paint()
 {
-    PaintCnt();
-    PaintCap();
+    if (ImageX.isNull())
+        return;
+    const Frame nowFrame = frame();
+    Face nowFace = face();
+    const bool known = shown_.picture != 0 && shown_.picture == ImageX.cacheKey() && shown_.frame == nowFrame;
+    if (known && shown_.face == nowFace)
+        return;
+    const QRect area = valueArea();
+    {
+        QPainter p(&ImageX);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (known) {
+            // Only the value part changed: it is cleared and drawn again, and
+            // the name only where its ink reaches into that part.
+            const QRect changed = shown_.area | area;
+            p.setClipRect(changed);
+            p.fillRect(changed, Declaration_Module::PanelColor);
+            drawValuePart(p);
+            if (changed.intersects(shown_.captionInk))
+                drawCaption(p);
+        } else {
+            p.fillRect(QRectF(0, 0, double(Width), double(Height)), Declaration_Module::PanelColor);
+            drawValuePart(p);
+            drawCaption(p);
+            shown_.captionInk = captionInk();
+        }
+    }
+    shown_.picture = ImageX.cacheKey();
+    shown_.frame = nowFrame;
+    shown_.face = std::move(nowFace);
+    shown_.area = area;
 }
 
 void KelVirCont::PaintCnt()
 {
     if (ImageX.isNull())
         return;
-    const double S = ScaleWN;
-    const double W = double(Width);
+    // The name is cleared with the rest: the next Paint draws everything.
+    shown_.picture = 0;
     QPainter p(&ImageX);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.fillRect(QRectF(0, 0, W, double(Height)), Declaration_Module::PanelColor);
+    p.fillRect(QRectF(0, 0, double(Width), double(Height)), Declaration_Module::PanelColor);
+    drawValuePart(p);
+}
+
+void KelVirCont::PaintCap()
+{
+    if (ImageX.isNull())
+        return;
+    shown_.picture = 0;
+    QPainter p(&ImageX);
+    drawCaption(p);
+}
+
+void KelVirCont::drawValuePart(QPainter& p)
+{
+    const double S = ScaleWN;
+    const double W = double(Width);
     switch (CntType) {
     case KIND_VALUE_BOX:
         drawPicture(p, LabelBoxL(), QRectF(0, 0, 200 * S, 18 * S), QRectF(0, 0, 200, 18),
@@ -426,15 +591,10 @@ void KelVirCont::PaintCnt()
         break;
     case KIND_LED:
     case KIND_LED_CENTRED: {
-        if (LedType != 1)
+        const int led = ledState(LedType, xValue);
+        if (led < 0)
             break;
-        bool on;
-        if (xValue == 0)
-            on = false;
-        else if (xValue == 1 || xValue == 2)
-            on = true;
-        else
-            break;
+        const bool on = led == 1;
         const QRectF target = CntType == KIND_LED
                                   ? QRectF(0, 3 * S, 19 * S, 12 * S)
                                   : QRectF((W - 20 * S) / 2, 3 * S, 20 * S, 11 * S);
@@ -458,34 +618,17 @@ void KelVirCont::PaintCnt()
     }
 }
 
-void KelVirCont::PaintCap()
+void KelVirCont::drawCaption(QPainter& p)
 {
-    if (ImageX.isNull())
-        return;
     const double S = ScaleWN;
-    double baseline;
-    switch (CntType) {
-    case KIND_VALUE_BOX:
-        baseline = 30 * S;
-        break;
-    case KIND_LED_CENTRED:
-        baseline = 28 * S;
-        break;
-    case KIND_KNOB:
-        baseline = 58 * S;
-        break;
-    case KIND_LED: {
-        QPainter p(&ImageX);
+    if (const double baseline = centredNameBaseline(CntType); baseline > 0) {
+        drawCentred(p, ImageX, Caption, 11 * S, kTextColor, mWidth, ScaleWN, baseline * S,
+                    double(Width) - 2);
+    } else if (CntType == KIND_LED) {
         p.setFont(systemFont(11 * S, ImageX));
         p.setPen(QColor::fromRgb(kTextColor));
         FittedText::DrawLeft(p, 30 * S, 12 * S, Caption, double(Width) - 30 * S - 1);
-        return;
     }
-    default:
-        return;
-    }
-    QPainter p(&ImageX);
-    drawCentred(p, ImageX, Caption, 11 * S, kTextColor, mWidth, ScaleWN, baseline, double(Width) - 2);
 }
 
 long long KelVirCont::GetValueK(long long value) const

@@ -12,7 +12,10 @@
 #include "core/params/ModuleNew.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
+
+class QPainter;
 
 class KelVirCont {
 public:
@@ -104,13 +107,51 @@ public:
     long long KnobImg_Turn(long long x, long long y, long long pivot) const;
     long long GetValueV(long long y) const;
 
-    // Drawing into ImageX.
+    // Drawing into ImageX. Paint brings the whole picture up to date and
+    // draws only what changed since it last drew it: a new value redraws the
+    // knob, LED or value box and its value text, not the name. PaintCnt
+    // draws the control alone on a cleared picture and PaintCap the name over it.
     void Paint();
     void PaintCnt();
     void PaintCap();
     long long GetValueK(long long value) const;
 
 private:
+    // What a picture shows: what every part of it is drawn for, and what its
+    // value part alone is drawn for.
+    struct Frame {
+        QString caption;
+        QRgb panel = 0;
+        float scale = 0;
+        long long width = 0;
+        long long height = 0;
+        long long kind = -1;
+        float mWidth = 0;
+        bool operator==(const Frame&) const = default;
+    };
+    struct Face {
+        QString text;
+        long long frame = 0;  // knob film frame
+        int led = -1;         // -1 no LED, 0 off, 1 on
+        qint64 pictures[2] = {0, 0};
+        bool operator==(const Face&) const = default;
+    };
+    struct Shown {
+        qint64 picture = 0;   // ImageX's cache key once drawn; 0: nothing known
+        Frame frame;
+        Face face;
+        QRect area;           // where the value part was drawn
+        QRect captionInk;     // where the name's ink lies
+    };
+    Frame frame() const;
+    Face face() const;
+    // Where the value part of the current face draws, and the name's ink.
+    QRect valueArea() const;
+    QRect captionInk() const;
+    void drawValuePart(QPainter& p);
+    void drawCaption(QPainter& p);
+    Shown shown_;
+
     void toggle();
     long long clamp(long long value) const;
     // Holds a value already in range, the knob's picture or the slider's thumb following it.

@@ -274,9 +274,11 @@ void EditACon::showControl(long long index, bool refresh)
     const KelVirCont* c = Control(index);
     if (!c || c->Left == 0)
         return;
-    if (!BUFF.isNull() && !c->ImageX.isNull()) {
+    const Drawn drawn = drawnOf(*c);
+    if (!BUFF.isNull() && !c->ImageX.isNull() && inBuff_[size_t(index)] != drawn) {
         QPainter p(&BUFF);
-        p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
+        p.drawImage(drawn.place.topLeft(), c->ImageX);
+        noteDrawn(index, drawn);
     }
     if (refresh)
         reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
@@ -422,9 +424,26 @@ void EditACon::PaintBUFF()
     // they already hold for this panel's factor.
     for (long long i = 0; i <= LAST_CONTROL; ++i) {
         const KelVirCont* c = Control(i);
-        if (c && c->Left != 0 && !c->ImageX.isNull())
+        inBuff_[size_t(i)] = Drawn{};
+        if (c && c->Left != 0 && !c->ImageX.isNull()) {
             p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
+            noteDrawn(i, drawnOf(*c));
+        }
     }
+}
+
+EditACon::Drawn EditACon::drawnOf(const KelVirCont& c)
+{
+    return Drawn{c.ImageX.cacheKey(), QRect(QPoint(int(c.Left), int(c.Top)), c.ImageX.size())};
+}
+
+void EditACon::noteDrawn(long long index, const Drawn& drawn)
+{
+    // A neighbour the picture overlaps is no longer whole in BUFF.
+    for (Drawn& other : inBuff_)
+        if (other.place.intersects(drawn.place))
+            other = Drawn{};
+    inBuff_[size_t(index)] = drawn;
 }
 
 void EditACon::reDraw(bool)

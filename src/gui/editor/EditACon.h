@@ -17,6 +17,7 @@
 #include "core/program/ProgramLayout.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -121,6 +122,19 @@ private:
     // A panel with its own controls copies the shared descriptors anew when
     // the table was made again since (another model).
     void takeOwnControls() const;
+
+    // What BUFF holds whole of each control: the picture's cache key and
+    // where it lies, so that a picture already there is not drawn again.
+    // Drawing a control over part of another leaves the other to be drawn.
+    struct Drawn {
+        qint64 picture = 0;
+        QRect place;
+        bool operator==(const Drawn&) const = default;
+    };
+    static Drawn drawnOf(const KelVirCont& c);
+    // Records a control's picture as drawn into BUFF.
+    void noteDrawn(long long index, const Drawn& drawn);
+    std::array<Drawn, LAST_CONTROL + 1> inBuff_{};
 
     Controls controls_;
     mutable std::array<std::unique_ptr<KelVirCont>, LAST_CONTROL + 1> own_;

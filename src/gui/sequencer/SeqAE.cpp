@@ -158,13 +158,14 @@ SeqAE::SeqAE(QWidget* parent)
     setUp(ResetBut, kReset);
 
     SetInitial();
+    // Nothing is drawn yet: the steps are drawn as their values are set, and
+    // the panel's picture at its first paint, which may never come for a
+    // panel left hidden.
     for (long long t = 0; t < 4; ++t) {
         track(t)->SeqIndex = t;
-        track(t)->setBounds(TRACK_LEFT, TRACK_TOPS[t], SeqClass::DESIGN_WIDTH, SeqClass::DESIGN_HEIGHT);
+        track(t)->Place(TRACK_LEFT, TRACK_TOPS[t], SeqClass::DESIGN_WIDTH, SeqClass::DESIGN_HEIGHT);
     }
     resize(int(DESIGN_WIDTH), int(DESIGN_HEIGHT));
-    BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    PaintBUFF();
 }
 
 SeqAE::~SeqAE() = default;

@@ -48,7 +48,7 @@ public:
     std::unique_ptr<SeqClass> SeqC1;
     std::unique_ptr<SeqClass> SeqC2;
     std::unique_ptr<SeqClass> SeqC3;
-    QImage BUFF;
+    QImage BUFF; // null until the panel first paints
     // The panel size the paint event last made BUFF for; 0 until the first paint.
     long long gWidth = 0;
     long long gHeight = 0;

@@ -213,11 +213,16 @@ void SeqClass::ChangeDrawMode(long long mode)
 
 void SeqClass::setBounds(long long left, long long top, long long width, long long height)
 {
+    Place(left, top, width, height);
+    RePaint();
+}
+
+void SeqClass::Place(long long left, long long top, long long width, long long height)
+{
     Left = left;
     Top = top;
     Width = width;
     Height = height;
-    RePaint();
 }
 
 void SeqClass::SetValue(long long step, long long value, bool send)

@@ -50,6 +50,8 @@ public:
     void ChangeDrawMode(long long mode);
     // Places the track and draws all its steps.
     void setBounds(long long left, long long top, long long width, long long height);
+    // Places the track without drawing anything.
+    void Place(long long left, long long top, long long width, long long height);
     // Clamps the value to the track's range (0-127 on track 1, 0-126 on the
     // others), makes it even when quantised, stores and draws the step; with
     // send the stored value goes out as the step's parameter change (also when

@@ -145,6 +145,21 @@ TEST_F(PanelTest, PanelPictureHoldsEveryControlAtItsPlace)
     EXPECT_EQ(panel.BUFF, before);
 }
 
+TEST_F(PanelTest, AControlIsDrawnIntoThePanelPictureOnlyWhenItsPictureChanged)
+{
+    for (int i = 0; i <= 108; ++i)
+        panel.Par_SetValue(i, 64, false, false);
+    // A mark in the knob's place, written past the picture's own bookkeeping:
+    // only drawing the knob again would wipe it.
+    const QPoint inKnob(85 + 15 + 3, 189 + 4);
+    auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(panel.BUFF.constScanLine(inKnob.y())));
+    line[inKnob.x()] = 0xFF123456;
+    panel.Par_SetValue(RESONANCE, 64, false, true);
+    EXPECT_EQ(panel.BUFF.pixel(inKnob), 0xFF123456u);
+    panel.Par_SetValue(RESONANCE, 127, false, true);
+    EXPECT_EQ(panel.BUFF.pixel(inKnob), fixture::filmPixel(59, 3, 4));
+}
+
 TEST_F(PanelTest, ScalingMovesTheControlsAndTheirHits)
 {
     panel.ScaleMe(1.5f);

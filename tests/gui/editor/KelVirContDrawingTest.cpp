@@ -194,3 +194,59 @@ TEST_F(ControlTest, InertControlsShowOnlyThePanelColour)
     EXPECT_TRUE(step.ImageX.isNull());
     EXPECT_EQ(step.xValue, 5);
 }
+
+TEST_F(ControlTest, AValueChangeLeavesTheNameAndAnUnchangedValueDrawsNothing)
+{
+    // A mark in the name's ink, written past the picture's own bookkeeping:
+    // only a redraw of the name would wipe it.
+    auto mark = [](KelVirCont& c, QPoint at) {
+        auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(c.ImageX.constScanLine(at.y())));
+        line[at.x()] = 0xFF123456;
+    };
+    const struct {
+        int index;
+        long long from, to;
+        QPoint inName;
+    } cases[] = {
+        {RESONANCE, 10, 100, QPoint(32, 58)},
+        {LFO1_SHAPE, 1, 3, QPoint(60, 28)},
+        {SYNC, 0, 1, QPoint(40, 8)},
+        {KEYBOARD, 0, 1, QPoint(32, 26)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.index);
+        KelVirCont& c = control(k.index);
+        c.setValue(k.from, false);
+        mark(c, k.inName);
+        c.setValue(k.to, false);
+        EXPECT_EQ(c.ImageX.pixel(k.inName), 0xFF123456u);
+
+        const qint64 drawn = c.ImageX.cacheKey();
+        c.setValue(k.to, false);
+        EXPECT_EQ(c.ImageX.cacheKey(), drawn);
+    }
+}
+
+TEST_F(ControlTest, APictureRedrawnInPartIsTheSameAsOneDrawnWhole)
+{
+    for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
+        build(model);
+        for (float scale : {1.0f, 1.5f, 0.731f}) {
+            for (int i = 0; i <= EditACon::LAST_CONTROL; ++i) {
+                KelVirCont& c = control(i);
+                if (c.ImageX.isNull() || c.Width == 0)
+                    continue;
+                c.ScaleMe(scale);
+                const long long span = c.Max - c.Min;
+                for (long long value : {c.Min, c.Max, c.Min + span / 2, c.Min + span / 3, c.Min + 1,
+                                        c.Max - 1, c.Min}) {
+                    c.setValue(value, false);
+                    KelVirCont whole = c;
+                    whole.ScaleMe(scale);
+                    ASSERT_EQ(c.ImageX, whole.ImageX)
+                        << "model " << model << " scale " << scale << " control " << i << " at " << value;
+                }
+            }
+        }
+    }
+}

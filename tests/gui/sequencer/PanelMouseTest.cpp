@@ -223,6 +223,7 @@ TEST_F(PanelMouse, AContextualClickFillsAndShowsTheZoomWindowOnTheClickedRow)
 
     // The zoom window's own panel edits the same way, and shows its change.
     setSteps(0, 0);
+    (void)zoom().grab(); // the panel's picture is made at its first paint
     pointer::press(zoom(), QPoint(137 + 14, 2 + 60));
     pointer::drag(zoom(), QPoint(137 + 14, 2 + 43));
     EXPECT_EQ(zoom().track(0)->xValue[0], 100);

@@ -69,6 +69,27 @@ TEST_F(PanelTest, OpensAtItsDesignSizeWithTracksButtonsAndTheModelsControls)
     }
 }
 
+TEST_F(PanelTest, APanelDrawsNothingUntilItFirstPaints)
+{
+    QScopedPointer<SeqAE> fresh(new SeqAE);
+    EXPECT_TRUE(fresh->BUFF.isNull());
+    const QImage blank = fresh->track(1)->SliderP[4];
+    // What arrives while it is hidden is kept and shown at the first paint.
+    fresh->Seq_SetValue(16 + 4, 60, false, true);
+    fresh->Par_SetValue(SequencerPanelView::TEMPO, 120, false, true);
+    EXPECT_TRUE(fresh->BUFF.isNull());
+    EXPECT_NE(fresh->track(1)->SliderP[4], blank);
+
+    (void)fresh->grab();
+    ASSERT_EQ(fresh->BUFF.size(), QSize(1150, 670));
+    const SeqClass& t = *fresh->track(1);
+    EXPECT_EQ(fresh->BUFF.copy(QRect(QPoint(int(t.SliderLeft[4]), int(t.SliderTop)), t.SliderP[4].size())),
+              t.SliderP[4]);
+    const KelVirCont& tempo = *fresh->ParS[SequencerPanelView::TEMPO];
+    EXPECT_EQ(fresh->BUFF.copy(QRect(int(tempo.Left), int(tempo.Top), int(tempo.Width), int(tempo.Height))),
+              tempo.ImageX);
+}
+
 TEST_F(PanelTest, ScalingLaysOutTracksAndButtonsOnceAndRedrawsAtTheNewSize)
 {
     panel().resize(575, 335);
@@ -282,6 +303,7 @@ TEST_F(PanelTest, SelectionMarksRangesOfOneOrAllTracksAndIsOnlyShown)
                 on << s;
         return on;
     };
+    (void)panel().grab(); // the panel's picture is made at its first paint
     panel().SelectSteps(2, 3, 7, true);
     EXPECT_EQ(selected(2), (QList<int>{3, 4, 5, 6, 7}));
     panel().SelectSteps(0, 0, 4, true);

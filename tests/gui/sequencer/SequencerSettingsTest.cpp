@@ -169,6 +169,9 @@ TEST_F(SequencerTest, TrackFollowsItsDestinationIntoAndOutOfNoteMode)
 TEST_F(SequencerTest, FloatingTrackIsSwitchedOnlyWithTheEditorsAndTakesItsSteps)
 {
     ModuleNew::Win_FlashSQ = true;
+    // The panel's picture is made at its first paint, at the panel's size.
+    sequencer().resize(1150, 670);
+    (void)sequencer().grab();
     SeqClass& mine = *sequencer().SeqC0;
     SeqClass& theirs = *floating().SeqC0;
     for (int s = 0; s < 16; ++s) {
