@@ -134,14 +134,12 @@ int messageLength(int status)
     }
 }
 
-void handle(const QByteArray& packet);
-
 // The bytes of the packet from `from` on belong to the open message. Runs of
 // data bytes join it; a real-time byte is acted on and left out; F7 completes
 // it. Any other status byte ends it unfinished (MIDI 1.0): the cut message is
 // dropped, and that byte and what follows are taken as a packet of their own,
-// as are any bytes after the F7.
-void continueSysex(const QByteArray& packet, int from)
+// as are any bytes after the F7. Returns where that packet starts, or -1.
+int continueSysex(const QByteArray& packet, int from)
 {
     const int n = int(packet.size());
     bool open = true; // false once the message grew past the limit
@@ -165,50 +163,28 @@ void continueSysex(const QByteArray& packet, int from)
         }
         if (b != 0xF7) {
             sMIDIMes.clear();
-            handle(packet.mid(i));
-            return;
+            return i;
         }
         if (open) {
             sMIDIMes.append(char(0xF7));
             dispatch();
         }
-        if (i + 1 < n)
-            handle(packet.mid(i + 1));
-        return;
+        return i + 1 < n ? i + 1 : -1;
     }
-    if (!open || run >= n)
-        return;
-    if (sMIDIMes.size() + (n - run) > SYSEX_LIMIT)
-        sMIDIMes.clear();
-    else
-        sMIDIMes.append(packet.constData() + run, n - run);
+    if (open && run < n) {
+        if (sMIDIMes.size() + (n - run) > SYSEX_LIMIT)
+            sMIDIMes.clear();
+        else
+            sMIDIMes.append(packet.constData() + run, n - run);
+    }
+    return -1;
 }
 
-void handle(const QByteArray& packet)
+// A channel or system common message at the start of the packet.
+void channelMessage(const QByteArray& packet)
 {
     const int n = int(packet.size());
-    if (n == 0)
-        return;
     const int s = byteAt(packet, 0);
-    if (s == 0xF0) {
-        // A message still open can never be completed: it is dropped.
-        sMIDIMes = QByteArray(1, char(0xF0));
-        continueSysex(packet, 1);
-        return;
-    }
-    if (s < 0x80 || s == 0xF7) {
-        // Without an open message these bytes belong to nothing; a lone F7
-        // ends nothing.
-        if (!sMIDIMes.isEmpty())
-            continueSysex(packet, 0);
-        return;
-    }
-    if (s >= 0xF8) {
-        realTime(s);
-        return;
-    }
-    // Any other status byte ends an open system-exclusive message unfinished.
-    sMIDIMes.clear();
     if (s >= 0xB0 && s <= 0xBF) {
         if (n > 3)
             SepMess(packet);
@@ -246,6 +222,35 @@ void handle(const QByteArray& packet)
     }
 }
 
+// Takes the packet's bytes from `from` on as a message of their own. Returns
+// where the rest of the packet starts as another, or -1 when nothing is left:
+// a packet that holds many messages is walked once, without copies of its
+// rest and without nesting.
+int handleFrom(const QByteArray& packet, int from)
+{
+    if (from >= packet.size())
+        return -1;
+    const int s = byteAt(packet, from);
+    if (s == 0xF0) {
+        // A message still open can never be completed: it is dropped.
+        sMIDIMes = QByteArray(1, char(0xF0));
+        return continueSysex(packet, from + 1);
+    }
+    if (s < 0x80 || s == 0xF7) {
+        // Without an open message these bytes belong to nothing; a lone F7
+        // ends nothing.
+        return sMIDIMes.isEmpty() ? -1 : continueSysex(packet, from);
+    }
+    if (s >= 0xF8) {
+        realTime(s);
+        return -1;
+    }
+    // Any other status byte ends an open system-exclusive message unfinished.
+    sMIDIMes.clear();
+    channelMessage(from == 0 ? packet : packet.mid(from));
+    return -1;
+}
+
 } // namespace
 
 void SysexFilter(const QByteArray& packet)
@@ -253,7 +258,8 @@ void SysexFilter(const QByteArray& packet)
     if (Declarations::Debugon)
         if (DebugView* monitor = DebugView::Installed())
             monitor->PrintXR(packet);
-    handle(packet);
+    for (int from = 0; from >= 0;)
+        from = handleFrom(packet, from);
 }
 
 void SepMess(const QByteArray& packet)

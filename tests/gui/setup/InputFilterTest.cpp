@@ -189,6 +189,17 @@ TEST_F(InputFilter, RealTimeBytesInsideSysexAreLeftOutAndEndNothing)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 9) F0 1 25 2 0 1 2 3 F7")});
 }
 
+TEST_F(InputFilter, APacketOfManyCutMessagesIsWalkedOnceToItsLastMessage)
+{
+    // Every F0 cuts the one before: a flood of them in one packet, and the
+    // complete message at its end is the one handed on.
+    QByteArray packet(200000, char(0xF0));
+    packet += hex("F0 01 25 02 0A F7");
+    MIDI_Module::SysexFilter(packet);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 A F7")});
+    EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
+}
+
 TEST_F(InputFilter, AMessageGrowingPastTheLimitIsDropped)
 {
     MIDI_Module::SysexFilter(hex("F0 01 25 02"));
