@@ -6,6 +6,7 @@
 #include "banks/writesnd.h"
 #include "controls/OnLineClass.h"
 #include "core/base/BankManagerView.h"
+#include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Program_Module.h"
 #include "library/LIBWIN.h"
@@ -58,7 +59,11 @@ public:
         manager.LIBW->PrgGrid->Refresh();
     }
 
-    void RefreshLibrary() override { P_BANK::instance().LIBW->LibGrid->update(); }
+    void RefreshLibrary() override
+    {
+        if (new_sup_module::PLIB)
+            P_BANK::instance().LIBW->LibGrid->fun_DisplayCat(new_sup_module::PLIB->Current_Cat);
+    }
 
     void ShowWriteDialog() override { writesnd::instance().ShowMe(); }
 };

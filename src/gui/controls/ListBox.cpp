@@ -1,6 +1,10 @@
 #include "controls/ListBox.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +25,16 @@ ListBox::ListBox(QWidget* parent)
     bar_ = new QScrollBar(Qt::Vertical, this);
     bar_->hide();
     connect(bar_, &QScrollBar::valueChanged, this, [this](int value) { SetScrollPosition(value); });
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == editor_ && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        finishEdit(false);
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 bool ListBox::event(QEvent* e)
@@ -50,8 +64,12 @@ void ListBox::AddRow(const QStringList& cells)
 
 void ListBox::DeleteAllRows()
 {
+    finishEdit(false);
     rows_.clear();
     const bool hadSelection = listIndex_ != -1;
+    selected_.clear();
+    selCount_ = 0;
+    anchor_ = collapseTo_ = pressRow_ = -1;
     listIndex_ = -1;
     scroll_ = 0;
     updateBar();
@@ -71,11 +89,77 @@ void ListBox::SetListIndex(long long row)
 {
     if (row < 0 || row >= RowCount())
         row = -1;
-    if (row == listIndex_)
+    if (row == listIndex_ && selCount_ == (row < 0 ? 0 : 1))
         return;
+    clearSelection();
+    if (row >= 0) {
+        selected_.resize(rows_.size());
+        selected_[size_t(row)] = true;
+        selCount_ = 1;
+    }
     listIndex_ = row;
+    anchor_ = row;
     update();
     emit Change();
+}
+
+bool ListBox::Selected(long long row) const
+{
+    return row >= 0 && row < (long long)selected_.size() && selected_[size_t(row)];
+}
+
+void ListBox::clearSelection()
+{
+    if (selCount_ > 0)
+        std::fill(selected_.begin(), selected_.end(), false);
+    selCount_ = 0;
+}
+
+void ListBox::firstSelectedFrom(long long row)
+{
+    listIndex_ = -1;
+    for (long long r = std::max<long long>(0, row); selCount_ > 0 && r < (long long)selected_.size(); ++r)
+        if (selected_[size_t(r)]) {
+            listIndex_ = r;
+            return;
+        }
+}
+
+void ListBox::SetSelected(long long row, bool on)
+{
+    if (row < 0 || row >= RowCount() || Selected(row) == on)
+        return;
+    if (on && !multiple_) {
+        SetListIndex(row);
+        return;
+    }
+    selected_.resize(rows_.size());
+    selected_[size_t(row)] = on;
+    selCount_ += on ? 1 : -1;
+    if (on && (listIndex_ < 0 || row < listIndex_))
+        listIndex_ = row;
+    else if (!on && row == listIndex_)
+        firstSelectedFrom(row + 1);
+    update();
+    emit Change();
+}
+
+std::vector<long long> ListBox::SelectedRows() const
+{
+    std::vector<long long> rows;
+    rows.reserve(size_t(selCount_));
+    for (long long r = std::max<long long>(0, listIndex_); (long long)rows.size() < selCount_; ++r)
+        if (selected_[size_t(r)])
+            rows.push_back(r);
+    return rows;
+}
+
+long long ListBox::RowAt(int y) const
+{
+    if (rowHeight_ <= 0 || y < 0)
+        return -1;
+    const long long row = scroll_ + y / rowHeight_;
+    return row < RowCount() ? row : -1;
 }
 
 long long ListBox::RowsThatFit() const
@@ -236,7 +320,7 @@ void ListBox::paintEvent(QPaintEvent*)
     for (long long k = 0; k < places; ++k) {
         const long long row = scroll_ + k;
         const bool exists = row < RowCount();
-        const bool selected = exists && row == listIndex_;
+        const bool selected = exists && Selected(row);
         int left = 0;
         for (long long c = 0; c < columns_; left += widths[size_t(c)], ++c) {
             const int w = widths[size_t(c)];
@@ -268,17 +352,191 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
     if (rowHeight_ <= 0 || event->position().x() >= cellsWidth())
         return;
-    const long long row = scroll_ + (long long)event->position().y() / rowHeight_;
-    if (row >= 0 && row == listIndex_) {
-        emit Reselected();
+    if (event->button() == Qt::RightButton) {
+        emit ContextClick(event->position().toPoint());
         return;
     }
-    SetListIndex(row < RowCount() ? row : -1);
+    if (event->button() == Qt::LeftButton)
+        leftPress(event);
+}
+
+bool ListBox::leftPress(QMouseEvent* event)
+{
+    collapseTo_ = pressRow_ = -1;
+    const int y = int(event->position().y());
+    const long long row = scroll_ + (long long)y / rowHeight_;
+    if (row < RowCount()) {
+        long long column = 0;
+        const int x = int(event->position().x());
+        while (column + 1 < columns_ && x >= ColumnLeft(column + 1))
+            ++column;
+        if (Event_CellClick(row, column, x - ColumnLeft(column), y % rowHeight_))
+            return true;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (multiple_ && row < RowCount() && (mods & Qt::ControlModifier)) {
+        SetSelected(row, !Selected(row));
+        anchor_ = row;
+    } else if (multiple_ && row < RowCount() && (mods & Qt::ShiftModifier) && anchor_ >= 0
+               && anchor_ < RowCount()) {
+        clearSelection();
+        selected_.resize(rows_.size());
+        const long long from = std::min(anchor_, row);
+        const long long to = std::max(anchor_, row);
+        for (long long r = from; r <= to; ++r)
+            selected_[size_t(r)] = true;
+        selCount_ = to - from + 1;
+        listIndex_ = from;
+        update();
+        emit Change();
+    } else if (row < RowCount() && Selected(row) && selCount_ > 1) {
+        collapseTo_ = row; // keeps the selection for a drag of all of it
+    } else if (row >= 0 && row == listIndex_ && selCount_ == 1) {
+        emit Reselected();
+    } else {
+        SetListIndex(row < RowCount() ? row : -1);
+    }
+    if (Selected(row)) {
+        pressRow_ = row;
+        pressAt_ = event->position().toPoint();
+    }
+    return false;
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressRow_ < 0 || !(event->buttons() & Qt::LeftButton) || dragTag_.isEmpty()
+        || (event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const long long row = pressRow_;
+    pressRow_ = collapseTo_ = -1;
+    emit DragRow(row);
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setText(dragTag_);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent*)
+{
+    if (collapseTo_ >= 0)
+        SetListIndex(collapseTo_);
+    collapseTo_ = pressRow_ = -1;
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like the first.
+    if (rowHeight_ <= 0 || event->position().x() >= cellsWidth() || event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    if (!leftPress(event)) {
+        const long long row = RowAt(int(event->position().y()));
+        if (row >= 0)
+            emit DoubleClick(row);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drops
+
+void ListBox::SetDropTags(const QStringList& tags)
+{
+    dropTags_ = tags;
+    setAcceptDrops(!tags.isEmpty());
+}
+
+QString ListBox::droppedTag(const QMimeData* mime) const
+{
+    if (!mime || !mime->hasText() || !dropTags_.contains(mime->text()))
+        return QString();
+    return mime->text();
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedTag(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QString tag = droppedTag(event->mimeData());
+    if (tag.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit DragOverRow(tag, RowAt(int(event->position().y())));
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    const QString tag = droppedTag(event->mimeData());
+    if (tag.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit Dropped(tag, RowAt(int(event->position().y())));
+}
+
+// ---------------------------------------------------------------------------
+// Editing in place
+
+void ListBox::EditCell(long long row, long long column)
+{
+    finishEdit(false);
+    if (row < 0 || row >= RowCount() || column < 0 || column >= columns_ || rowHeight_ <= 0)
+        return;
+    if (row < scroll_)
+        SetScrollPosition(row);
+    else if (row >= scroll_ + RowsThatFit())
+        SetScrollPosition(row - RowsThatFit() + 1);
+    editRow_ = row;
+    editColumn_ = column;
+    editor_ = new QLineEdit(CellText(row, column), this);
+    editor_->setFont(ControlSupport::SystemFont(int(TextSize)));
+    editor_->setGeometry(ColumnLeft(column), int((row - scroll_) * rowHeight_), ColumnWidth(column),
+                         int(rowHeight_));
+    connect(editor_, &QLineEdit::returnPressed, this, [this] { finishEdit(true); });
+    connect(editor_, &QLineEdit::editingFinished, this, [this] { finishEdit(true); });
+    editor_->installEventFilter(this);
+    editor_->show();
+    editor_->selectAll();
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void ListBox::finishEdit(bool store)
+{
+    if (!editor_)
+        return;
+    QLineEdit* field = editor_;
+    editor_ = nullptr; // the field's own signals on its way out find nothing to do
+    const long long row = editRow_;
+    const long long column = editColumn_;
+    const QString text = field->text();
+    field->hide();
+    field->deleteLater();
+    setFocus(Qt::OtherFocusReason);
+    if (!store || row >= RowCount())
+        return;
+    QStringList& cells = rows_[size_t(row)];
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[int(column)] = text;
+    update();
+    emit CellEdited(row, column);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
-    long long row = listIndex_;
+    // From the row clicked last when several are selected.
+    long long row = selCount_ > 1 && anchor_ >= 0 ? anchor_ : listIndex_;
     if (event->key() == Qt::Key_Up)
         row = std::max<long long>(0, row - 1);
     else if (event->key() == Qt::Key_Down)

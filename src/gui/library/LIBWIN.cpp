@@ -3,6 +3,9 @@
 #include "library/ListBox_ProgLib_Class.h"
 #include "library/ListBox_Prog_Class.h"
 
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+
 #include <QHBoxLayout>
 
 LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
@@ -12,4 +15,9 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
     LibGrid = new ListBox_ProgLib_Class(this);
     layout->addWidget(PrgGrid);
     layout->addWidget(LibGrid);
+    // Every change the library list makes ends in showing the current category.
+    connect(LibGrid, &ListBox_ProgLib_Class::ChangeCategory, this, [this] {
+        if (new_sup_module::PLIB)
+            LibGrid->fun_DisplayCat(new_sup_module::PLIB->Current_Cat);
+    });
 }

@@ -1,0 +1,171 @@
+// The add-to-library window: a copy of the program, its name and category
+// shown, the category pop-up, and what OK and Cancel file.
+
+#include "core/midi/MidiFixture.h"
+
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "library/AddToWin.h"
+#include "support/ScriptedPopups.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+class AddTo : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        TestEnvironment::popups().clear();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        QByteArray block(256, '\x11');
+        block.replace(184, 16, QByteArray("  Bass 1        "));
+        block[117] = 24;
+        program.SetData(block);
+    }
+
+    void TearDown() override
+    {
+        if (AddToWin::exists())
+            AddToWin::instance().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MidiFixture::TearDown();
+    }
+
+    static Library_Class& lib() { return *new_sup_module::PLIB; }
+
+    static void pressOn(QWidget* w)
+    {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    MH_Program program;
+};
+
+} // namespace
+
+TEST_F(AddTo, ItShowsACopyOfTheProgramsTrimmedNameAndCategoryCentred)
+{
+    AddToWin& w = AddToWin::instance();
+    w.AddToLib(program);
+    EXPECT_EQ(w.size(), QSize(291, 110));
+    EXPECT_EQ(w.EText->text(), QStringLiteral("Bass 1"));
+    EXPECT_EQ(w.categX, 24);
+    EXPECT_EQ(w.Categ->text(), lib().Cat_Label[24]);
+    EXPECT_EQ(w.SText->text(), QStringLiteral("Add To Librarian:"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isModal());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w.pos(), area.topLeft() + QPoint((area.width() - 291) / 2, (area.height() - 110) / 2));
+
+    program.SetName("Changed");
+    w.PushButton2_Action();
+    ASSERT_EQ(lib().getCatSize(24), 1);
+    EXPECT_EQ(lib().get_Name(24, 0), QByteArray("Bass 1          ")) << "the name as shown, not as changed since";
+}
+
+TEST_F(AddTo, ThePopUpListsTheNamedCategoriesAndPicksOne)
+{
+    lib().Cat_Label[30].clear();
+    lib().Cat_Label[31].clear();
+    QStringList offered;
+    PopupMenus::Handler scripted = [&](const PopupMenus::Menu& menu, const QPoint& at) {
+        offered.clear();
+        for (const auto& e : menu.entries())
+            offered << e.text;
+        return TestEnvironment::popups().show(menu, at);
+    };
+    PopupMenus::setHandler(scripted);
+    AddToWin& w = AddToWin::instance();
+    w.AddToLib(program);
+    TestEnvironment::popups().choose({lib().Cat_Label[5]});
+    pressOn(w.Categ1);
+    EXPECT_EQ(offered.size(), 30);
+    EXPECT_EQ(offered.front(), lib().Cat_Label[0]);
+    EXPECT_EQ(offered.back(), lib().Cat_Label[29]);
+    EXPECT_EQ(w.categX, 5);
+    EXPECT_EQ(w.Categ->text(), lib().Cat_Label[5]);
+
+    TestEnvironment::popups().dismiss();
+    pressOn(w.Categ);
+    EXPECT_EQ(w.categX, 5) << "closed without a choice";
+    PopupMenus::setHandler(
+        [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
+}
+
+TEST_F(AddTo, OkFilesTheTypedNameUnderTheChosenCategoryAndCancelFilesNothing)
+{
+    struct Case {
+        QString typed;
+        long long category;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Warm Pad"), 7, "Warm Pad        "},
+        {QString(), 24, "  Bass 1        "},
+        {QStringLiteral("A name longer than sixteen"), 31, "A name longer th"},
+        {QStringLiteral("Caf\u00e9"), 3, "Caf\xe9            "},
+    };
+    for (const Case& c : cases) {
+        AddToWin::instance().AddToLib(program);
+        AddToWin& w = AddToWin::instance();
+        w.EText->setText(c.typed);
+        w.categX = c.category;
+        const long long before = lib().getCatSize(c.category);
+        w.PushButton2->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(AddToWin::exists()) << "OK closes";
+        ASSERT_EQ(lib().getCatSize(c.category), before + 1) << c.typed.toStdString();
+        EXPECT_EQ(lib().get_Name(c.category, before), c.stored);
+        EXPECT_EQ(lib().get_Cat(c.category, before), c.category);
+        EXPECT_EQ(lib().Current_Cat, c.category);
+    }
+    EXPECT_EQ(program.Name(), QByteArray("  Bass 1        ")) << "the program handed in is untouched";
+    EXPECT_EQ(program.Cat(), 24);
+
+    AddToWin::instance().AddToLib(program);
+    AddToWin::instance().PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(AddToWin::exists());
+    long long total = 0;
+    for (int c = 0; c < Library_Class::CATEGORY_COUNT; ++c)
+        total += lib().getCatSize(c);
+    EXPECT_EQ(total, 4) << "Cancel files nothing";
+}
+
+TEST_F(AddTo, TheCategoryIsDarkBlueOnALightWindowAndTheTextColourOnADarkOne)
+{
+    const QPalette light = QApplication::palette();
+    AddToWin::instance().AddToLib(program);
+    EXPECT_EQ(AddToWin::instance().Categ->palette().color(QPalette::WindowText), QColor(0x000040));
+    AddToWin::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    AddToWin::instance().AddToLib(program);
+    EXPECT_EQ(AddToWin::instance().Categ->palette().color(QPalette::WindowText), QColor(230, 230, 230));
+    QApplication::setPalette(light);
+}
+
+TEST_F(AddTo, RendersWhenAskedTo)
+{
+    const QString folder = qEnvironmentVariable("ZV_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    QDir().mkpath(folder);
+    AddToWin::instance().AddToLib(program);
+    AddToWin::instance().grab().save(folder + QStringLiteral("/addtowin.png"));
+}

@@ -1,0 +1,264 @@
+// The library list: its rows drawn from the records in three layouts, the
+// send arrow and its click zone, auditioning, filling and sizing.
+
+#include "core/midi/MidiFixture.h"
+
+#include "../controls/Probe.h"
+
+#include "core/app/BundleItems.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "library/LibraryRows.h"
+#include "library/ListBox_ProgLib_Class.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+// A record named like "Bass 3", filed under `category` in byte 117.
+QByteArray record(int n, int category, int arp = 0, int tempo = 120)
+{
+    QByteArray block(256, '\0');
+    const QByteArray name = QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' ');
+    block.replace(184, 16, name);
+    block[117] = char(category);
+    block[97] = char(arp);
+    block[95] = char(tempo);
+    block[103] = char(arp ? 0 : 1); // the Keyboard's bytes say the opposite
+    block[101] = char(tempo / 2);
+    return block;
+}
+
+class LibraryList : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        for (int n = 0; n < 3; ++n) {
+            QByteArray r = record(n, 4, n == 1 ? 2 : 0);
+            lib().AddItem(r, 4);
+        }
+        list.setParent(&view);
+        list.setGeometry(0, 46, 326, 600);
+        list.isAUTO = [this] { return autoOn; };
+        list.getParentHeight = [] { return 600; };
+        list.ensurePolished();
+        list.fun_DisplayCat(4);
+    }
+
+    static Library_Class& lib() { return *new_sup_module::PLIB; }
+
+    // Edit-buffer dumps sent so far.
+    static int editDumps() { return int(sentBytes().count(hex("F0 01 25 03"))); }
+
+    QImage row(long long height, bool selected, int w = 326)
+    {
+        QImage image(w, int(height), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter g(&image);
+        LibraryRows::ROW_BOX(lib(), height, selected, 4, 1, g, w, int(height));
+        return image;
+    }
+
+    QPoint arrowClick(long long row, QPointF inRow)
+    {
+        return QPoint(int(inRow.x()), int(row * list.DefaultRowHeight() + inRow.y()));
+    }
+
+    bool autoOn = true;
+    QWidget view;
+    ListBox_ProgLib_Class list;
+};
+
+} // namespace
+
+TEST_F(LibraryList, EachLayoutDrawsItsFieldsInItsColours)
+{
+    struct Case {
+        long long height;
+        bool selected;
+        QRgb background; // unselected: the row's picture
+        bool category, arp;
+    };
+    const Case cases[] = {
+        {48, false, 0, true, true},     {48, true, 0x0078D7, true, true},  {32, false, 0, true, false},
+        {32, true, 0x0078D7, true, false}, {20, false, 0, false, false}, {20, true, 0x000000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << (c.selected ? " selected" : ""));
+        const QImage shot = row(c.height, c.selected);
+        const QImage strip = c.height == 20 ? ZuLCD_sm() : ZuLCD_2();
+        if (c.selected)
+            EXPECT_EQ(probe::at(shot, 300, 3), c.background | 0xFF000000u);
+        else
+            EXPECT_EQ(probe::at(shot, 0, 3), strip.pixel(0, 3) | 0xFF000000u);
+        const int line = c.height == 20 ? 13 : 15;
+        const QRect numberArea(0, line - 12, 60, 14);
+        const QRect nameArea(60, line - 12, 200, 14);
+        EXPECT_GT(probe::count(shot, numberArea, c.selected ? LibraryRows::NUMBER_SELECTED : LibraryRows::NUMBER,
+                               probe::SMALL_TEXT), 0);
+        EXPECT_GT(probe::count(shot, nameArea, c.selected ? LibraryRows::NAME_SELECTED : LibraryRows::NAME), 0);
+        const QRect categoryArea = c.height == 48 ? QRect(10, 30, 150, 15) : QRect(96, 17, 150, 14);
+        EXPECT_EQ(probe::count(shot, categoryArea, LibraryRows::CATEGORY, probe::SMALL_TEXT) > 0, c.category);
+        EXPECT_EQ(probe::count(shot, QRect(226, 30, 24, 15), LibraryRows::ARP, probe::SMALL_TEXT) > 0, c.arp)
+            << "ARP at 100 from the right edge";
+        EXPECT_EQ(probe::count(shot, QRect(272, 30, 54, 15), c.selected ? LibraryRows::TEMPO_SELECTED : LibraryRows::TEMPO,
+                               probe::SMALL_TEXT) > 0, c.height == 48);
+        EXPECT_TRUE(probe::filled(shot, QRect(0, int(c.height) - 1, 326, 1), LibraryRows::BOTTOM_LINE));
+    }
+}
+
+TEST_F(LibraryList, NumbersTempoArpAndCategoryComeFromTheRecordAndTheModel)
+{
+    EXPECT_EQ(LibraryRows::get_BPM(lib(), 4, 0), QStringLiteral("BPM 120"));
+    EXPECT_TRUE(LibraryRows::getPar_Arp(lib(), 4, 1));
+    EXPECT_FALSE(LibraryRows::getPar_Arp(lib(), 4, 0));
+    EXPECT_EQ(LibraryRows::get_BPM(lib(), 4, 3), QString()) << "no such record";
+    EXPECT_EQ(LibraryRows::get_BPM(lib(), 40, 0), QString());
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
+    EXPECT_EQ(LibraryRows::get_BPM(lib(), 4, 0), QStringLiteral("BPM 60"));
+    EXPECT_TRUE(LibraryRows::getPar_Arp(lib(), 4, 0));
+    EXPECT_FALSE(LibraryRows::getPar_Arp(lib(), 4, 1));
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+
+    // A renamed category shows at the next paint; the number is the row + 1.
+    const QImage before = row(32, false);
+    lib().Cat_Label[4] = QStringLiteral("WWWWWWWWWWWW");
+    const QImage after = row(32, false);
+    EXPECT_GT(probe::count(after, QRect(180, 17, 100, 14), LibraryRows::CATEGORY, probe::SMALL_TEXT),
+              probe::count(before, QRect(180, 17, 100, 14), LibraryRows::CATEGORY, probe::SMALL_TEXT));
+    for (int n = 3; n < 128; ++n) {
+        QByteArray r = record(n, 4);
+        lib().AddItem(r, 4);
+    }
+    QImage one(326, 20, QImage::Format_ARGB32), last(326, 20, QImage::Format_ARGB32);
+    for (auto [image, item] : {std::pair{&one, 0}, std::pair{&last, 127}}) {
+        image->fill(Qt::transparent);
+        QPainter g(image);
+        LibraryRows::ROW_BOX_nn(lib(), false, 4, item, g, 326, 20);
+    }
+    const int narrow = probe::count(one, QRect(0, 0, 60, 20), LibraryRows::NUMBER, probe::SMALL_TEXT);
+    EXPECT_GT(probe::count(last, QRect(0, 0, 60, 20), LibraryRows::NUMBER, probe::SMALL_TEXT), 2 * narrow)
+        << "\"128\" against \"1\"";
+}
+
+TEST_F(LibraryList, TheSendArrowsZoneIsOpenAtEveryEdge)
+{
+    struct Case {
+        long long height;
+        int width;
+        double x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {48, 326, 241, 8, true},   {48, 326, 240, 8, false},   {48, 326, 283, 8, false}, {48, 326, 282, 22.5, true},
+        {48, 326, 250, 7, false},  {48, 326, 250, 23, false},  {48, 600, 241, 8, true},  {48, 600, 530, 8, false},
+        {20, 326, 247, 10, true},  {20, 326, 246, 10, false},  {20, 326, 289, 10, false}, {20, 326, 260, 2.5, false},
+        {20, 326, 260, 3, true},   {20, 326, 260, 17.4, true}, {20, 326, 260, 17.5, false}, {32, 326, 260, 8.6, true},
+        {32, 326, 260, 8.5, false}, {32, 326, 260, 23.4, true}, {32, 500, 421, 16, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListBox_ProgLib_Class::InArrowZone(c.height, c.width, c.x, c.y), c.inside)
+            << c.height << " " << c.width << " at " << c.x << "," << c.y;
+    EXPECT_EQ(ListBox_ProgLib_Class::ArrowAt(48, 600), QPointF(240, 8));
+    EXPECT_EQ(ListBox_ProgLib_Class::ArrowAt(20, 326), QPointF(246, 2.5));
+    EXPECT_EQ(ListBox_ProgLib_Class::ArrowAt(32, 326), QPointF(246, 8.5));
+}
+
+TEST_F(LibraryList, WithAutoAuditionEachPickSendsTheRecordOnceAndNoArrowIsDrawn)
+{
+    EXPECT_FALSE(probe::drawnAt(probe::shot(list), SendPh_up(), 240, 8));
+    probe::click(list, QPoint(100, 60));
+    EXPECT_EQ(editDumps(), 1);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), lib().getItem(1, 4)) << "the editor holds it";
+    probe::click(list, arrowClick(2, {250, 12}));
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(editDumps(), 2) << "the arrow of another row selects it and sends it once";
+    probe::click(list, arrowClick(2, {250, 12}));
+    EXPECT_EQ(editDumps(), 2) << "the arrow of the selected row sends nothing";
+    probe::click(list, QPoint(100, 10), Qt::ControlModifier);
+    list.RefreshMe();
+    EXPECT_EQ(list.get_Selected(), (std::vector<long long>{0, 2}));
+    EXPECT_EQ(editDumps(), 3) << "the refresh sends nothing";
+    probe::click(list, QPoint(100, 10), Qt::NoModifier, Qt::RightButton);
+    EXPECT_EQ(editDumps(), 3);
+    EXPECT_EQ(list.get_Selected(), (std::vector<long long>{0, 2}));
+}
+
+TEST_F(LibraryList, WithoutAutoAuditionOnlyTheArrowSends)
+{
+    autoOn = false;
+    const QImage shot = probe::shot(list);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(probe::drawnAt(shot, SendPh_up(), 240, r * 48 + 8)) << r;
+    probe::click(list, QPoint(100, 60));
+    EXPECT_EQ(editDumps(), 0);
+    probe::click(list, arrowClick(2, {241, 8}));
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(editDumps(), 1);
+    probe::click(list, arrowClick(2, {241, 8}));
+    EXPECT_EQ(editDumps(), 2) << "the arrow of the selected row sends again";
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), lib().getItem(2, 4));
+
+    list.SetDefaultRowHeight(20);
+    const QImage nameOnly = probe::shot(list);
+    EXPECT_TRUE(probe::drawnAt(nameOnly, SendPh_up(), 326 - 80, 20 + 2) || probe::drawnAt(nameOnly, SendPh_up(), 326 - 80, 20 + 3))
+        << "2.5 falls on a whole pixel";
+}
+
+TEST_F(LibraryList, FillingShowsTheCategoryAndFitsTheHeight)
+{
+    EXPECT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(list.fun_getCatSizeString(4), QStringLiteral("(3)"));
+    EXPECT_EQ(list.fun_getCatSizeString(5), QStringLiteral("-"));
+    list.fun_DisplayCat(5);
+    EXPECT_EQ(lib().Current_Cat, 5);
+    EXPECT_TRUE(list.isHidden());
+    list.fun_DisplayCat(4);
+    EXPECT_FALSE(list.isHidden());
+
+    list.SetDefaultRowHeight(20);
+    for (const auto& [records, height] : {std::pair{10, 204}, std::pair{40, 534}}) {
+        lib().ClearCat(6);
+        for (int n = 0; n < records; ++n) {
+            QByteArray r = record(n, 6);
+            lib().AddItem(r, 6);
+        }
+        list.fun_DisplayCat(6);
+        EXPECT_EQ(list.height(), height) << records;
+        EXPECT_TRUE(list.ScrollBarVertical());
+    }
+
+    QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
+    auto block = std::make_shared<QByteArray>(record(9, 1));
+    list.fun_Add_Program(block, 5);
+    EXPECT_EQ(lib().getCatSize(5), 1);
+    EXPECT_EQ(lib().Current_Cat, 5);
+    list.fun_Add_Program(std::make_shared<QByteArray>(255, '\0'), 7);
+    EXPECT_EQ(lib().getCatSize(7), 0);
+    EXPECT_EQ(changed.size(), 1);
+
+    EXPECT_TRUE(list.notAsserted(-1));
+    EXPECT_TRUE(list.notAsserted(list.RowCount()));
+    EXPECT_FALSE(list.notAsserted(0));
+}
+
+// Pictures of the three layouts for a person to look at, when asked for.
+TEST_F(LibraryList, RendersItsLayoutsWhenAskedTo)
+{
+    const QString folder = qEnvironmentVariable("ZV_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    QDir().mkpath(folder);
+    list.SetListIndex(1);
+    for (const auto& [height, name] : {std::pair{48, "expanded"}, std::pair{32, "ncat"}, std::pair{20, "nameonly"}})
+        for (const bool on : {true, false}) {
+            autoOn = on;
+            list.SetDefaultRowHeight(height);
+            list.resize(326, 200);
+            probe::shot(list).save(QStringLiteral("%1/library_%2_%3.png").arg(folder, name, on ? "auto" : "arrows"));
+        }
+}
