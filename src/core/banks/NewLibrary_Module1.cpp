@@ -1,6 +1,5 @@
 #include "core/banks/NewLibrary_Module1.h"
 
-#include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
@@ -12,16 +11,16 @@
 
 namespace NewLibrary_Module1 {
 
-void EXE_PasteToProgramBank(long long first, long long last, const QString& upper, const QString& lower)
+void EXE_PasteToProgramBank(long long bank, long long first, long long last, const QString& upper,
+                            const QString& lower)
 {
     Library_Class* library = new_sup_module::PLIB.get();
-    if (!library || first < 0 || last < first)
+    if (!library || first < 0 || last < first || bank < 0 || bank >= Declaration_Module::BANK_SLOTS)
         return;
     const int answer = Dialogs::MsgBox(upper + QLatin1Char('\n') + lower,
                                        Dialogs::OkCancel | Dialogs::IconQuestion);
     if (answer != Dialogs::Ok)
         return;
-    const long long bank = Program_Module::Cur_SBn;
     last = std::min({last, static_cast<long long>(Declaration_Module::PROGRAMS_PER_BANK - 1),
                      first + std::min(library->COPY_COUNT, static_cast<long long>(library->COPY.size())) - 1});
     MH_Program staging;

@@ -11,10 +11,11 @@
 
 namespace NewLibrary_Module1 {
 
-// Writes copy buffer entries 0, 1, ... into slots first to last of the
-// current bank (Program_Module::Cur_SBn) once the user confirms the question
-// made of the two lines; Cancel writes nothing. Slots outside 0-127, and
-// entries the buffer does not hold, are not written.
-void EXE_PasteToProgramBank(long long first, long long last, const QString& upper, const QString& lower);
+// Writes copy buffer entries 0, 1, ... into slots first to last of the bank
+// once the user confirms the question made of the two lines; Cancel writes
+// nothing. A bank outside bank memory, slots outside 0-127 and entries the
+// buffer does not hold are not written.
+void EXE_PasteToProgramBank(long long bank, long long first, long long last, const QString& upper,
+                            const QString& lower);
 
 } // namespace NewLibrary_Module1

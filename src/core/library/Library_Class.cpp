@@ -6,30 +6,27 @@
 #include "core/app/NewRejModule.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/NewLibrary_Module1.h"
-#include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
+#include "core/editor/ModPop.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 const QByteArray kStart = QByteArrayLiteral("Zuvov  Libr >");
 const QByteArray kEnd = QByteArrayLiteral("< Zuvov  Libr");
 
-// Only the names of categories 0 to 25 are read back from a file.
-constexpr int kNamedCategories = 26;
 // A smaller autosave cannot hold a library and is not read.
 constexpr int kSmallestAutosave = 100;
-// A library file shorter than this holds fewer than two records (with the
-// default names) and is not worth a file of its own.
-constexpr int kSmallestSave = 1000;
+constexpr int kTagSize = 10; // "CATEGORY" and two digits
 
 // Category names are written as UTF-8; a name that is not valid UTF-8 (from
 // a file made elsewhere) is taken byte for byte.
@@ -72,6 +69,42 @@ qsizetype recordRegionEnd(const QByteArray& data, qsizetype regionStart)
     return data.indexOf(kEnd, std::max<qsizetype>(regionStart, 4));
 }
 
+// The names of the categories in a header region, found by walking the
+// headers in order: each header is looked for after the one before, and its
+// name runs to the next header found or to the end. A missing header or an
+// empty name gives the default name.
+struct HeaderNames {
+    std::array<QString, Categories::COUNT> names;
+    bool found = false;
+};
+
+HeaderNames readHeaders(const QByteArray& headers)
+{
+    std::array<qsizetype, Categories::COUNT> at;
+    at.fill(-1);
+    qsizetype cursor = 0;
+    for (int n = 0; n < Categories::COUNT; ++n) {
+        const qsizetype p = headers.indexOf(headerTag(n), cursor);
+        if (p >= 0) {
+            at[n] = p;
+            cursor = p + kTagSize;
+        }
+    }
+    HeaderNames out;
+    qsizetype next = headers.size();
+    for (int n = Categories::COUNT - 1; n >= 0; --n) {
+        out.names[n] = Categories::DefaultName(n);
+        if (at[n] < 0)
+            continue;
+        out.found = true;
+        const qsizetype from = at[n] + kTagSize;
+        if (next > from)
+            out.names[n] = nameFromBytes(headers.mid(from, next - from));
+        next = at[n];
+    }
+    return out;
+}
+
 QString autosavePath()
 {
     return NewRejModule::PREFER_FOLDER() + Library_Class::AutosaveName();
@@ -106,6 +139,99 @@ void Library_Class::AddItem(QByteArray& record, long long category)
         return;
     record[MH_Program::CATEGORY_OFFSET] = char(category);
     DATAS[category].append(record);
+}
+
+void Library_Class::DeleteItem(long long item, long long category)
+{
+    if (item >= 0 && item < getCatSize(category))
+        DATAS[category].remove(item * ItemSize, ItemSize);
+}
+
+namespace {
+
+// Which records of a category of count records the items name.
+std::vector<bool> namedRecords(const QList<long long>& items, long long count)
+{
+    std::vector<bool> named(size_t(std::max(count, 0LL)), false);
+    for (long long item : items)
+        if (item >= 0 && item < count)
+            named[size_t(item)] = true;
+    return named;
+}
+
+} // namespace
+
+QByteArray Library_Class::takeItems(const QList<long long>& items, long long category)
+{
+    const long long count = getCatSize(category);
+    const std::vector<bool> named = namedRecords(items, count);
+    const QByteArray& source = DATAS[category];
+    QByteArray kept;
+    QByteArray taken;
+    for (long long r = 0; r < count; ++r)
+        (named[size_t(r)] ? taken : kept).append(QByteArrayView(source).sliced(r * ItemSize, ItemSize));
+    if (!taken.isEmpty())
+        DATAS[category] = kept;
+    return taken;
+}
+
+void Library_Class::DeleteItemS(const QList<long long>& items, long long category)
+{
+    takeItems(items, category);
+}
+
+long long Library_Class::MoveItems(const QList<long long>& items, long long category, long long target)
+{
+    if (!validCategory(category) || !validCategory(target) || target == category)
+        return 0;
+    QByteArray moving = takeItems(items, category);
+    const long long moved = moving.size() / ItemSize;
+    for (long long r = 0; r < moved; ++r)
+        moving[r * ItemSize + MH_Program::CATEGORY_OFFSET] = char(target);
+    DATAS[target].append(moving);
+    return moved;
+}
+
+void Library_Class::ReplaceItem(long long category, long long item, const QByteArray& record)
+{
+    if (record.size() != ItemSize || item < 0 || item >= getCatSize(category))
+        return;
+    DATAS[category].replace(item * ItemSize, ItemSize, record);
+}
+
+void Library_Class::set_Name(long long category, long long item, const QString& name)
+{
+    if (item < 0 || item >= getCatSize(category))
+        return;
+    const QByteArray bytes = name.toLatin1().leftJustified(MH_Program::NAME_LENGTH, ' ', true);
+    DATAS[category].replace(item * ItemSize + MH_Program::NAME_OFFSET, MH_Program::NAME_LENGTH, bytes);
+}
+
+void Library_Class::SEND_Item(long long item, long long category)
+{
+    const QByteArray record = getItem(item, category);
+    if (record.size() != ItemSize)
+        return;
+    MH_Program program;
+    program.SetData(record);
+    ZZZZZ::Send_Edit_Program(program, true);
+}
+
+bool Library_Class::getPar_Arp(long long category, long long item) const
+{
+    if (item < 0 || item >= getCatSize(category))
+        return false;
+    return quint8(DATAS[category].at(item * ItemSize + MH_Program::ArpOffset())) > 0;
+}
+
+bool Library_Class::getPar_Uni(long long, long long) const
+{
+    return false;
+}
+
+long long Library_Class::pop_Category() const
+{
+    return ModPop::SetCategory();
 }
 
 QByteArray Library_Class::getItem(long long item, long long category) const
@@ -148,7 +274,7 @@ void Library_Class::ClearAll()
 
 bool Library_Class::hasData() const
 {
-    for (int n = 0; n < kNamedCategories; ++n)
+    for (int n = 0; n < CATEGORY_COUNT; ++n)
         if (getCatSize(n) > 0)
             return true;
     return false;
@@ -163,19 +289,61 @@ long long Library_Class::get_Cat(long long category, long long item) const
 
 // ---- Copy buffer -------------------------------------------------------------
 
-void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
+void Library_Class::copy_Append(ProgramRef entry)
 {
-    if (clear) {
-        COPY.clear();
-        COPY_COUNT = 0;
-    }
-    auto entry = std::make_shared<MH_Program>();
-    entry->Data = program.Data;
     // The entry goes at COPY_COUNT: users that empty the buffer by setting
     // the count to 0 leave the old entries behind, to be overwritten.
     COPY.resize(std::clamp(COPY_COUNT, 0LL, static_cast<long long>(COPY.size())));
-    COPY.append(entry);
+    COPY.append(std::move(entry));
     COPY_COUNT = COPY.size();
+}
+
+void Library_Class::copy_Add_Programs(const QList<ProgramRef>& programs, bool clear)
+{
+    if (clear)
+        COPY_COUNT = 0;
+    for (const ProgramRef& program : programs)
+        if (program)
+            copy_Add_OneProgram(*program, false);
+}
+
+void Library_Class::copy_Add_ProgramsFromLib(const QList<long long>& items, long long category, bool clear)
+{
+    if (clear)
+        COPY_COUNT = 0;
+    for (long long item : items) {
+        const QByteArray record = getItem(item, category);
+        if (record.size() != ItemSize)
+            continue;
+        auto entry = std::make_shared<MH_Program>();
+        entry->SetData(record);
+        copy_Append(std::move(entry));
+    }
+}
+
+void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
+{
+    if (clear)
+        COPY_COUNT = 0;
+    // A copy: renaming or editing the source later leaves the entry as copied.
+    auto entry = std::make_shared<MH_Program>();
+    entry->CopyFrom(program);
+    copy_Append(std::move(entry));
+}
+
+QString Library_Class::Copy_RangeString(bool all) const
+{
+    const long long count = std::min(COPY_COUNT, static_cast<long long>(COPY.size()));
+    if (count < 1)
+        return QString();
+    const auto name = [this](long long k) {
+        return COPY[k] ? QString::fromLatin1(COPY[k]->trimName()) : QString();
+    };
+    if (!all || count == 1)
+        return name(0);
+    if (count == 2)
+        return name(0) + QStringLiteral(" and ") + name(1);
+    return name(0) + QStringLiteral(" ... ") + name(count - 1);
 }
 
 void Library_Class::copy_Add_EditProgram()
@@ -185,27 +353,25 @@ void Library_Class::copy_Add_EditProgram()
 
 void Library_Class::copy_PasteToBank(long long bank, long long program)
 {
-    if (program < 0 || COPY_COUNT < 1 || program >= Declaration_Module::PROGRAMS_PER_BANK)
+    const long long count = std::min(COPY_COUNT, static_cast<long long>(COPY.size()));
+    if (program < 0 || count < 1 || program >= Declaration_Module::PROGRAMS_PER_BANK || bank < 0
+        || bank >= Declaration_Module::BANK_SLOTS)
         return;
-    const long long last = std::min(program + COPY_COUNT - 1, 127LL);
-    const long long current = Program_Module::Cur_SBn;
+    const long long last = std::min(program + count - 1, Declaration_Module::PROGRAMS_PER_BANK - 1LL);
     QString upper;
     QString lower;
     if (last == program) {
         upper = QStringLiteral("Write/Replace Program: ");
         QString name;
-        if (bank >= 0 && bank < Declaration_Module::BANK_SLOTS)
-            if (const ProgramRef& there = Declaration_Module::ZUV_PROG[bank][program])
-                name = QString::fromLatin1(there->trimName());
-        lower = Module_GenSupport::FormatPrg(current, program) + QLatin1Char(' ') + name
-            + QStringLiteral(" in the Bank?");
+        if (const ProgramRef& there = Declaration_Module::ZUV_PROG[bank][program])
+            name = QString::fromLatin1(there->trimName());
+        lower = Module_GenSupport::FormatPrg(bank, program) + QLatin1Char(' ') + name + QStringLiteral(" in the Bank?");
     } else {
-        // The first slot is named with the current bank, the last with the bank given.
         upper = QStringLiteral("Write/Replace Programs: ");
-        lower = Module_GenSupport::FormatPrg(current, program) + QStringLiteral("  . . . ")
+        lower = Module_GenSupport::FormatPrg(bank, program) + QStringLiteral("  . . . ")
             + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
     }
-    NewLibrary_Module1::EXE_PasteToProgramBank(program, last, upper, lower);
+    NewLibrary_Module1::EXE_PasteToProgramBank(bank, program, last, upper, lower);
     Bank_Module::Display_Banks();
 }
 
@@ -255,20 +421,25 @@ QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& startMarker, con
 
 QString Library_Class::get_CategoryName(long long category) const
 {
-    const qsizetype c = CAT_DATA.indexOf(headerTag(category));
-    const qsizetype d = CAT_DATA.indexOf(headerTag(category + 1));
-    if (c >= 0 && d >= 0 && d - c - 10 > 0)
-        return nameFromBytes(CAT_DATA.mid(c + 10, d - c - 10));
-    return Default_Category(category);
+    if (!validCategory(category))
+        return Default_Category(category);
+    return readHeaders(CAT_DATA).names[category];
 }
 
 bool Library_Class::file_Load(const QByteArray& content)
 {
     DATA_FILE = content;
-    if (!file_Load_Data())
+    if (file_Load_Data()) {
+        file_Load_LibCaps();
+        return true;
+    }
+    // A library written without records still carries its names; anything
+    // else between the markers is not a library this writer made.
+    const qsizetype start = DATA_FILE.indexOf(kStart);
+    if (start < 0)
         return false;
-    file_Load_LibCaps();
-    return true;
+    const qsizetype from = start + kStart.size();
+    return recordRegionEnd(DATA_FILE, from) == from && file_Load_LibCaps();
 }
 
 bool Library_Class::file_Load_Data()
@@ -292,29 +463,43 @@ bool Library_Class::file_Load_Data()
     return true;
 }
 
-void Library_Class::file_Load_LibCaps()
+bool Library_Class::file_Load_LibCaps()
 {
     // The names follow the records; a program name that happens to read like a
     // header is not taken for one.
     const qsizetype start = DATA_FILE.indexOf(kStart);
     const qsizetype end = recordRegionEnd(DATA_FILE, start + kStart.size());
-    const QByteArray headers = DATA_FILE.mid(end + kEnd.size());
-    CAT_DATA = GET_DATA_FROM_BLOCK(headerTag(0), headerTag(29), headers);
-    if (CAT_DATA.size() > 100)
-        CAT_DATA.prepend(headerTag(0));
-    for (int n = 0; n < kNamedCategories; ++n)
-        Cat_Label[n] = get_CategoryName(n);
+    CAT_DATA = end < 0 ? QByteArray() : DATA_FILE.mid(end + kEnd.size());
+    const HeaderNames headers = readHeaders(CAT_DATA);
+    for (int n = 0; n < CATEGORY_COUNT; ++n)
+        Cat_Label[n] = headers.names[n];
+    return headers.found;
 }
 
 bool Library_Class::file_Save_Library_As(const QString& suggestedName)
 {
-    const QByteArray block = file_Collect();
-    if (block.size() < kSmallestSave) {
+    if (!hasData()) {
         Dialogs::MsgBox(QStringLiteral("Nothing to save."));
         return false;
     }
-    return FileH::File_Save_As(block, QStringLiteral("Save ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
+    return FileH::File_Save_As(file_Collect(), QStringLiteral("Save ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
                                MH_FileTypes::ApplicationDsM_l().filter(), suggestedName);
+}
+
+bool Library_Class::file_New_Library()
+{
+    if (hasData()) {
+        const int answer = Dialogs::MsgBox(QStringLiteral("Would you like to save changes to the library?"),
+                                           Dialogs::YesNoCancel | Dialogs::IconQuestion);
+        if (answer != Dialogs::Yes && answer != Dialogs::No)
+            return false;
+        // A library the user wanted kept is not thrown away unsaved.
+        if (answer == Dialogs::Yes && !file_Save_Library_As(QString()))
+            return false;
+    }
+    Current_Cat = 0;
+    ClearAll();
+    return true;
 }
 
 QByteArray Library_Class::File_Load_As(const QString& title, const QString& filter, const QString& suggestedName)

@@ -8,6 +8,9 @@
 // back, "< Zuvov  Libr", then for each category "CATEGORY", two digits and its
 // name. Each record carries its category in byte 117; nothing else says where a
 // category ends.
+//
+// The copy buffer holds copies: what was copied does not change when its
+// source is renamed or edited afterwards, and pasting never changes it.
 
 #include "core/base/Formats.h"
 #include "core/program/MH_Program.h"
@@ -41,7 +44,7 @@ public:
     QList<ProgramRef> COPY;
     long long COPY_COUNT = 0;
     // The category headers of the last loaded library file, from "CATEGORY00"
-    // up to the header of category 29.
+    // to the end of the file.
     QByteArray CAT_DATA;
 
     // The default name of a category; the empty text outside 0 to 31.
@@ -50,6 +53,28 @@ public:
     // Writes the category into byte 117 of the record itself, then appends it
     // to the category; a category outside 0 to 31 is ignored.
     void AddItem(QByteArray& record, long long category);
+    // Removes the record; nothing for a record that is not there.
+    void DeleteItem(long long item, long long category);
+    // Removes every record whose index is among the items, which may stand in
+    // any order and repeat; indexes that name no record are ignored.
+    void DeleteItemS(const QList<long long>& items, long long category);
+    // Copies a whole record over the stored one, its byte 117 included; a
+    // record of another size or a record that is not there changes nothing.
+    void ReplaceItem(long long category, long long item, const QByteArray& record);
+    // Writes the name as Latin-1, blank-padded and cut to 16 bytes, into the
+    // record's name bytes; nothing for a record that is not there.
+    void set_Name(long long category, long long item, const QString& name);
+    // Sends the record to the instrument as its edit buffer, which takes a copy
+    // and is shown in the editor; nothing for a record that is not there.
+    void SEND_Item(long long item, long long category);
+    // Whether the record's arpeggiator is on (the rule of MH_Program::Arp_ON);
+    // false for a record that is not there.
+    bool getPar_Arp(long long category, long long item) const;
+    // No record is marked as in unison mode.
+    bool getPar_Uni(long long category, long long item) const;
+    // Pops up the 32 current category names at the mouse; the chosen
+    // category, or -1 when the menu is closed without a choice.
+    long long pop_Category() const;
     // A copy of the record; no bytes when the category has no such record.
     QByteArray getItem(long long item, long long category) const;
     // The record's 16 name bytes (not trimmed); bytes below 20 become blanks,
@@ -57,29 +82,43 @@ public:
     QByteArray get_Name(long long category, long long item);
     // Whole records in the category; 0 outside 0 to 31.
     long long getCatSize(long long category) const;
+    // Moves the records whose indexes are among the items (any order, repeats
+    // and indexes that name no record ignored) from the category to the end of
+    // the target, in their order, filed under the target; the number moved.
+    // Nothing moves when either category is outside the library or both are
+    // the same.
+    long long MoveItems(const QList<long long>& items, long long category, long long target);
     // Empties the category; its name stays.
     void ClearCat(long long category);
     // Empties categories 0 to 31; names, Current_Cat and the copy buffer stay.
     void ClearAll();
-    // Whether categories 0 to 25 hold a record (26 to 31 are not offered to
-    // the user and are not looked at).
+    // Whether any of the 32 categories holds a record.
     bool hasData() const;
     // Byte 117 of the record; 0 when there is no such record.
     long long get_Cat(long long category, long long item) const;
 
     // Library file.
-    // Collects the library and saves it through a save dialog; false when it
-    // holds too little to save (after "Nothing to save.") or the user cancelled.
+    // Collects the library and saves it through a save dialog; false when no
+    // category holds a record (after "Nothing to save."), when the user
+    // cancelled or when the file could not be written.
     bool file_Save_Library_As(const QString& suggestedName);
+    // Starts a new library: when a category holds a record, asks whether to
+    // save it first. Cancel changes nothing; Yes empties the library only once
+    // the save succeeded; No empties it at once. Emptied, every category is
+    // cleared and the first one becomes current; the names and the copy
+    // buffer stay. True when the library was emptied.
+    bool file_New_Library();
     // "CATEGORY", the category as two digits, its current name.
     QByteArray cat_FormatHeader(long long category) const;
-    // The name of the category in CAT_DATA, or its default name.
+    // The name of the category in CAT_DATA, or its default name when its
+    // header is missing or its name empty.
     QString get_CategoryName(long long category) const;
     // Asks for a library file and loads it.
     bool file_Load_Library_As();
     // Adds the records of a whole library file's content and takes the names of
-    // categories 0 to 25 from it; false, with nothing changed but DATA_FILE,
-    // when it holds no record.
+    // all 32 categories from its headers, also when it holds no record. False,
+    // with nothing changed but DATA_FILE, when it holds neither records nor
+    // headers.
     bool file_Load(const QByteArray& content);
     // Writes the autosave. A file that was there at start-up but could not be
     // read, or did not hold a library, is first kept beside itself.
@@ -95,27 +134,42 @@ public:
     // The whole library as its file.
     QByteArray file_Collect() const;
 
-    // Appends the program to the copy buffer (emptied first when clear is true);
-    // the entry takes the program's block.
+    // Empty the copy buffer first when clear is true, then append a copy of
+    // each program given, in order.
+    void copy_Add_Programs(const QList<ProgramRef>& programs, bool clear);
+    // The same with the records of a library category, by index; an index
+    // that names no record adds nothing.
+    void copy_Add_ProgramsFromLib(const QList<long long>& items, long long category, bool clear);
     void copy_Add_OneProgram(const MH_Program& program, bool clear);
     // Asks the instrument for its edit buffer; the answer becomes the copy
     // buffer's only program (the receive path adds it). Nothing changes until then.
     void copy_Add_EditProgram();
-    // Writes the copy buffer into the current bank from the program slot on,
-    // never beyond slot 127, after the write question; then the bank lists
-    // show bank memory again. Nothing for an empty buffer or a slot below 0.
+    // Writes the copy buffer into the bank from the program slot on, never
+    // beyond slot 127, after the write question, which names that bank; then
+    // the bank lists show bank memory again. Nothing for an empty buffer, a
+    // slot outside the bank or a bank outside bank memory.
     void copy_PasteToBank(long long bank, long long program);
     // Entry 0 becomes the edit buffer, is shown and is sent to the instrument
     // as its edit buffer; nothing when the buffer is empty.
     void copy_PasteToEdit();
+    // What menus call the buffer's content: empty for an empty buffer; the
+    // trimmed name of entry 0 when all is false or it holds one program;
+    // "A and B" for two, "A ... Z" (first and last) for more.
+    QString Copy_RangeString(bool all) const;
 
 private:
     // Loads the autosave when it holds more than 99 bytes.
     void PreLoad_Lib();
     // Adds the records of DATA_FILE; false when it holds none.
     bool file_Load_Data();
-    // Takes the names of categories 0 to 25 from DATA_FILE.
-    void file_Load_LibCaps();
+    // Takes the names of the 32 categories from the headers of DATA_FILE;
+    // false when it holds none.
+    bool file_Load_LibCaps();
+    // Removes the records whose indexes are among the items from the
+    // category, in one pass; they are given back in their order.
+    QByteArray takeItems(const QList<long long>& items, long long category);
+    // Appends the entry to the copy buffer.
+    void copy_Append(ProgramRef entry);
     bool validCategory(long long category) const { return category >= 0 && category < CATEGORY_COUNT; }
     // Set when the autosave could not be read or held no library at start-up:
     // it is moved aside before it is first replaced.

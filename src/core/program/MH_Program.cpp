@@ -210,10 +210,15 @@ void MH_Program::SetLayerA(const QByteArray& block)
         (*Data)[i] = block.at(i);
 }
 
-bool MH_Program::Arp_ON() const
+int MH_Program::ArpOffset()
 {
     // The arpeggiator mode, not its on/off byte.
-    return byteAt(desktop() ? 97 : 103) > 0;
+    return desktop() ? 97 : 103;
+}
+
+bool MH_Program::Arp_ON() const
+{
+    return byteAt(ArpOffset()) > 0;
 }
 
 bool MH_Program::is_Unison() const

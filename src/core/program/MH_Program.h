@@ -55,6 +55,8 @@ public:
     QByteArray GetLayerA() const;
     void SetLayerA(const QByteArray& block);
     bool Arp_ON() const;
+    // Where the selected model keeps the arpeggiator byte that Arp_ON reads.
+    static int ArpOffset();
     bool is_Unison() const;
     QByteArray trimName() const;
 

@@ -66,16 +66,17 @@ QByteArray initialProgram()
 
 } // namespace
 
-TEST_F(ModPopTest, CopyingABankProgramReplacesTheBufferAndFollowsTheBankProgram)
+TEST_F(ModPopTest, CopyingABankProgramReplacesTheBufferWithACopyOfTheBankProgram)
 {
     put(1);
     put(2);
     ModPop::ProgramListMenu(1, 1, 5);
     ASSERT_EQ(library().COPY_COUNT, 1);
-    EXPECT_EQ(library().COPY[0]->GetData(), slot(1, 5));
-    // The entry shares the bank program's bytes: a rename there shows here.
+    const QByteArray copied = slot(1, 5);
+    EXPECT_EQ(library().COPY[0]->GetData(), copied);
+    // A rename of the bank program afterwards leaves the copy as it was.
     Declaration_Module::ZUV_PROG[1][5]->SetName("Renamed");
-    EXPECT_EQ(library().COPY[0]->trimName(), QByteArray("Renamed"));
+    EXPECT_EQ(library().COPY[0]->GetData(), copied);
 }
 
 TEST_F(ModPopTest, CopyingTheCurrentProgramWaitsForTheInstrumentsAnswer)

@@ -1,4 +1,5 @@
 #include "core/app/NewRejModule.h"
+#include "core/library/LibraryRecord.h"
 #include "core/library/Library_Class.h"
 #include "support/TestEnvironment.h"
 
@@ -10,17 +11,6 @@ namespace {
 
 const QByteArray kStart("Zuvov  Libr >");
 const QByteArray kEnd("< Zuvov  Libr");
-
-// A record whose bytes tell it apart, filed under category and named name.
-QByteArray record(int seed, int category, const QByteArray& name = "Rec")
-{
-    QByteArray r(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        r[i] = char((seed * 31 + i) & 0xFF);
-    r[117] = char(category);
-    r.replace(184, 16, name.leftJustified(16, ' ', true));
-    return r;
-}
 
 QString autosavePath()
 {
@@ -75,7 +65,7 @@ TEST(LibraryRecords, AddingFilesTheRecordAndReadingStaysInsideTheCategory)
     library.ClearCat(12);
     QByteArray hidden = record(2, 0);
     library.AddItem(hidden, 27);
-    EXPECT_FALSE(library.hasData()) << "categories 26 to 31 are not looked at";
+    EXPECT_TRUE(library.hasData()) << "every category is looked at";
     library.Cat_Label[3] = QStringLiteral("Mine");
     library.Current_Cat = 3;
     library.ClearAll();
@@ -84,7 +74,7 @@ TEST(LibraryRecords, AddingFilesTheRecordAndReadingStaysInsideTheCategory)
     EXPECT_EQ(library.Current_Cat, 3);
 }
 
-TEST(LibraryFile, AnEmptyLibraryIsMarkersAndDefaultHeadersAndSavingNeedsTwoRecords)
+TEST(LibraryFile, AnEmptyLibraryIsMarkersAndDefaultHeadersAndAnyRecordIsSaved)
 {
     Library_Class library;
     EXPECT_EQ(library.file_Collect(), kStart + kEnd + defaultHeaders());
@@ -93,17 +83,27 @@ TEST(LibraryFile, AnEmptyLibraryIsMarkersAndDefaultHeadersAndSavingNeedsTwoRecor
 
     const QString target = TestEnvironment::dataFolder() + QStringLiteral("/mine.m_l");
     EXPECT_FALSE(library.file_Save_Library_As(QString()));
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList(QStringLiteral("Nothing to save.")));
+
+    // One record, and one in a category past the 26th, are a library to save.
+    for (const int category : {4, 30}) {
+        Library_Class one;
+        QByteArray r = record(1, category);
+        one.AddItem(r, category);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(target);
+        EXPECT_TRUE(one.file_Save_Library_As(QString())) << category;
+        EXPECT_EQ(TestEnvironment::dialogs().asked().last().text, QStringLiteral("Save Zuvov Program Library"));
+        EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+    }
+
     QByteArray one = record(1, 4);
     library.AddItem(one, 4);
     EXPECT_EQ(library.file_Collect().size(), 847);
-    EXPECT_FALSE(library.file_Save_Library_As(QString()));
-    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList(2, QStringLiteral("Nothing to save.")));
-
     QByteArray two = record(2, 4);
     library.AddItem(two, 4);
     TestEnvironment::dialogs().choosePath(target);
     EXPECT_TRUE(library.file_Save_Library_As(QString()));
-    EXPECT_EQ(TestEnvironment::dialogs().asked().last().text, QStringLiteral("Save Zuvov Program Library"));
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), library.file_Collect());
@@ -116,7 +116,7 @@ TEST(LibraryFile, AnEmptyLibraryIsMarkersAndDefaultHeadersAndSavingNeedsTwoRecor
     EXPECT_FALSE(other.file_Load_Library_As()) << "cancelled";
 }
 
-TEST(LibraryFile, LoadingAddsRecordsByTheirOwnCategoryAndTakesNames0To25)
+TEST(LibraryFile, LoadingAddsRecordsByTheirOwnCategoryAndTakesAll32Names)
 {
     Library_Class library;
     QByteArray existing = record(9, 3);
@@ -140,20 +140,60 @@ TEST(LibraryFile, LoadingAddsRecordsByTheirOwnCategoryAndTakesNames0To25)
     EXPECT_EQ(library.get_Cat(0, 0), 0);
     EXPECT_EQ(library.Cat_Label[2], QStringLiteral("Pipes \u00E9"));
     EXPECT_EQ(library.Cat_Label[5], QStringLiteral("Bright Lead")) << "an empty name is the default";
-    EXPECT_EQ(library.Cat_Label[27], QStringLiteral("Ring")) << "names 26 to 31 are not read back";
+    EXPECT_EQ(library.Cat_Label[27], QStringLiteral("Drones"));
+    EXPECT_EQ(library.Cat_Label[31], QStringLiteral("Sub Bass")) << "the last name runs to the end";
 
     // Records without headers: default names; bytes after the last whole record
-    // are ignored; headers without records: nothing at all.
+    // are ignored.
     library.Cat_Label[2] = QStringLiteral("Kept");
     EXPECT_TRUE(library.file_Load(kStart + record(6, 1) + record(7, 1) + QByteArray(88, 'z') + kEnd));
     EXPECT_EQ(library.getCatSize(1), 2);
     EXPECT_EQ(library.Cat_Label[2], QStringLiteral("Organs"));
     library.Cat_Label[2] = QStringLiteral("Kept");
     const long long before = library.getCatSize(1);
-    EXPECT_FALSE(library.file_Load(kStart + kEnd + headers));
-    EXPECT_FALSE(library.file_Load(QByteArray(5000, 'x')));
+    const QByteArray notLibraries[] = {QByteArray(5000, 'x'), headers, kStart + QByteArray(100, 'r') + kEnd + headers};
+    for (const QByteArray& content : notLibraries)
+        EXPECT_FALSE(library.file_Load(content)) << content.left(20).constData();
     EXPECT_EQ(library.getCatSize(1), before);
     EXPECT_EQ(library.Cat_Label[2], QStringLiteral("Kept"));
+}
+
+TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
+{
+    // Names are walked in order, so a name that holds another number's
+    // header text or a marker, and an empty name, read back as written.
+    struct Case {
+        int category;
+        QString name;
+        QString readBack;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("Unsorted"), QStringLiteral("Unsorted")},
+        {3, QStringLiteral("CATEGORY02 strings"), QStringLiteral("CATEGORY02 strings")},
+        {5, QString(), QStringLiteral("Bright Lead")},
+        {26, QStringLiteral("< Zuvov  Libr"), QStringLiteral("< Zuvov  Libr")},
+        {27, QStringLiteral("Drones"), QStringLiteral("Drones")},
+        {31, QStringLiteral("Last \u00E9"), QStringLiteral("Last \u00E9")},
+    };
+    writeAutosave("");
+    {
+        Library_Class library;
+        for (const Case& c : cases)
+            library.Cat_Label[c.category] = c.name;
+        library.PreSave_Lib();
+    }
+    Library_Class again;
+    for (const Case& c : cases)
+        EXPECT_EQ(again.Cat_Label[c.category], c.readBack) << c.category;
+    EXPECT_EQ(again.Cat_Label[4], QStringLiteral("Soft Lead"));
+    EXPECT_FALSE(again.hasData());
+
+    Library_Class fromFile;
+    ASSERT_TRUE(fromFile.file_Load(again.file_Collect()));
+    EXPECT_EQ(fromFile.Cat_Label[27], QStringLiteral("Drones"));
+    EXPECT_EQ(fromFile.get_CategoryName(3), QStringLiteral("CATEGORY02 strings"));
+    EXPECT_EQ(fromFile.get_CategoryName(5), QStringLiteral("Bright Lead"));
+    writeAutosave("");
 }
 
 TEST(LibraryAutosave, RoundTripsByteForByte)
