@@ -12,6 +12,7 @@
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/New_Fun_Module.h"
 #include "core/sequencer/Seq_Module.h"
 #include "platform/Dialogs.h"
 
@@ -207,25 +208,12 @@ void Load_Zuvov_Bank_Data(long long bank, const QByteArray& bankData)
 
 QList<QByteArray> SplitSysex(const QByteArray& data)
 {
-    QList<QByteArray> messages;
-    qsizetype p = 0;
-    for (;;) {
-        const qsizetype a = data.indexOf(F0, p);
-        if (a < 0)
-            break;
-        const qsizetype b = data.indexOf(F7, a + 1);
-        if (b < 0)
-            break;
-        messages.append(data.mid(a, b - a + 1));
-        p = b + 1;
-    }
-    return messages;
+    return New_Fun_Module::Sort_Sysex_File(data);
 }
 
 long long SortSysexFile(const QByteArray& data)
 {
-    SysexCol = SplitSysex(data);
-    return SysexCol.size();
+    return SplitSysex(data).size(); // which also keeps them in SysexCol
 }
 
 QByteArray Save_Program_Bank(long long bank)

@@ -71,7 +71,8 @@ QByteArray Save_Program_Bank(long long bank);
 void Load_Program_Bank(const QByteArray& data, long long bank);
 // Splits into SysexCol; returns the number of messages.
 long long SortSysexFile(const QByteArray& data);
-// The messages of data, each from an F0 to the first F7 after it.
+// The messages of data, each from an F0 to the first F7 after it; they also
+// become SysexCol.
 QList<QByteArray> SplitSysex(const QByteArray& data);
 
 // Single program file.

@@ -1,9 +1,66 @@
 #include "core/library/LibraryFiling.h"
 
 #include "core/library/Library_Class.h"
+#include "core/library/SysexClass.h"
 #include "core/library/new_sup_module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "platform/Dialogs.h"
 
 namespace LibraryFiling {
+
+namespace {
+
+constexpr qsizetype kDumpSize = 300;
+constexpr int kBankPrograms = 128;
+
+MH_Program::Block unpacked(const QByteArray& dump)
+{
+    return std::make_shared<QByteArray>(ZOR_Zip::UnPackData(dump.mid(6, ZOR_Zip::PACKED_SIZE)));
+}
+
+// A category byte outside the library's 32 files under the first.
+long long ownCategory(const QByteArray& record)
+{
+    const long long category = quint8(record.at(MH_Program::CATEGORY_OFFSET));
+    return category < Library_Class::CATEGORY_COUNT ? category : 0;
+}
+
+enum class Sysex { Taken, Settled, Declined };
+
+// The system-exclusive reader. Settled: it refused the file for a reason it
+// has told the user, or the user cancelled; no other reader should try.
+Sysex sysexReader(const QByteArray& content)
+{
+    if (content.isEmpty())
+        return Sysex::Declined;
+    SysexClass sysex;
+    if (sysex.Load_To_PrgLibrary(content))
+        return Sysex::Taken;
+    const SysexClass::Outcome outcome = sysex.LastOutcome();
+    if (outcome == SysexClass::Outcome::Cancelled)
+        return Sysex::Settled;
+    const QString text = SysexClass::RefusalText(outcome);
+    if (text.isEmpty())
+        return Sysex::Declined;
+    Dialogs::MsgBox(text);
+    return Sysex::Settled;
+}
+
+bool noReader(const QByteArray& content)
+{
+    Dialogs::MsgBox(content.isEmpty()
+                        ? QStringLiteral("The file is empty. Nothing was added to the library.")
+                        : QStringLiteral("The file holds no program library, bank or program. Nothing was added to "
+                                         "the library."));
+    return false;
+}
+
+bool libraryFile(const QByteArray& content)
+{
+    return new_sup_module::PLIB && new_sup_module::PLIB->file_Load(content);
+}
+
+} // namespace
 
 bool Add_Program(const MH_Program::Block& block, long long category)
 {
@@ -16,6 +73,61 @@ bool Add_Program(const MH_Program::Block& block, long long category)
     library->AddItem(*block, category);
     library->Current_Cat = category;
     return true;
+}
+
+bool Add_Program_Bank(const QByteArray& content)
+{
+    auto& library = new_sup_module::PLIB;
+    if (!library || content.size() != kBankPrograms * kDumpSize)
+        return false;
+    for (int j = 0; j < kBankPrograms; ++j)
+        if (!SysexClass::WholeProgramDump(content.sliced(j * kDumpSize, kDumpSize)))
+            return false;
+    for (int j = 0; j < kBankPrograms; ++j) {
+        QByteArray record = *unpacked(content.sliced(j * kDumpSize, kDumpSize));
+        library->AddItem(record, ownCategory(record));
+    }
+    return true;
+}
+
+bool Add_Program_Single(const QByteArray& content)
+{
+    MH_Program::Block block;
+    if (content.size() == MH_Program::BLOCK_SIZE)
+        block = std::make_shared<QByteArray>(content);
+    else if (SysexClass::WholeProgramDump(content))
+        block = unpacked(content);
+    else
+        return false;
+    return Add_Program(block, ownCategory(*block));
+}
+
+bool Import_Data(const QByteArray& content)
+{
+    if (Add_Program_Bank(content) || libraryFile(content) || Add_Program_Single(content))
+        return true;
+    switch (sysexReader(content)) {
+    case Sysex::Taken: return true;
+    case Sysex::Settled: return false;
+    case Sysex::Declined: break;
+    }
+    return noReader(content);
+}
+
+bool Load_Library(const QByteArray& content)
+{
+    if (libraryFile(content))
+        return true;
+    // A bare program block holds no message; a program dump is left to the
+    // collection reader, which asks where it goes.
+    if (content.size() != MH_Program::BLOCK_SIZE) {
+        switch (sysexReader(content)) {
+        case Sysex::Taken: return true;
+        case Sysex::Settled: return false;
+        case Sysex::Declined: break;
+        }
+    }
+    return Add_Program_Single(content) || noReader(content);
 }
 
 } // namespace LibraryFiling

@@ -13,4 +13,23 @@ namespace LibraryFiling {
 // size, or no library, files nothing. True when the block was filed.
 bool Add_Program(const MH_Program::Block& block, long long category);
 
+// The library's readers of a whole file's content. Each takes only what it
+// can read whole and otherwise changes nothing, so that the next may try.
+// A bank file: exactly 128 program dumps of 300 bytes, each with F0 first, F7
+// last, 02 as its fourth byte and every byte between below 80 hex; each
+// program files under its own category.
+bool Add_Program_Bank(const QByteArray& content);
+// One program: a 256-byte block, or one such 300-byte program dump. It files
+// under its own category, which becomes current.
+bool Add_Program_Single(const QByteArray& content);
+
+// Importing any file: a bank, a library file, one program or a system-
+// exclusive collection, the first reader that takes it. A file that none
+// takes (an empty one too) is reported once, and the library stays as it was;
+// a cancelled sorting question is not reported. True when a reader took it.
+bool Import_Data(const QByteArray& content);
+// Loading a library file: a library file, else a system-exclusive collection,
+// else one program; reported the same way.
+bool Load_Library(const QByteArray& content);
+
 } // namespace LibraryFiling

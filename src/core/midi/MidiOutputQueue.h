@@ -6,6 +6,12 @@
 // timer, so the caller returns at once and the program goes on answering;
 // whatever is handed over meanwhile (controllers, NRPNs, program changes,
 // further system-exclusive messages) waits its turn behind the gap.
+//
+// An edit-buffer dump only sets what the instrument plays next: one still
+// waiting, with its gap, when a newer one is queued right behind it would be
+// overwritten at once, so it is dropped (stepping through programs queues one
+// per step and would otherwise build up seconds of backlog). Anything queued
+// between the two keeps both, so the rest of the output never changes.
 
 #include <QByteArray>
 
@@ -43,7 +49,12 @@ private:
         QByteArray bytes;
         int gap = 0; // above 0: a gap, not a packet
         bool reportFill = false;
+        bool editDump = false; // a slice or the gap of an edit-buffer dump
     };
+
+    // Marks the edit-buffer dump that the last packet completed and drops an
+    // older one waiting right before it.
+    void replaceEditDump();
 
     void pump();
     void gapPassed(unsigned long long generation);

@@ -6,6 +6,7 @@
 #include "MidiFixture.h"
 
 #include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/ZZZZZ.h"
 
 class OutputQueue : public MidiFixture {
 protected:
@@ -100,4 +101,59 @@ TEST_F(OutputQueue, QuitLetsTheQueuedMessagesOutWithTheirGapsBeforeThePortsClose
     TestEnvironment::holdTime(false);
     EXPECT_EQ(sent().size(), 4);
     EXPECT_FALSE(resumed);
+}
+
+namespace {
+
+QByteArray editDump(int bank, int program)
+{
+    MH_Program p;
+    p.SetData(SimulatedInstrument::makeBlock(bank, program));
+    return ZZZZZ::Format_MH_Program_Edit(p);
+}
+
+void audition(int bank, int program)
+{
+    MH_Program p;
+    p.SetData(SimulatedInstrument::makeBlock(bank, program));
+    ZZZZZ::Send_Edit_Program(p, false);
+}
+
+} // namespace
+
+TEST_F(OutputQueue, AnEditBufferDumpStillWaitingGivesWayToANewerOneRightBehindIt)
+{
+    audition(0, 1); // goes out at once; its gap runs
+    audition(0, 2); // overwritten by the next before it could go out
+    audition(0, 3);
+    MIDI_Module::Send_CC(0xB0, 7, 100); // a message between two dumps keeps both
+    audition(0, 4);
+    audition(0, 5);
+    MIDI_Module::Send_sysex(hex("F0 01 25 05 00 01 F7"));
+    audition(0, 6);
+    audition(0, 7);
+    audition(0, 8);
+    TestEnvironment::holdTime(false);
+
+    const QByteArray wire = editDump(0, 1) + editDump(0, 3) + hex("B0 07 64") + editDump(0, 5)
+                            + hex("F0 01 25 05 00 01 F7") + editDump(0, 8);
+    EXPECT_EQ(sentBytes(), wire);
+    EXPECT_EQ(pauses(), QList<int>(5, 50)) << "every message that went out kept its gap";
+    EXPECT_TRUE(MIDI_OSX_Module::OutputIdle());
+}
+
+TEST_F(MidiFixture, SteppingThroughProgramsLeavesTheInstrumentOnTheLastOneWithoutBacklog)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    TestEnvironment::holdTime(true);
+    for (int program = 0; program < 40; ++program)
+        audition(1, program);
+    TestEnvironment::advance(50);
+    TestEnvironment::advance(50);
+    synth.deliver();
+    EXPECT_TRUE(MIDI_OSX_Module::OutputIdle()) << "one gap after the first and one after the last";
+    ASSERT_EQ(synth.sysex.size(), 2);
+    EXPECT_EQ(synth.editBuffer, SimulatedInstrument::makeBlock(1, 39));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), SimulatedInstrument::makeBlock(1, 39));
 }

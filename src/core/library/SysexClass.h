@@ -1,0 +1,52 @@
+#pragma once
+// Filing the program dumps of a system-exclusive (.syx) collection into the
+// library, each under its own category or all under the current one, as the
+// user chooses. One object serves one file.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class SysexClass {
+public:
+    // What became of the last Load_To_PrgLibrary.
+    enum class Outcome {
+        Added,       // the user chose Yes or No
+        Cancelled,   // the user cancelled the question
+        NoPrograms,  // no 300-byte message in the content
+        Incomplete,  // a message at the end was cut off
+        Damaged,     // a program dump holds a byte of 80 hex or above
+        OtherModel,  // a program dump names another instrument model
+    };
+
+    // The messages kept from the content: those of exactly 300 bytes.
+    long long Count = 0;
+    QList<QByteArray> SYX;
+
+    // Splits the content and, unless the file is refused, asks how to sort and
+    // adds every program dump to the library. True after Yes or No; false when
+    // the file was refused (the library is as it was, nothing asked) or the
+    // user cancelled. The reason is in LastOutcome().
+    bool Load_To_PrgLibrary(const QByteArray& content);
+    // Keeps every 300-byte message of the content, in file order.
+    void Extract(const QByteArray& content);
+    // 5 for a program dump (300 bytes, fourth byte 02); 0 for any other
+    // message and for an index outside the kept ones.
+    long long syxType(long long index) const;
+    Outcome LastOutcome() const { return outcome_; }
+    // What the user is told about a refused file; empty for Added, Cancelled
+    // and NoPrograms (the caller may yet find a reader for it).
+    static QString RefusalText(Outcome outcome);
+
+    // Whether a 300-byte message is a sound program dump: F0 first, F7 last,
+    // 02 as its fourth byte and every byte between below 80 hex.
+    static bool WholeProgramDump(const QByteArray& message);
+
+private:
+    void additem(const QByteArray& message);
+    // Why the kept messages cannot be filed, or Added when they can.
+    Outcome check() const;
+
+    bool cutOff_ = false;
+    Outcome outcome_ = Outcome::NoPrograms;
+};

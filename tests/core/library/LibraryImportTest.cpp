@@ -1,0 +1,211 @@
+// Bringing programs from files into the library: a system-exclusive
+// collection filed by the user's choice, the bank and single-program readers
+// that take only whole dumps, and one message for any file that no reader
+// takes, with the library left as it was.
+
+#include "core/base/Model.h"
+#include "core/base/SingleInstances.h"
+#include "core/library/LibraryFiling.h"
+#include "core/library/Library_Class.h"
+#include "core/library/SysexClass.h"
+#include "core/midi/ZOR_Zip.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray block(int seed, int category)
+{
+    QByteArray b(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        b[i] = char((seed * 29 + i * 7) & 0xFF);
+    b[117] = char(category);
+    return b;
+}
+
+QByteArray dump(int seed, int category, long long model = ModuleNew::MODEL_DESKTOP)
+{
+    QByteArray d("\xF0\x01", 2);
+    d.append(char(model)).append(char(0x02)).append(char(0)).append(char(seed & 0x7F));
+    d.append(ZOR_Zip::PackData(block(seed, category)).left(ZOR_Zip::PACKED_SIZE));
+    d.append(char(0xF7));
+    return d;
+}
+
+QByteArray withCategory(QByteArray b, int category)
+{
+    b[117] = char(category);
+    return b;
+}
+
+class LibraryImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        new_sup_module::PLIB->ClearAll();
+        new_sup_module::PLIB->Current_Cat = 7;
+        TestEnvironment::dialogs().clear();
+    }
+    void TearDown() override { new_sup_module::PLIB.reset(); }
+
+    static Library_Class& library() { return *new_sup_module::PLIB; }
+    static QByteArray everything()
+    {
+        QByteArray all;
+        for (int c = 0; c < 32; ++c)
+            all += library().DATAS[c] + '|';
+        return all;
+    }
+    static QStringList messages() { return TestEnvironment::dialogs().messages(); }
+};
+
+} // namespace
+
+TEST_F(LibraryImport, ACollectionIsFiledAsTheUserAnswersTheSortingQuestion)
+{
+    // Text before the first message, an edit-buffer dump, a global dump and a
+    // request are no programs; a 300-byte message of another kind is counted only.
+    QByteArray editDump = dump(9, 1).left(298);
+    editDump[3] = 0x03;
+    editDump[297] = char(0xF7);
+    QByteArray otherKind = dump(8, 1);
+    otherKind[3] = 0x04;
+    const QByteArray file = QByteArray("saved by hand\n") + dump(1, 3) + editDump + dump(2, 40) + dump(3, 3)
+                            + QByteArray::fromHex("F0012505F0F7") + otherKind + dump(4, 0) + dump(5, 31);
+
+    struct Case {
+        int answer;
+        bool result;
+        QList<QPair<int, QByteArray>> filed; // category, records in order
+    };
+    const QList<Case> cases{
+        {Dialogs::Yes, true, {{3, block(1, 3) + block(3, 3)}, {0, withCategory(block(2, 40), 0) + block(4, 0)}, {31, block(5, 31)}}},
+        {Dialogs::No, true,
+         {{7, withCategory(block(1, 3), 7) + withCategory(block(2, 40), 7) + withCategory(block(3, 3), 7)
+                  + withCategory(block(4, 0), 7) + withCategory(block(5, 31), 7)}}},
+        {Dialogs::Cancel, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SetUp();
+        TestEnvironment::dialogs().answer(c.answer);
+        SysexClass sysex;
+        EXPECT_EQ(sysex.Load_To_PrgLibrary(file), c.result);
+        EXPECT_EQ(sysex.Count, 6);
+        EXPECT_EQ(sysex.syxType(3), 0);
+        EXPECT_EQ(sysex.syxType(4), 5);
+        EXPECT_EQ(sysex.syxType(6), 0);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Sort bank programs into corresponding library categories?")});
+        QByteArray expected;
+        for (int cat = 0; cat < 32; ++cat) {
+            QByteArray records;
+            for (const auto& [category, bytes] : c.filed)
+                if (category == cat)
+                    records = bytes;
+            expected += records + '|';
+        }
+        EXPECT_EQ(everything(), expected);
+        EXPECT_EQ(library().Current_Cat, 7);
+    }
+}
+
+TEST_F(LibraryImport, ACollectionOfAnySizeIsKeptWhole)
+{
+    QByteArray file;
+    for (int n = 0; n < 1500; ++n)
+        file += dump(n, n % 32);
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_TRUE(LibraryFiling::Import_Data(file));
+    long long total = 0;
+    for (int c = 0; c < 32; ++c)
+        total += library().getCatSize(c);
+    EXPECT_EQ(total, 1500);
+    EXPECT_EQ(library().getItem(45, 31), block(31 + 45 * 32, 31));
+}
+
+TEST_F(LibraryImport, AFileThatNoReaderTakesIsToldOnceAndChangesNothing)
+{
+    QByteArray cut = dump(1, 2) + dump(2, 2) + dump(3, 2).left(150);
+    QByteArray damaged = dump(1, 2) + dump(2, 2);
+    damaged[300 + 100] = char(0x90);
+    const QByteArray otherModel = dump(1, 2, ModuleNew::MODEL_KEYBOARD) + dump(2, 2, ModuleNew::MODEL_KEYBOARD);
+    QByteArray badBank;
+    for (int n = 0; n < 128; ++n)
+        badBank += dump(n, 1);
+    badBank[300 * 64 + 20] = char(0x80);
+    QByteArray editDump = dump(9, 1).left(298);
+    editDump[3] = 0x03;
+    editDump[297] = char(0xF7);
+
+    const QString none = QStringLiteral("The file holds no program library, bank or program. Nothing was added to the library.");
+    const struct {
+        const char* what;
+        QByteArray content;
+        QString message;
+    } cases[] = {
+        {"empty", QByteArray(), QStringLiteral("The file is empty. Nothing was added to the library.")},
+        {"foreign", QByteArray("just some text, nothing of the instrument"), none},
+        {"only requests and a global dump", QByteArray::fromHex("F0012505F0F7F001250EF7F001250F0102F7"), none},
+        {"one edit-buffer dump", editDump, none},
+        {"truncated", cut,
+         QStringLiteral("The file is incomplete: its last message is cut off. Nothing was added to the library.")},
+        {"damaged", damaged,
+         QStringLiteral("The file is damaged: a program in it holds invalid bytes. Nothing was added to the library.")},
+        {"a bank with a damaged dump", badBank,
+         QStringLiteral("The file is damaged: a program in it holds invalid bytes. Nothing was added to the library.")},
+        {"the other model", otherModel,
+         QStringLiteral("The file holds programs of another instrument model. Nothing was added to the library.")},
+    };
+    for (const auto& c : cases) {
+        for (bool import : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (import ? " imported" : " loaded"));
+            SetUp();
+            QByteArray kept = block(77, 5);
+            library().AddItem(kept, 5);
+            const QByteArray before = everything();
+            EXPECT_FALSE(import ? LibraryFiling::Import_Data(c.content) : LibraryFiling::Load_Library(c.content));
+            EXPECT_EQ(messages(), QStringList{c.message});
+            EXPECT_EQ(everything(), before);
+        }
+    }
+}
+
+TEST_F(LibraryImport, BankAndSingleProgramReadersTakeOnlyWholeDumps)
+{
+    QByteArray bank;
+    for (int n = 0; n < 128; ++n)
+        bank += dump(n, n < 100 ? 4 : 50);
+    EXPECT_TRUE(LibraryFiling::Import_Data(bank));
+    EXPECT_TRUE(messages().isEmpty()) << "a whole bank is filed by its own categories without a question";
+    EXPECT_EQ(library().getCatSize(4), 100);
+    ASSERT_EQ(library().getCatSize(0), 28);
+    EXPECT_EQ(library().getItem(0, 0), withCategory(block(100, 50), 0));
+
+    // A dump that is not a program dump makes the file no bank: the collection
+    // reader takes it and asks.
+    SetUp();
+    bank[300 * 5 + 3] = 0x03;
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_TRUE(LibraryFiling::Import_Data(bank));
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(library().getCatSize(4), 99);
+
+    // One program: a whole dump or a bare block files under its own
+    // category, which becomes current; anything else goes on.
+    SetUp();
+    EXPECT_TRUE(LibraryFiling::Import_Data(dump(1, 12)));
+    EXPECT_EQ(library().Current_Cat, 12);
+    EXPECT_TRUE(LibraryFiling::Load_Library(block(2, 200)));
+    EXPECT_EQ(library().Current_Cat, 0);
+    EXPECT_EQ(library().getItem(0, 0), withCategory(block(2, 200), 0));
+    EXPECT_TRUE(messages().isEmpty());
+    QByteArray notProgram = dump(3, 12);
+    notProgram[3] = 0x03;
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    EXPECT_TRUE(LibraryFiling::Import_Data(notProgram)) << "counted by the collection reader, which asks";
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(library().getCatSize(12), 1);
+}
