@@ -157,6 +157,12 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
     if (!SetFileDial(kind, 1, name))
         return;
     const QByteArray data = FILEMANData;
+    // The library's reader tells the user about a file it cannot take, a
+    // short or empty one too.
+    if (kind == FileKind::LibraryPrograms) {
+        ZOR_FileL_Module::Load_ProgramLibrary(data);
+        return;
+    }
     if (data.size() < 10)
         return;
     switch (kind) {
@@ -165,9 +171,6 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         break;
     case FileKind::ProgramBank:
         ZOR_FileL_Module::Load_Program_Bank(data, bank);
-        break;
-    case FileKind::LibraryPrograms:
-        ZOR_FileL_Module::Load_ProgramLibrary(data);
         break;
     case FileKind::SingleProgram:
         ZOR_FileL_Module::Filter_Program_Single(data);

@@ -323,30 +323,19 @@ void Load_Program_Single_File(const QByteArray& data)
 
 // ---- Library entries ------------------------------------------------------
 
+namespace {
+bool (*libraryReader)(const QByteArray&) = nullptr;
+} // namespace
+
+void InstallLibraryReader(bool (*reader)(const QByteArray& content))
+{
+    libraryReader = reader;
+}
+
 void Load_ProgramLibrary(const QByteArray& data)
 {
-    if (data.size() < 200)
-        return;
-    if (Load_Library_File(data))
-        return;
-    if (Load_LibrarySysex_File(data))
-        return;
-    Load_Program_Single_to_Lib(data);
-}
-
-bool Load_Library_File(const QByteArray&)
-{
-    return false;
-}
-
-bool Load_LibrarySysex_File(const QByteArray&)
-{
-    return false;
-}
-
-bool Load_Program_Single_to_Lib(const QByteArray&)
-{
-    return false;
+    if (libraryReader)
+        libraryReader(data);
 }
 
 QByteArray Save_Library()
@@ -406,8 +395,7 @@ void Load_ProgramSnaps(const QByteArray& data)
 {
     if (data.size() < 200)
         return;
-    if (!Load_Snap_File(data))
-        Load_LibrarySysex_File(data);
+    Load_Snap_File(data);
 }
 
 bool Load_Snap_File(const QByteArray& data)

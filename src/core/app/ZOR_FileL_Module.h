@@ -83,11 +83,12 @@ void Load_Program_Single_File(const QByteArray& data);
 // The 256-byte block of a single program file's message, or empty.
 QByteArray SingleProgramBlock(const QByteArray& data);
 
-// Library entries of the dispatcher: the library reads its own files.
+// Library entries of the dispatcher: the library reads its own files, through
+// the reader it installs at start-up. Every chosen file goes to that reader,
+// an empty one too, so that what it cannot take is told to the user; without
+// an installed reader nothing is read.
+void InstallLibraryReader(bool (*reader)(const QByteArray& content));
 void Load_ProgramLibrary(const QByteArray& data);
-bool Load_Library_File(const QByteArray& data);
-bool Load_LibrarySysex_File(const QByteArray& data);
-bool Load_Program_Single_to_Lib(const QByteArray& data);
 QByteArray Save_Library();
 // Shows the operating-system update dialog modally.
 void OSUPDATER();

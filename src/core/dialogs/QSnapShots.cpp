@@ -1,5 +1,6 @@
 #include "core/dialogs/QSnapShots.h"
 
+#include "core/library/SnapshotAccess.h"
 #include "platform/Beep.h"
 
 namespace QSnapShots {
@@ -15,6 +16,16 @@ void AddSnapShot(const MH_Program& program)
     SnapPrg[SnapPrgCount] = copy;
     ++SnapPrgCount;
     Platform::Beep();
+}
+
+void InstallInLibrary()
+{
+    SnapshotAccess::Install({
+        [](long long index) {
+            return index >= 0 && index < SnapPrgCount && index < SnapPrg.size() ? SnapPrg.at(index) : ProgramRef();
+        },
+        &AddSnapShot,
+    });
 }
 
 } // namespace QSnapShots

@@ -14,4 +14,7 @@ extern long long SnapPrgCount;
 // Appends a new program holding a copy of the given one, and beeps.
 void AddSnapShot(const MH_Program& program);
 
+// Lets the library's copy buffer read and add snapshots; called at start-up.
+void InstallInLibrary();
+
 } // namespace QSnapShots

@@ -70,7 +70,10 @@ bool Add_Program(const MH_Program::Block& block, long long category)
     // A category byte from outside the library's 32 goes to "- Not Assigned -".
     if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
         category = 0;
-    library->AddItem(*block, category);
+    // The library's record takes the category byte; the caller's block (the
+    // edit buffer's own, say) keeps what it held.
+    QByteArray record = *block;
+    library->AddItem(record, category);
     library->Current_Cat = category;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/app/MH_FileTypes.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
+#include "core/app/ZOR_FileL_Module.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/NewLibrary_Module1.h"
 #include "core/base/Formats.h"
@@ -11,6 +12,8 @@
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
 #include "core/editor/ModPop.h"
+#include "core/library/LibraryFiling.h"
+#include "core/library/SnapshotAccess.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
@@ -118,6 +121,8 @@ Library_Class::Library_Class()
     Categories::InstallNames([](long long category) -> QString {
         return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : Categories::DefaultName(category);
     });
+    // The load dispatcher hands library files to the library's readers.
+    ZOR_FileL_Module::InstallLibraryReader(&LibraryFiling::Load_Library);
     for (int n = 0; n < CATEGORY_COUNT; ++n) {
         DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);
@@ -329,6 +334,25 @@ void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
     auto entry = std::make_shared<MH_Program>();
     entry->CopyFrom(program);
     copy_Append(std::move(entry));
+}
+
+void Library_Class::copy_Add_ProgramsFromSnap(const QList<long long>& selectedRows)
+{
+    COPY_COUNT = 0;
+    QList<long long> rows = selectedRows;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (long long row : rows)
+        if (const ProgramRef snapshot = SnapshotAccess::At(row))
+            copy_Add_OneProgram(*snapshot, false);
+}
+
+void Library_Class::copy_PasteToSnaps()
+{
+    const long long count = std::min(COPY_COUNT, static_cast<long long>(COPY.size()));
+    for (long long k = 0; k < count; ++k)
+        if (COPY[k])
+            SnapshotAccess::Add(*COPY[k]);
 }
 
 QString Library_Class::Copy_RangeString(bool all) const

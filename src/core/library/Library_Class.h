@@ -141,6 +141,15 @@ public:
     // that names no record adds nothing.
     void copy_Add_ProgramsFromLib(const QList<long long>& items, long long category, bool clear);
     void copy_Add_OneProgram(const MH_Program& program, bool clear);
+    // Empties the buffer, then appends a copy of each snapshot whose row of
+    // the snapshot list is among the rows given (the list's selection), in
+    // row order; a row that shows no snapshot adds nothing.
+    void copy_Add_ProgramsFromSnap(const QList<long long>& selectedRows);
+    // Appends a copy of each program of the buffer, entry 0 first, to the
+    // snapshots; nothing for an empty buffer. The buffer keeps its programs.
+    void copy_PasteToSnaps();
+    // Takes nothing: the preset loader has no programs to give.
+    void copy_Add_ProgramsFromPstLoader(long long) {}
     // Asks the instrument for its edit buffer; the answer becomes the copy
     // buffer's only program (the receive path adds it). Nothing changes until then.
     void copy_Add_EditProgram();

@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "globals/GlobalsWindows.h"
@@ -17,6 +18,7 @@ void InstallAll()
     InstallSetupViews();
     InstallTransferViews();
     GlobalsWindows::InstallView();
+    QSnapShots::InstallInLibrary();
 }
 
 } // namespace GuiViews

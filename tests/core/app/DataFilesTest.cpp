@@ -299,7 +299,6 @@ TEST(LibraryEntries, TakeNothing)
     fixture::fillBankMemory();
     Load_ProgramLibrary(LIBR_START + block(0, 0) + LIBR_END);
     EXPECT_TRUE(Save_Library().isEmpty());
-    EXPECT_FALSE(Load_Library_File(QByteArray(300, 'x')));
     EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
 }
 

@@ -3,6 +3,7 @@
 // that take only whole dumps, and one message for any file that no reader
 // takes, with the library left as it was.
 
+#include "core/app/Files_Module.h"
 #include "core/base/Model.h"
 #include "core/base/SingleInstances.h"
 #include "core/library/LibraryFiling.h"
@@ -12,6 +13,8 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -208,4 +211,65 @@ TEST_F(LibraryImport, BankAndSingleProgramReadersTakeOnlyWholeDumps)
     EXPECT_TRUE(LibraryFiling::Import_Data(notProgram)) << "counted by the collection reader, which asks";
     EXPECT_EQ(messages().size(), 1);
     EXPECT_EQ(library().getCatSize(12), 1);
+}
+
+TEST_F(LibraryImport, TheLoadDispatcherHandsEveryChosenFileToTheLibrary)
+{
+    QByteArray kept = block(5, 9);
+    library().AddItem(kept, 9);
+    library().Cat_Label[30] = QStringLiteral("Drones");
+    const QByteArray libraryFile = library().file_Collect();
+    const QString path = TestEnvironment::dataFolder() + QStringLiteral("/dispatched.m_l");
+    const QString none = QStringLiteral("The file holds no program library, bank or program. Nothing was added to the library.");
+    const struct {
+        const char* what;
+        QByteArray content;
+        int filedIn9;
+        QStringList messages;
+        const char* name30;
+    } cases[] = {
+        {"a library file", libraryFile, 1, {}, "Drones"},
+        {"a bare program, under any former minimum", block(6, 9), 1, {}, "Pads"},
+        {"a few bytes", QByteArray("F0F7"), 0, {none}, "Pads"},
+        {"an empty file", QByteArray(), 0, {QStringLiteral("The file is empty. Nothing was added to the library.")}, "Pads"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        library().Cat_Label[30] = QStringLiteral("Pads");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        TestEnvironment::dialogs().choosePath(path);
+        Files_Module::F_LOAD(Files_Module::FileKind::LibraryPrograms, QString(), 0, 0);
+        EXPECT_EQ(library().getCatSize(9), c.filedIn9);
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(library().Cat_Label[30], QString::fromLatin1(c.name30));
+    }
+
+    // A cancelled dialog reads nothing and says nothing.
+    SetUp();
+    TestEnvironment::dialogs().choosePath(QString());
+    Files_Module::F_LOAD(Files_Module::FileKind::LibraryPrograms, QString(), 0, 0);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(LibraryImport, FilingAProgramLeavesTheCallersBlockAsItWas)
+{
+    const struct {
+        int ownCategory;
+        long long category;
+        long long filedUnder;
+    } cases[] = {{3, 12, 12}, {40, 40, 0}, {200, -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ownCategory);
+        SetUp();
+        const auto source = std::make_shared<QByteArray>(block(1, c.ownCategory));
+        ASSERT_TRUE(LibraryFiling::Add_Program(source, c.category));
+        EXPECT_EQ(*source, block(1, c.ownCategory));
+        ASSERT_EQ(library().getCatSize(c.filedUnder), 1);
+        EXPECT_EQ(library().getItem(0, c.filedUnder), withCategory(block(1, c.ownCategory), int(c.filedUnder)));
+        EXPECT_EQ(library().Current_Cat, c.filedUnder);
+    }
 }

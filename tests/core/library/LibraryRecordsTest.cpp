@@ -1,13 +1,15 @@
 // The library's records: deleting, replacing, naming, moving and sending them,
 // the category menu and starting a new library; and the program copy buffer
-// with its paste into a bank.
+// with its paste into a bank and its exchange with the snapshots.
 
 #include "core/midi/MidiFixture.h"
 
 #include "core/base/CurrentProgram.h"
 #include "core/base/SingleInstances.h"
 #include "core/library/LibraryRecord.h"
+#include "core/dialogs/QSnapShots.h"
 #include "core/library/Library_Class.h"
+#include "platform/Beep.h"
 
 namespace {
 
@@ -392,4 +394,46 @@ TEST_F(LibraryTest, PastingIntoABankWritesThatBankAndNamesItAtBothEnds)
     library().COPY_COUNT = 0;
     library().copy_PasteToBank(0, 0);
     EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+}
+
+TEST_F(LibraryTest, TheBufferTakesSelectedSnapshotsAndPastesCopiesAmongThem)
+{
+    QSnapShots::InstallInLibrary();
+    QSnapShots::SnapPrg.clear();
+    QSnapShots::SnapPrgCount = 0;
+    int beeps = 0;
+    Platform::setBeepHandler([&beeps] { ++beeps; });
+    for (int n = 0; n < 3; ++n)
+        QSnapShots::AddSnapShot(program(record(20 + n, n, "Snap " + QByteArray::number(n))));
+
+    // Rows in any order come in row order; a row past the last adds nothing.
+    library().copy_Add_OneProgram(program(record(9, 1)), true);
+    library().copy_Add_ProgramsFromSnap({2, 0, 7});
+    ASSERT_EQ(library().COPY_COUNT, 2);
+    EXPECT_EQ(library().COPY[0]->GetData(), record(20, 0, "Snap 0"));
+    EXPECT_EQ(library().COPY[1]->GetData(), record(22, 2, "Snap 2"));
+    QSnapShots::SnapPrg[0]->SetName("Changed");
+    EXPECT_EQ(library().COPY[0]->GetData(), record(20, 0, "Snap 0"));
+
+    // Pasting appends a copy of each entry, entry 0 first, and keeps the buffer.
+    beeps = 0;
+    library().copy_PasteToSnaps();
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 5);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(QSnapShots::SnapPrg[3]->GetData(), record(20, 0, "Snap 0"));
+    EXPECT_EQ(QSnapShots::SnapPrg[4]->GetData(), record(22, 2, "Snap 2"));
+    QSnapShots::SnapPrg[4]->SetName("Pasted");
+    EXPECT_EQ(library().COPY[1]->GetData(), record(22, 2, "Snap 2"));
+    EXPECT_EQ(library().COPY_COUNT, 2);
+
+    // No selected row empties the buffer, and an empty buffer pastes nothing.
+    library().copy_Add_ProgramsFromSnap({});
+    EXPECT_EQ(library().COPY_COUNT, 0);
+    library().copy_PasteToSnaps();
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+    EXPECT_EQ(beeps, 2);
+
+    Platform::setBeepHandler({});
+    QSnapShots::SnapPrg.clear();
+    QSnapShots::SnapPrgCount = 0;
 }
