@@ -4,6 +4,8 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "../controls/Probe.h"
+
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -13,7 +15,11 @@
 #include "platform/PopupMenus.h"
 #include "support/ScriptedPopups.h"
 
+#include "dialogs/QtPopupMenus.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -355,4 +361,33 @@ TEST_F(LibraryListOps, ImportTakesABankOfDumpsAndReportsContentNoReaderTakes)
     whole.close();
     list.Drop_File_toLib(whole.fileName());
     EXPECT_EQ(lib().getCatSize(0), 8);
+}
+
+TEST_F(LibraryListOps, RendersWithItsMenuOpenWhenAskedTo)
+{
+    const QString folder = qEnvironmentVariable("ZV_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    QDir().mkpath(folder);
+    QImage picture;
+    PopupMenus::setHandler([&](const PopupMenus::Menu& model, const QPoint& at) -> const PopupMenus::Menu::Entry* {
+        QMenu menu;
+        QHash<QAction*, const PopupMenus::Menu::Entry*> items;
+        QtPopupMenus::Build(model, menu, items);
+        menu.adjustSize();
+        const QPixmap opened = menu.grab();
+        const QPoint place = list.mapFromGlobal(at);
+        picture = QImage(std::max(list.width(), place.x() + opened.width()), list.height(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter g(&picture);
+        g.drawImage(0, 0, probe::shot(list));
+        g.drawPixmap(place, opened);
+        return nullptr;
+    });
+    lib().copy_Add_ProgramsFromLib({0}, 4, true);
+    select({2, 3, 4});
+    list.resize(326, 330);
+    list.PopUp(60, 2 * 48 + 20);
+    ASSERT_FALSE(picture.isNull());
+    picture.save(folder + QStringLiteral("/library_menu.png"));
 }
