@@ -10,7 +10,9 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
+#include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
+#include "library/ListBox_Prog_Class.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "support/ScriptedPopups.h"
@@ -315,6 +317,12 @@ TEST_F(LibraryListOps, SelectedRecordsAreWrittenIntoTheBankFromTheChosenProgramU
     TestEnvironment::dialogs().clear();
     list.fun_WriteProgramsFromLib();
     EXPECT_TRUE(messages().isEmpty());
+
+    // In the library view the writing starts from the program picked in its bank list.
+    LIBWIN view;
+    EXPECT_EQ(view.LibGrid->getCurProgram(), -1);
+    view.PrgGrid->set_ListIndex(17);
+    EXPECT_EQ(view.LibGrid->getCurProgram(), 17);
 }
 
 TEST_F(LibraryListOps, ImportTakesABankOfDumpsAndReportsContentNoReaderTakes)
@@ -390,4 +398,53 @@ TEST_F(LibraryListOps, RendersWithItsMenuOpenWhenAskedTo)
     list.PopUp(60, 2 * 48 + 20);
     ASSERT_FALSE(picture.isNull());
     picture.save(folder + QStringLiteral("/library_menu.png"));
+}
+
+TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDialogChangesNothing)
+{
+    QTemporaryDir dir;
+    Library_Class other;
+    other.ClearAll();
+    QByteArray r = record(60, 4);
+    other.AddItem(r, 4);
+    other.Cat_Label[4] = QStringLiteral("Pads");
+    const QString libraryFile = dir.filePath("other.lib");
+    const QString singleFile = dir.filePath("one.prg");
+    for (const auto& [path, content] : {std::pair{libraryFile, other.file_Collect()}, std::pair{singleFile, record(61, 9)}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    struct Case {
+        bool import;
+        QString path;
+        long long added4, added9, current;
+    } cases[] = {
+        {false, QString(), 0, 0, 4},   // cancelled
+        {false, libraryFile, 1, 0, 4}, // appended after the records there
+        {true, singleFile, 0, 1, 9},   // one program: its category becomes current
+    };
+    for (const Case& c : cases) {
+        const long long before4 = lib().getCatSize(4);
+        const long long before9 = lib().getCatSize(9);
+        lib().Current_Cat = 4;
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(c.path);
+        EXPECT_TRUE(c.import ? list.Load_LibraryPrg_Import_As() : list.Load_LibraryPrg_As()) << c.path.toStdString();
+        EXPECT_EQ(lib().getCatSize(4) - before4, c.added4);
+        EXPECT_EQ(lib().getCatSize(9) - before9, c.added9);
+        EXPECT_EQ(lib().Current_Cat, c.current);
+        EXPECT_EQ(list.RowCount(), lib().getCatSize(c.current));
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
+    EXPECT_EQ(names(4).last(), QStringLiteral("Bass 60"));
+
+    // A new library, the old one not saved: every category empty, the first current, the names kept.
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    list.fun_New_Library();
+    EXPECT_FALSE(lib().hasData());
+    EXPECT_EQ(lib().Current_Cat, 0);
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
 }
