@@ -85,6 +85,17 @@ QString ListBox::CellText(long long row, long long column) const
     return rows_[size_t(row)].value(int(std::clamp<long long>(column, -1, MAX_COLUMNS)));
 }
 
+void ListBox::SetCellText(long long row, long long column, const QString& text)
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column >= MAX_COLUMNS)
+        return;
+    QStringList& cells = rows_[size_t(row)];
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[int(column)] = text;
+    update();
+}
+
 void ListBox::SetListIndex(long long row)
 {
     if (row < 0 || row >= RowCount())
@@ -525,11 +536,7 @@ void ListBox::finishEdit(bool store)
     setFocus(Qt::OtherFocusReason);
     if (!store || row >= RowCount())
         return;
-    QStringList& cells = rows_[size_t(row)];
-    while (cells.size() <= column)
-        cells.append(QString());
-    cells[int(column)] = text;
-    update();
+    SetCellText(row, column, text);
     emit CellEdited(row, column);
 }
 

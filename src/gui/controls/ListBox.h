@@ -45,6 +45,8 @@ public:
     void DeleteAllRows();
     long long RowCount() const { return (long long)rows_.size(); }
     QString CellText(long long row, long long column) const;
+    // Nothing for a row that is not there.
+    void SetCellText(long long row, long long column, const QString& text);
 
     // The selected row (with several, the first of them), -1 for none.
     // Setting a row selects it alone; a change of the selection raises Change.

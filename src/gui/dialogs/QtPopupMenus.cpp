@@ -10,6 +10,8 @@ void Build(const PopupMenus::Menu& model, QMenu& menu, QHash<QAction*, const Pop
     for (const PopupMenus::Menu::Entry& entry : model.entries()) {
         if (entry.isSubMenu())
             Build(*entry.subMenu, *menu.addMenu(entry.text), items);
+        else if (entry.text == QLatin1String("-"))
+            menu.addSeparator(); // a separator line, never chosen
         else {
             QAction* action = menu.addAction(entry.text);
             if (entry.checked) {

@@ -15,6 +15,8 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
     LibGrid = new ListBox_ProgLib_Class(this);
     layout->addWidget(PrgGrid);
     layout->addWidget(LibGrid);
+    // Records written into the bank go from the program picked in the bank list on.
+    LibGrid->getCurProgram = [this] { return PrgGrid->ListIndex(); };
     // Every change the library list makes ends in showing the current category.
     connect(LibGrid, &ListBox_ProgLib_Class::ChangeCategory, this, [this] {
         if (new_sup_module::PLIB)

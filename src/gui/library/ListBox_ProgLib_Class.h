@@ -68,6 +68,69 @@ public:
     static QPointF ArrowAt(long long rowHeight, int listWidth);
     static bool InArrowZone(long long rowHeight, int listWidth, double x, double y);
 
+    // Record operations. Each that changes the library ends in ChangeCategory;
+    // every record added is a copy, filed under its category in byte 117.
+    // Programs of a bank, by number, into the category, or each into its own
+    // category when the category is negative (one outside the library's 32
+    // files under the first); one program with a category given makes that
+    // category current.
+    void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank, long long category);
+    // Asks how to sort, then files all 128 programs of the current bank by
+    // their own categories (Yes) or under the first category (No); false
+    // after Cancel.
+    bool fun_Add_BankToLib();
+    // The copy buffer's programs into the category; the buffer keeps them.
+    void fun_Add_FromCopyToLib(long long category);
+    // The copy buffer becomes copies of the selected records, in row order;
+    // without a selection it keeps what it holds.
+    void fun_CopyProgramsFromLib();
+    void fun_DeleteSelected();
+    void fun_DeleteCurrentCat();
+    // Empties every category and makes the first current.
+    void fun_Delete_All();
+    // The selected records go, in row order, to the end of the target; one
+    // moved record takes the view with it. The same category does nothing.
+    void fun_MoveFromCurCatToOtherCat(long long target);
+    // Offers to save, then empties the library (see Library_Class).
+    void fun_New_Library();
+
+    // Readers of a file's content; true when the content was taken.
+    // One program (a 256-byte block or a 300-byte program dump), filed under
+    // its own category, which becomes current.
+    bool Load_Program_Single_to_Lib(const QByteArray& content);
+    // The program dumps of a system-exclusive collection, after the sorting question.
+    bool Load_LibraryPrgSysex_File(const QByteArray& content);
+    // A bank file of 128 program dumps, each under its own category.
+    bool Load_Program_Bank(const QByteArray& content);
+    // A bank, a library file, one program or a collection: the first reader
+    // that takes it; a file none takes is reported once.
+    bool Import_Data(const QByteArray& content);
+    // The open dialogs of LOAD (library files) and IMPORT (any of the four
+    // kinds); a cancelled dialog changes nothing and answers true.
+    bool Load_LibraryPrg_As();
+    bool Load_LibraryPrg_Import_As();
+    // Imports a dropped file; an empty path or a file under 256 bytes does nothing.
+    void Drop_File_toLib(const QString& path);
+
+    // Writes the selected records into the current bank from the program the
+    // host's bank list has selected on, never beyond its last program, after
+    // the write question. The copy buffer keeps what it holds.
+    void fun_WriteProgramsFromLib();
+
+    // The contextual menu for the selected rows at this place in the list:
+    // copy, paste (while the copy buffer holds programs), cut, delete, rename,
+    // select all. Nothing without a selection or while the list is disabled.
+    void PopUp(int x, int y);
+    // Runs a menu command by its word ("copy", "paste", "cut", "delete",
+    // "rename", "selectall"), whatever is selected; other words do nothing.
+    void Execute_Com(const QString& word);
+    // Edits the first selected record's name in place; the typed name is
+    // stored as the record's 16 name bytes.
+    void RenameItem();
+    void SelectAll();
+    // "3  <16 name bytes>" for row 2.
+    QString RowLabel(long long row) const;
+
 signals:
     void OpenMe();
     // The library changed or another category became current.
@@ -80,6 +143,7 @@ protected:
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
 
 private:
+    std::vector<long long> selection() const { return SelectedRows(); }
     bool autoAudition() const { return isAUTO && isAUTO(); }
     void drawRow(Cell& g, long long row, bool selected);
     void audition(long long row);

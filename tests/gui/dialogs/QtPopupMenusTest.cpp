@@ -95,3 +95,19 @@ TEST(QtPopupMenus, AnItemWithACheckMarkShowsItChecked)
     EXPECT_TRUE(actions[1]->isCheckable());
     EXPECT_TRUE(actions[1]->isChecked());
 }
+
+TEST(QtPopupMenus, AnItemReadingAHyphenIsASeparatorLineThatStandsForNoItem)
+{
+    Menu model;
+    model.addItem(QStringLiteral("Rename"), 4);
+    model.addItem(QStringLiteral("-"), -1);
+    model.addItem(QStringLiteral("Select All"), 6);
+    QMenu menu;
+    QHash<QAction*, const Menu::Entry*> items;
+    QtPopupMenus::Build(model, menu, items);
+    const QList<QAction*> top = menu.actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_TRUE(top[1]->isSeparator());
+    EXPECT_FALSE(items.contains(top[1]));
+    EXPECT_EQ(items.value(top[2]), &model.entries()[2]);
+}

@@ -1,0 +1,450 @@
+// The library list's record operations and its contextual menu: what the menu
+// offers for the selected rows and what each choice does, adding from bank
+// memory, moving between categories, writing into the bank, and importing.
+
+#include "core/midi/MidiFixture.h"
+
+#include "../controls/Probe.h"
+
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/ZZZZZ.h"
+#include "library/LIBWIN.h"
+#include "library/ListBox_ProgLib_Class.h"
+#include "library/ListBox_Prog_Class.h"
+#include "platform/Dialogs.h"
+#include "platform/PopupMenus.h"
+#include "support/ScriptedPopups.h"
+
+#include "dialogs/QtPopupMenus.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray record(int n, int category)
+{
+    QByteArray block(256, '\x05');
+    block.replace(184, 16, QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' '));
+    block[117] = char(category);
+    return block;
+}
+
+QByteArray name16(const char* text)
+{
+    return QByteArray(text).leftJustified(16, ' ');
+}
+
+class LibraryListOps : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        TestEnvironment::popups().clear();
+        // Keep the texts of every menu shown, then let the script answer it.
+        PopupMenus::setHandler([this](const PopupMenus::Menu& menu, const QPoint& at) {
+            QStringList texts;
+            for (const auto& e : menu.entries())
+                texts << e.text;
+            menus << texts;
+            selectedWhenShown = list.SelectedRows();
+            return TestEnvironment::popups().show(menu, at);
+        });
+        Program_Module::Cur_SBn = 0;
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        for (int n = 0; n < 8; ++n) {
+            QByteArray r = record(n, 4);
+            lib().AddItem(r, 4);
+        }
+        QByteArray other = record(100, 6);
+        lib().AddItem(other, 6);
+        list.setGeometry(0, 0, 326, 600);
+        list.isAUTO = [] { return true; };
+        list.getParentHeight = [] { return 600; };
+        list.ensurePolished();
+        list.fun_DisplayCat(4);
+        QObject::connect(&list, &ListBox_ProgLib_Class::ChangeCategory, &list,
+                         [this] { list.fun_DisplayCat(lib().Current_Cat); });
+    }
+
+    void TearDown() override
+    {
+        PopupMenus::setHandler(
+            [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
+        MidiFixture::TearDown();
+    }
+
+    static Library_Class& lib() { return *new_sup_module::PLIB; }
+    static int editDumps() { return int(sentBytes().count(hex("F0 01 25 03"))); }
+
+    void select(std::initializer_list<long long> rows)
+    {
+        list.DISREG = true;
+        list.SetListIndex(-1);
+        for (const long long r : rows)
+            list.SetSelected(r, true);
+        list.DISREG = false;
+    }
+
+    void rightClick(long long row)
+    {
+        const QPointF at(20, double(row * list.DefaultRowHeight() + 5));
+        QMouseEvent e(QEvent::MouseButtonPress, at, list.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&list, &e);
+    }
+
+    QStringList names(long long category)
+    {
+        QStringList out;
+        for (long long r = 0; r < lib().getCatSize(category); ++r)
+            out << QString::fromLatin1(lib().get_Name(category, r)).trimmed();
+        return out;
+    }
+
+    QList<QStringList> menus;
+    std::vector<long long> selectedWhenShown;
+    ListBox_ProgLib_Class list;
+};
+
+} // namespace
+
+TEST_F(LibraryListOps, TheMenuNamesTheSelectedRangeAndActsOnTheRowsSelectedBeforeIt)
+{
+    select({2, 7});
+    const QString range = QStringLiteral("3  ") + name16("Bass 2") + QStringLiteral(" ... 8  ") + name16("Bass 7");
+    TestEnvironment::popups().choose({QStringLiteral("Delete: ") + range});
+    rightClick(0); // on a row not selected: the selection stays
+
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0], QStringList({"Copy: " + range, "Cut: " + range, "Delete: " + range, "Rename: " + range,
+                                     "-", "Select All"}));
+    EXPECT_EQ(selectedWhenShown, std::vector<long long>({2, 7}));
+    EXPECT_EQ(names(4), QStringList({"Bass 0", "Bass 1", "Bass 3", "Bass 4", "Bass 5", "Bass 6"}));
+    EXPECT_EQ(list.RowCount(), 6);
+    EXPECT_EQ(editDumps(), 0);
+}
+
+TEST_F(LibraryListOps, NoMenuWithoutASelectionOrWhileTheListIsDisabled)
+{
+    rightClick(1);
+    select({1});
+    list.setEnabled(false);
+    list.PopUp(20, 60);
+    EXPECT_TRUE(menus.isEmpty());
+    EXPECT_EQ(lib().getCatSize(4), 8);
+}
+
+TEST_F(LibraryListOps, CopyPasteAndCutGoThroughTheCopyBufferWhichKeepsItsCopies)
+{
+    select({1, 4});
+    TestEnvironment::popups().choose({QStringLiteral("Copy: 2  ") + name16("Bass 1") + " ... 5  " + name16("Bass 4")});
+    list.PopUp(20, 5);
+    ASSERT_EQ(lib().COPY_COUNT, 2);
+    EXPECT_EQ(lib().COPY[0]->trimName(), QByteArray("Bass 1"));
+    EXPECT_EQ(lib().COPY[1]->trimName(), QByteArray("Bass 4"));
+
+    // Paste is offered now, and pastes the copies at the end of the category.
+    select({0});
+    TestEnvironment::popups().choose({QStringLiteral("Paste: Bass 1 and Bass 4")});
+    list.PopUp(20, 5);
+    EXPECT_EQ(menus.last().value(1), QStringLiteral("Paste: Bass 1 and Bass 4"));
+    list.Execute_Com(QStringLiteral("paste")); // the same content pastes again
+    EXPECT_EQ(names(4).mid(8), QStringList({"Bass 1", "Bass 4", "Bass 1", "Bass 4"}));
+    EXPECT_EQ(lib().COPY_COUNT, 2);
+
+    // Pasted into another category, the records say so; the buffer does not change.
+    list.fun_Add_FromCopyToLib(5);
+    EXPECT_EQ(lib().get_Cat(5, 0), 5);
+    EXPECT_EQ(lib().COPY[0]->Cat(), 4);
+
+    // Cut: copied, then gone; copying without a selection keeps the buffer.
+    select({0, 2});
+    list.Execute_Com(QStringLiteral("cut"));
+    EXPECT_EQ(lib().COPY[0]->trimName(), QByteArray("Bass 0"));
+    EXPECT_EQ(lib().COPY[1]->trimName(), QByteArray("Bass 2"));
+    EXPECT_EQ(names(4).mid(0, 3), QStringList({"Bass 1", "Bass 3", "Bass 4"}));
+    select({});
+    list.Execute_Com(QStringLiteral("copy"));
+    EXPECT_EQ(lib().COPY_COUNT, 2);
+    list.Execute_Com(QStringLiteral("nonsense"));
+    EXPECT_EQ(lib().getCatSize(4), 10);
+}
+
+TEST_F(LibraryListOps, SelectAllSelectsEveryRowWithoutAuditioning)
+{
+    select({3});
+    TestEnvironment::popups().choose({QStringLiteral("Select All")});
+    list.PopUp(20, 5);
+    EXPECT_EQ(list.SelCount(), 8);
+    EXPECT_EQ(editDumps(), 0);
+}
+
+TEST_F(LibraryListOps, RenameEditsTheFirstSelectedNameInPlace)
+{
+    select({2, 5});
+    list.Execute_Com(QStringLiteral("rename"));
+    ASSERT_TRUE(list.Editing());
+    QLineEdit* field = list.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Bass 2"));
+    field->setText(QStringLiteral("Lead \u00e9"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(lib().get_Name(4, 2), QByteArray("Lead \xe9").leftJustified(16, ' '));
+    EXPECT_EQ(lib().get_Name(4, 5), name16("Bass 5"));
+}
+
+TEST_F(LibraryListOps, BankProgramsAreFiledAsCopiesByTheGivenOrTheirOwnCategory)
+{
+    // Program p of the stand-in bank names category p % 32; program 5 names one outside the library.
+    Declaration_Module::ZUV_PROG[1][5]->SetCat(200);
+    struct Case {
+        QList<long long> programs;
+        long long category;
+        std::vector<std::pair<long long, long long>> added; // category, records added
+        long long current;
+    } cases[] = {
+        {{3, 9}, -1, {{3, 1}, {9, 1}}, 4},
+        {{7}, 12, {{12, 1}}, 12},
+        {{7}, -1, {{7, 1}}, 4},
+        {{5}, -1, {{0, 1}}, 4},
+        {{}, 3, {}, 4},
+    };
+    for (const Case& c : cases) {
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        lib().Current_Cat = 4;
+        const QByteArray bankBefore = Declaration_Module::ZUV_PROG[1][5]->GetData();
+        QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
+        list.fun_Add_ProgramsFromBankToLIB(c.programs, 1, c.category);
+        EXPECT_EQ(changed.size(), 1);
+        long long total = 0;
+        for (const auto& [category, count] : c.added) {
+            EXPECT_EQ(lib().getCatSize(category), count) << category;
+            EXPECT_EQ(lib().get_Cat(category, 0), category);
+            total += count;
+        }
+        long long all = 0;
+        for (int k = 0; k < 32; ++k)
+            all += lib().getCatSize(k);
+        EXPECT_EQ(all, total);
+        EXPECT_EQ(lib().Current_Cat, c.current);
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][5]->GetData(), bankBefore);
+    }
+}
+
+TEST_F(LibraryListOps, TheWholeBankIsFiledAfterTheSortingQuestion)
+{
+    struct Case {
+        int answer;
+        bool result;
+        long long inFirst, inThird;
+    } cases[] = {
+        {Dialogs::Yes, true, 4, 4},
+        {Dialogs::No, true, 128, 0},
+        {Dialogs::Cancel, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        lib().Current_Cat = 9;
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().answer(c.answer);
+        EXPECT_EQ(list.fun_Add_BankToLib(), c.result);
+        EXPECT_EQ(messages(), QStringList({"Sort bank programs into corresponding library categories?"}));
+        EXPECT_EQ(lib().getCatSize(0), c.inFirst);
+        EXPECT_EQ(lib().getCatSize(2), c.inThird);
+        EXPECT_EQ(lib().Current_Cat, 9);
+    }
+}
+
+TEST_F(LibraryListOps, MovedRecordsFollowTheTargetsRecordsAndOneMovedRecordTakesTheView)
+{
+    select({1, 3, 6});
+    list.fun_MoveFromCurCatToOtherCat(6);
+    EXPECT_EQ(names(6), QStringList({"Bass 100", "Bass 1", "Bass 3", "Bass 6"}));
+    EXPECT_EQ(lib().get_Cat(6, 3), 6);
+    EXPECT_EQ(names(4), QStringList({"Bass 0", "Bass 2", "Bass 4", "Bass 5", "Bass 7"}));
+    EXPECT_EQ(lib().Current_Cat, 4);
+
+    select({0});
+    list.fun_MoveFromCurCatToOtherCat(6);
+    EXPECT_EQ(lib().Current_Cat, 6);
+    EXPECT_EQ(list.RowCount(), 5);
+
+    QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
+    select({0});
+    list.fun_MoveFromCurCatToOtherCat(6);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(lib().getCatSize(6), 5);
+}
+
+TEST_F(LibraryListOps, SelectedRecordsAreWrittenIntoTheBankFromTheChosenProgramUpToItsLast)
+{
+    long long first = 125;
+    list.getCurProgram = [&first] { return first; };
+    QByteArray kept = record(50, 1);
+    lib().AddItem(kept, 1);
+    lib().copy_Add_ProgramsFromLib({0}, 1, true);
+
+    select({0, 1, 2, 3, 4});
+    TestEnvironment::dialogs().answer(Dialogs::Ok);
+    list.fun_WriteProgramsFromLib();
+    EXPECT_EQ(messages(), QStringList({"Write/Replace Programs: \nA: 126  . . . A: 128 in the Bank?"}));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[0][125 + k]->trimName(), QStringLiteral("Bass %1").arg(k).toLatin1());
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][0]->trimName(), QByteArray("SIM 1-000"));
+    EXPECT_EQ(lib().COPY_COUNT, 1);
+    EXPECT_EQ(lib().COPY[0]->trimName(), QByteArray("Bass 50"));
+
+    first = 10;
+    select({6});
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::Cancel);
+    list.fun_WriteProgramsFromLib();
+    EXPECT_EQ(messages(), QStringList({"Write/Replace Program: \nA: 011 SIM 0-010 in the Bank?"}));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][10]->trimName(), QByteArray("SIM 0-010"));
+
+    first = -1;
+    TestEnvironment::dialogs().clear();
+    list.fun_WriteProgramsFromLib();
+    EXPECT_TRUE(messages().isEmpty());
+
+    // In the library view the writing starts from the program picked in its bank list.
+    LIBWIN view;
+    EXPECT_EQ(view.LibGrid->getCurProgram(), -1);
+    view.PrgGrid->set_ListIndex(17);
+    EXPECT_EQ(view.LibGrid->getCurProgram(), 17);
+}
+
+TEST_F(LibraryListOps, ImportTakesABankOfDumpsAndReportsContentNoReaderTakes)
+{
+    QByteArray bank;
+    for (int p = 0; p < 128; ++p) {
+        MH_Program program;
+        program.SetData(SimulatedInstrument::makeBlock(2, p));
+        bank += ZZZZZ::Format_MH_Program(program, 0, p);
+    }
+    ASSERT_EQ(bank.size(), 38400);
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    EXPECT_TRUE(list.Import_Data(bank));
+    for (int k = 0; k < 32; ++k)
+        EXPECT_EQ(lib().getCatSize(k), 4);
+
+    struct Case {
+        const char* what;
+        QByteArray content;
+    } refused[] = {
+        {"not a bank", QByteArray(32768, '\x11')},
+        {"an edit-buffer dump", QByteArray(298, '\x01')},
+    };
+    for (const Case& c : refused) {
+        TestEnvironment::dialogs().clear();
+        EXPECT_FALSE(list.Import_Data(c.content)) << c.what;
+        EXPECT_EQ(messages().size(), 1) << c.what;
+        EXPECT_EQ(lib().getCatSize(0), 4) << c.what;
+    }
+
+    // A dropped file: a short one is ignored, a bank is imported.
+    QTemporaryDir dir;
+    QFile small(dir.filePath("small.syx"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write(QByteArray(200, '\x11'));
+    small.close();
+    TestEnvironment::dialogs().clear();
+    list.Drop_File_toLib(small.fileName());
+    list.Drop_File_toLib(QString());
+    EXPECT_TRUE(messages().isEmpty());
+    QFile whole(dir.filePath("bank.syx"));
+    ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
+    whole.write(bank);
+    whole.close();
+    list.Drop_File_toLib(whole.fileName());
+    EXPECT_EQ(lib().getCatSize(0), 8);
+}
+
+TEST_F(LibraryListOps, RendersWithItsMenuOpenWhenAskedTo)
+{
+    const QString folder = qEnvironmentVariable("ZV_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    QDir().mkpath(folder);
+    QImage picture;
+    PopupMenus::setHandler([&](const PopupMenus::Menu& model, const QPoint& at) -> const PopupMenus::Menu::Entry* {
+        QMenu menu;
+        QHash<QAction*, const PopupMenus::Menu::Entry*> items;
+        QtPopupMenus::Build(model, menu, items);
+        menu.adjustSize();
+        const QPixmap opened = menu.grab();
+        const QPoint place = list.mapFromGlobal(at);
+        picture = QImage(std::max(list.width(), place.x() + opened.width()), list.height(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter g(&picture);
+        g.drawImage(0, 0, probe::shot(list));
+        g.drawPixmap(place, opened);
+        return nullptr;
+    });
+    lib().copy_Add_ProgramsFromLib({0}, 4, true);
+    select({2, 3, 4});
+    list.resize(326, 330);
+    list.PopUp(60, 2 * 48 + 20);
+    ASSERT_FALSE(picture.isNull());
+    picture.save(folder + QStringLiteral("/library_menu.png"));
+}
+
+TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDialogChangesNothing)
+{
+    QTemporaryDir dir;
+    Library_Class other;
+    other.ClearAll();
+    QByteArray r = record(60, 4);
+    other.AddItem(r, 4);
+    other.Cat_Label[4] = QStringLiteral("Pads");
+    const QString libraryFile = dir.filePath("other.lib");
+    const QString singleFile = dir.filePath("one.prg");
+    for (const auto& [path, content] : {std::pair{libraryFile, other.file_Collect()}, std::pair{singleFile, record(61, 9)}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    struct Case {
+        bool import;
+        QString path;
+        long long added4, added9, current;
+    } cases[] = {
+        {false, QString(), 0, 0, 4},   // cancelled
+        {false, libraryFile, 1, 0, 4}, // appended after the records there
+        {true, singleFile, 0, 1, 9},   // one program: its category becomes current
+    };
+    for (const Case& c : cases) {
+        const long long before4 = lib().getCatSize(4);
+        const long long before9 = lib().getCatSize(9);
+        lib().Current_Cat = 4;
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(c.path);
+        EXPECT_TRUE(c.import ? list.Load_LibraryPrg_Import_As() : list.Load_LibraryPrg_As()) << c.path.toStdString();
+        EXPECT_EQ(lib().getCatSize(4) - before4, c.added4);
+        EXPECT_EQ(lib().getCatSize(9) - before9, c.added9);
+        EXPECT_EQ(lib().Current_Cat, c.current);
+        EXPECT_EQ(list.RowCount(), lib().getCatSize(c.current));
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
+    EXPECT_EQ(names(4).last(), QStringLiteral("Bass 60"));
+
+    // A new library, the old one not saved: every category empty, the first current, the names kept.
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    list.fun_New_Library();
+    EXPECT_FALSE(lib().hasData());
+    EXPECT_EQ(lib().Current_Cat, 0);
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
+}
