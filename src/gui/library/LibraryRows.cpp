@@ -107,7 +107,7 @@ QString get_BPM(const Library_Class& library, long long category, long long item
 
 bool getPar_Arp(const Library_Class& library, long long category, long long item)
 {
-    return recordByte(library, category, item, desktop() ? 97 : 103) > 0;
+    return library.getPar_Arp(category, item);
 }
 
 } // namespace LibraryRows

@@ -184,15 +184,9 @@ void ListBox_ProgLib_Class::Action()
 
 void ListBox_ProgLib_Class::audition(long long row)
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return;
-    const QByteArray record = lib->getItem(row, lib->Current_Cat);
-    if (record.size() != Library_Class::ItemSize)
-        return; // the row outlived its record
-    MH_Program program;
-    program.SetData(record);
-    program.sendEdit();
+    // A row that outlived its record sends nothing.
+    if (Library_Class* lib = library())
+        lib->SEND_Item(row, lib->Current_Cat);
 }
 
 // ---------------------------------------------------------------------------
