@@ -4,7 +4,7 @@
 // operating-system update on that path.
 
 #include "core/midi/MidiFixture.h"
-#include "support/JackServer.h"
+#include "JackInstrument.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
@@ -39,109 +39,6 @@
 #include <optional>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// The instrument's MIDI in and out as other JACK clients. It notes when each
-// message arrived, and answers the device inquiry when asked to.
-class Instrument {
-public:
-    Instrument()
-        : in_(RtMidi::UNIX_JACK, "Vazur Avizoru In"), out_(RtMidi::UNIX_JACK, "Vazur Avizoru")
-    {
-        clock_.start();
-        in_.ignoreTypes(false, false, false);
-        in_.setCallback(&Instrument::onMessage, this);
-        in_.openVirtualPort("MIDI In");
-        out_.openVirtualPort("MIDI Out");
-    }
-
-    void send(const QByteArray& message)
-    {
-        out_.sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
-    }
-
-    QList<QByteArray> heard()
-    {
-        std::lock_guard lock(mutex_);
-        return heard_;
-    }
-
-    // Milliseconds after the instrument was made at which each message arrived.
-    QList<qint64> heardAt()
-    {
-        std::lock_guard lock(mutex_);
-        return heardAt_;
-    }
-
-    // Answers every device inquiry heard since the last call, as a Desktop
-    // with main software 4.1 and voice software 1.3; true when it answered.
-    bool answerInquiries()
-    {
-        const QList<QByteArray> all = heard();
-        bool answered = false;
-        for (; answered_ < all.size(); ++answered_)
-            if (all[answered_] == QByteArray::fromHex("F07E7F0601F7")) {
-                send(QByteArray::fromHex("F07E000602012501000014030100F7"));
-                answered = true;
-            }
-        return answered;
-    }
-
-private:
-    static void onMessage(double, std::vector<unsigned char>* message, void* self)
-    {
-        auto* instrument = static_cast<Instrument*>(self);
-        std::lock_guard lock(instrument->mutex_);
-        instrument->heard_.append(QByteArray(reinterpret_cast<const char*>(message->data()), qsizetype(message->size())));
-        instrument->heardAt_.append(instrument->clock_.elapsed());
-    }
-
-    std::mutex mutex_;
-    QElapsedTimer clock_;
-    QList<QByteArray> heard_;
-    QList<qint64> heardAt_;
-    qsizetype answered_ = 0;
-    RtMidiIn in_;
-    RtMidiOut out_;
-};
-
-// Starts the server and installs the RtMidi back end on it; the reason when
-// that cannot be done here, else empty.
-QString startJack(JackServer& jack, RtMidiBackend*& rt)
-{
-    const QString failure = jack.start();
-    if (!failure.isEmpty())
-        return QStringLiteral("jackd cannot start: ") + failure;
-    auto backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Jack);
-    const bool answered = waitFor(
-        [&] {
-            if (!jack.running() || backend->openClient(QStringLiteral("probe")))
-                return true;
-            QThread::msleep(100);
-            return false;
-        },
-        20000);
-    if (!jack.running())
-        return QStringLiteral("jackd cannot start: ") + jack.output();
-    if (!answered)
-        return QStringLiteral("the JACK server did not answer");
-    backend->closeClient();
-    rt = backend.get();
-    MidiBackend::setInstance(std::move(backend));
-    return QString();
-}
 
 QByteArray programBlock(int seed)
 {

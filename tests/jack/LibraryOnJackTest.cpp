@@ -1,0 +1,122 @@
+// The program library on the real MIDI path, as a new user tries it: a bank
+// file is imported, sorted into categories by the programs' own category
+// bytes, and picking a row with Auto Audition on plays it on the instrument,
+// a JACK client of its own on a JACK server on its dummy driver.
+
+#include "core/midi/MidiFixture.h"
+#include "JackInstrument.h"
+
+#include "core/app/Declaration_Module.h"
+#include "core/library/LibraryFiling.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/midi/ZZZZZ.h"
+#include "core/program/Declaration_Module.h"
+#include "gui/controls/Probe.h"
+#include "library/ListBox_ProgLib_Class.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The block of program p of the imported bank, filed by its byte 117 under
+// category p % 32; the last program names a category the library lacks.
+QByteArray bankBlock(int p)
+{
+    QByteArray block = SimulatedInstrument::makeBlock(1, p);
+    block[MH_Program::CATEGORY_OFFSET] = char(p == 127 ? 0x7F : p % 32);
+    return block;
+}
+
+class LibraryOnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        RtMidiBackend* rt = nullptr;
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        TestEnvironment::realTime(true);
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+    }
+
+    void TearDown() override
+    {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        TestEnvironment::realTime(false);
+        MidiBackend::setInstance(nullptr);
+        new_sup_module::PLIB.reset();
+        jack.stop();
+        MidiFixture::TearDown();
+    }
+
+    JackServer jack;
+};
+
+} // namespace
+
+TEST_F(LibraryOnJack, AnImportedBankIsSortedByCategoryAndAPickedRowPlaysOnTheInstrument)
+{
+    Instrument instrument;
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+
+    // A bank file as the instrument dumps it: 128 program dumps back to back.
+    QByteArray bank;
+    for (int p = 0; p < 128; ++p) {
+        MH_Program program;
+        program.SetData(bankBlock(p));
+        bank += ZZZZZ::Format_MH_Program(program, 1, p);
+    }
+    ASSERT_EQ(bank.size(), 128 * 300);
+    ASSERT_TRUE(LibraryFiling::Import_Data(bank));
+    EXPECT_EQ(messages(), QStringList()) << "a whole bank is filed without a question";
+
+    // Each program under its own category, in bank order; the one naming no
+    // category of the library under "- Not Assigned -", marked so.
+    Library_Class& lib = *new_sup_module::PLIB;
+    std::array<QList<QByteArray>, Library_Class::CATEGORY_COUNT> expected;
+    for (int p = 0; p < 128; ++p) {
+        QByteArray block = bankBlock(p);
+        if (p == 127)
+            block[MH_Program::CATEGORY_OFFSET] = 0;
+        expected[p == 127 ? 0 : p % 32].append(block);
+    }
+    for (int c = 0; c < Library_Class::CATEGORY_COUNT; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_EQ(lib.getCatSize(c), expected[c].size());
+        for (int i = 0; i < expected[c].size(); ++i)
+            EXPECT_EQ(lib.getItem(i, c), expected[c][i]) << "item " << i;
+    }
+    EXPECT_TRUE(instrument.heard().isEmpty()) << "importing sends nothing";
+
+    // The list shows category 5 with Auto Audition on; picking its third row
+    // (program 69) sends it once as the edit buffer, over JACK.
+    QWidget view;
+    ListBox_ProgLib_Class list;
+    list.setParent(&view);
+    list.setGeometry(0, 46, 326, 600);
+    list.isAUTO = [] { return true; };
+    list.getParentHeight = [] { return 600; };
+    list.ensurePolished();
+    list.fun_DisplayCat(5);
+    const int row = int(list.DefaultRowHeight());
+    probe::click(list, QPoint(100, 2 * row + row / 2));
+    EXPECT_EQ(list.ListIndex(), 2);
+
+    const QByteArray record = bankBlock(69);
+    const QByteArray editDump = hex("F0 01 25 03") + ZOR_Zip::PackData(record) + hex("F7");
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
+    // Time for anything sent after it to arrive too.
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(instrument.heard(), QList<QByteArray>{editDump});
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), record) << "the editor holds it";
+    EXPECT_EQ(lib.getItem(2, 5), record) << "the library keeps its record";
+}
