@@ -7,14 +7,22 @@
 // written one after the other at once; the program write spooler window,
 // which paces the writes, comes with the bank manager's transfers.
 
+#include "core/base/Programs.h"
+
+#include <QList>
 #include <QString>
 
 namespace NewLibrary_Module1 {
 
-// Writes copy buffer entries 0, 1, ... into slots first to last of the bank
-// once the user confirms the question made of the two lines; Cancel writes
-// nothing. A bank outside bank memory, slots outside 0-127 and entries the
-// buffer does not hold are not written.
+// Writes programs 0, 1, ... into slots first to last of the bank once the user
+// confirms the question made of the two lines; Cancel writes nothing. A bank
+// outside bank memory, slots outside 0-127 and programs the list does not hold
+// are not written.
+void WritePrograms(long long bank, long long first, long long last, const QList<ProgramRef>& programs,
+                   const QString& upper, const QString& lower);
+
+// WritePrograms with the copy buffer's entries; without a library nothing is
+// asked.
 void EXE_PasteToProgramBank(long long bank, long long first, long long last, const QString& upper,
                             const QString& lower);
 

@@ -447,14 +447,15 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
         lower = Module_GenSupport::FormatPrg(bank, first) + QStringLiteral("  . . . ")
             + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
     }
-    // The writer takes its programs from the copy buffer: the records go
-    // through it, and what the user had copied is put back afterwards.
-    const QList<ProgramRef> keptCopy = lib->COPY;
-    const long long keptCount = lib->COPY_COUNT;
-    lib->copy_Add_ProgramsFromLib(toList(rows), lib->Current_Cat, true);
-    NewLibrary_Module1::EXE_PasteToProgramBank(bank, first, last, upper, lower);
-    lib->COPY = keptCopy;
-    lib->COPY_COUNT = keptCount;
+    QList<ProgramRef> programs;
+    for (long long row : rows) {
+        const QByteArray record = lib->getItem(row, lib->Current_Cat);
+        if (record.size() != Library_Class::ItemSize)
+            continue;
+        programs.append(std::make_shared<MH_Program>());
+        programs.last()->SetData(record);
+    }
+    NewLibrary_Module1::WritePrograms(bank, first, last, programs, upper, lower);
 }
 
 // ---------------------------------------------------------------------------

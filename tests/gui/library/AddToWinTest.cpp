@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,12 +161,14 @@ TEST_F(AddTo, TheCategoryIsDarkBlueOnALightWindowAndTheTextColourOnADarkOne)
     QApplication::setPalette(light);
 }
 
-TEST_F(AddTo, RendersWhenAskedTo)
+TEST_F(AddTo, RendersAtItsDesignedSize)
 {
-    const QString folder = qEnvironmentVariable("ZV_SHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     AddToWin::instance().AddToLib(program);
-    AddToWin::instance().grab().save(folder + QStringLiteral("/addtowin.png"));
+    const QPixmap picture = AddToWin::instance().grab();
+    EXPECT_EQ(picture.size(), QSize(291, 110));
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/addtowin.png")));
 }

@@ -371,11 +371,11 @@ TEST_F(LibraryListOps, ImportTakesABankOfDumpsAndReportsContentNoReaderTakes)
     EXPECT_EQ(lib().getCatSize(0), 8);
 }
 
-TEST_F(LibraryListOps, RendersWithItsMenuOpenWhenAskedTo)
+TEST_F(LibraryListOps, RendersWithItsMenuOpen)
 {
-    const QString folder = qEnvironmentVariable("ZV_SHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     QImage picture;
     PopupMenus::setHandler([&](const PopupMenus::Menu& model, const QPoint& at) -> const PopupMenus::Menu::Entry* {
@@ -397,7 +397,7 @@ TEST_F(LibraryListOps, RendersWithItsMenuOpenWhenAskedTo)
     list.resize(326, 330);
     list.PopUp(60, 2 * 48 + 20);
     ASSERT_FALSE(picture.isNull());
-    picture.save(folder + QStringLiteral("/library_menu.png"));
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/library_menu.png")));
 }
 
 TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDialogChangesNothing)

@@ -12,6 +12,7 @@
 #include "library/ListBox_ProgLib_Class.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 namespace {
@@ -246,12 +247,12 @@ TEST_F(LibraryList, FillingShowsTheCategoryAndFitsTheHeight)
     EXPECT_FALSE(list.notAsserted(0));
 }
 
-// Pictures of the three layouts for a person to look at, when asked for.
-TEST_F(LibraryList, RendersItsLayoutsWhenAskedTo)
+// Pictures of the three layouts, kept for a person to look at when ZV_SHOTS names a folder.
+TEST_F(LibraryList, RendersEachOfItsLayouts)
 {
-    const QString folder = qEnvironmentVariable("ZV_SHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "ZV_SHOTS names no folder";
+    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     list.SetListIndex(1);
     for (const auto& [height, name] : {std::pair{48, "expanded"}, std::pair{32, "ncat"}, std::pair{20, "nameonly"}})
@@ -259,6 +260,7 @@ TEST_F(LibraryList, RendersItsLayoutsWhenAskedTo)
             autoOn = on;
             list.SetDefaultRowHeight(height);
             list.resize(326, 200);
-            probe::shot(list).save(QStringLiteral("%1/library_%2_%3.png").arg(folder, name, on ? "auto" : "arrows"));
+            EXPECT_TRUE(probe::shot(list).save(
+                QStringLiteral("%1/library_%2_%3.png").arg(folder, name, on ? "auto" : "arrows")));
         }
 }
