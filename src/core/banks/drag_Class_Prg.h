@@ -1,7 +1,88 @@
 #pragma once
-// Coordinates dragging programs between the bank, library and phantom lists.
+// Coordinates dragging programs between the bank, library, phantom and
+// offspring lists. A list that starts a drag hands over its selected rows and
+// gets back the text and picture its drag carries; a list under the pointer
+// reports its row; the list that takes the drop names itself by its own drag
+// text. The coordinator works from a private copy of the dragged programs.
+//
+// The phantom banks and the genetics pane come later in the build than bank
+// memory, so they reach the coordinator (and it reaches them) through the
+// hooks below, which they install at start-up.
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/program/MH_Program.h"
+
+// What a list puts on its drag: the text (mime text/plain) and the picture.
+struct DragItem {
+    QString Text;
+    QImage Picture;
+};
 
 class drag_Class_Prg {
 public:
+    // The drag texts, compared as whole strings.
+    static const QString BankViewText;   // "drag prx prg"
+    static const QString BankListText;   // "drag bank prg"
+    static const QString LibListText;    // "drag lib  prg"
+    static const QString TopKidsText;    // "drag top  prg"
+    static const QString KidsText;       // "drag kid  prg"
+    static const QString PhantomText;    // "drag phan prg"
+
+    // Reaching the later subsystems: the phantom panel's selected bank and
+    // programs, and the genetics pane's offspring lists.
+    struct PhantomAccess {
+        std::function<bool()> Active;                        // user banks shown (not factory)
+        std::function<bool(long long& bank, long long& prog)> AssertBP;  // selected rows, false = none
+        std::function<MH_Program*(long long row)> Program;  // PHAN_P(row) of the selected bank
+        std::function<void(long long row)> UpdateRow;        // store the row and refresh its cell
+        std::function<QString(long long row)> FormatPhan;
+    };
+    struct OffspringAccess {
+        std::function<const MH_Program*(long long row)> TopKid;  // Module_GenSupport::TopKids(row)
+        std::function<const MH_Program*(long long row)> Kid;     // Module_GenSupport::MW_Kid(row)
+        std::function<void(const MH_Program&)> AddToTop;         // SndMutCont::AddToTopOf
+    };
+    static void InstallPhantom(PhantomAccess access);
+    static void InstallOffspring(OffspringAccess access);
+
+    drag_Class_Prg();
     virtual ~drag_Class_Prg() = default;
+
+    long long exBn_A = -1;
+    long long exPr_A = -1;
+    long long exBn_B = -1;
+    long long exPr_B = -1;
+    long long DRAG_COUNT() const { return static_cast<long long>(DRAG.size()); }
+    // The collection: private copies of the dragged programs, in row order.
+    std::vector<MH_Program> DRAG;
+
+    virtual void Source_A(long long list, long long row);
+    virtual void Source_B(long long list, long long row);
+
+    // Drag starts: `selected` are the list's selected rows in ascending order,
+    // `row` the pressed one. True when the drag is to start; `item` then holds
+    // its text and picture.
+    virtual bool drag_row_PRG(const std::vector<long long>& selected, DragItem& item, const QString& text,
+                              long long bank, long long row);
+    virtual bool drag_row_TOPKIDS(const std::vector<long long>& selected, DragItem& item, long long row);
+    virtual bool drag_row_KIDS(const std::vector<long long>& selected, DragItem& item, long long row);
+    virtual bool drag_row_LIBLIST(DragItem& item, const std::vector<long long>& selected, long long category,
+                                  long long row);
+    virtual bool drag_row_PHAN(const std::vector<long long>& selected, DragItem& item, long long row);
+
+    // Drops: `dragText` is the text the drop carries, `ownText` the taking
+    // list's own. drop_toBanks gives the row the taking list selects
+    // afterwards (-1: none), or nothing when its selection stays.
+    virtual std::optional<long long> drop_toBanks(const QString& dragText, long long bank, const QString& ownText);
+    virtual void drop_toTopKids(const QString& dragText);
+    virtual void drop_toLibList(const QString& dragText, long long category, const QString& ownText);
+    virtual void drop_toPhantom(const QString& dragText);
+    virtual void drop_toLibCat(const QString& dragText, long long category);
+    virtual void reset();
 };
