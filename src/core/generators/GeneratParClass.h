@@ -1,0 +1,94 @@
+#pragma once
+// The generator parameter model behind the sound generators: the selected
+// model's rows (name, program byte, group) that the genetics generator, the
+// morpher and the X-Y pad's parameter menu work on, the user's exclusions per
+// row and per group, the morpher's two programs and its graph's state, and
+// the raw blocks the generator preset files keep.
+//
+// Everything else refers to a parameter by its row number, not its byte: the
+// same row number names different parameters on the Desktop and the Keyboard.
+// One object per filter panel and one per X-Y pad preset list; each builds
+// its rows once, in its constructor, for the model selected then.
+
+#include "core/base/Programs.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <array>
+#include <vector>
+
+class GeneratParClass {
+public:
+    // The generators' own group of the 16 name characters.
+    static constexpr long long NAME_GROUP = 100;
+    // The group numbers 0-21 index New_Fun_Module::GrpName.
+    static constexpr long long LAST_GROUP = 21;
+    static constexpr int FILTER_BYTES = 1000;
+    static constexpr int BUTSET_BYTES = 1000;
+    static constexpr int PADSET_BYTES = 100;
+    static constexpr int MOMDAD_BYTES = 100;
+
+    // The rows: row j is element j of all three.
+    std::vector<long long> GenPar_Inx;   // program byte 0-199
+    std::vector<QString> GenPar_Desc;    // name
+    std::vector<long long> GenPar_Group; // 0-21, or NAME_GROUP
+    // Index of the last row (-1 is never reached: 0 while there are none).
+    long long GenPar_Count = 0;
+    // The morpher's program A (step 0) and B (step 100).
+    ProgramRef MOM_Z12;
+    ProgramRef DAD_Z12;
+    // Index of the last parameter row, the row before the first name row.
+    long long GenUsablePar_Count = 0;
+
+    // The morph graph's state.
+    long long mh_Height = 0;
+    std::array<QRgb, 257> mh_Kolory{};
+    long long mh_Left = 0;
+    std::vector<long long> mh_Par_DA;
+    long long mh_Par_End = 0;
+    std::vector<long long> mh_Par_G;
+    std::vector<long long> mh_Par_MA;
+    std::vector<long long> mh_Par_RA;
+    QImage mh_PPP_image;
+    float mh_Spacer = 0;
+    long long mh_Top = 0;
+    long long mh_Width = 0;
+
+    QString FiltterSet; // kept for the record; nothing reads it
+    // Set by the window hosting the panes after its first attempt to load
+    // this object's preset file, whatever came of it.
+    bool Pref_Loaded = false;
+    // Byte g: 1 while group g's LED is on (0-21 and NAME_GROUP are used).
+    QByteArray GF_BUTSET;
+    // Byte j: not 0 while row j is kept out of breeding and morphing.
+    QByteArray GF_FILTER;
+    // The hosting pane's X-Y pad record, as the preset file keeps it.
+    QByteArray GF_PADSET;
+    // The parent record.
+    QByteArray GF_MOMDAD;
+    // Layer flags: while LAY_F[0] is false the morph changes no row.
+    std::array<bool, 2> LAY_F{false, false};
+
+    // Builds the blocks and the selected model's rows.
+    GeneratParClass();
+
+    // Appends the selected model's rows (none for a model without a table).
+    void Init_Generator();
+    void Init_Generator_DK();
+    void Init_Generator_KB();
+    void Init_Generator_X4();
+
+    // Exclusion flags; an index outside its block changes nothing.
+    void set_ButFilter(long long group, bool state);
+    void set_ParFilter(long long row, bool state);
+    void set_LayerFilter(long long layer, bool state);
+
+    // Whether row j takes part in breeding (its filter byte is 0); false for
+    // a row outside the table.
+    bool RowTakesPart(long long row) const;
+
+private:
+    void Constructor();
+};
