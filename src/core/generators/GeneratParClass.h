@@ -89,6 +89,27 @@ public:
     // a row outside the table.
     bool RowTakesPart(long long row) const;
 
+    // Breeds 128 offspring into Module_GenSupport::MW_Kid from the parents in
+    // bank memory by function 0 Mix, 1 Morph, 2 Mutate or 3 Random (Breeding).
+    // A parent outside bank memory or a slot without a program is named in a
+    // message and nothing changes: false.
+    bool Generate_p8(long long function, long long bank1, long long program1, long long bank2,
+                     long long program2);
+    // Blends MOM_Z12 into DAD_Z12 in 101 steps, into Module_GenSupport::Morphers
+    // 0-100. With either missing it says so and nothing changes: false.
+    bool Morph_Function();
+
 private:
     void Constructor();
+    // The program bytes of the rows that take part, in row order.
+    std::vector<long long> bytesTakingPart() const;
 };
+
+namespace Module_GenSupport {
+
+// The last generation, 128 offspring; empty until the first.
+extern std::array<ProgramRef, 128> MW_Kid;
+// The morph steps 0-100 (entries 101-127 stay empty); empty until the first morph.
+extern std::array<ProgramRef, 128> Morphers;
+
+} // namespace Module_GenSupport
