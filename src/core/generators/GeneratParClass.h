@@ -17,6 +17,8 @@
 #include <QRgb>
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class GeneratParClass {
@@ -99,8 +101,45 @@ public:
     // 0-100. With either missing it says so and nothing changes: false.
     bool Morph_Function();
 
+    // The preset files: instance 77 the genetics pane's "soundGen.prfn", 88
+    // the morpher pane's "soundMorph.prfn", in the model's own folder; any
+    // other number names none. A file is the row filters, the group LEDs and
+    // the pad record end to end, 2,100 bytes, written whole.
+    void File_Save_Instance(long long instance);
+    // Restores row filters 0 to GenPar_Count, LEDs 0 to 120, the pad record
+    // and, from a file of 2,200 bytes or more, the parent record. A missing,
+    // short or foreign file (one whose filters or LEDs hold anything but 0
+    // and 1) is refused whole: false, and every block stays as it was.
+    bool File_Load_Instance(long long instance);
+
+    // The parent record: a name (bytes 0-59), mom's bank and program (60,
+    // 61), dad's (70, 71), a function (80), a percentage (90) and the
+    // instance of the last setter (99). Each setter does nothing for instance
+    // 0 and stores the low 8 bits of its numbers.
+    void default_MOMDAD(long long instance);
+    long long get_MOMDAD_BN_dad() const;
+    long long get_MOMDAD_BN_mom() const;
+    long long get_MOMDAD_fun() const;
+    // Bytes 0 up to the last one not 0 (zeros before it stay).
+    QString get_MOMDAD_name() const;
+    long long get_MOMDAD_perc() const;
+    long long get_MOMDAD_PR_dad() const;
+    long long get_MOMDAD_PR_mom() const;
+    void set_MOMDAD(long long instance, const QString& name, long long bankMom, long long programMom,
+                    long long bankDad, long long programDad, long long function, long long percentage);
+    void set_MOMDAD_dad(long long instance, long long bank, long long program);
+    void set_MOMDAD_fun(long long instance, long long function);
+    void set_MOMDAD_mom(long long instance, long long bank, long long program);
+    // At most 60 bytes of the name; the rest of bytes 0-59 cleared.
+    void set_MOMDAD_name(long long instance, const QString& name);
+    void set_MOMDAD_perc(long long instance, long long percentage);
+
 private:
     void Constructor();
+    // One byte of the parent record, 0 outside it.
+    long long momdad(int offset) const;
+    // Stores the instance in byte 99 and the values at their offsets; false for instance 0.
+    bool setMomdad(long long instance, std::initializer_list<std::pair<int, long long>> fields);
     // The program bytes of the rows that take part, in row order.
     std::vector<long long> bytesTakingPart() const;
 };
