@@ -1,5 +1,6 @@
 #include "core/library/new_sup_module.h"
 
+#include "core/app/Files_Module.h"
 #include "core/banks/BankReception.h"
 #include "core/base/ToolWindowsView.h"
 #include "core/library/Library_Class.h"
@@ -14,6 +15,16 @@ void Z08_RECEIVE_BANK(long long bank)
 {
     MIDI_Module::Receive_TYPE = bank + 1;
     BankReception::instance().Show();
+}
+
+void Z08_LOAD_BANK(long long bank)
+{
+    Files_Module::F_LOAD(Files_Module::FileKind::ProgramBank, QString(), bank, 0);
+}
+
+void Z08_SAVE_BANK(long long bank)
+{
+    Files_Module::F_SAVE(Files_Module::FileKind::ProgramBank, QString(), bank, QByteArray());
 }
 
 namespace {

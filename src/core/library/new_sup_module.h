@@ -12,6 +12,10 @@ extern bool BANK_WIN;
 
 // Opens the bank-receive window for one bank.
 void Z08_RECEIVE_BANK(long long bank);
+// A bank file chosen in the open dialog is loaded into the bank; the bank is
+// offered as a bank file in a save dialog.
+void Z08_LOAD_BANK(long long bank);
+void Z08_SAVE_BANK(long long bank);
 // Bring up the bank manager window in its program-bank view, its library
 // view or its phantom-bank view.
 void Z08_SHOW_BANKS();

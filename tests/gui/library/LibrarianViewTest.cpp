@@ -1,0 +1,276 @@
+// The librarian view: where its controls stand, the scrolling column of
+// category boxes, the boxes themselves, category names edited in place, the
+// category menu, the arrows between bank and library, the buttons and the
+// keys typed to the note player.
+
+#include "core/midi/MidiFixture.h"
+
+#include "controls/ArrowButton.h"
+#include "controls/Kel_But.h"
+#include "controls/LedCheckClassLb.h"
+#include "controls/LscrollClass.h"
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "library/CatBox_Class.h"
+#include "library/LIBWIN.h"
+#include "library/ListBox_ProgLib_Class.h"
+#include "library/ListBox_Prog_Class.h"
+#include "platform/Dialogs.h"
+#include "platform/PopupMenus.h"
+#include "support/ScriptedPopups.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A record named like "Bass 3", filed under `category` in byte 117.
+QByteArray record(int n, int category)
+{
+    QByteArray block(256, '\x05');
+    block.replace(184, 16, QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' '));
+    block[117] = char(category);
+    return block;
+}
+
+class LibrarianView : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        TestEnvironment::popups().clear();
+        PopupMenus::setHandler([this](const PopupMenus::Menu& menu, const QPoint& at) {
+            QStringList texts;
+            for (const auto& e : menu.entries())
+                texts << e.text;
+            menus << texts;
+            return TestEnvironment::popups().show(menu, at);
+        });
+        Program_Module::Cur_SBn = 0;
+        Program_Module::Cur_SPr = 0;
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        for (int n = 0; n < 3; ++n) {
+            QByteArray r = record(n, 4);
+            lib().AddItem(r, 4);
+        }
+        lib().Current_Cat = 4;
+        view = std::make_unique<LIBWIN>();
+        view->resize(1280, 718);
+        view->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        PopupMenus::setHandler(
+            [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
+        MidiFixture::TearDown();
+    }
+
+    static Library_Class& lib() { return *new_sup_module::PLIB; }
+
+    // The control's place in the view.
+    QRect placeOf(const QWidget* w) const { return QRect(w->mapTo(view.get(), QPoint(0, 0)), w->size()); }
+
+    static void press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+
+    static QString helpOf(QWidget* w)
+    {
+        QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(w, &e);
+        return w->toolTip();
+    }
+
+    // Opens the box's menu and picks the item that starts with `start`.
+    void menuPick(long long category, const QString& item)
+    {
+        TestEnvironment::popups().choose({item});
+        press(view->CatBox(category), QPoint(20, 5), Qt::RightButton);
+    }
+
+    std::unique_ptr<LIBWIN> view;
+    QList<QStringList> menus;
+};
+
+} // namespace
+
+TEST_F(LibrarianView, StandsWhereTheFormPutsItWithTheColumnMovedBesideTheBankList)
+{
+    EXPECT_EQ(placeOf(view->but_ARROW_toLib), QRect(374, 83, 34, 140));
+    EXPECT_EQ(placeOf(view->but_ARROW_toBank), QRect(374, 235, 34, 140));
+    for (int i : {0, 1, 12, 25})
+        EXPECT_EQ(placeOf(view->CatBox(i)), QRect(424, 20 + 22 * i, 210, 20)) << i;
+    EXPECT_EQ(view->LibGrid->x(), 658);
+    EXPECT_EQ(view->LibGrid->y(), 46);
+    EXPECT_EQ(view->CurCLab->geometry(), QRect(658, 23, 170, 20));
+    EXPECT_EQ(view->NotifyT->text(), QStringLiteral("-"));
+    EXPECT_EQ(view->CurCLab->text(), lib().Cat_Label[4]);
+
+    // Bank buttons: three on the Desktop, the current one on.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view->BankNo(i)->geometry(), QRect(6 + 81 * i, 55, 79, 18));
+    EXPECT_EQ(view->BankNo(0)->Caption, QStringLiteral("BANK A"));
+    EXPECT_EQ(view->BankNo(2)->Caption, QStringLiteral("BANK C"));
+    EXPECT_FALSE(view->BankNo(3)->isVisible());
+    EXPECT_TRUE(view->BankNo(0)->Value);
+    EXPECT_FALSE(view->BankNo(1)->Value);
+
+    // Captions replace the form's placeholder before the first drawing.
+    const QList<std::pair<Kel_But*, const char*>> captions{
+        {view->But_Load, "LOAD"},     {view->But_Save, "SAVE"},      {view->But_Recv, "RECEIVE"},
+        {view->But_Trans, "TRANSMIT"}, {view->but_Lib_AddCur, "ADD CURRENT"}, {view->But_LibNew, "NEW"},
+        {view->But_LibLoad, "LOAD"},  {view->But_LibImport, "IMPORT"}, {view->But_LibSave, "SAVE"}};
+    for (const auto& [b, text] : captions)
+        EXPECT_EQ(b->Caption, QString::fromLatin1(text));
+    EXPECT_EQ(view->But_Load->toolTip(), QStringLiteral("Load Zuvov Data"));
+    EXPECT_EQ(view->But_LibLoad->toolTip(), QString());
+    EXPECT_EQ(view->AutoLAA->Caption, QStringLiteral("Auto Audition"));
+    EXPECT_EQ(view->AutoBLD->tSize, 10);
+    EXPECT_EQ(view->But_Recv->toolTip(), QStringLiteral("Receive A from Zuvov"));
+    EXPECT_EQ(view->But_Trans->toolTip(), QStringLiteral("Transmit A to Zuvov"));
+
+    // The status line sits on the bottom edge.
+    EXPECT_EQ(view->Stat->geometry().bottom() + 1, 718);
+}
+
+TEST_F(LibrarianView, EveryCategoryBoxCanBeReachedWhereTheViewIsShorterThanTheColumn)
+{
+    // Tall enough: the column stands still and has no bar.
+    view->resize(1280, 740);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->CatScroll->isVisible());
+    EXPECT_EQ(placeOf(view->CatBox(31)), QRect(424, 702, 210, 20));
+
+    for (const int height : {718, 578}) {
+        view->resize(600, height);
+        QApplication::processEvents();
+        ASSERT_TRUE(view->CatScroll->isVisible()) << height;
+        EXPECT_EQ(placeOf(view->CatBox(0)).top(), 20) << "boxes keep their places until scrolled";
+        // The wheel over the column scrolls it to the last box.
+        for (int turn = 0; turn < 20; ++turn) {
+            const QPointF at(30, 100);
+            QWheelEvent wheel(at, view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->CatBox(3)->parentWidget()->parentWidget(), &wheel);
+        }
+        const QRect last = placeOf(view->CatBox(31));
+        EXPECT_EQ(last.bottom() + 1, height) << "box 31 ends on the view's bottom edge";
+        EXPECT_EQ(last.height(), 20);
+        // The bar brings the first box back.
+        view->CatScroll->SetPosition(0, true);
+        EXPECT_EQ(placeOf(view->CatBox(0)).top(), 20);
+    }
+}
+
+TEST_F(LibrarianView, RendersAtBothWindowSizes)
+{
+    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
+    QDir().mkpath(folder);
+    lib().Cat_Label[9] = QStringLiteral("Brass & Horns");
+    for (int n = 0; n < 7; ++n) {
+        QByteArray r = record(10 + n, 9);
+        lib().AddItem(r, 9);
+    }
+    view->DISPLAY_CATS();
+    for (const QSize size : {QSize(1280, 718), QSize(600, 578)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        const QImage picture = view->grab().toImage();
+        ASSERT_EQ(picture.size(), size);
+        // The current category's box is blue, another black; the ground dark grey.
+        EXPECT_EQ(picture.pixel(430, 20 + 22 * 4 + 10), CatBox_Class::CURRENT);
+        EXPECT_EQ(picture.pixel(430, 20 + 22 * 5 + 10), CatBox_Class::PLAIN);
+        EXPECT_EQ(picture.pixel(400, 500), LIBWIN::BACK);
+        EXPECT_TRUE(picture.save(folder + QStringLiteral("/librarian-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+}
+
+TEST_F(LibrarianView, ACategoryBoxReportsPressesByAreaAndAsksItsOwnerAtEveryPaint)
+{
+    CatBox_Class box(5);
+    QList<QString> events;
+    QObject::connect(&box, &CatBox_Class::MouseDown_Name, [&] { events << "name"; });
+    QObject::connect(&box, &CatBox_Class::MouseDown_NUM, [&] { events << "num"; });
+    QObject::connect(&box, &CatBox_Class::PopUp_Name,
+                     [&](CatBox_Class*, int x, int y) { events << QStringLiteral("popname %1,%2").arg(x).arg(y); });
+    QObject::connect(&box, &CatBox_Class::PopUp_Num,
+                     [&](CatBox_Class*, int x, int y) { events << QStringLiteral("popnum %1,%2").arg(x).arg(y); });
+    const struct {
+        int x;
+        Qt::MouseButton button;
+        QStringList expected;
+    } cases[] = {
+        {169, Qt::LeftButton, {"name", "num"}},
+        {170, Qt::LeftButton, {"num"}},
+        {169, Qt::RightButton, {"popname 169,7", "popnum 169,7"}},
+        {170, Qt::RightButton, {"popnum 170,7"}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        press(&box, QPoint(c.x, 7), c.button);
+        EXPECT_EQ(events, c.expected) << c.x << " " << c.button;
+    }
+
+    // Opened, the box is 210 wide whatever it was given, and draws what its
+    // owner answers: current in blue, the count centred in white.
+    box.resize(206, 20);
+    long long current = 5;
+    box.getCurCat = [&] { return current; };
+    box.getBackColor = [] { return LIBWIN::BACK; };
+    box.GetCaption = [] { return QStringLiteral("Pads"); };
+    box.getNumOfItems = [] { return QStringLiteral("(7)"); };
+    const QImage drawn = box.grab().toImage();
+    EXPECT_EQ(box.width(), 210);
+    EXPECT_EQ(drawn.pixel(100, 10), CatBox_Class::CURRENT);
+    EXPECT_EQ(drawn.pixel(0, 0), CatBox_Class::CURRENT_FRAME);
+    EXPECT_EQ(drawn.pixel(172, 1), LIBWIN::BACK);
+    bool white = false;
+    for (int x = 170; x < 210; ++x)
+        for (int y = 0; y < 20; ++y)
+            white = white || qGreen(drawn.pixel(x, y)) > 200;
+    EXPECT_TRUE(white) << "the count is drawn";
+    current = 2;
+    const QImage plain = box.grab().toImage();
+    EXPECT_EQ(plain.pixel(100, 10), CatBox_Class::PLAIN);
+    EXPECT_EQ(plain.pixel(0, 0), CatBox_Class::PLAIN_FRAME);
+}
+
+TEST_F(LibrarianView, ADragOverABoxIsAnnouncedAndForeignTextIsRefused)
+{
+    CatBox_Class* box = view->CatBox(6);
+    QSignalSpy drops(box, &CatBox_Class::DropObject);
+    QMimeData mime;
+    mime.setText(QStringLiteral("drag bank prg")); // no drag of ours under way: foreign
+    QDragEnterEvent enter(QPoint(20, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(view->NotifyT->text(), QStringLiteral("Drag to ") + lib().Cat_Label[6]);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_EQ(drops.count(), 0);
+    EXPECT_EQ(lib().getCatSize(6), 0);
+
+    // The pointer leaving clears the announcement to the name alone.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    EXPECT_EQ(view->NotifyT->text(), lib().Cat_Label[6]);
+}
