@@ -191,6 +191,8 @@ TEST_F(LibrarianView, RendersAtBothWindowSizes)
         lib().AddItem(r, 9);
     }
     view->DISPLAY_CATS();
+    view->CatToChange = 9; // the name field open over its box
+    view->CatText_Show();
     for (const QSize size : {QSize(1280, 718), QSize(600, 578)}) {
         view->resize(size);
         QApplication::processEvents();
@@ -273,4 +275,68 @@ TEST_F(LibrarianView, ADragOverABoxIsAnnouncedAndForeignTextIsRefused)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(box, &leave);
     EXPECT_EQ(view->NotifyT->text(), lib().Cat_Label[6]);
+}
+
+TEST_F(LibrarianView, ACategoryNameIsEditedInPlaceOverItsBox)
+{
+    menuPick(5, QStringLiteral("Rename -") + lib().Cat_Label[5] + QStringLiteral("- Category"));
+    QLineEdit* field = view->CatText;
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(view->CatToChange, 5);
+    EXPECT_EQ(placeOf(field), QRect(424, 20 + 22 * 5, 170, 20)) << "the count stays visible";
+    EXPECT_EQ(field->selectedText(), lib().Cat_Label[5]);
+
+    // Escape does not cancel; Return stores what was typed.
+    QTest::keyClicks(field, QStringLiteral("Warm Pads"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(field->isVisible());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(lib().Cat_Label[5], QStringLiteral("Warm Pads"));
+
+    // A press on another box's name stores the name and selects that box.
+    menuPick(3, QStringLiteral("Rename -") + lib().Cat_Label[3] + QStringLiteral("- Category"));
+    field->setText(QStringLiteral("Leads"));
+    press(view->CatBox(7), QPoint(20, 5));
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(lib().Cat_Label[3], QStringLiteral("Leads"));
+    EXPECT_EQ(lib().Current_Cat, 7);
+    EXPECT_EQ(view->CurCLab->text(), lib().Cat_Label[7]);
+
+    // Entering the notification line stores too; the first category is never edited in place.
+    menuPick(8, QStringLiteral("Rename -") + lib().Cat_Label[8] + QStringLiteral("- Category"));
+    field->setText(QStringLiteral("Plucks"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view->NotifyT, &enter);
+    EXPECT_EQ(lib().Cat_Label[8], QStringLiteral("Plucks"));
+    view->CatToChange = 0;
+    view->CatText_Show();
+    EXPECT_FALSE(field->isVisible());
+}
+
+TEST_F(LibrarianView, ANameIsKeptWhenTooShortAndCutAtAWholeCharacter)
+{
+    const QString old = lib().Cat_Label[9];
+    const QString twenty = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {QString(), old},
+        {QStringLiteral("X"), old},
+        {twenty + QStringLiteral("UVWXY"), twenty},
+        {twenty, twenty},
+        // The twentieth byte is the first half of "é": the name ends before it.
+        {QStringLiteral("aaaaaaaaaaaaaaaaaaaé"), QStringLiteral("aaaaaaaaaaaaaaaaaaa")},
+        {QStringLiteral("Échos à Cordes Frottées"), QStringLiteral("Échos à Cordes Fro")},
+    };
+    for (const auto& c : cases) {
+        lib().Cat_Label[9] = old;
+        view->CatToChange = 9;
+        view->CatText_Show();
+        view->CatText->setText(c.typed);
+        QTest::keyClick(view->CatText, Qt::Key_Enter);
+        EXPECT_EQ(lib().Cat_Label[9], c.stored) << c.typed.toStdString();
+        EXPECT_FALSE(view->CatText->isVisible());
+    }
 }
