@@ -389,7 +389,7 @@ void LIBWIN::Event_Deactivate()
 
 void LIBWIN::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && Key_Play_Module::PlayNoteON(event->text()))
+    if (Key_Play_Module::PlayNoteON(event->text()))
         event->accept();
     else
         QWidget::keyPressEvent(event);
@@ -425,10 +425,8 @@ bool LIBWIN::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         if (watched == PrgGrid) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->isAutoRepeat() && Key_Play_Module::KeyCode(key->text()) >= 0)
-                return true;
-            if (Key_Play_Module::PlayNoteON(key->text()))
+            // The note player's keys play; the others (the arrows) move the selection.
+            if (Key_Play_Module::PlayNoteON(static_cast<QKeyEvent*>(event)->text()))
                 return true;
         } else if (watched == CatText) {
             const int key = static_cast<QKeyEvent*>(event)->key();

@@ -293,6 +293,17 @@ void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(long long category)
     emit ChangeCategory();
 }
 
+void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category)
+{
+    Library_Class* lib = library();
+    if (!lib || programs.isEmpty())
+        return;
+    for (const ProgramRef& program : programs)
+        if (program)
+            fileCopy(*lib, program->GetData(), category);
+    emit ChangeCategory();
+}
+
 void ListBox_ProgLib_Class::fun_CopyProgramsFromLib()
 {
     Library_Class* lib = library();

@@ -91,6 +91,9 @@ public:
     // The selected records go, in row order, to the end of the target; one
     // moved record takes the view with it. The same category does nothing.
     void fun_MoveFromCurCatToOtherCat(long long target);
+    // Copies of the programs, in order, into the category; no programs change
+    // nothing and redisplay nothing.
+    void fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category);
     // Offers to save, then empties the library (see Library_Class).
     void fun_New_Library();
 

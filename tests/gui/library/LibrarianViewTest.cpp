@@ -12,6 +12,8 @@
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "core/midi/Transmit_Support.h"
+#include "core/program/Declaration_Module.h"
 #include "library/CatBox_Class.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -339,4 +343,148 @@ TEST_F(LibrarianView, ANameIsKeptWhenTooShortAndCutAtAWholeCharacter)
         EXPECT_EQ(lib().Cat_Label[9], c.stored) << c.typed.toStdString();
         EXPECT_FALSE(view->CatText->isVisible());
     }
+}
+
+TEST_F(LibrarianView, TheArrowsSayWhatAClickWouldDoWhenTheirTagIsAboutToShow)
+{
+    Program_Module::Cur_SBn = 1;
+    EXPECT_EQ(helpOf(view->but_ARROW_toLib), QStringLiteral("Copy Presets from Bank to Library. No presets selected."));
+    EXPECT_EQ(helpOf(view->but_ARROW_toBank), QStringLiteral("Copy selected Library Presets to B - no Presets selected."));
+    view->PrgGrid->set_ListIndex(4);
+    view->LibGrid->SetSelected(1, true);
+    // Unsorted programs go to the first category, whichever is on view.
+    EXPECT_EQ(helpOf(view->but_ARROW_toLib),
+              QStringLiteral("Copy selected Presets from Bank to - NOT ASSIGNED - category."));
+    EXPECT_EQ(helpOf(view->but_ARROW_toBank), QStringLiteral("Copy selected Library Presets to B category."));
+}
+
+TEST_F(LibrarianView, TheUpperArrowFilesOneBankProgramUnderItsOwnCategory)
+{
+    // Category byte, where the copy lands with which byte.
+    const struct {
+        int own;
+        int filed;
+    } cases[] = {{7, 7}, {31, 31}, {0, 0}, {32, 0}, {200, 0}};
+    for (const auto& c : cases) {
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        view->DISPLAY_CATS();
+        ProgramRef& slot = Declaration_Module::ZUV_PROG[0][9];
+        slot->SetCat(c.own);
+        const QByteArray bankBefore = slot->GetData();
+        view->PrgGrid->set_ListIndex(9);
+        click(view->but_ARROW_toLib);
+        ASSERT_EQ(lib().getCatSize(c.filed), 1) << c.own;
+        EXPECT_EQ(lib().get_Cat(c.filed, 0), c.filed);
+        EXPECT_EQ(lib().getItem(0, c.filed).mid(184, 16), bankBefore.mid(184, 16));
+        EXPECT_EQ(lib().Current_Cat, c.filed);
+        EXPECT_EQ(view->CurCLab->text(), lib().Cat_Label[size_t(c.filed)]);
+        EXPECT_EQ(view->LibGrid->RowCount(), 1);
+        EXPECT_EQ(slot->GetData(), bankBefore) << "bank memory keeps its own byte";
+    }
+    EXPECT_TRUE(messages().isEmpty()) << "one program: no question";
+
+    // Without a selected bank program the arrow does nothing.
+    view->PrgGrid->set_ListIndex(-1);
+    click(view->but_ARROW_toLib);
+    EXPECT_EQ(lib().getCatSize(0), 1);
+}
+
+TEST_F(LibrarianView, TheLowerArrowWritesTheSelectedRecordsFromTheBankListsProgram)
+{
+    view->PrgGrid->set_ListIndex(126);
+    view->LibGrid->SetSelected(0, true);
+    view->LibGrid->SetSelected(1, true);
+    view->LibGrid->SetSelected(2, true);
+    TestEnvironment::dialogs().answer(Dialogs::Ok);
+    click(view->but_ARROW_toBank);
+    EXPECT_EQ(messages(), QStringList({"Write/Replace Programs: \nA: 127  . . . A: 128 in the Bank?"}));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][126]->trimName(), QByteArray("Bass 0"));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][127]->trimName(), QByteArray("Bass 1"));
+}
+
+TEST_F(LibrarianView, TheBankButtonsSwitchTheBankAndTheOthersActOnTheBankOnShow)
+{
+    click(view->BankNo(2));
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_TRUE(view->BankNo(2)->Value);
+    EXPECT_FALSE(view->BankNo(0)->Value);
+
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    click(view->But_Trans);
+    EXPECT_EQ(messages(), QStringList({"Send to Zuvov Bank C?"}));
+
+    // SAVE writes bank C; LOAD brings it back into bank C.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("c.m_b");
+    const QByteArray stored = Declaration_Module::ZUV_PROG[2][3]->GetData();
+    TestEnvironment::dialogs().choosePath(file);
+    click(view->But_Save);
+    ASSERT_TRUE(QFile::exists(file));
+    Declaration_Module::ZUV_PROG[2][3]->SetData(record(90, 1));
+    TestEnvironment::dialogs().choosePath(file);
+    click(view->But_Load);
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[2][3]->GetData(), stored);
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][3]->GetData(), SimulatedInstrument::makeBlock(0, 3));
+}
+
+TEST_F(LibrarianView, TheLibraryButtonsReachTheLibraryAndABadFileChangesNothing)
+{
+    // ADD CURRENT asks the instrument for its edit buffer, for the library.
+    click(view->but_Lib_AddCur);
+    EXPECT_TRUE(Transmit_Support::WRITE_ADD_toLIB);
+    EXPECT_TRUE(sentBytes().contains(hex("F0 01 25 06")));
+    Transmit_Support::WRITE_ADD_toLIB = false;
+
+    // LOAD and IMPORT of a foreign file: one message, the library as it was.
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath("notes.m_l");
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'x'));
+    }
+    const QByteArray before = lib().file_Collect();
+    for (Kel_But* b : {view->But_LibLoad, view->But_LibImport}) {
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(foreign);
+        click(b);
+        EXPECT_EQ(messages().size(), 1) << b->Caption.toStdString();
+        EXPECT_EQ(lib().file_Collect(), before);
+    }
+
+    // NEW, not saving; then SAVE has nothing to save.
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    click(view->But_LibNew);
+    EXPECT_EQ(messages(), QStringList({"Would you like to save changes to the library?"}));
+    EXPECT_FALSE(lib().hasData());
+    EXPECT_EQ(view->CatBox(4)->getNumOfItems(), QStringLiteral("-"));
+    TestEnvironment::dialogs().clear();
+    click(view->But_LibSave);
+    EXPECT_EQ(messages(), QStringList({"Nothing to save."}));
+
+    // Auto Audition is what the library list asks.
+    EXPECT_FALSE(view->LibGrid->isAUTO());
+    click(view->AutoLAA);
+    EXPECT_TRUE(view->LibGrid->isAUTO());
+}
+
+TEST_F(LibrarianView, NoteKeysTypedInTheViewOrItsBankListPlay)
+{
+    for (QWidget* target : {static_cast<QWidget*>(view.get()), static_cast<QWidget*>(view->PrgGrid)}) {
+        TestEnvironment::midi().clearSent();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        QApplication::sendEvent(target, &down);
+        EXPECT_TRUE(down.isAccepted());
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        QApplication::sendEvent(target, &up);
+        const QByteArray wire = sentBytes();
+        ASSERT_GE(wire.size(), 6) << "a note on and its note off";
+        EXPECT_EQ(quint8(wire[0]) & 0xF0, 0x90);
+    }
+    // Other keys are left to the platform.
+    TestEnvironment::midi().clearSent();
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QApplication::sendEvent(view.get(), &other);
+    EXPECT_TRUE(sentBytes().isEmpty());
 }

@@ -448,3 +448,22 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
 }
+
+TEST_F(LibraryListOps, ProgramsGivenAreFiledAsCopiesAndNoneChangeNothing)
+{
+    auto a = std::make_shared<MH_Program>();
+    a->SetData(record(70, 3));
+    auto b = std::make_shared<MH_Program>();
+    b->SetData(record(71, 250));
+    QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
+    list.fun_Add_ProgramsToCat({a, b}, 5);
+    EXPECT_EQ(names(5), QStringList({"Bass 70", "Bass 71"}));
+    EXPECT_EQ(lib().get_Cat(5, 1), 5);
+    EXPECT_EQ(a->Cat(), 3) << "the programs given keep their own category";
+    EXPECT_EQ(b->Cat(), 250);
+    EXPECT_EQ(changed.size(), 1);
+
+    list.fun_Add_ProgramsToCat({}, 5);
+    EXPECT_EQ(lib().getCatSize(5), 2);
+    EXPECT_EQ(changed.size(), 1);
+}
