@@ -488,3 +488,84 @@ TEST_F(LibrarianView, NoteKeysTypedInTheViewOrItsBankListPlay)
     QApplication::sendEvent(view.get(), &other);
     EXPECT_TRUE(sentBytes().isEmpty());
 }
+
+TEST_F(LibrarianView, ABoxMenuOffersWhatTheCategoryAndTheCopyBufferAllow)
+{
+    const QString name = lib().Cat_Label[12];
+    const QString rename = QStringLiteral("Rename -") + name + QStringLiteral("- Category");
+    press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
+    press(view->CatBox(12), QPoint(180, 5), Qt::RightButton); // the count area opens none
+    // A name differing only in case is still the default one.
+    lib().Cat_Label[12] = name.toUpper();
+    press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
+    lib().Cat_Label[12] = QStringLiteral("Mine");
+    lib().copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[0][1], true);
+    QByteArray r = record(20, 12);
+    lib().AddItem(r, 12);
+    press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0], QStringList({rename}));
+    EXPECT_EQ(menus[1], QStringList({QStringLiteral("Rename -") + name.toUpper() + QStringLiteral("- Category")}));
+    EXPECT_EQ(menus[2], QStringList({"Paste: SIM 0-001", "Clear Mine Category", "Rename -Mine- Category",
+                                     "Reset Category Name to -" + name + "-"}));
+
+    // Clear and reset act at once.
+    menuPick(12, QStringLiteral("Clear Mine Category"));
+    EXPECT_EQ(lib().getCatSize(12), 0);
+    EXPECT_EQ(view->CatBox(12)->getNumOfItems(), QStringLiteral("-"));
+    menuPick(12, QStringLiteral("Reset Category Name to -") + name + QStringLiteral("-"));
+    EXPECT_EQ(lib().Cat_Label[12], name);
+
+    // The first category: its name is not edited in place, but can be reset.
+    menuPick(0, QStringLiteral("Rename -") + lib().Cat_Label[0] + QStringLiteral("- Category"));
+    EXPECT_FALSE(view->CatText->isVisible());
+    view->RenameCategory(QStringLiteral("Unsorted"), 0);
+    menuPick(0, QStringLiteral("Reset Category Name to -- Not Assigned --"));
+    EXPECT_EQ(lib().Cat_Label[0], QStringLiteral("- Not Assigned -"));
+}
+
+TEST_F(LibrarianView, PastingOnABoxAddsCopiesAndTheBufferKeepsItsCategories)
+{
+    // One program: appended, and its category becomes current.
+    const QByteArray bankBefore = Declaration_Module::ZUV_PROG[0][1]->GetData();
+    lib().copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[0][1], true);
+    const long long own = lib().COPY[0]->Cat();
+    menuPick(9, QStringLiteral("Paste: SIM 0-001"));
+    ASSERT_EQ(lib().getCatSize(9), 1);
+    EXPECT_EQ(lib().get_Cat(9, 0), 9);
+    EXPECT_EQ(lib().Current_Cat, 9);
+    EXPECT_EQ(view->LibGrid->RowCount(), 1);
+    EXPECT_EQ(lib().COPY[0]->Cat(), own) << "the buffer's program keeps its category";
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][1]->GetData(), bankBefore);
+
+    // Three: appended in buffer order, the view stays; the same paste again adds again.
+    lib().Current_Cat = 4;
+    view->DISPLAY_CATS();
+    lib().copy_Add_ProgramsFromLib({2, 0, 1}, 4, true);
+    for (int n = 0; n < 2; ++n)
+        menuPick(11, QStringLiteral("Paste: Bass 2 ... Bass 1"));
+    ASSERT_EQ(lib().getCatSize(11), 6);
+    EXPECT_EQ(lib().get_Name(11, 0).trimmed(), QByteArray("Bass 2"));
+    EXPECT_EQ(lib().get_Name(11, 2).trimmed(), QByteArray("Bass 1"));
+    EXPECT_EQ(lib().get_Cat(11, 5), 11);
+    EXPECT_EQ(lib().Current_Cat, 4);
+    for (const ProgramRef& p : lib().COPY)
+        EXPECT_EQ(p->Cat(), 4);
+    EXPECT_EQ(view->CatBox(11)->getNumOfItems(), QStringLiteral("(6)"));
+}
+
+TEST_F(LibrarianView, LibraryRowsDroppedOnAnotherBoxMoveThere)
+{
+    view->LibGrid->SetSelected(0, true);
+    view->LibGrid->SetSelected(2, true);
+    CatBox_Class* own = view->CatBox(4);
+    emit own->DropObject(own, QStringLiteral("drag lib  prg"));
+    EXPECT_EQ(lib().getCatSize(4), 3) << "on their own box nothing moves";
+    CatBox_Class* target = view->CatBox(5);
+    emit target->DropObject(target, QStringLiteral("drag lib  prg"));
+    EXPECT_EQ(lib().getCatSize(4), 1);
+    ASSERT_EQ(lib().getCatSize(5), 2);
+    EXPECT_EQ(lib().get_Name(5, 1).trimmed(), QByteArray("Bass 2"));
+    EXPECT_EQ(lib().get_Cat(5, 1), 5);
+    EXPECT_EQ(view->CatBox(5)->getNumOfItems(), QStringLiteral("(2)"));
+}
