@@ -1,7 +1,7 @@
 #include "library/LIBWIN.h"
 
 #include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
