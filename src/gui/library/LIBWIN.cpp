@@ -6,7 +6,7 @@
 #include "controls/LscrollClass.h"
 #include "library/CatBox_Class.h"
 #include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 
 #include "core/banks/Bank_Module.h"
 #include "core/base/CurrentProgram.h"

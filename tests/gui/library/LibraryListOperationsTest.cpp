@@ -12,7 +12,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "support/ScriptedPopups.h"
