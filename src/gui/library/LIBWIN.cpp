@@ -222,12 +222,30 @@ void LIBWIN::buildControls()
     });
     connect(but_ARROW_toBank, &ArrowButton::Action, this, [this] { LibGrid->fun_WriteProgramsFromLib(); });
 
+    PrgGrid->isAUTO = [this] { return AutoBLD->Value; };
+
     // The library band.
     LibGrid->isAUTO = [this] { return AutoLAA->Value; };
     LibGrid->getParentHeight = [this] { return height(); };
     // Records written into the bank go from the program picked in the bank list on.
     LibGrid->getCurProgram = [this] { return PrgGrid->ListIndex(); };
     connect(LibGrid, &ListBox_ProgLib_Class::ChangeCategory, this, &LIBWIN::DISPLAY_CATS);
+    // Drags out of the library list and drops on it go to the coordinator.
+    LibGrid->onDragRow = [this](DragItem& item, long long row) {
+        drag_Class_Prg* coordinator = Additions_Module::DRAG_P.get();
+        return coordinator && library()
+            && coordinator->drag_row_LIBLIST(item, LibGrid->SelectedRows(), library()->Current_Cat, row);
+    };
+    connect(LibGrid, &ListBox::DragOverRow, this, [](const QString&, long long row) {
+        if (Additions_Module::DRAG_P && library())
+            Additions_Module::DRAG_P->Source_B(library()->Current_Cat, row);
+    });
+    connect(LibGrid, &ListBox::Dropped, this, [this](const QString& tag, long long) {
+        if (!Additions_Module::DRAG_P || !library())
+            return;
+        Additions_Module::DRAG_P->drop_toLibList(tag, library()->Current_Cat, drag_Class_Prg::LibListText);
+        DISPLAY_CATS();
+    });
     // A new state redraws every row: the send arrows come or go.
     connect(AutoLAA, &LedCheckClassLb::Clicked, this, [this] { LibGrid->update(); });
     connect(but_Lib_AddCur, &Kel_But::Changed, this, [] { Transmit_Support::req_DUMP_toLIB(); });
@@ -273,7 +291,7 @@ void LIBWIN::placeColumn()
 
 void LIBWIN::ResizeMe()
 {
-    const long long rowHeight = ListBox_ProgLib_Class::OPENING_ROW_HEIGHT;
+    const long long rowHeight = PrgGrid->DefaultRowHeight();
     if (rowHeight > 0) {
         const long long rows = (height() - Stat->height() - PrgGrid->y()) / rowHeight;
         PrgGrid->resize(PrgGrid->width(), int(std::max<long long>(0, rows * rowHeight)));
@@ -502,8 +520,7 @@ void LIBWIN::CatText_Hide()
 
 std::vector<long long> LIBWIN::bankSelection() const
 {
-    const long long row = PrgGrid->ListIndex();
-    return row >= 0 ? std::vector<long long>{row} : std::vector<long long>{};
+    return PrgGrid->RowCount() > 0 && PrgGrid->Assert() ? PrgGrid->get_Selected() : std::vector<long long>{};
 }
 
 QString LIBWIN::toLibHelp() const
@@ -594,6 +611,8 @@ void LIBWIN::catBoxDrop(long long category, const QString& dragText)
 {
     if (dragText == ListBox_ProgLib_Class::DragText())
         LibGrid->fun_MoveFromCurCatToOtherCat(category);
-    else if (Additions_Module::DRAG_P)
+    else if (Additions_Module::DRAG_P) {
         Additions_Module::DRAG_P->drop_toLibList(dragText, category, dragText);
+        DISPLAY_CATS();
+    }
 }

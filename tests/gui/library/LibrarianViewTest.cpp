@@ -17,7 +17,7 @@
 #include "library/CatBox_Class.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "support/ScriptedPopups.h"
@@ -568,4 +568,60 @@ TEST_F(LibrarianView, LibraryRowsDroppedOnAnotherBoxMoveThere)
     EXPECT_EQ(lib().get_Name(5, 1).trimmed(), QByteArray("Bass 2"));
     EXPECT_EQ(lib().get_Cat(5, 1), 5);
     EXPECT_EQ(view->CatBox(5)->getNumOfItems(), QStringLiteral("(2)"));
+}
+
+TEST_F(LibrarianView, SeveralBankProgramsAreFiledAfterTheSortingQuestion)
+{
+    // Programs 3 and 12 of bank A name categories 3 and 12; program 40 one outside the library.
+    Declaration_Module::ZUV_PROG[0][40]->SetCat(99);
+    const struct {
+        int answer;
+        std::vector<std::pair<long long, long long>> filed; // category, records
+    } cases[] = {
+        {Dialogs::Yes, {{3, 1}, {12, 1}, {0, 1}}},
+        {Dialogs::No, {{0, 3}}},
+        {Dialogs::Cancel, {}},
+    };
+    for (const auto& c : cases) {
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        lib().Current_Cat = 6;
+        view->DISPLAY_CATS();
+        view->PrgGrid->set_Selected({3, 12, 40});
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().answer(c.answer);
+        click(view->but_ARROW_toLib);
+        EXPECT_EQ(messages(), QStringList({"Sort programs into corresponding library categories?"}));
+        long long total = 0;
+        for (const auto& [category, count] : c.filed) {
+            EXPECT_EQ(lib().getCatSize(category), count) << c.answer << " " << category;
+            for (long long r = 0; r < count; ++r)
+                EXPECT_EQ(lib().get_Cat(category, r), category);
+            EXPECT_EQ(view->CatBox(category)->getNumOfItems(), QStringLiteral("(%1)").arg(count));
+            total += count;
+        }
+        long long all = 0;
+        for (int k = 0; k < 32; ++k)
+            all += lib().getCatSize(k);
+        EXPECT_EQ(all, total) << c.answer;
+        EXPECT_EQ(lib().Current_Cat, 6) << "the view stays";
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[0][40]->Cat(), 99) << "bank memory keeps its bytes";
+    }
+}
+
+TEST_F(LibrarianView, ActivationEnablesTheListsAndMarksTheCurrentProgramWithoutSending)
+{
+    view->Event_Deactivate();
+    EXPECT_FALSE(view->LibGrid->isEnabled());
+    press(view->CatBox(7), QPoint(20, 5)); // a disabled library takes no category choice
+    EXPECT_EQ(lib().Current_Cat, 4);
+
+    Program_Module::Cur_SPr = 17;
+    TestEnvironment::midi().clearSent();
+    view->Event_Activate();
+    EXPECT_TRUE(view->PrgGrid->isEnabled());
+    EXPECT_TRUE(view->LibGrid->isEnabled());
+    EXPECT_EQ(view->PrgGrid->ListIndex(), 17);
+    EXPECT_TRUE(sentBytes().isEmpty());
+    press(view->CatBox(7), QPoint(20, 5));
+    EXPECT_EQ(lib().Current_Cat, 7);
 }
