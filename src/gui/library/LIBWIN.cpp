@@ -354,6 +354,8 @@ void LIBWIN::paintEvent(QPaintEvent*)
     font.setPixelSize(13);
     g.setFont(font);
     g.drawText(QPointF(10, BankNo(0)->y() - 8), QStringLiteral("Banks: "));
+    // A new row height of the bank list takes effect here; nothing moves otherwise.
+    ResizeMe();
 }
 
 // ---------------------------------------------------------------------------

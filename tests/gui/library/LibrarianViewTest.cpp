@@ -150,8 +150,15 @@ TEST_F(LibrarianView, StandsWhereTheFormPutsItWithTheColumnMovedBesideTheBankLis
     EXPECT_EQ(view->But_Recv->toolTip(), QStringLiteral("Receive A from Zuvov"));
     EXPECT_EQ(view->But_Trans->toolTip(), QStringLiteral("Transmit A to Zuvov"));
 
-    // The status line sits on the bottom edge.
+    // The status line sits on the bottom edge; the bank list above it shows
+    // whole rows of whatever height it has at the next paint.
     EXPECT_EQ(view->Stat->geometry().bottom() + 1, 718);
+    view->resize(1280, 680);
+    for (const auto& [rowHeight, listHeight] : {std::pair{48, 576}, std::pair{20, 580}, std::pair{32, 576}}) {
+        view->PrgGrid->SetDefaultRowHeight(rowHeight);
+        view->repaint();
+        EXPECT_EQ(view->PrgGrid->height(), listHeight) << rowHeight;
+    }
 }
 
 TEST_F(LibrarianView, EveryCategoryBoxCanBeReachedWhereTheViewIsShorterThanTheColumn)
