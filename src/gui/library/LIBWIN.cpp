@@ -338,8 +338,8 @@ void LIBWIN::showEvent(QShowEvent* event)
     if (opened_)
         return;
     opened_ = true;
-    BankNo(3)->setVisible(ModuleNew::ZUVOV_MODEL == 41);
-    Update_BankButtons();
+    // Only the x4 has a fourth bank.
+    BankNo(3)->setVisible(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4);
     DISPLAY_BANK();
     DISPLAY_CATS();
     ResizeMe();
@@ -366,6 +366,7 @@ void LIBWIN::DISPLAY_BANK()
     const QString letter = new_sup_module::FormatBank(Program_Module::Cur_SBn);
     But_Recv->setToolTip(QStringLiteral("Receive ") + letter + QStringLiteral(" from ") + Prefex_Module::SYNTH_NAME());
     But_Trans->setToolTip(QStringLiteral("Transmit ") + letter + QStringLiteral(" to ") + Prefex_Module::SYNTH_NAME());
+    Update_BankButtons();
     PrgGrid->Refresh();
 }
 
