@@ -1,7 +1,9 @@
 // The program library on the real MIDI path, as a new user tries it: a bank
 // file is imported, sorted into categories by the programs' own category
 // bytes, and picking a row with Auto Audition on plays it on the instrument,
-// a JACK client of its own on a JACK server on its dummy driver.
+// a JACK client of its own on a JACK server on its dummy driver; ADD CURRENT
+// in the librarian view files the instrument's program, and the library comes
+// back whole after a restart.
 
 #include "core/midi/MidiFixture.h"
 #include "JackInstrument.h"
@@ -14,7 +16,11 @@
 #include "core/midi/ZZZZZ.h"
 #include "core/program/Declaration_Module.h"
 #include "gui/controls/Probe.h"
+#include "controls/Kel_But.h"
+#include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,16 @@ QByteArray bankBlock(int p)
     QByteArray block = SimulatedInstrument::makeBlock(1, p);
     block[MH_Program::CATEGORY_OFFSET] = char(p == 127 ? 0x7F : p % 32);
     return block;
+}
+
+// Connects the program to the instrument's ports.
+void connectInstrument()
+{
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
 }
 
 class LibraryOnJack : public MidiFixture {
@@ -61,11 +77,7 @@ protected:
 TEST_F(LibraryOnJack, AnImportedBankIsSortedByCategoryAndAPickedRowPlaysOnTheInstrument)
 {
     Instrument instrument;
-    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    connectInstrument();
     ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
 
     // A bank file as the instrument dumps it: 128 program dumps back to back.
@@ -119,4 +131,46 @@ TEST_F(LibraryOnJack, AnImportedBankIsSortedByCategoryAndAPickedRowPlaysOnTheIns
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{editDump});
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), record) << "the editor holds it";
     EXPECT_EQ(lib.getItem(2, 5), record) << "the library keeps its record";
+}
+
+TEST_F(LibraryOnJack, AddCurrentFilesTheInstrumentsProgramAndARestartGivesEverythingBack)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    Library_Class& lib = *new_sup_module::PLIB;
+    QByteArray kept = bankBlock(40);
+    lib.AddItem(kept, 8);
+    LIBWIN view;
+    view.resize(1280, 718);
+    view.show();
+    QCoreApplication::processEvents();
+
+    // ADD CURRENT asks the instrument for its edit buffer; its answer, a
+    // program of category 13, is filed there and shown.
+    QTest::mouseClick(view.but_Lib_AddCur, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "no request reached the instrument";
+    EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
+    QByteArray current = SimulatedInstrument::makeBlock(0, 77);
+    current[MH_Program::CATEGORY_OFFSET] = 13;
+    instrument.send(hex("F0 01 25 03") + ZOR_Zip::PackData(current) + hex("F7"));
+    ASSERT_TRUE(waitFor([&] { return lib.getCatSize(13) == 1; }, 5000)) << "the program was not filed";
+    EXPECT_EQ(lib.getItem(0, 13), current);
+    EXPECT_EQ(lib.Current_Cat, 13);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), current) << "the editor shows it too";
+    view.DISPLAY_CATS();
+    EXPECT_EQ(view.LibGrid->RowCount(), 1);
+
+    // Named categories, one with accents, and a restart: a new library reads
+    // the autosave and holds the same records and all 32 names.
+    view.RenameCategory(QStringLiteral("Cordes Frottées"), 8);
+    view.RenameCategory(QStringLiteral("Last One"), 31);
+    lib.PreSave_Lib();
+    Library_Class restarted;
+    for (int c = 0; c < Library_Class::CATEGORY_COUNT; ++c) {
+        EXPECT_EQ(restarted.DATAS[c], lib.DATAS[c]) << c;
+        EXPECT_EQ(restarted.Cat_Label[c], lib.Cat_Label[c]) << c;
+    }
+    EXPECT_EQ(restarted.Cat_Label[8], QStringLiteral("Cordes Frottées"));
+    EXPECT_EQ(restarted.getItem(0, 13), current);
 }

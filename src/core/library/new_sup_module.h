@@ -10,8 +10,24 @@ namespace new_sup_module {
 // Set while the bank manager window is open.
 extern bool BANK_WIN;
 
+// Makes (bank, program) the current program, marks it in the bank manager's
+// lists while the bank manager is open (the other banks' lists lose their
+// selection, nothing is sent by the lists) and, with send, selects it on the
+// instrument: bank select, one program change and the program's dump
+// request. Program -1 (a list without a selection) and a bank outside 0 to
+// BankCount do nothing.
+void SelectBankProgram(long long bank, long long program, bool send);
+// A program, a pair or a range of bank programs named for a menu or a
+// question: "A: 004  Name", "A: 004  One and A: 005  Two", "A: 004  One... to
+// A: 010  Last". Banks and programs are clamped to the banks in use and 0-127.
+QString String_ProgramRange(long long bank1, long long program1, long long bank2, long long program2);
+
 // Opens the bank-receive window for one bank.
 void Z08_RECEIVE_BANK(long long bank);
+// A bank file chosen in the open dialog is loaded into the bank; the bank is
+// offered as a bank file in a save dialog.
+void Z08_LOAD_BANK(long long bank);
+void Z08_SAVE_BANK(long long bank);
 // Bring up the bank manager window in its program-bank view, its library
 // view or its phantom-bank view.
 void Z08_SHOW_BANKS();

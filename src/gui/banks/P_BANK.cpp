@@ -11,7 +11,7 @@
 #include "core/midi/Program_Module.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 
 #include <QVBoxLayout>
 

@@ -15,6 +15,12 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "library/LibraryRows.h"
+#include "banks/ProgramDrag.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -64,7 +70,6 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
     : ListBox(parent)
 {
     SetMultipleSelection(true);
-    SetDragTag(DragText());
     connect(this, &ListBox::Change, this, [this] {
         if (!DISREG && ListIndex() >= 0 && RowCount() > 0)
             Change_LibSelection(ListIndex());
@@ -84,8 +89,8 @@ void ListBox_ProgLib_Class::Event_Open()
     SetDefaultRowHeight(OPENING_ROW_HEIGHT);
     emit OpenMe();
     // Program drags of every list end here; the host tells them apart.
-    SetDropTags({DragText(), QStringLiteral("drag bank prg"), QStringLiteral("drag phan prg"),
-                 QStringLiteral("drag snap prg")});
+    SetDropTags({drag_Class_Prg::BankViewText, drag_Class_Prg::BankListText, drag_Class_Prg::LibListText,
+                 drag_Class_Prg::TopKidsText, drag_Class_Prg::KidsText, drag_Class_Prg::PhantomText});
 }
 
 // ---------------------------------------------------------------------------
@@ -244,6 +249,56 @@ bool ListBox_ProgLib_Class::Event_CellClick(long long row, long long, long long 
 }
 
 // ---------------------------------------------------------------------------
+// Drags
+
+void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* event)
+{
+    const long long row = RowAt(int(event->position().y()));
+    const bool onSelected = event->button() == Qt::LeftButton && row >= 0 && Selected(row);
+    ListBox::mousePressEvent(event);
+    dragRow_ = onSelected ? row : -1;
+    dragFrom_ = event->position().toPoint();
+}
+
+void ListBox_ProgLib_Class::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragRow_ < 0 || !(event->buttons() & Qt::LeftButton)
+        || (event->position().toPoint() - dragFrom_).manhattanLength() < QApplication::startDragDistance()) {
+        ListBox::mouseMoveEvent(event);
+        return;
+    }
+    const long long row = dragRow_;
+    dragRow_ = -1;
+    DragItem item;
+    if (onDragRow && onDragRow(item, row))
+        ProgramDrag::Start(this, item);
+}
+
+void ListBox_ProgLib_Class::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (ProgramDrag::OurText(event->mimeData()))
+        ListBox::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void ListBox_ProgLib_Class::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (ProgramDrag::OurText(event->mimeData()))
+        ListBox::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void ListBox_ProgLib_Class::dropEvent(QDropEvent* event)
+{
+    if (ProgramDrag::OurText(event->mimeData()))
+        ListBox::dropEvent(event);
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------
 // Record operations
 
 void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank,
@@ -290,6 +345,17 @@ void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(long long category)
     for (long long n = 0; n < count; ++n)
         if (const ProgramRef& entry = lib->COPY[n])
             fileCopy(*lib, entry->GetData(), category);
+    emit ChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category)
+{
+    Library_Class* lib = library();
+    if (!lib || programs.isEmpty())
+        return;
+    for (const ProgramRef& program : programs)
+        if (program)
+            fileCopy(*lib, program->GetData(), category);
     emit ChangeCategory();
 }
 

@@ -4,10 +4,11 @@
 // hold no text). Picking a row auditions the record on the instrument while
 // the host's Auto Audition is on; with it off each row carries a send arrow
 // that auditions its record. Several rows can be selected and dragged (as
-// "drag lib  prg"); a right click raises ContextClick without moving the
-// selection.
+// "drag lib  prg", through the host); a right click raises ContextClick
+// without moving the selection.
 
 #include "controls/ListBox.h"
+#include "core/banks/drag_Class_Prg.h"
 #include "core/program/MH_Program.h"
 
 #include <QRectF>
@@ -28,6 +29,9 @@ public:
     std::function<bool()> isAUTO;
     std::function<long long()> getParentHeight;
     std::function<long long()> getCurProgram;
+    // A drag of the selected rows starts at the pressed row: true when it is
+    // to go, `item` then holding its text and picture.
+    std::function<bool(DragItem& item, long long row)> onDragRow;
 
     // A category the host stores from a category box's count; not read here.
     long long Cur_MoveTo = 0;
@@ -91,6 +95,9 @@ public:
     // The selected records go, in row order, to the end of the target; one
     // moved record takes the view with it. The same category does nothing.
     void fun_MoveFromCurCatToOtherCat(long long target);
+    // Copies of the programs, in order, into the category; no programs change
+    // nothing and redisplay nothing.
+    void fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category);
     // Offers to save, then empties the library (see Library_Class).
     void fun_New_Library();
 
@@ -141,10 +148,20 @@ protected:
     bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
     bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Only drops of a program drag of ours are taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     std::vector<long long> selection() const { return SelectedRows(); }
     bool autoAudition() const { return isAUTO && isAUTO(); }
     void drawRow(Cell& g, long long row, bool selected);
     void audition(long long row);
+
+    // The selected row a left press landed on, -1 for none, and where.
+    long long dragRow_ = -1;
+    QPoint dragFrom_;
 };

@@ -21,7 +21,7 @@
 #include "dialogs/MesQ.h"
 #include "editor/EditX.h"
 #include "library/LIBWIN.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -12,7 +12,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
-#include "library/ListBox_Prog_Class.h"
+#include "banks/ListBox_Prog_Class.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "support/ScriptedPopups.h"
@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMimeData>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -447,4 +448,57 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     EXPECT_EQ(lib().Current_Cat, 0);
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
+}
+
+TEST_F(LibraryListOps, ProgramsGivenAreFiledAsCopiesAndNoneChangeNothing)
+{
+    auto a = std::make_shared<MH_Program>();
+    a->SetData(record(70, 3));
+    auto b = std::make_shared<MH_Program>();
+    b->SetData(record(71, 250));
+    QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
+    list.fun_Add_ProgramsToCat({a, b}, 5);
+    EXPECT_EQ(names(5), QStringList({"Bass 70", "Bass 71"}));
+    EXPECT_EQ(lib().get_Cat(5, 1), 5);
+    EXPECT_EQ(a->Cat(), 3) << "the programs given keep their own category";
+    EXPECT_EQ(b->Cat(), 250);
+    EXPECT_EQ(changed.size(), 1);
+
+    list.fun_Add_ProgramsToCat({}, 5);
+    EXPECT_EQ(lib().getCatSize(5), 2);
+    EXPECT_EQ(changed.size(), 1);
+}
+
+TEST_F(LibraryListOps, ADragStartsFromASelectedRowThroughTheHostAndOnlyOurDropsAreTaken)
+{
+    QList<long long> started;
+    list.onDragRow = [&](DragItem&, long long row) {
+        started << row;
+        return false; // the coordinator declines: no drag goes on the platform
+    };
+    auto pressAndMove = [this](long long row) {
+        const QPointF at(40, double(row * list.DefaultRowHeight() + 5));
+        QMouseEvent down(QEvent::MouseButtonPress, at, list.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&list, &down);
+        const QPointF to = at + QPointF(30, 0);
+        QMouseEvent move(QEvent::MouseMove, to, list.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &move);
+        QMouseEvent up(QEvent::MouseButtonRelease, to, list.mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(&list, &up);
+    };
+    select({1, 3});
+    pressAndMove(3);
+    EXPECT_EQ(started, QList<long long>{3});
+    pressAndMove(6); // not selected when pressed: it is picked, not dragged
+    EXPECT_EQ(started, QList<long long>{3});
+
+    // Text that is no drag of ours under way is refused.
+    QSignalSpy dropped(&list, &ListBox::Dropped);
+    QMimeData mime;
+    mime.setText(QStringLiteral("drag bank prg"));
+    QDropEvent drop(QPointF(40, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &drop);
+    EXPECT_EQ(dropped.count(), 0);
 }
