@@ -22,17 +22,11 @@
 
 namespace {
 
-class GeneratorsOnJack : public MidiFixture {
+class GeneratorsOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
         Declarations::LoadLabels();
         New_Fun_Module::Construct_MH();
     }
@@ -41,14 +35,8 @@ protected:
     {
         Transmit_Support::TimerED()->stop();
         Transmit_Support::WRITE_ADD_toWRITE = false;
-        MIDI_OSX_Module::KillMIDI_OSX();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
-        jack.stop();
-        MidiFixture::TearDown();
+        OnJack::TearDown();
     }
-
-    JackServer jack;
 };
 
 } // namespace
@@ -56,11 +44,7 @@ protected:
 TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBuffer)
 {
     Instrument instrument;
-    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    connectInstrument();
     ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
 
     GenFilters_cont panel;

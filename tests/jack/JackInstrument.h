@@ -3,14 +3,20 @@
 // back end installed on it, an instrument as another JACK client, and waiting
 // on the event loop for what travels between them.
 
+#include "core/app/Declaration_Module.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/MidiFixture.h"
 #include "platform/RtMidiBackend.h"
 #include "support/JackServer.h"
+#include "support/TestEnvironment.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QThread>
+#include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
 #include <functional>
@@ -120,3 +126,41 @@ inline QString startJack(JackServer& jack, RtMidiBackend*& rt)
     MidiBackend::setInstance(std::move(backend));
     return QString();
 }
+
+// A test on the real MIDI path: the server started and the back end installed
+// before each test (skipped where jackd cannot start here), the event loop's
+// own timers pacing the output, and everything closed after it.
+class OnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        TestEnvironment::realTime(true);
+    }
+
+    void TearDown() override
+    {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        TestEnvironment::realTime(false);
+        MidiBackend::setInstance(nullptr);
+        jack.stop();
+        MidiFixture::TearDown();
+    }
+
+    // Connects the program to the instrument's ports.
+    static void connectInstrument()
+    {
+        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+    }
+
+    JackServer jack;
+    RtMidiBackend* rt = nullptr;
+};

@@ -35,41 +35,19 @@ QByteArray bankBlock(int p)
     return block;
 }
 
-// Connects the program to the instrument's ports.
-void connectInstrument()
-{
-    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
-}
-
-class LibraryOnJack : public MidiFixture {
+class LibraryOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
         new_sup_module::PLIB = std::make_unique<Library_Class>();
     }
 
     void TearDown() override
     {
-        MIDI_OSX_Module::KillMIDI_OSX();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
         new_sup_module::PLIB.reset();
-        jack.stop();
-        MidiFixture::TearDown();
+        OnJack::TearDown();
     }
-
-    JackServer jack;
 };
 
 } // namespace
