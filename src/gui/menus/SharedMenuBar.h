@@ -99,13 +99,19 @@ public:
     // member's index for an item array and -1 otherwise. An item whose name
     // has no handler stays enabled and does nothing; menus, separators,
     // sub-menu headers and the items kept under an entry never run one.
-    // Any range of (name, handler) pairs does.
+    // Any table of names and handlers does: a range of (name, handler)
+    // pairs, or a QHash or QMap.
     template <typename Table>
     static void BindHandlers(QWidget& window, const Table& table)
     {
         ClearHandlers(window);
-        for (const auto& [name, handler] : table)
-            BindHandler(window, QString(name), MenuHandler(handler));
+        if constexpr (requires { table.keyValueBegin(); }) {
+            for (auto entry = table.keyValueBegin(); entry != table.keyValueEnd(); ++entry)
+                BindHandler(window, QString(entry->first), MenuHandler(entry->second));
+        } else {
+            for (const auto& [name, handler] : table)
+                BindHandler(window, QString(name), MenuHandler(handler));
+        }
     }
     static void ClearHandlers(QWidget& window);
     static void BindHandler(QWidget& window, const QString& name, MenuHandler handler);

@@ -4,6 +4,7 @@
 
 #include "MenuFixture.h"
 
+#include <QHash>
 #include <QKeySequence>
 
 using namespace menufixture;
@@ -342,7 +343,7 @@ TEST(MenuBars, AnItemWithoutAHandlerStaysEnabledAndDoesNothing)
     StandIn other(QStringLiteral("O"), runs);
     Menu_Bank& bar = Menu_Bank::instance();
     bar.InstallOn(bankManager);
-    SharedMenuBar::BindHandlers(bankManager, std::vector<std::pair<const char*, MenuHandler>>{
+    SharedMenuBar::BindHandlers(bankManager, QHash<QString, MenuHandler>{
                                                  {"m_Bank_Paste", bankManager.recorder(QStringLiteral("m_Bank_Paste"))}});
     // Another window's handlers under the same name are not this window's.
     other.bindEveryName({&bar});

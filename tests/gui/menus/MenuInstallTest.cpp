@@ -46,6 +46,23 @@ TEST(MenuInstall, F2F3AndF4SwitchTheBarAgainAndAgainWithoutDoublingAnItem)
                 EXPECT_EQ(menu->associatedObjects().contains(shown), v == view) << menu->objectName().toStdString();
         }
     }
+    // Chosen with the mouse from the File menu that the switch takes away.
+    const int views[] = {1, 2, 0, 2, 1, 0};
+    for (int next : views) {
+        SCOPED_TRACE(switches[next]);
+        QMenuBar* shown = SharedMenuBar::WindowBar(bankManager);
+        QAction* file = shown->actions().value(0);
+        ASSERT_NE(file, nullptr);
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->actionGeometry(file).center());
+        QMenu* menu = file->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        runs.clear();
+        QAction* item = SharedMenuBar::Child(file, QLatin1String(switches[next]));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        EXPECT_EQ(runs, QStringList{QStringLiteral("B:%1:-1").arg(QLatin1String(switches[next]))});
+        EXPECT_EQ(SharedMenuBar::WindowBar(bankManager)->actions(), bars[next]->actions());
+        EXPECT_FALSE(menu->isVisible());
+    }
     // Installing the bar on show again changes nothing.
     Menu_Bank::instance().InstallOn(bankManager);
     Menu_Bank::instance().InstallOn(bankManager);
