@@ -63,6 +63,9 @@ QMenuBar& ensureWindowBar(QWidget& window)
             layout = new QVBoxLayout(&window);
             layout->setContentsMargins(0, 0, 0, 0);
         }
+        // A bar the window showed before gives way rather than stand under this one.
+        if (QWidget* earlier = layout->menuBar())
+            earlier->hide();
         layout->setMenuBar(bar);
     }
     // A child made after its window was shown stays hidden until shown itself.

@@ -136,3 +136,20 @@ TEST(MenuInstall, AShortcutActsOnlyInItsOwnWindowAndOnlyFromTheBarOnShow)
         EXPECT_EQ(runs, *c.runs ? QStringList{QLatin1String(c.runs)} : QStringList());
     }
 }
+
+TEST(MenuInstall, ABarTheWindowShowedBeforeGivesWayToTheInstalledOne)
+{
+    QStringList runs;
+    StandIn bankManager(QStringLiteral("B"), runs);
+    auto* earlier = new QMenuBar(&bankManager);
+    earlier->addMenu(QStringLiteral("File"));
+    bankManager.layout()->setMenuBar(earlier);
+    bankManager.bringUp();
+    BankManagerMenus::Install(bankManager, 1);
+    QMenuBar* shown = SharedMenuBar::WindowBar(bankManager);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(bankManager.layout()->menuBar(), shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(earlier->isVisible());
+    EXPECT_EQ(shown->actions(), Menu_Lib::instance().actions());
+}
