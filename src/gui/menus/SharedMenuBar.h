@@ -14,8 +14,8 @@
 //
 // A window keeps one menu bar of its own: installing a shared bar puts its
 // menus into that bar in place of the ones shown before. Shortcuts act in the
-// window whose bar shows the item, and only while that window is active; the
-// items of a bar not on show have no shortcut at all.
+// window whose bar shows the item, and only while that window is active; no
+// shortcut reaches an item of a bar not on show.
 //
 // About, Preferences and Quit stay in the menus they are built into, on every
 // platform; their kind is kept only as data.
