@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QMenu>
 #include <utility>
+#include <vector>
 
 namespace EditXMenus {
 
@@ -56,38 +57,44 @@ const std::pair<const char*, Handler> kHandlers[] = {
     {"HelpHelpOnLine", &HelpHelpOnLine_Action},
 };
 
+QAction* item(const char* name)
+{
+    return MenuEdit::instance().Item(QLatin1String(name));
+}
+
 } // namespace
 
 void AddMenuHandlers(EditX& window)
 {
     MenuEdit& bar = MenuEdit::instance();
-    window.setMenuBar(&bar);
-    for (const auto& [name, handler] : kHandlers) {
-        QAction* item = bar.Item(QLatin1String(name));
-        if (!item)
-            continue;
-        QObject::connect(item, &QAction::triggered, &window, [call = handler] { call(); });
-    }
+    bar.InstallOn(window);
+    std::vector<std::pair<const char*, MenuHandler>> handlers;
+    for (const auto& [name, handler] : kHandlers)
+        handlers.emplace_back(name, [call = handler](int) { call(); });
+    SharedMenuBar::BindHandlers(window, handlers);
     // A click on a model item must not move its check mark: the mark tells
     // the model this run serves until the program ends.
-    for (QAction* model : {bar.ModelZuvovDesktop, bar.ModelZuvovKeyboard, bar.ModelZazave4})
-        QObject::connect(model, &QAction::toggled, &window, [] { ShowModel(); });
+    for (const char* model : {"ModelZuvovDesktop", "ModelZuvovKeyboard", "ModelZazave4"})
+        QObject::connect(item(model), &QAction::toggled, &window, [] { ShowModel(); });
     // Set each time the menu opens as well, so it never shows a model from
     // before the settings were read.
-    QObject::connect(bar.ModelMenu, &QMenu::aboutToShow, &window, [] { ShowModel(); });
+    QObject::connect(bar.Child(QStringLiteral("ModelMenu"))->menu(), &QMenu::aboutToShow, &window,
+                     [] { ShowModel(); });
     ShowModel();
 }
 
 void ShowModel()
 {
-    MenuEdit& bar = MenuEdit::instance();
-    const QSignalBlocker desktop(bar.ModelZuvovDesktop);
-    const QSignalBlocker keyboard(bar.ModelZuvovKeyboard);
-    const QSignalBlocker x4(bar.ModelZazave4);
-    bar.ModelZazave4->setVisible(false);
-    bar.ModelZazave4->setChecked(false);
-    bar.ModelZuvovDesktop->setChecked(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP);
-    bar.ModelZuvovKeyboard->setChecked(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD);
+    QAction* desktop = item("ModelZuvovDesktop");
+    QAction* keyboard = item("ModelZuvovKeyboard");
+    QAction* x4 = item("ModelZazave4");
+    const QSignalBlocker desktopBlocker(desktop);
+    const QSignalBlocker keyboardBlocker(keyboard);
+    const QSignalBlocker x4Blocker(x4);
+    x4->setVisible(false);
+    x4->setChecked(false);
+    desktop->setChecked(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP);
+    keyboard->setChecked(ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD);
 }
 
 bool ProgramLoadSingleProgram_Action()

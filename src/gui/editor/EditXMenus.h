@@ -1,8 +1,8 @@
 #pragma once
-// The editor window's menu bar and its handlers: AddMenuHandlers puts the
-// shared MenuEdit at the top of the window's layout and binds each item,
-// by its name, to the handler named after it. Each handler answers whether
-// it handled the choice; nothing reads the answer.
+// The editor window's menu bar and its handlers: AddMenuHandlers installs the
+// shared MenuEdit on the window and binds each item, by its name, to the
+// handler named after it. Each handler answers whether it handled the
+// choice; nothing reads the answer.
 
 class EditX;
 

@@ -17,7 +17,9 @@ TEST_F(EditorTest, TheMenuBarAndItsMenusArePictured)
     MenuEdit& bar = MenuEdit::instance();
     editor().resize(editor().sizeHint());
     QApplication::processEvents();
-    const QImage head = bar.grab().toImage();
+    QMenuBar* shown = SharedMenuBar::WindowBar(editor());
+    ASSERT_NE(shown, nullptr);
+    const QImage head = shown->grab().toImage();
     // The menus side by side below the window's head.
     QList<QImage> menus;
     int width = head.width();
@@ -51,6 +53,6 @@ TEST_F(EditorTest, TheMenuBarAndItsMenusArePictured)
     const QString file = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(
         QStringLiteral("editor-menus.png"));
     ASSERT_TRUE(sheet.save(file)) << file.toStdString();
-    EXPECT_GT(bar.height(), 0);
-    EXPECT_EQ(bar.mapTo(&editor(), QPoint(0, 0)).y(), 0) << "the bar heads the window";
+    EXPECT_GT(shown->height(), 0);
+    EXPECT_EQ(shown->mapTo(&editor(), QPoint(0, 0)).y(), 0) << "the bar heads the window";
 }

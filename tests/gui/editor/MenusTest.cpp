@@ -117,7 +117,9 @@ TEST_F(EditorMenus, TheBarHoldsTheSevenMenusAndTheirEntriesInOrder)
 {
     EXPECT_EQ(&MenuEdit::instance(), &MenuEdit::instance());
     ASSERT_NE(editor().layout(), nullptr);
-    EXPECT_EQ(editor().layout()->menuBar(), &bar());
+    ASSERT_NE(editor().layout()->menuBar(), nullptr);
+    EXPECT_EQ(editor().layout()->menuBar(), SharedMenuBar::WindowBar(editor()));
+    EXPECT_EQ(SharedMenuBar::WindowBar(editor())->actions(), bar().actions());
     const QList<QAction*> tops = bar().actions();
     ASSERT_EQ(tops.size(), int(kBar.size()));
     int separators = 0;
@@ -146,7 +148,7 @@ TEST_F(EditorMenus, TheBarHoldsTheSevenMenusAndTheirEntriesInOrder)
             if (got->isVisible()) {
                 EXPECT_TRUE(got->isEnabled());
             }
-            EXPECT_EQ(bar().Child(QLatin1String(want.name)), got);
+            EXPECT_EQ(bar().Item(QLatin1String(want.name)), got);
             (got->isSeparator() ? separators : items)++;
         }
     }
@@ -165,9 +167,9 @@ TEST_F(EditorMenus, TheModelMenuMarksTheSelectedModelAndHidesTheX4)
     for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
         ModuleNew::ZUVOV_MODEL = model;
         EditXMenus::ShowModel();
-        EXPECT_FALSE(bar().ModelZazave4->isVisible());
-        EXPECT_EQ(bar().ModelZuvovDesktop->isChecked(), model == ModuleNew::MODEL_DESKTOP);
-        EXPECT_EQ(bar().ModelZuvovKeyboard->isChecked(), model == ModuleNew::MODEL_KEYBOARD);
+        EXPECT_FALSE(bar().Item(QStringLiteral("ModelZazave4"))->isVisible());
+        EXPECT_EQ(bar().Item(QStringLiteral("ModelZuvovDesktop"))->isChecked(), model == ModuleNew::MODEL_DESKTOP);
+        EXPECT_EQ(bar().Item(QStringLiteral("ModelZuvovKeyboard"))->isChecked(), model == ModuleNew::MODEL_KEYBOARD);
     }
 }
 
@@ -187,8 +189,8 @@ TEST_F(EditorMenus, AModelItemStoresTheModelForTheNextStartAndTheRunKeepsItsOwn)
         EXPECT_EQ(Declarations::QHEAD, desktopHeader);
         EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Please restart the Zuvov Varnel.")});
         // The mark tells the model this run serves until it ends.
-        EXPECT_TRUE(bar().ModelZuvovDesktop->isChecked());
-        EXPECT_FALSE(bar().ModelZuvovKeyboard->isChecked());
+        EXPECT_TRUE(bar().Item(QStringLiteral("ModelZuvovDesktop"))->isChecked());
+        EXPECT_FALSE(bar().Item(QStringLiteral("ModelZuvovKeyboard"))->isChecked());
     }
 
     // The Desktop still hears its own header and answers.

@@ -1,0 +1,85 @@
+// The menu bars: the four built at their first use (in a process of their
+// own, where nothing built them before), the bank manager's bar installed at
+// a view switch, and a shortcut typed in a window to its handler's first
+// effect.
+
+#include "menus/BankManagerMenus.h"
+#include "menus/Menu_Bank.h"
+#include "menus/Menu_Lib.h"
+#include "menus/Menu_Phantom.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_FourMenuBarsBuiltAtFirstUse(benchmark::State& state)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_menu_bars");
+    for (auto _ : state) {
+        QProcess child;
+        child.start(program, {});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            state.SkipWithError("the measuring program failed");
+            return;
+        }
+        bool ok = false;
+        const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok) {
+            state.SkipWithError("no time reported");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+BENCHMARK(BM_FourMenuBarsBuiltAtFirstUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A shown window standing in for the bank manager, its bars built.
+struct BankManagerStandIn {
+    QWidget window;
+    BankManagerStandIn()
+    {
+        new QVBoxLayout(&window);
+        window.resize(900, 600);
+        for (long long view : {2, 1, 0})
+            BankManagerMenus::Install(window, view);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_BankManagerBarInstalledAtAViewSwitch(benchmark::State& state)
+{
+    BankManagerStandIn manager;
+    long long view = 0;
+    for (auto _ : state) {
+        view = (view + 1) % 3;
+        BankManagerMenus::Install(manager.window, view);
+    }
+}
+BENCHMARK(BM_BankManagerBarInstalledAtAViewSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_ShortcutToItsHandler(benchmark::State& state)
+{
+    BankManagerStandIn manager;
+    BankManagerMenus::Install(manager.window, 2);
+    long long saved = 0;
+    SharedMenuBar::BindHandlers(manager.window, std::vector<std::pair<const char*, MenuHandler>>{
+                                                    {"ph_FileSaveBankCollectionFile", [&](int) { ++saved; }}});
+    manager.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&manager.window)) {
+        state.SkipWithError("the window did not become active");
+        return;
+    }
+    for (auto _ : state)
+        QTest::keyClick(&manager.window, Qt::Key_S, Qt::ControlModifier);
+    if (saved != (long long)state.iterations())
+        state.SkipWithError("the shortcut did not reach its handler each time");
+}
+BENCHMARK(BM_ShortcutToItsHandler)->Unit(benchmark::kMicrosecond);
+
+} // namespace

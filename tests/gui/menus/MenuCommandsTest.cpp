@@ -1,0 +1,132 @@
+// Commands reached through the bars with what stands today behind them: the
+// copy buffer that the bank view's Copy fills however often it is chosen, and
+// the library's commands with no row to act on, from their items and keys.
+
+#include "MenuFixture.h"
+
+#include "core/midi/MidiFixture.h"
+
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/program/Declaration_Module.h"
+#include "library/ListBox_ProgLib_Class.h"
+#include "support/SimulatedInstrument.h"
+
+#include <QLineEdit>
+
+using namespace menufixture;
+
+namespace {
+
+class MenuCommands : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        for (int b = 0; b < 3; ++b)
+            for (int p = 0; p < 128; ++p) {
+                auto program = std::make_shared<MH_Program>();
+                program->SetData(SimulatedInstrument::makeBlock(b, p));
+                Declaration_Module::ZUV_PROG[b][p] = program;
+            }
+        auto edit = std::make_shared<MH_Program>();
+        edit->SetData(SimulatedInstrument::makeBlock(1, 1));
+        Declaration_Module::EVL_EDIT = edit;
+        Program_Module::Cur_SBn = 0;
+        Program_Module::Cur_SPr = 0;
+    }
+
+    static Library_Class& lib() { return *new_sup_module::PLIB; }
+
+    QStringList runs;
+    StandIn bankManager{QStringLiteral("B"), runs};
+};
+
+} // namespace
+
+TEST_F(MenuCommands, BankCopyKeepsEveryProgramItCopiesPastTenThousandAndOne)
+{
+    Menu_Bank::instance().InstallOn(bankManager);
+    // The bank view's Copy adds the current bank program to the buffer.
+    SharedMenuBar::BindHandlers(bankManager, std::vector<std::pair<const char*, MenuHandler>>{
+                                                 {"m_Bank_Copy", [](int) {
+                                                      lib().copy_Add_OneProgram(
+                                                          *Declaration_Module::ZUV_PROG[Program_Module::Cur_SBn]
+                                                                                       [Program_Module::Cur_SPr],
+                                                          false);
+                                                  }}});
+    QAction* copy = Menu_Bank::instance().Item(QStringLiteral("m_Bank_Copy"));
+    const int chosen = 10000;
+    for (int n = 0; n < chosen; ++n) {
+        Program_Module::Cur_SBn = n % 3;
+        Program_Module::Cur_SPr = n % 128;
+        copy->trigger();
+    }
+    bankManager.bringUp();
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 127;
+    type(bankManager, "Cmd+C");
+    type(bankManager, "Cmd+C");
+
+    ASSERT_EQ(lib().COPY_COUNT, chosen + 2);
+    ASSERT_GE(lib().COPY.size(), chosen + 2);
+    for (int n : {0, 1, 5000, 10000 - 1})
+        EXPECT_EQ(lib().COPY[n]->GetData(), SimulatedInstrument::makeBlock(n % 3, n % 128)) << n;
+    EXPECT_EQ(lib().COPY[chosen]->GetData(), SimulatedInstrument::makeBlock(2, 127));
+    EXPECT_EQ(lib().COPY[chosen + 1]->GetData(), SimulatedInstrument::makeBlock(2, 127));
+}
+
+TEST_F(MenuCommands, LibraryCommandsWithNoRowSelectedChangeNothing)
+{
+    for (int n = 0; n < 4; ++n) {
+        QByteArray record = SimulatedInstrument::makeBlock(0, 40 + n);
+        lib().AddItem(record, 4);
+    }
+    lib().copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[1][9], true);
+    ListBox_ProgLib_Class list;
+    list.setGeometry(0, 0, 326, 400);
+    list.isAUTO = [] { return false; };
+    list.getParentHeight = [] { return 400; };
+    list.fun_DisplayCat(4);
+    list.SetListIndex(-1);
+    ASSERT_TRUE(list.SelectedRows().empty());
+
+    // The library list's operations, as the Librarian menu reaches them.
+    Menu_Lib::instance().InstallOn(bankManager);
+    SharedMenuBar::BindHandlers(
+        bankManager,
+        std::vector<std::pair<const char*, MenuHandler>>{
+            {"Librarian_Copy", [&](int) { list.fun_CopyProgramsFromLib(); }},
+            {"Librarian_Cut",
+             [&](int) {
+                 list.fun_CopyProgramsFromLib();
+                 list.fun_DeleteSelected();
+             }},
+            {"Librarian_Delete", [&](int) { list.fun_DeleteSelected(); }},
+            {"Librarian_Rename", [&](int) { list.RenameItem(); }},
+            {"Librarian_EditProgramFromLib", [&](int) {
+                 const long long row = list.ListIndex();
+                 if (!list.notAsserted(row))
+                     list.SEND(row);
+             }}});
+    bankManager.bringUp();
+    const QByteArray category = lib().DATAS[4];
+    const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
+    for (const char* name :
+         {"Librarian_Copy", "Librarian_Cut", "Librarian_Delete", "Librarian_Rename", "Librarian_EditProgramFromLib"}) {
+        SCOPED_TRACE(name);
+        QAction* item = Menu_Lib::instance().Item(QLatin1String(name));
+        item->trigger();
+        type(bankManager, item->shortcut());
+        EXPECT_EQ(lib().DATAS[4], category);
+        ASSERT_EQ(lib().COPY_COUNT, 1) << "the copy buffer keeps what it held";
+        EXPECT_EQ(lib().COPY[0]->GetData(), SimulatedInstrument::makeBlock(1, 9));
+        EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), edit);
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr) << "no name opened for editing";
+    }
+}
