@@ -98,7 +98,7 @@ TEST_F(PhantomFile, BanksThatBeginLikeTheMarkerLoadBackWithTheBanksAfterThem)
         writePhantomFile("");
         {
             PhantomClass phantom;
-            phantom.Collection_Load(QByteArray()); // starts from no banks
+            phantom.uCount = -1; // starts from no banks
             for (int n = 0; n < 3; ++n)
                 phantom.add_Bank(banks[n], QStringLiteral("Bank ") + QString::number(n));
             phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
@@ -133,7 +133,8 @@ TEST_F(PhantomFile, TheReaderCutsWholeBanksAndNamesThemLineByLine)
     }
 
     EXPECT_FALSE(phantom.Collection_Load(QByteArray(kBank - 10, 'a') + "endofbanks"));
-    EXPECT_EQ(phantom.uCount, -1) << "a rejected file leaves the collection empty";
+    EXPECT_EQ(phantom.BANK_NAME, (QStringList{"A", "B"})) << "a rejected file leaves the collection as it was";
+    phantom.uCount = -1;
     phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
     EXPECT_FALSE(QFile::exists(phantomPath())) << "an empty collection writes nothing";
     phantom.add_Bank(bank(5).left(kBank - 1), QStringLiteral("Short"));
