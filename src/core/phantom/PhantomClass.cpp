@@ -78,7 +78,11 @@ PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
         program = std::make_shared<MH_Program>();
     const QString path = Path_PhantomData();
     WholeFile::Status status = WholeFile::Status::Missing;
-    const QByteArray file = FileH::Load_Binary_File(path, &status);
+    // A file larger than any collection is not read at all.
+    const bool tooLarge = QFileInfo(path).size() > MAX_COLLECTION_FILE;
+    const QByteArray file = tooLarge ? QByteArray() : FileH::Load_Binary_File(path, &status);
+    if (tooLarge)
+        status = WholeFile::Status::Unreadable;
     if (Collection_Load(file))
         return;
     if (status == WholeFile::Status::Unreadable || !file.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +181,21 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
         phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
         EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files).size(), 2) << "kept once";
         EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
+    }
+
+    // A file larger than any collection is kept aside unread.
+    QFile::remove(kept);
+    {
+        QFile huge(phantomPath());
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(PhantomClass::MAX_COLLECTION_FILE + 1));
+    }
+    TestEnvironment::dialogs().clear();
+    {
+        PhantomClass phantom;
+        EXPECT_EQ(phantom.BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")});
+        EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        EXPECT_EQ(QFileInfo(kept).size(), PhantomClass::MAX_COLLECTION_FILE + 1);
     }
 
     // Something that is there but cannot be read at all.

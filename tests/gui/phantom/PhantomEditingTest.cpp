@@ -288,9 +288,13 @@ TEST_F(PhantomPanel, ThePopUpOffersWhatAppliesToTheSelection)
 
 TEST_F(PhantomPanel, ChoosingInitializeFromThePopUpInitializesEverySelectedRow)
 {
+    // The host's screen position plus the list's place plus the click.
+    panel->getParentLeft = [] { return 100; };
+    panel->getParentTop = [] { return 200; };
     select({4, 5});
     TestEnvironment::popups().choose({QStringLiteral("Initialize: 5  SIM 2-004 and 6  SIM 2-005")});
-    programs().PopUpAt(QPoint(5, 5));
+    programs().PopUpAt(QPoint(5, 7));
+    EXPECT_EQ(TestEnvironment::popups().positions(), QList<QPoint>{QPoint(100 + 6 + 5, 200 + 180 + 7)});
     EXPECT_EQ(stored(2, 4), initial());
     EXPECT_EQ(stored(2, 5), initial());
     EXPECT_TRUE(messages().isEmpty());
@@ -307,4 +311,21 @@ TEST_F(PhantomPanel, TheSendColumnSoundsTheProgramAndEndsAllNotes)
     const QByteArray all = sentBytes();
     for (int channel = 0; channel < 16; ++channel)
         EXPECT_TRUE(all.contains(QByteArray(1, char(0xB0 + channel)) + hex("7B 00"))) << channel;
+}
+
+TEST_F(PhantomPanel, AProgramThatDidNotComeWholeIsNeitherSentNorCopied)
+{
+    phantom().PHAN_P[5] = std::make_shared<MH_Program>(); // given nothing
+    TestEnvironment::midi().clearSent();
+    programs().SendRow(5);
+    select({5});
+    phantom().Send_and_edit();
+    EXPECT_EQ(editDumps(), 0);
+    EXPECT_EQ(panel->Stat->text(), QStringLiteral("-"));
+
+    lib().COPY_COUNT = 0;
+    select({4, 5, 6});
+    phantom().menu_EditCopyX();
+    ASSERT_EQ(lib().COPY_COUNT, 2);
+    EXPECT_EQ(lib().COPY[1]->GetData(), SimulatedInstrument::makeBlock(2, 6));
 }
