@@ -102,7 +102,19 @@ void PhantomClass::SetHome(RowListView* banks, RowListView* programs, RowListVie
     factoryList_ = factory;
 }
 
-void PhantomClass::home()
+void PhantomClass::Unbind(const RowListView* list)
+{
+    if (!list)
+        return;
+    if (LIST_BANK == list)
+        LIST_BANK = nullptr;
+    if (LIST_PROG == list)
+        LIST_PROG = nullptr;
+    if (homeBanks_ == list || homePrograms_ == list || factoryList_ == list)
+        homeBanks_ = homePrograms_ = factoryList_ = nullptr;
+}
+
+void PhantomClass::BindHome()
 {
     if (!homeBanks_ || !homePrograms_ || (LIST_BANK == homeBanks_ && LIST_PROG == homePrograms_))
         return;

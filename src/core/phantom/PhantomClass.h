@@ -60,6 +60,10 @@ public:
     // the panel or the menus when another window bound its own since), its
     // factory list, and how the editor window is brought forward.
     void SetHome(RowListView* banks, RowListView* programs, RowListView* factory);
+    // Binds the panel's lists again when another window's are bound.
+    void BindHome();
+    // A list that goes away is no longer filled or read.
+    void Unbind(const RowListView* list);
     std::function<void()> ShowEditor;
     // The rename dialog's phantom mode for a working copy; it stores through
     // Update_Row.
@@ -187,8 +191,6 @@ private:
         long long left = 0; // banks beyond the limit, not read
     };
     static std::optional<Collection> readCollection(const QByteArray& file);
-    // Binds the panel's lists again when another window's are bound.
-    void home();
     bool haveBank(long long bank) const;
     void fillProgramRow(long long row);
     void reselect(long long first, long long count);

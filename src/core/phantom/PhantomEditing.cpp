@@ -40,7 +40,7 @@ void PhantomClass::reselect(long long first, long long count)
 
 void PhantomClass::EXE_CopyFromPhantom()
 {
-    home();
+    BindHome();
     Library_Class* lib = library();
     if (!lib || !assert_BP())
         return;
@@ -58,7 +58,7 @@ void PhantomClass::EXE_CopyFromPhantom()
 
 void PhantomClass::EXE_PasteToPhantom()
 {
-    home();
+    BindHome();
     Library_Class* lib = library();
     if (!ACTIVE || !lib || !assert_BP() || lib->COPY_COUNT == 0)
         return;
@@ -77,7 +77,7 @@ void PhantomClass::EXE_PasteToPhantom()
 
 void PhantomClass::EXE_InitializePhantom()
 {
-    home();
+    BindHome();
     if (!ACTIVE || !assert_BP())
         return;
     const long long first = phan_PROG;
@@ -93,15 +93,21 @@ void PhantomClass::EXE_InitializePhantom()
 
 void PhantomClass::EXE_renamePhantomRow(long long row)
 {
-    if (!LIST_PROG || row < 0 || row > 127 || row >= LIST_PROG->RowCount())
+    // Names are typed in the panel's list; its text is read before the
+    // panel's lists are bound again, which fills that list afresh.
+    RowListView* typedIn = homePrograms_ ? homePrograms_ : LIST_PROG;
+    if (!typedIn || row < 0 || row > 127 || row >= typedIn->RowCount())
         return;
-    PHAN_P[row]->SetName(LIST_PROG->CellText(row, 1).toLatin1());
+    const QString text = typedIn->CellText(row, 1);
+    BindHome();
+    PHAN_P[row]->SetName(text.toLatin1());
     if (ACTIVE && LIST_BANK && LIST_BANK->ListIndex() >= 0)
         Update_Row(row);
 }
 
 void PhantomClass::EXE_renamePhantomBank(long long bank)
 {
+    BindHome();
     if (!ACTIVE || !LIST_BANK || LIST_BANK->ListIndex() < 0 || bank < 0 || bank > uCount || bank >= BANK_NAME.size())
         return;
     BANK_NAME[bank] = LIST_BANK->CellText(bank, 1);
@@ -109,7 +115,7 @@ void PhantomClass::EXE_renamePhantomBank(long long bank)
 
 void PhantomClass::EXE_ChangeName()
 {
-    home();
+    BindHome();
     if (!ACTIVE || !assert_BP())
         return;
     if (RenameDialog)
@@ -118,7 +124,7 @@ void PhantomClass::EXE_ChangeName()
 
 void PhantomClass::EXE_ChangeCategory()
 {
-    home();
+    BindHome();
     if (!ACTIVE || !assert_BP())
         return;
     const long long category = library() ? library()->pop_Category() : ModPop::SetCategory();
@@ -176,7 +182,7 @@ bool PhantomClass::storeProgram(const QByteArray& block, const QString& name, lo
 bool PhantomClass::EXE_AddCurrentProg(const QString& name, long long category, bool ask)
 {
     if (ask)
-        home();
+        BindHome();
     const QByteArray edit = Declaration_Module::EVL_EDIT ? Declaration_Module::EVL_EDIT->GetData() : QByteArray();
     return storeProgram(edit, name, category, ask);
 }
@@ -187,14 +193,14 @@ void PhantomClass::Store_Received(const QByteArray& block, const QString& name, 
     Platform::After(0, [self, block, name, category] {
         if (FileH::PhC.get() != self)
             return;
-        self->home();
+        self->BindHome();
         self->storeProgram(block, name, category, true);
     });
 }
 
 void PhantomClass::Send_and_edit()
 {
-    home();
+    BindHome();
     if (!assert_BP() || phan_PROG > 127 || !PHAN_P[phan_PROG]->OK())
         return;
     ZZZZZ::Send_Edit_Program(*PHAN_P[phan_PROG], true);
@@ -218,7 +224,7 @@ QString PhantomClass::String_PhantomRange(long long first, long long last) const
 
 void PhantomClass::construct_PROG_Popmenu(long long x, long long y)
 {
-    home();
+    BindHome();
     if (!assert_BP())
         return;
     const std::vector<long long> rows = get_Selected();
@@ -267,7 +273,7 @@ void PhantomClass::EXE_PROG_menu(long long code)
 
 bool PhantomClass::File_Save_Set()
 {
-    home();
+    BindHome();
     if (!ACTIVE)
         return false;
     if (uCount < 0) {
@@ -288,7 +294,7 @@ void PhantomClass::menu_FileSaveBankCollectionFile()
 
 void PhantomClass::menu_FileLoadBankCollectionFile()
 {
-    home();
+    BindHome();
     if (!ACTIVE)
         return;
     const std::optional<QFileInfo> file = FileH::Dialog_Load(QStringLiteral("Load Program Banks Collection"),
@@ -309,7 +315,7 @@ void PhantomClass::menu_FileLoadBankCollectionFile()
 
 void PhantomClass::menu_EditNewCollection()
 {
-    home();
+    BindHome();
     if (!ACTIVE)
         return;
     const int answer = Dialogs::MsgBox(QStringLiteral("Save Current Collection?"), Dialogs::YesNoCancel);
@@ -335,14 +341,14 @@ void PhantomClass::menu_EditAddCurrentProgram()
 
 void PhantomClass::menu_EditAddIntializedbank()
 {
-    home();
+    BindHome();
     if (ACTIVE)
         EXE_AddInitializedBank();
 }
 
 void PhantomClass::menu_EditClearBank()
 {
-    home();
+    BindHome();
     if (!ACTIVE || !LIST_BANK)
         return;
     const long long bank = LIST_BANK->ListIndex();

@@ -116,7 +116,7 @@ void PhantomClass::Change_FactoryList(long long bank)
 {
     if (bank < 0)
         return;
-    home();
+    BindHome();
     factoryBank_ = bank;
     const QByteArray section = factoryData();
     const QByteArray data = section.mid(qsizetype(bank) * BANK_BYTES, BANK_BYTES);
@@ -148,7 +148,7 @@ void PhantomClass::Change_FactoryList(long long bank)
 
 void PhantomClass::menu_LoadBankFromFromFile()
 {
-    home();
+    BindHome();
     if (!ACTIVE)
         return;
     const std::optional<QFileInfo> file =
@@ -192,7 +192,7 @@ bool PhantomClass::Load_BankFile(const QByteArray& content, const QString& name)
 
 void PhantomClass::menu_LoadFromProgramBank(long long bank)
 {
-    home();
+    BindHome();
     if (!ACTIVE || bank < 0 || bank > Program_Module::BankCount() || bank >= Declaration_Module::BANK_SLOTS)
         return;
     QByteArray data;
@@ -207,7 +207,7 @@ void PhantomClass::menu_LoadFromProgramBank(long long bank)
 
 void PhantomClass::menu_LoadFromGeneticsTopOffSpring()
 {
-    home();
+    BindHome();
     if (!ACTIVE)
         return;
     const QList<QByteArray> kids = topOffspring() ? topOffspring()() : QList<QByteArray>();
@@ -269,7 +269,7 @@ QString PhantomClass::ExportName(long long bank) const
 
 void PhantomClass::menu_ExportBank(long long bank)
 {
-    home();
+    BindHome();
     if (bank < 0 || bank > Program_Module::BankCount())
         return;
     if (!BankComplete()) {
@@ -291,7 +291,7 @@ void PhantomClass::menu_ExportBank(long long bank)
 
 void PhantomClass::menu_MIDIDumpBanktoBank(long long bank)
 {
-    home();
+    BindHome();
     if (!BankComplete()) {
         Dialogs::MsgBox(QStringLiteral("Program Bank not complete!"));
         return;

@@ -52,6 +52,8 @@ void Phantom_control::InstallHooks()
     access.Active = [] { return phantom() && phantom()->ACTIVE; };
     access.AssertBP = [](long long& bank, long long& prog) {
         PhantomClass* phc = phantom();
+        if (phc)
+            phc->BindHome();
         if (!phc || !phc->assert_BP())
             return false;
         bank = phc->phan_BANK;
@@ -131,6 +133,15 @@ Phantom_control::Phantom_control(QWidget* parent) : QWidget(parent)
 
     LabelB = label(this, QStringLiteral("Banks:"), 0xF7F7F7, QStringLiteral("Helvetica"), 12, QRect(6, 50, 106, 20));
     LabelP = label(this, QStringLiteral("Programs:"), 0xF7F7F7, QStringLiteral("Helvetica"), 12, QRect(6, 176, 106, 20));
+}
+
+Phantom_control::~Phantom_control()
+{
+    if (PhantomClass* phc = phantom()) {
+        phc->Unbind(Combo_Bank);
+        phc->Unbind(Combo_Prog);
+        phc->Unbind(FacList);
+    }
 }
 
 void Phantom_control::bind()

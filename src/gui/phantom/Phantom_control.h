@@ -22,6 +22,7 @@ class Phantom_control : public QWidget {
     Q_OBJECT
 public:
     explicit Phantom_control(QWidget* parent = nullptr);
+    ~Phantom_control() override;
 
     static constexpr int DESIGN_WIDTH = 392;
     static constexpr int DESIGN_HEIGHT = 462;

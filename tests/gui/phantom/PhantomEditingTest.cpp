@@ -238,9 +238,18 @@ TEST_F(PhantomPanel, EditsLandInTheBankThePanelShowsWhateverTheWriteDialogBound)
     EXPECT_EQ(stored(2, 6), initial());
     EXPECT_TRUE(phantom().DATA[1] == bank(1));
 
+    phantom().populate(&dialogBanks, &dialogPrograms);
     programs().SetCellText(7, 1, QStringLiteral("Here"));
     phantom().EXE_renamePhantomRow(7);
     EXPECT_EQ(stored(2, 7).mid(184, 4), QByteArray("Here"));
+    EXPECT_EQ(programs().CellText(7, 1), QStringLiteral("Here            "));
+    EXPECT_TRUE(phantom().DATA[1] == bank(1));
+
+    // A panel that goes away is no longer filled or read.
+    panel.reset();
+    phantom().Update_Row(3);
+    phantom().menu_EditInitialize();
+    EXPECT_EQ(stored(2, 3), SimulatedInstrument::makeBlock(2, 3));
 }
 
 TEST_F(PhantomPanel, ThePopUpOffersWhatAppliesToTheSelection)
