@@ -36,6 +36,7 @@ TEST_F(PhantomPanel, ItOpensOnThePhantomBanksAndSwitchesToTheFactoryBanks)
     EXPECT_EQ(programs().ListIndex(), 0);
 
     panel->FacList->SetListIndex(2);
+    EXPECT_EQ(phantom().ExportName(0), QStringLiteral("Factory Bank C"));
     const QString third = programs().CellText(0, 1);
     panel->But_Factory->Clicked();
     EXPECT_NE(programs().CellText(0, 1), third) << "factory bank A again";
