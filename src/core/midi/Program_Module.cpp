@@ -161,7 +161,7 @@ void Panel_Dump(const QByteArray& message)
     if (WRITE_ADD_toPHAN) {
         WRITE_ADD_toPHAN = false;
         if (FileH::PhC)
-            FileH::PhC->EXE_AddCurrentProg(QString::fromLatin1(edit.trimName()), edit.Cat(), true);
+            FileH::PhC->Store_Received(edit.GetData(), QString::fromLatin1(edit.trimName()), edit.Cat());
     }
     if (WRITE_ADD_toWRITE) {
         WRITE_ADD_toWRITE = false;

@@ -64,6 +64,9 @@ void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
 {
     if (!userBank(bank))
         return;
+    // Bank memory takes the shown bank only once the user agreed to send it.
+    if (!askYes(bankQuestion(bank)))
+        return;
     if (FileH::PhC) {
         for (int number = 0; number < Declaration_Module::PROGRAMS_PER_BANK; ++number) {
             ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][number];
@@ -73,8 +76,7 @@ void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
                 slot->CopyFrom(*phantom); // its own block: later edits on either side stay apart
         }
     }
-    if (askYes(bankQuestion(bank)))
-        BankTransmission::instance().ShowMe(bank);
+    BankTransmission::instance().ShowMe(bank);
 }
 
 void Z08_TRANSMIT_ALL_BANKS()

@@ -19,7 +19,7 @@ void Format_Program_Bank(long long bank, bool reset);
 
 // Each asks first and on Yes opens the bank transmit window.
 void Z08_TRANSMIT_BANK(long long bank);
-// Copies the phantom programs on show into the bank of bank memory, then asks.
+// Asks; on Yes the phantom programs on show become the bank of bank memory, which is sent.
 void Z08_TRANSMIT_PHANTOM_BANK(long long bank);
 void Z08_TRANSMIT_ALL_BANKS();
 

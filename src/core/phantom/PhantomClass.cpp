@@ -3,10 +3,10 @@
 #include "core/app/FileH.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
-#include "core/base/Programs.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
@@ -62,16 +62,27 @@ bool sameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
+// A name as one line of the file: a CR or LF in it would end the line early.
+QByteArray nameLine(const QString& name)
+{
+    QByteArray bytes = name.toUtf8();
+    bytes.replace('\r', ' ').replace('\n', ' ');
+    return bytes;
+}
+
 } // namespace
 
 PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
 {
     for (ProgramRef& program : PHAN_P)
         program = std::make_shared<MH_Program>();
-    // As PreLoad_PHANTOM, keeping what the read found.
     const QString path = Path_PhantomData();
     WholeFile::Status status = WholeFile::Status::Missing;
-    const QByteArray file = FileH::Load_Binary_File(path, &status);
+    // A file larger than any collection is not read at all.
+    const bool tooLarge = QFileInfo(path).size() > MAX_COLLECTION_FILE;
+    const QByteArray file = tooLarge ? QByteArray() : FileH::Load_Binary_File(path, &status);
+    if (tooLarge)
+        status = WholeFile::Status::Unreadable;
     if (Collection_Load(file))
         return;
     if (status == WholeFile::Status::Unreadable || !file.isEmpty()) {
@@ -84,31 +95,98 @@ PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
     EXE_AddInitializedBank();
 }
 
-void PhantomClass::empty()
+void PhantomClass::SetHome(RowListView* banks, RowListView* programs, RowListView* factory)
 {
-    uCount = -1;
-    DATA.clear();
-    BANK_NAME.clear();
+    homeBanks_ = banks;
+    homePrograms_ = programs;
+    factoryList_ = factory;
 }
 
-void PhantomClass::add_Bank(const QByteArray& data, const QString& name)
+void PhantomClass::Unbind(const RowListView* list)
+{
+    if (!list)
+        return;
+    if (LIST_BANK == list)
+        LIST_BANK = nullptr;
+    if (LIST_PROG == list)
+        LIST_PROG = nullptr;
+    if (homeBanks_ == list || homePrograms_ == list || factoryList_ == list)
+        homeBanks_ = homePrograms_ = factoryList_ = nullptr;
+}
+
+void PhantomClass::BindHome()
+{
+    if (!homeBanks_ || !homePrograms_ || (LIST_BANK == homeBanks_ && LIST_PROG == homePrograms_))
+        return;
+    // The panel's lists still show their rows and selection; the working
+    // copies hold what the other window opened last.
+    LIST_BANK = homeBanks_;
+    LIST_PROG = homePrograms_;
+    const long long program = homePrograms_->ListIndex();
+    if (ACTIVE) {
+        Select_Bank();
+    } else if (factoryBank_ >= 0) {
+        Change_FactoryList(factoryBank_);
+    }
+    if (program >= 0 && program < LIST_PROG->RowCount())
+        LIST_PROG->SetListIndex(program);
+    assert_BP();
+}
+
+bool PhantomClass::haveBank(long long bank) const
+{
+    return bank >= 0 && bank <= uCount && bank < DATA.size() && DATA[bank].size() == BANK_BYTES;
+}
+
+bool PhantomClass::add_Bank(const QByteArray& data, const QString& name)
 {
     if (data.size() != BANK_BYTES)
-        return;
-    // The lists hold exactly the banks 0 to uCount.
+        return false;
     const qsizetype count = std::clamp<qsizetype>(uCount + 1, 0, DATA.size());
+    if (count >= MAX_BANKS) {
+        Dialogs::MsgBox(QStringLiteral("The collection holds 1001 banks, as many as it can. Remove a bank to make room."));
+        return false;
+    }
     DATA.resize(count);
     BANK_NAME.resize(count);
     DATA.append(QByteArray(data.constData(), data.size()));
     BANK_NAME.append(name.toUtf8().size() < 3 ? QString::number(count + 1) : name);
     uCount = count;
+    if (LIST_BANK) {
+        LIST_BANK->AddRow({QString::number(LIST_BANK->RowCount() + 1) + QLatin1Char('.'), BANK_NAME.last()});
+        LIST_BANK->SetListIndex(LIST_BANK->RowCount() - 1); // opens it
+        if (LIST_PROG && LIST_PROG->RowCount() > 0)
+            LIST_PROG->SetListIndex(0);
+        phan_BANK = LIST_BANK->ListIndex();
+        phan_PROG = LIST_PROG ? LIST_PROG->ListIndex() : -1;
+    }
+    return true;
 }
 
-void PhantomClass::EXE_AddInitializedBank()
+bool PhantomClass::EXE_AddInitializedBank()
 {
     MH_Program initial;
     initial.INITIALIZE();
-    add_Bank(initial.GetData().repeated(128), QStringLiteral("INITIAL PROGRAMS"));
+    return add_Bank(initial.GetData().repeated(128), QStringLiteral("INITIAL PROGRAMS"));
+}
+
+QByteArray PhantomClass::get_prgData(long long bank, long long program) const
+{
+    if (!haveBank(bank) || program < 0 || program > 127)
+        return QByteArray();
+    return DATA[bank].mid(program * MH_Program::BLOCK_SIZE, MH_Program::BLOCK_SIZE);
+}
+
+void PhantomClass::set_prgData(long long bank, long long program, const QByteArray& data)
+{
+    if (!haveBank(bank) || program < 0 || program > 127 || data.size() < MH_Program::BLOCK_SIZE)
+        return;
+    DATA[bank].replace(program * MH_Program::BLOCK_SIZE, MH_Program::BLOCK_SIZE, data.left(MH_Program::BLOCK_SIZE));
+}
+
+QByteArray PhantomClass::export_Str(long long bank) const
+{
+    return haveBank(bank) ? QByteArray(DATA[bank].constData(), DATA[bank].size()) : QByteArray();
 }
 
 QString PhantomClass::Path_PhantomData() const
@@ -127,25 +205,26 @@ QByteArray PhantomClass::Collection_Bytes() const
         out += DATA[i];
     out += kMarker;
     for (qsizetype i = 0; i < count; ++i)
-        out += BANK_NAME.value(i).toUtf8() + NEW_LINE;
+        out += nameLine(BANK_NAME.value(i)) + NEW_LINE;
     return out;
 }
 
-bool PhantomClass::Collection_Load(const QByteArray& file)
+std::optional<PhantomClass::Collection> PhantomClass::readCollection(const QByteArray& file)
 {
-    empty();
     if (file.size() < BANK_BYTES)
-        return false;
+        return std::nullopt;
     const qsizetype marker = markerAt(file);
     if (marker < BANK_BYTES)
-        return false;
-    const qsizetype banks = marker / BANK_BYTES;
+        return std::nullopt;
+    Collection read;
+    const qsizetype inFile = marker / BANK_BYTES;
+    const qsizetype banks = std::min<qsizetype>(inFile, MAX_BANKS);
+    read.left = inFile - banks;
+    read.data.reserve(banks);
     for (qsizetype i = 0; i < banks; ++i) {
-        DATA.append(file.mid(i * BANK_BYTES, BANK_BYTES));
-        BANK_NAME.append(numberedName(i)); // kept when the file has no line for it
+        read.data.append(file.mid(i * BANK_BYTES, BANK_BYTES));
+        read.names.append(numberedName(i)); // kept when the file has no line for it
     }
-    uCount = banks - 1;
-
     const QByteArrayView names = QByteArrayView(file).sliced(marker + kMarker.size());
     qsizetype start = 0;
     qsizetype bank = 0;
@@ -154,10 +233,24 @@ bool PhantomClass::Collection_Load(const QByteArray& file)
             continue;
         // A CR straight after a CR ends an empty line too.
         if (at > start)
-            BANK_NAME[bank] = nameFromBytes(names.sliced(start, at - start).toByteArray());
+            read.names[bank] = nameFromBytes(names.sliced(start, at - start).toByteArray());
         start = at + 2;
         ++bank;
     }
+    return read;
+}
+
+bool PhantomClass::Collection_Load(const QByteArray& file)
+{
+    std::optional<Collection> read = readCollection(file);
+    if (!read)
+        return false;
+    DATA = std::move(read->data);
+    BANK_NAME = std::move(read->names);
+    uCount = DATA.size() - 1;
+    if (read->left > 0)
+        Dialogs::MsgBox(QStringLiteral("The collection file holds more banks than the 1001 a collection can: the first 1001 were loaded, ")
+                        + QString::number(read->left) + QStringLiteral(" left out."));
     return true;
 }
 
@@ -166,72 +259,112 @@ bool PhantomClass::PreLoad_PHANTOM(const QString& path)
     return Collection_Load(FileH::Load_Binary_File(path));
 }
 
-void PhantomClass::PreSave_PHANTOM(const QString& path)
+bool PhantomClass::PreSave_PHANTOM(const QString& path)
 {
-    if (uCount < 0)
-        return;
     const QString what = QStringLiteral("phantom banks");
-    if (!keepFile_.isEmpty() && sameFile(path, keepFile_)) {
+    const bool keptFile = !keepFile_.isEmpty() && sameFile(path, keepFile_);
+    if (keptFile) {
         if (!NewRejModule::KeepUnreadable(path)) {
             Migration_Module::FileNotWritten(what, path);
-            return;
+            return false;
         }
         keepFile_.clear();
     }
-    if (!ZZZZZ::Save_Settings(path, Collection_Bytes()))
+    if (uCount < 0) {
+        // An emptied collection stays empty: the next start makes a new one.
+        if (sameFile(path, Path_PhantomData()) && QFileInfo(path).isFile())
+            QFile::remove(path);
+        return false;
+    }
+    if (!ZZZZZ::Save_Settings(path, Collection_Bytes())) {
         Migration_Module::FileNotWritten(what, path);
+        return false;
+    }
+    return true;
+}
+
+void PhantomClass::populate(RowListView* banks, RowListView* programs)
+{
+    LIST_BANK = banks;
+    LIST_PROG = programs;
+    if (!LIST_BANK || !LIST_PROG)
+        return;
+    // Emptying the bank list raises its change, which records no selection.
+    const long long bank = phan_BANK;
+    const long long program = phan_PROG;
+    LIST_BANK->DeleteAllRows();
+    for (long long i = 0; i <= uCount && i < DATA.size(); ++i)
+        LIST_BANK->AddRow({QString::number(i + 1) + QLatin1Char('.'), BANK_NAME.value(i)});
+    phan_PROG = program;
+    if (bank < LIST_BANK->RowCount()) {
+        LIST_BANK->SetListIndex(bank); // opens it, with the recorded program
+    } else {
+        LIST_BANK->SetListIndex(-1);
+        LIST_PROG->DeleteAllRows();
+        LIST_PROG->SetListIndex(-1);
+    }
+    if (program >= 0 && program < LIST_PROG->RowCount())
+        LIST_PROG->SetListIndex(program);
+    phan_BANK = LIST_BANK->ListIndex();
+    phan_PROG = LIST_PROG->ListIndex();
+    if (phan_BANK < 0 && LIST_BANK->RowCount() > 0) {
+        LIST_BANK->SetListIndex(0);
+        phan_BANK = LIST_BANK->ListIndex();
+        phan_PROG = LIST_PROG->ListIndex();
+    }
+}
+
+void PhantomClass::fillProgramRow(long long row)
+{
+    const MH_Program& program = *PHAN_P[row];
+    LIST_PROG->SetCellText(row, 1, QString::fromLatin1(program.Name()));
+    LIST_PROG->SetCellText(row, 2, program.Category());
 }
 
 void PhantomClass::Select_Bank()
 {
-    if (phan_BANK < 0 || phan_BANK > uCount || phan_BANK >= DATA.size())
+    if (!LIST_BANK || !LIST_PROG || LIST_BANK->RowCount() == 0)
         return;
+    phan_BANK = LIST_BANK->ListIndex();
+    if (!haveBank(phan_BANK))
+        return;
+    const long long program = phan_PROG;
+    LIST_PROG->DeleteAllRows();
     const QByteArray& bank = DATA[phan_BANK];
-    for (int p = 0; p < int(PHAN_P.size()); ++p)
+    for (int p = 0; p < 128; ++p) {
+        if (!PHAN_P[p])
+            PHAN_P[p] = std::make_shared<MH_Program>();
+        // A fresh block: one handed out before stays with its holder.
         PHAN_P[p]->SetData(bank.mid(p * MH_Program::BLOCK_SIZE, MH_Program::BLOCK_SIZE));
+        LIST_PROG->AddRow({QStringLiteral("%1").arg(p, 3, 10, QLatin1Char('0')), QString::fromLatin1(PHAN_P[p]->Name()),
+                           PHAN_P[p]->Category()});
+    }
+    LIST_PROG->SetListIndex(program < 128 ? program : -1);
+    phan_BANK = LIST_BANK->ListIndex();
+    phan_PROG = LIST_PROG->ListIndex();
+}
+
+bool PhantomClass::assert_BP()
+{
+    if (!LIST_BANK || !LIST_PROG)
+        return false;
+    phan_BANK = LIST_BANK->ListIndex();
+    phan_PROG = LIST_PROG->ListIndex();
+    return phan_BANK >= 0 && phan_PROG >= 0;
+}
+
+std::vector<long long> PhantomClass::get_Selected()
+{
+    if (!assert_BP())
+        return {};
+    return LIST_PROG->SelectedRows();
 }
 
 void PhantomClass::Update_Row(long long row)
 {
-    if (phan_BANK < 0 || phan_BANK > uCount || phan_BANK >= DATA.size() || row < 0 || row >= static_cast<long long>(PHAN_P.size()))
+    // A factory bank is never written into the collection.
+    if (!ACTIVE || !assert_BP() || row < 0 || row > 127 || row >= LIST_PROG->RowCount())
         return;
-    const QByteArray block = PHAN_P[row]->GetData().left(MH_Program::BLOCK_SIZE);
-    DATA[phan_BANK].replace(int(row) * MH_Program::BLOCK_SIZE, int(block.size()), block);
-}
-
-bool PhantomClass::EXE_AddCurrentProg(const QString& name, long long category, bool ask)
-{
-    if (!ACTIVE)
-        return false;
-    if (ask) {
-        if (uCount < 0) {
-            Dialogs::MsgBox(QStringLiteral("No banks avaiable!"));
-            return false;
-        }
-        if (phan_BANK < 0 || phan_PROG < 0) {
-            Dialogs::MsgBox(QStringLiteral("Select program destination."));
-            return false;
-        }
-    } else if (phan_BANK < 0 || phan_PROG < 0) {
-        return false;
-    }
-    if (phan_BANK > uCount || phan_BANK >= DATA.size() || phan_PROG >= static_cast<long long>(PHAN_P.size()))
-        return false;
-    MH_Program& destination = *PHAN_P[phan_PROG];
-    if (ask) {
-        MH_Program initial;
-        initial.INITIALIZE();
-        const QString slotName = QString::fromLatin1(destination.trimName());
-        if (QString::fromLatin1(initial.Name()).compare(slotName, Qt::CaseInsensitive) != 0
-            && Dialogs::MsgBox(QStringLiteral("Replace ") + slotName + QLatin1Char('?'), Dialogs::YesNoCancel)
-                   != Dialogs::Yes)
-            return false;
-    }
-    MH_Program stored;
-    stored.SetData(Declaration_Module::EVL_EDIT ? Declaration_Module::EVL_EDIT->GetData() : QByteArray());
-    stored.SetName(name.toLatin1());
-    stored.SetCat(category);
-    destination.SetData(stored.GetData());
-    Update_Row(phan_PROG);
-    return true;
+    fillProgramRow(row);
+    set_prgData(phan_BANK, row, PHAN_P[row]->GetData());
 }

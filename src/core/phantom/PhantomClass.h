@@ -5,19 +5,34 @@
 // Bank collection file (the phantom bank file and ".zuvov_banks" files): the
 // banks of 32768 bytes back to back, the ten bytes "endofbanks", then each
 // bank's name followed by CR LF.
+//
+// The collection fills the bank list and the program list it was last given
+// (populate) and reads their selection. The panel's lists are its home: an
+// operation started from the panel or the phantom menus first takes them back
+// when another window (the write dialog) bound its own since.
 
+#include "core/base/RowListView.h"
 #include "core/base/SingleInstances.h"
 #include "core/program/MH_Program.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class PhantomClass {
 public:
     static constexpr int BANK_BYTES = 128 * MH_Program::BLOCK_SIZE;
+    static constexpr int MAX_BANKS = 1001;
+    // Files larger than these are refused unread.
+    static constexpr qint64 MAX_COLLECTION_FILE = 40LL * 1024 * 1024;
+    static constexpr qint64 MAX_BANK_FILE = 16LL * 1024 * 1024;
+    static constexpr int DUMP_SIZE = 300;
 
     // Reads the phantom bank file; when that gives no collection, starts one
     // with a bank of initialised programs.
@@ -28,48 +43,165 @@ public:
     QList<QByteArray> DATA;
     QStringList BANK_NAME;
     QByteArray NEW_LINE;
+    // The lists filled and read; not owned.
+    RowListView* LIST_BANK = nullptr;
+    RowListView* LIST_PROG = nullptr;
     // True while the phantom panel shows the phantom banks (not a factory bank).
     bool ACTIVE = false;
     // Working copies of the 128 programs on show.
     std::array<ProgramRef, 128> PHAN_P;
+    // The write dialog's page: true = phantom banks.
+    bool WRITE_TYPE = false;
     // The selection as last recorded; -1 = none.
     long long phan_BANK = -1;
     long long phan_PROG = -1;
 
-    // Writes the collection to the file at path; nothing for an empty
-    // collection. A phantom bank file that could not be read at start-up is
-    // first kept beside itself. A file that could not be written is reported
-    // to Migration_Module::FileNotWritten.
-    void PreSave_PHANTOM(const QString& path);
+    // What the panel gives: its own lists (bound again before an operation of
+    // the panel or the menus when another window bound its own since), its
+    // factory list, and how the editor window is brought forward.
+    void SetHome(RowListView* banks, RowListView* programs, RowListView* factory);
+    // Binds the panel's lists again when another window's are bound.
+    void BindHome();
+    // A list that goes away is no longer filled or read.
+    void Unbind(const RowListView* list);
+    std::function<void()> ShowEditor;
+    // The rename dialog's phantom mode for a working copy; it stores through
+    // Update_Row.
+    std::function<void(long long row)> RenameDialog;
+
+    // The genetics pane's Top Offspring list, 256-byte blocks in order. Until
+    // one is installed the list is empty.
+    static void InstallTopOffspring(std::function<QList<QByteArray>()> blocks);
+
+    // ---- the collection and its file
+    // Writes the collection to the file at path. An empty collection writes
+    // nothing, and removes the phantom bank file, so that the next start
+    // begins with "INITIAL PROGRAMS". A phantom bank file that could not be
+    // read at start-up is first kept beside itself. A file that could not be
+    // written is reported to Migration_Module::FileNotWritten. True when the
+    // file was written.
+    bool PreSave_PHANTOM(const QString& path);
     // Replaces the collection with the one in the file at path; false, with the
-    // collection left empty, when the file holds none.
+    // collection as it was, when the file holds none. Fills no list.
     bool PreLoad_PHANTOM(const QString& path);
     // The phantom bank file in the program's per-model folder.
     QString Path_PhantomData() const;
-    // Appends a bank of exactly 32768 bytes; anything else is ignored. A name
-    // shorter than 3 bytes becomes the bank's number, counted from 1.
-    void add_Bank(const QByteArray& data, const QString& name);
-    // Appends a bank of 128 initialised programs, "INITIAL PROGRAMS".
-    void EXE_AddInitializedBank();
-
     // The collection as the bytes of its file; empty for an empty collection.
+    // CR and LF in names are written as blanks.
     QByteArray Collection_Bytes() const;
-    // Replaces the collection with the one in a collection file's bytes; false
-    // when they hold none (fewer than 32768 bytes, or no marker after a whole
-    // bank), the collection then left empty.
+    // Replaces the collection with the one in a collection file's bytes; false,
+    // the collection left as it was, when they hold none (fewer than 32768
+    // bytes, or no marker after a whole bank). Beyond 1001 banks the rest is
+    // left out and the user told how many.
     bool Collection_Load(const QByteArray& file);
-    // Opens the recorded bank: its programs become the working copies.
+
+    // Appends a bank of exactly 32768 bytes (anything else is ignored) and
+    // shows and opens it in the bound lists. A name shorter than 3 bytes
+    // becomes the bank's number, counted from 1. With 1001 banks already the
+    // bank is refused with a message. True when added.
+    bool add_Bank(const QByteArray& data, const QString& name);
+    // Appends a bank of 128 initialised programs, "INITIAL PROGRAMS".
+    bool EXE_AddInitializedBank();
+    QByteArray get_prgData(long long bank, long long program) const;
+    void set_prgData(long long bank, long long program, const QByteArray& data);
+    QByteArray export_Str(long long bank) const;
+
+    // ---- the lists
+    // Binds the lists, fills the bank list and restores the selection (the
+    // first bank when the recorded one is gone).
+    void populate(RowListView* banks, RowListView* programs);
+    // Opens the bank selected in the bank list into the working copies and
+    // fills the program list.
     void Select_Bank();
-    // Writes working copy row back into the open bank.
+    // Shows working copy row in its row and writes it into the open bank;
+    // nothing while a factory bank is shown.
     void Update_Row(long long row);
-    // Stores the edit buffer, named and categorised, into the selected slot.
+    // Records the lists' selected rows; true when a bank and a program are selected.
+    bool assert_BP();
+    // The selected program rows, ascending; none without a bank and a program.
+    std::vector<long long> get_Selected();
+
+    // ---- factory banks
+    // Shows factory bank `bank` of the selected model in the program list,
+    // read-only; -1 does nothing. A bank whose data is short shows no rows and
+    // says so.
+    void Change_FactoryList(long long bank);
+    // The factory bank shown last, -1 for none.
+    long long FactoryBank() const { return factoryBank_; }
+    // The decimal text of n + 1.
+    static QString FormatPhan(long long n);
+
+    // ---- loading banks
+    void menu_LoadBankFromFromFile();
+    // The bank's programs as a bank of the collection, named after the file;
+    // false with the reason told when the content yields none.
+    bool Load_BankFile(const QByteArray& content, const QString& name);
+    void menu_LoadFromProgramBank(long long bank);
+    void menu_LoadFromGeneticsTopOffSpring();
+
+    // ---- export and transmission
+    // The 38400-byte bank file of the working copies addressed to `bank`.
+    QByteArray Format_Phantom_Program_Bank(long long bank) const;
+    QByteArray collectPhantomBank() const;
+    // True when every working copy came as a whole program.
+    bool BankComplete() const;
+    void menu_ExportBank(long long bank);
+    // The file name the export suggests for a target bank.
+    QString ExportName(long long bank) const;
+    void menu_MIDIDumpBanktoBank(long long bank);
+
+    // ---- editing
+    void EXE_CopyFromPhantom();
+    void EXE_PasteToPhantom();
+    void EXE_InitializePhantom();
+    void EXE_renamePhantomRow(long long row);
+    void EXE_renamePhantomBank(long long bank);
+    void EXE_ChangeName();
+    void EXE_ChangeCategory();
+    // Stores the edit buffer, named and categorised, into the recorded slot.
     bool EXE_AddCurrentProg(const QString& name, long long category, bool ask);
+    // The received edit buffer for the slot: stored once the input handling
+    // that brought it has returned, so that its question opens outside it.
+    void Store_Received(const QByteArray& block, const QString& name, long long category);
+    void Send_and_edit();
+
+    // ---- the program pop-up menu
+    void construct_PROG_Popmenu(long long x, long long y);
+    void EXE_PROG_menu(long long code);
+    QString String_PhantomRange(long long first, long long last) const;
+
+    // ---- menu commands
+    void menu_EditNewCollection();
+    // The save dialog and the file; true when a file was written.
+    bool File_Save_Set();
+    void menu_FileSaveBankCollectionFile();
+    void menu_FileLoadBankCollectionFile();
+    void menu_EditAddCurrentProgram();
+    void menu_EditAddIntializedbank();
+    void menu_EditClearBank();
+    void menu_EditCopyX();
+    void menu_EditPaste();
+    void menu_EditInitialize();
+    void menu_EditRename();
 
 private:
+    struct Collection {
+        QList<QByteArray> data;
+        QStringList names;
+        long long left = 0; // banks beyond the limit, not read
+    };
+    static std::optional<Collection> readCollection(const QByteArray& file);
+    bool haveBank(long long bank) const;
+    void fillProgramRow(long long row);
+    void reselect(long long first, long long count);
+    bool storeProgram(const QByteArray& block, const QString& name, long long category, bool ask);
+
     // The phantom bank file as found at start-up when it was there but could
     // not be read or held no collection: it is moved aside, for the user to
     // recover, before it is first replaced.
     QString keepFile_;
-    void empty();
+    RowListView* homeBanks_ = nullptr;
+    RowListView* homePrograms_ = nullptr;
+    RowListView* factoryList_ = nullptr;
+    long long factoryBank_ = -1;
 };
-

@@ -6,6 +6,7 @@
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "globals/GlobalsWindows.h"
+#include "phantom/Phantom_control.h"
 #include "setup/SetupViews.h"
 
 namespace GuiViews {
@@ -19,6 +20,7 @@ void InstallAll()
     InstallTransferViews();
     GlobalsWindows::InstallView();
     QSnapShots::InstallInLibrary();
+    Phantom_control::InstallHooks();
 }
 
 } // namespace GuiViews

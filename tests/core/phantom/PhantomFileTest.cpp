@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(PhantomFile, BanksThatBeginLikeTheMarkerLoadBackWithTheBanksAfterThem)
         writePhantomFile("");
         {
             PhantomClass phantom;
-            phantom.Collection_Load(QByteArray()); // starts from no banks
+            phantom.uCount = -1; // starts from no banks
             for (int n = 0; n < 3; ++n)
                 phantom.add_Bank(banks[n], QStringLiteral("Bank ") + QString::number(n));
             phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
@@ -133,7 +134,8 @@ TEST_F(PhantomFile, TheReaderCutsWholeBanksAndNamesThemLineByLine)
     }
 
     EXPECT_FALSE(phantom.Collection_Load(QByteArray(kBank - 10, 'a') + "endofbanks"));
-    EXPECT_EQ(phantom.uCount, -1) << "a rejected file leaves the collection empty";
+    EXPECT_EQ(phantom.BANK_NAME, (QStringList{"A", "B"})) << "a rejected file leaves the collection as it was";
+    phantom.uCount = -1;
     phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
     EXPECT_FALSE(QFile::exists(phantomPath())) << "an empty collection writes nothing";
     phantom.add_Bank(bank(5).left(kBank - 1), QStringLiteral("Short"));
@@ -179,6 +181,21 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
         phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
         EXPECT_EQ(QDir(NewRejModule::PREFER_FOLDER()).entryList(QDir::Files).size(), 2) << "kept once";
         EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
+    }
+
+    // A file larger than any collection is kept aside unread.
+    QFile::remove(kept);
+    {
+        QFile huge(phantomPath());
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(PhantomClass::MAX_COLLECTION_FILE + 1));
+    }
+    TestEnvironment::dialogs().clear();
+    {
+        PhantomClass phantom;
+        EXPECT_EQ(phantom.BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")});
+        EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        EXPECT_EQ(QFileInfo(kept).size(), PhantomClass::MAX_COLLECTION_FILE + 1);
     }
 
     // Something that is there but cannot be read at all.

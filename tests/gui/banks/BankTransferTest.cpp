@@ -127,21 +127,29 @@ TEST_F(BankTransfer, ClosingBeforeStartSendsNothing)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(BankTransfer, APhantomBankIsCopiedIntoBankMemoryWhateverTheAnswer)
+TEST_F(BankTransfer, APhantomBankGoesIntoBankMemoryOnlyWhenTheUserAgreesToSendIt)
 {
     FileH::PhC = std::make_unique<PhantomClass>();
     for (int p = 0; p < 128; ++p)
         FileH::PhC->PHAN_P[p]->SetData(SimulatedInstrument::makeBlock(7, p));
+    const QByteArray before = Declaration_Module::ZUV_PROG[1][33]->GetData();
+    TestEnvironment::dialogs().answer(Dialogs::No);
     ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(1);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Send to Zuvov Bank B?")});
     EXPECT_FALSE(M_TRAN::exists());
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->GetData(), before) << "declined: bank memory as it was";
+
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(1);
+    EXPECT_TRUE(M_TRAN::exists());
     EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->GetData(), SimulatedInstrument::makeBlock(7, 33));
+    M_TRAN::instance().close();
 
     FileH::PhC->PHAN_P[33]->SetName("Renamed");
     EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->trimName(), QByteArray("SIM 7-033"));
 
     ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(3); // no such bank on the Desktop
-    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().size(), 2);
 }
 
 // Time is held: each dump's 50 ms gap passes only when the test lets it, so

@@ -18,6 +18,8 @@
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/phantom/PhantomClass.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/Phantom_control.h"
 #include "dialogs/MesQ.h"
 #include "editor/EditX.h"
 #include "library/LIBWIN.h"
@@ -235,10 +237,10 @@ TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
     FileH::PhC = std::make_unique<PhantomClass>();
     PhantomClass& phantom = *FileH::PhC;
     phantom.add_Bank(QByteArray(128 * 256, ' '), QStringLiteral("Mine"));
-    phantom.ACTIVE = true;
-    phantom.phan_BANK = 0;
-    phantom.phan_PROG = 4;
-    phantom.Select_Bank();
+    Phantom_control panel;
+    panel.show(); // shows the phantom banks
+    panel.Combo_Bank->SetListIndex(0);
+    panel.Combo_Prog->SetListIndex(4);
 
     QByteArray block = SimulatedInstrument::makeBlock(1, 37); // category 5
     TestEnvironment::dialogs().answer(Dialogs::Yes); // should the slot's name ask to replace it

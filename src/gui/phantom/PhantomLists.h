@@ -1,0 +1,87 @@
+#pragma once
+// The phantom panel's lists, on the drawn ListBox. The collection fills them
+// and reads their selection (RowListView); they paint their rows, send a
+// program from the send column, rename in place, open the program pop-up and
+// carry program drags through the drag coordinator.
+//
+// PhantomProgListClass: the 128 programs of the bank on show, four columns
+// (number, name, category, send arrow), several rows selectable.
+// PhantomBankListClass: the banks of the collection, or the factory banks,
+// two columns (number, name) on the LCD strip, one row selectable.
+
+#include "controls/ListBox.h"
+#include "core/base/RowListView.h"
+
+#include <functional>
+
+// A ListBox as the core reads and fills it.
+class BoundListBox : public ListBox, public RowListView {
+    Q_OBJECT
+public:
+    explicit BoundListBox(QWidget* parent = nullptr) : ListBox(parent) {}
+    void AddRow(const QStringList& cells) override { ListBox::AddRow(cells); }
+    void DeleteAllRows() override { ListBox::DeleteAllRows(); }
+    long long RowCount() const override { return ListBox::RowCount(); }
+    QString CellText(long long row, long long column) const override { return ListBox::CellText(row, column); }
+    void SetCellText(long long row, long long column, const QString& text) override
+    {
+        ListBox::SetCellText(row, column, text);
+    }
+    long long ListIndex() const override { return ListBox::ListIndex(); }
+    void SetListIndex(long long row) override { ListBox::SetListIndex(row); }
+    bool Selected(long long row) const override { return ListBox::Selected(row); }
+    void SetSelected(long long row, bool on) override { ListBox::SetSelected(row, on); }
+    std::vector<long long> SelectedRows() const override { return ListBox::SelectedRows(); }
+};
+
+class PhantomProgListClass : public BoundListBox {
+    Q_OBJECT
+public:
+    explicit PhantomProgListClass(QWidget* parent = nullptr);
+
+    // The row whose name cell was last made editable.
+    long long Lastrow = 0;
+    // The host's screen position, which places the pop-up menu; without an
+    // answer the list's parent's own.
+    std::function<long long()> GetParentleft;
+    std::function<long long()> GetParenttop;
+
+    // The send column: the row's program becomes the instrument's edit buffer
+    // and is shown in the editor, then all notes end.
+    void SendRow(long long row);
+    // Starts renaming the current row's program in place.
+    void StartRename();
+    // The program pop-up at a place in the list.
+    void PopUpAt(const QPoint& position);
+
+    static constexpr QRgb EVEN = 0x353535;
+    static constexpr QRgb ODD = 0x242424;
+    static constexpr QRgb HIGHLIGHT = 0x0093D9;
+
+signals:
+    void updateStatus(const QString& text);
+
+protected:
+    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
+    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
+    bool Event_CellClick(long long row, long long column, long long x, long long y) override;
+};
+
+class PhantomBankListClass : public BoundListBox {
+    Q_OBJECT
+public:
+    // Typed names rename the collection's banks only in the list that shows them.
+    explicit PhantomBankListClass(bool renamesBanks, QWidget* parent = nullptr);
+
+    long long Lastrow = 0;
+    void StartRename();
+
+    static constexpr QRgb CURRENT = 0x0080C0;
+
+protected:
+    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
+    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
+
+private:
+    bool renamesBanks_;
+};

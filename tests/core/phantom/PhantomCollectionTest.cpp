@@ -1,0 +1,181 @@
+#include "PhantomFixture.h"
+
+#include "core/app/NewRejModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace PhantomTests;
+
+namespace {
+
+QByteArray collectionFile(int banks, const QByteArray& names = QByteArray())
+{
+    QByteArray out;
+    out.reserve(qsizetype(banks) * kBank + 10 + names.size());
+    for (int i = 0; i < banks; ++i)
+        out += QByteArray(kBank, char(i & 0x7F));
+    return out + "endofbanks" + names;
+}
+
+// A file of that size that takes no room on disk.
+void sparseFile(const QString& path, qint64 size)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(size));
+}
+
+} // namespace
+
+TEST_F(Phantom, TheCollectionHoldsAtMost1001Banks)
+{
+    ASSERT_TRUE(phantom.Collection_Load(collectionFile(1003, "first\r\n")));
+    EXPECT_EQ(phantom.uCount, 1000);
+    EXPECT_EQ(phantom.BANK_NAME.first(), QStringLiteral("first"));
+    EXPECT_EQ(phantom.DATA.last(), QByteArray(kBank, char(1000 & 0x7F)));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("the first 1001 were loaded, 2 left out"))) << messages()[0].toStdString();
+
+    TestEnvironment::dialogs().clear();
+    EXPECT_FALSE(phantom.add_Bank(bank(1), QStringLiteral("One more")));
+    EXPECT_FALSE(phantom.EXE_AddInitializedBank());
+    EXPECT_EQ(phantom.uCount, 1000);
+    EXPECT_EQ(phantom.DATA.size(), 1001);
+    EXPECT_EQ(messages().size(), 2) << "each refused add says why";
+}
+
+TEST_F(Phantom, NamesWithLineBreaksAreWrittenWithBlanksAndReadBack)
+{
+    phantom.add_Bank(bank(1), QStringLiteral("Pads\r\nWarm"));
+    phantom.add_Bank(bank(2), QStringLiteral("Bass\nLead\rX"));
+    phantom.add_Bank(bank(3), QStringLiteral("Last"));
+    PhantomClass again;
+    ASSERT_TRUE(again.Collection_Load(phantom.Collection_Bytes()));
+    EXPECT_EQ(again.BANK_NAME, (QStringList{"INITIAL PROGRAMS", "Pads  Warm", "Bass Lead X", "Last"}));
+    EXPECT_EQ(again.DATA, phantom.DATA);
+}
+
+TEST_F(Phantom, AnEmptiedCollectionRemovesThePhantomFileSoTheNextStartBeginsAnew)
+{
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    EXPECT_TRUE(phantom.PreSave_PHANTOM(phantom.Path_PhantomData()));
+    ASSERT_TRUE(QFileInfo::exists(phantom.Path_PhantomData()));
+
+    phantom.uCount = -1; // every bank removed
+    const QString other = path(QStringLiteral("kept.zuvov_banks"));
+    writeFile(other, "other");
+    EXPECT_FALSE(phantom.PreSave_PHANTOM(other));
+    EXPECT_EQ(readFile(other), QByteArray("other")) << "a file the user chose is never removed";
+    EXPECT_FALSE(phantom.PreSave_PHANTOM(phantom.Path_PhantomData()));
+    EXPECT_FALSE(QFileInfo::exists(phantom.Path_PhantomData()));
+
+    PhantomClass next;
+    EXPECT_EQ(next.BANK_NAME, QStringList{QStringLiteral("INITIAL PROGRAMS")});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
+{
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    const QList<QByteArray> data = phantom.DATA;
+    const QStringList names = phantom.BANK_NAME;
+    const QString file = path(QStringLiteral("in.zuvov_banks"));
+    const QString notCollection = QStringLiteral("Not a bank collection file.");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    } cases[] = {
+        {"truncated", [&] { writeFile(file, collectionFile(2, "A\r\nB\r\n").left(kBank - 1)); }, notCollection},
+        {"foreign", [&] { writeFile(file, QByteArray(50000, 'z')); }, notCollection},
+        {"no marker", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); }, notCollection},
+        {"empty", [&] { writeFile(file, QByteArray()); }, notCollection},
+        {"oversized", [&] { sparseFile(file, PhantomClass::MAX_COLLECTION_FILE + 1); },
+         QStringLiteral("The file is too large to be a bank collection file: nothing was loaded.")},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(file);
+        phantom.menu_FileLoadBankCollectionFile();
+        EXPECT_EQ(messages(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(phantom.DATA, data) << c.what;
+        EXPECT_EQ(phantom.BANK_NAME, names) << c.what;
+        EXPECT_EQ(phantom.uCount, 1) << c.what;
+    }
+
+    writeFile(file, collectionFile(2, "A\r\nB\r\n"));
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(file);
+    phantom.menu_FileLoadBankCollectionFile();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(phantom.BANK_NAME, (QStringList{"A", "B"}));
+    const auto& asked = TestEnvironment::dialogs().asked();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Load Program Banks Collection"));
+    EXPECT_TRUE(asked[0].filter.contains(QStringLiteral("*.zuvov_banks")));
+
+    phantom.ACTIVE = false; // factory banks shown
+    TestEnvironment::dialogs().clear();
+    phantom.menu_FileLoadBankCollectionFile();
+    phantom.menu_FileSaveBankCollectionFile();
+    EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty());
+}
+
+TEST_F(Phantom, SaveCollectionWritesAFileThatLoadsBackAndSaysWhenThereIsNothingToSave)
+{
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    const QString file = path(QStringLiteral("out.zuvov_banks"));
+    TestEnvironment::dialogs().choosePath(file);
+    phantom.menu_FileSaveBankCollectionFile();
+    PhantomClass again;
+    ASSERT_TRUE(again.PreLoad_PHANTOM(file));
+    EXPECT_EQ(again.DATA, phantom.DATA);
+    EXPECT_EQ(again.BANK_NAME, phantom.BANK_NAME);
+
+    phantom.uCount = -1;
+    TestEnvironment::dialogs().clear();
+    phantom.menu_FileSaveBankCollectionFile();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The collection holds no bank: there is nothing to save.")});
+    EXPECT_EQ(TestEnvironment::dialogs().asked().size(), 1) << "no save dialog";
+}
+
+TEST_F(Phantom, NewCollectionReplacesTheCollectionOnlyWhenNothingIsLost)
+{
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    const QStringList names = phantom.BANK_NAME;
+    const QString file = path(QStringLiteral("new.zuvov_banks"));
+    const struct {
+        const char* what;
+        int answer;
+        QString chosen; // the save dialog's path; empty = cancelled
+        bool replaced;
+    } cases[] = {
+        {"Cancel", Dialogs::Cancel, {}, false},
+        {"Yes, save dialog cancelled", Dialogs::Yes, {}, false},
+        {"Yes, saved", Dialogs::Yes, file, true},
+        {"No", Dialogs::No, {}, true},
+    };
+    for (const auto& c : cases) {
+        PhantomClass fresh;
+        fresh.ACTIVE = true;
+        fresh.add_Bank(bank(1), QStringLiteral("Mine"));
+        QFile::remove(file);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().answer(c.answer);
+        if (c.answer == Dialogs::Yes)
+            TestEnvironment::dialogs().choosePath(c.chosen);
+        fresh.menu_EditNewCollection();
+        EXPECT_EQ(messages().value(0), QStringLiteral("Save Current Collection?")) << c.what;
+        EXPECT_EQ(fresh.BANK_NAME, c.replaced ? QStringList{QStringLiteral("INITIAL PROGRAMS")} : names) << c.what;
+        EXPECT_EQ(QFileInfo::exists(file), !c.chosen.isEmpty()) << c.what;
+    }
+
+    phantom.ACTIVE = false;
+    TestEnvironment::dialogs().clear();
+    phantom.menu_EditNewCollection();
+    EXPECT_TRUE(messages().isEmpty()) << "nothing while factory banks show";
+    EXPECT_EQ(phantom.BANK_NAME, names);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The phantom panel on its own, over a fresh collection of two banks of
+// recognisable programs, with the program library's copy buffer and the
+// output connected to a recording destination.
+
+#include "core/midi/MidiFixture.h"
+
+#include "../controls/Probe.h"
+
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/phantom/PhantomClass.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/Phantom_control.h"
+
+#include <memory>
+
+namespace PanelTests {
+
+inline QByteArray bank(int seed)
+{
+    QByteArray out;
+    for (int p = 0; p < 128; ++p)
+        out += SimulatedInstrument::makeBlock(seed, p);
+    return out;
+}
+
+class PhantomPanel : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        FileH::PhC = std::make_unique<PhantomClass>();
+        phantom().add_Bank(bank(1), QStringLiteral("Pads"));
+        phantom().add_Bank(bank(2), QStringLiteral("Leads"));
+        panel = std::make_unique<Phantom_control>();
+        panel->show(); // opens it
+        banks().SetListIndex(2);
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        FileH::PhC.reset();
+        MidiFixture::TearDown();
+    }
+
+    static PhantomClass& phantom() { return *FileH::PhC; }
+    static Library_Class& lib() { return *new_sup_module::PLIB; }
+    PhantomProgListClass& programs() { return *panel->Combo_Prog; }
+    PhantomBankListClass& banks() { return *panel->Combo_Bank; }
+
+    // Selects the rows of the program list, the first one current.
+    void select(std::initializer_list<long long> rows)
+    {
+        programs().SetListIndex(*rows.begin());
+        for (long long r : rows)
+            programs().SetSelected(r, true);
+    }
+    QByteArray stored(long long bank, long long program) { return phantom().DATA[bank].mid(program * 256, 256); }
+    static int editDumps() { return int(sentBytes().count(hex("F0 01 25 03"))); }
+
+    std::unique_ptr<Phantom_control> panel;
+};
+
+} // namespace PanelTests

@@ -1,0 +1,118 @@
+// The phantom banks on the real MIDI path, with the instrument a JACK client
+// of its own on a JACK server on its dummy driver: the send column plays a
+// program, and Dump to Bank sends a whole bank into the chosen instrument bank.
+
+#include "core/midi/MidiFixture.h"
+#include "JackInstrument.h"
+
+#include "banks/M_TRAN.h"
+#include "core/app/Declaration_Module.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/phantom/PhantomClass.h"
+#include "gui/controls/Probe.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/Phantom_control.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bank(int seed)
+{
+    QByteArray out;
+    for (int p = 0; p < 128; ++p)
+        out += SimulatedInstrument::makeBlock(seed, p);
+    return out;
+}
+
+class PhantomOnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        RtMidiBackend* rt = nullptr;
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        TestEnvironment::realTime(true);
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        FileH::PhC = std::make_unique<PhantomClass>();
+        FileH::PhC->add_Bank(bank(4), QStringLiteral("Mine"));
+    }
+
+    void TearDown() override
+    {
+        panel.reset();
+        MIDI_OSX_Module::KillMIDI_OSX();
+        TestEnvironment::realTime(false);
+        MidiBackend::setInstance(nullptr);
+        FileH::PhC.reset();
+        new_sup_module::PLIB.reset();
+        jack.stop();
+        MidiFixture::TearDown();
+    }
+
+    void connectInstrument()
+    {
+        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        panel = std::make_unique<Phantom_control>();
+        panel->show();
+        panel->Combo_Bank->SetListIndex(1);
+    }
+
+    JackServer jack;
+    std::unique_ptr<Phantom_control> panel;
+};
+
+} // namespace
+
+TEST_F(PhantomOnJack, TheSendColumnPlaysTheProgramAndShowsItInTheEditor)
+{
+    Instrument instrument;
+    connectInstrument();
+    PhantomProgListClass& programs = *panel->Combo_Prog;
+    probe::click(programs, QPoint(programs.ColumnLeft(3) + 10, 10 * 22 + 10 - int(programs.ScrollPosition() * 22)));
+
+    const QByteArray block = SimulatedInstrument::makeBlock(4, 10);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 17; }, 5000)) << instrument.heard().size();
+    waitFor([] { return false; }, 300);
+    const QList<QByteArray> heard = instrument.heard();
+    ASSERT_EQ(heard.size(), 17);
+    EXPECT_EQ(heard[0], hex("F0 01 25 03") + ZOR_Zip::PackData(block) + hex("F7"));
+    for (int channel = 0; channel < 16; ++channel)
+        EXPECT_EQ(heard[1 + channel], QByteArray(1, char(0xB0 + channel)) + hex("7B 00")) << channel;
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block) << "the editor holds it";
+    EXPECT_EQ(panel->Stat->text(), QStringLiteral("Sent: SIM 4-010       "));
+}
+
+TEST_F(PhantomOnJack, DumpToBankSendsTheShownBankIntoTheChosenInstrumentBank)
+{
+    Instrument instrument;
+    connectInstrument();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    FileH::PhC->menu_MIDIDumpBanktoBank(2);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Send to Zuvov Bank C?")});
+    ASSERT_TRUE(M_TRAN::exists());
+    M_TRAN::instance().StartCom_Click();
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 128; }, 30000)) << instrument.heard().size();
+    waitFor([] { return false; }, 300);
+    const QList<QByteArray> heard = instrument.heard();
+    ASSERT_EQ(heard.size(), 128);
+    for (int p = 0; p < 128; ++p) {
+        SCOPED_TRACE(p);
+        const QByteArray& dump = heard[p];
+        ASSERT_EQ(dump.size(), 300);
+        EXPECT_EQ(dump.left(6), hex("F0 01 25 02 02") + char(p));
+        EXPECT_EQ(ZOR_Zip::UnPackData(dump.mid(6, 293)), SimulatedInstrument::makeBlock(4, p));
+    }
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[2][5]->GetData(), SimulatedInstrument::makeBlock(4, 5));
+}
