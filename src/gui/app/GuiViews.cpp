@@ -5,6 +5,7 @@
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
+#include "generators/SndGen.h"
 #include "globals/GlobalsWindows.h"
 #include "setup/SetupViews.h"
 
@@ -19,6 +20,7 @@ void InstallAll()
     InstallTransferViews();
     GlobalsWindows::InstallView();
     QSnapShots::InstallInLibrary();
+    SndGen::InstallViews();
 }
 
 } // namespace GuiViews
