@@ -4,6 +4,7 @@
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
 #include "core/app/Files_Module.h"
+#include "core/app/Migration_Module.h"
 #include "core/base/Flags.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/editor/ModPop.h"
@@ -232,6 +233,11 @@ void SNAP::showEvent(QShowEvent* event)
 
 void SNAP::closeEvent(QCloseEvent* event)
 {
+    // Only the program's quitting closes the window; the user's close hides it.
+    if (Migration_Module::QUITED) {
+        event->accept();
+        return;
+    }
     event->ignore();
     hide();
 }

@@ -314,3 +314,27 @@ TEST_F(Snapshots, RendersTheWindowAndTheSmallDialogs)
     EXPECT_EQ(question.size(), QSize(327, 88));
     EXPECT_TRUE(question.save(folder + QStringLiteral("/question.png")));
 }
+
+TEST_F(Snapshots, ADamagedSnapshotFileIsReportedAndTheListStaysAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.m_l"));
+    QSnapShots::AddSnapShot(named("One", 2));
+    QSnapShots::AddSnapShot(named("Two", 2));
+    SNAP& w = opened();
+    TestEnvironment::popups().choose({"Save Programs"});
+    TestEnvironment::dialogs().choosePath(path);
+    w.PushFile_Action();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() - 100); // cut in the second program
+    file.close();
+
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::popups().choose({"Load Programs"});
+    TestEnvironment::dialogs().choosePath(path);
+    w.PushFile_Action();
+    EXPECT_EQ(w.SnGrid->RowCount(), 2);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("This is not a whole snapshot file, so nothing was loaded from it.")});
+}
