@@ -1,0 +1,79 @@
+// The exclusion panel's "Write" on the real MIDI path: the instrument, a JACK
+// client of its own on a JACK server on its dummy driver, is asked for its
+// edit buffer, and the program it answers with becomes the edited one.
+
+#include "core/midi/MidiFixture.h"
+#include "JackInstrument.h"
+
+#include "controls/KelBut.h"
+#include "core/app/Declaration_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/Transmit_Support.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/Declarations.h"
+#include "core/program/MH_Program.h"
+#include "generators/GenFilters_cont.h"
+#include "support/gui/PointerEvents.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeneratorsOnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        RtMidiBackend* rt = nullptr;
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        TestEnvironment::realTime(true);
+        Declarations::LoadLabels();
+        New_Fun_Module::Construct_MH();
+    }
+
+    void TearDown() override
+    {
+        Transmit_Support::TimerED()->stop();
+        Transmit_Support::WRITE_ADD_toWRITE = false;
+        MIDI_OSX_Module::KillMIDI_OSX();
+        TestEnvironment::realTime(false);
+        MidiBackend::setInstance(nullptr);
+        jack.stop();
+        MidiFixture::TearDown();
+    }
+
+    JackServer jack;
+};
+
+} // namespace
+
+TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBuffer)
+{
+    Instrument instrument;
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+
+    GenFilters_cont panel;
+    panel.resize(390, 620);
+    pointer::click(*panel.BUT_WRITE, QPoint(40, 9));
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
+    EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
+
+    // The instrument answers; its program becomes the edited one and the request is served.
+    const QByteArray record = SimulatedInstrument::makeBlock(2, 17);
+    instrument.send(hex("F0 01 25 03") + ZOR_Zip::PackData(record) + hex("F7"));
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::EVL_EDIT->GetData() == record; }, 5000));
+    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE);
+}
