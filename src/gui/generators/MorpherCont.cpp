@@ -50,12 +50,13 @@ QString placeAndName(const KelGridCont& grid)
 
 MorpherCont::MorpherCont(QWidget* parent)
     : QWidget(parent)
-    , model_(std::make_unique<GeneratParClass>())
 {
     setObjectName(QStringLiteral("MorpherC"));
     setFocusPolicy(Qt::StrongFocus);
 
-    FilterArea = PaneSupport::Area(this, QRect(679, 0, 390, 620));
+    GFT = new GenFilters_cont(this);
+    GFT->setGeometry(679, 0, 390, 620);
+    connect(GFT, &GenFilters_cont::Changed, this, &MorpherCont::GFT_Changed);
     SCR = new LscrollClass(this);
     SCR->setGeometry(182, 150, 280, 16);
     SCR->Orient = 1;
@@ -103,8 +104,7 @@ void MorpherCont::ConstructMe()
     Loaded = true;
     ResetMBut->Value = true;
     ResetDBut->Value = true;
-    // Every row of the model takes part until filters keep some out.
-    Model().set_LayerFilter(0, true);
+    Model().mh_InitializeMe(SCREEN.x(), SCREEN.y(), SCREEN.width(), SCREEN.height());
     ParentGrid::Fill(*PrGA, Module_GenSupport::BankRows(0));
     ParentGrid::Fill(*PrGB, Module_GenSupport::BankRows(0));
     SetMorphPreset(0, 50, 0, 93, 41, 1);
@@ -121,7 +121,7 @@ void MorpherCont::ResizeMe(long long width, long long height)
         return;
     PrGA->resize(PrGA->width(), int(listHeight));
     PrGB->resize(PrGB->width(), int(listHeight));
-    FilterArea->resize(FilterArea->width(), int(height));
+    GFT->ResizeMe(height);
 }
 
 void MorpherCont::HideMe()
@@ -202,6 +202,10 @@ void MorpherCont::qSv_Change()
 void MorpherCont::SCR_Changed()
 {
     qSv_Change();
+    if (!Morph_Screen->PPP.isNull()) {
+        QPainter g(&Morph_Screen->PPP);
+        Model().mh_SetGraph(g, SCR->Value);
+    }
     Morph_Screen->update();
 }
 

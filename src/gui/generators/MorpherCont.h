@@ -3,15 +3,14 @@
 // from a source each, blended in 101 steps at every choice; the percentage
 // slider sends the step it stands on to the instrument's edit buffer, and the
 // reset LEDs put it back to 0 or 100 when a new A or B is chosen. Labels name
-// the pair; the places of the morph screen, the filter panel and the X-Y pad
-// are framed.
+// the pair, the morph screen draws A, B and the step, and the filter panel
+// keeps parameters out of the blend; the X-Y pad's place is framed.
 
-#include "core/generators/GeneratParClass.h"
+#include "generators/GenFilters_cont.h"
 
 #include <QImage>
 #include <QWidget>
 #include <map>
-#include <memory>
 
 class KelBut;
 class KelGridCont;
@@ -41,10 +40,10 @@ public:
     QLabel* mLabelM = nullptr;
     QLabel* mLabelB = nullptr;
     MorphScreenClass* Morph_Screen = nullptr;
-    QWidget* FilterArea = nullptr;
+    GenFilters_cont* GFT = nullptr;
     QWidget* PadArea = nullptr;
 
-    GeneratParClass& Model() { return *model_; }
+    GeneratParClass& Model() { return *GFT->GEN_OBJ; }
 
     void ConstructMe();
     void ResizeMe(long long width, long long height);
@@ -71,6 +70,5 @@ protected:
 private:
     void SCR_Changed();
     void PaintBUFF();
-    std::unique_ptr<GeneratParClass> model_;
     QImage BUFF;
 };

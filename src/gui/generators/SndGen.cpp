@@ -36,12 +36,15 @@ bool savePreset(GeneratParClass& model, long long kind)
     return false;
 }
 
-// Reads the pane's preset file the first time the pane is shown.
-void loadPreset(GeneratParClass& model, long long kind)
+// Reads the pane's preset file the first time the pane is shown and shows
+// what it held in the pane's filter panel.
+void loadPreset(GenFilters_cont& panel, long long kind)
 {
+    GeneratParClass& model = *panel.GEN_OBJ;
     if (model.Pref_Loaded)
         return;
-    model.File_Load_Instance(kind);
+    if (model.File_Load_Instance(kind))
+        panel.LoadPref();
     model.Pref_Loaded = true;
 }
 
@@ -124,7 +127,7 @@ void SndGen::showGenerator()
     MorpherC->HideMe();
     SndMut->ResizeMe(width(), height());
     setWindowTitle(QStringLiteral("Program Genetics"));
-    loadPreset(SndMut->Model(), GENETICS_FILE);
+    loadPreset(*SndMut->GFT, GENETICS_FILE);
     SndMut->setVisible(true);
 }
 
@@ -135,7 +138,7 @@ void SndGen::showMorpher()
     SndMut->HideMe();
     MorpherC->ResizeMe(width(), height());
     setWindowTitle(QStringLiteral("Program Morpher"));
-    loadPreset(MorpherC->Model(), MORPHER_FILE);
+    loadPreset(*MorpherC->GFT, MORPHER_FILE);
     MorpherC->setVisible(true);
 }
 

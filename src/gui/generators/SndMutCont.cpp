@@ -57,7 +57,6 @@ LscrollClass* listBar(QWidget* parent, int left)
 
 SndMutCont::SndMutCont(QWidget* parent)
     : QWidget(parent)
-    , model_(std::make_unique<GeneratParClass>())
 {
     setObjectName(QStringLiteral("SndMut"));
     resize(1191, 600);
@@ -149,7 +148,8 @@ SndMutCont::SndMutCont(QWidget* parent)
     AButton->hide();
     connect(AButton, &ArrowButton::Action, this, &SndMutCont::AButton_Action);
 
-    FilterArea = PaneSupport::Area(this, QRect(534, FILTER_TOP, 364, 556));
+    GFT = new GenFilters_cont(this);
+    GFT->setGeometry(534, FILTER_TOP, 364, 556);
     PadArea = PaneSupport::Area(this, QRect(904, 79, 184, 364));
 }
 
@@ -179,10 +179,10 @@ void SndMutCont::ResizeMe(long long width, long long height)
         w->resize(w->width(), int(listHeight));
     TopListLS->SetMax(true);
     KidsLS->SetMax(true);
-    const long long panelHeight = height - FilterArea->y() - 20;
+    const long long panelHeight = height - GFT->y() - 20;
     if (panelHeight < 10)
         return;
-    FilterArea->resize(FilterArea->width(), int(panelHeight));
+    GFT->ResizeMe(panelHeight);
 }
 
 void SndMutCont::HideMe()

@@ -2,15 +2,14 @@
 // The genetics pane of the sound generator window: two parent grids
 // ("Mommy", "Daddy") filled from a source each, the four functions that breed
 // 128 offspring into "The Kids", the "Top Offspring" kept from them by the
-// arrow or by dragging, "Auto Audition", and the places of the parameter
-// filter panel and the X-Y pad.
+// arrow or by dragging, "Auto Audition", the parameter filter panel whose
+// model breeds them, and the place of the X-Y pad.
 
 #include "controls/List_BoxClass.h"
-#include "core/generators/GeneratParClass.h"
+#include "generators/GenFilters_cont.h"
 
 #include <QWidget>
 #include <map>
-#include <memory>
 
 class ArrowButton;
 class KelBut;
@@ -43,12 +42,12 @@ public:
     ArrowButton* AButton = nullptr;
     oList_BoxClass* TopList = nullptr;
     LscrollClass* TopListLS = nullptr;
-    // Where the parameter filter panel and the X-Y pad stand.
-    QWidget* FilterArea = nullptr;
+    GenFilters_cont* GFT = nullptr;
+    // Where the X-Y pad stands.
     QWidget* PadArea = nullptr;
 
     // The pane's own generator model: its filters, pad record and preset file.
-    GeneratParClass& Model() { return *model_; }
+    GeneratParClass& Model() { return *GFT->GEN_OBJ; }
 
     void ConstructMe();
     void ResizeMe(long long width, long long height);
@@ -74,5 +73,4 @@ private:
     void listChanged(oList_BoxClass* list, bool kids);
     // Sends a program as the edit buffer, shown in the editor, with GONOT set.
     void audition(const MH_Program& program);
-    std::unique_ptr<GeneratParClass> model_;
 };

@@ -15,6 +15,7 @@
 #include "core/generators/ParentSources.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/program/Declarations.h"
+#include "controls/MorphScreenClass.h"
 #include "generators/MorpherCont.h"
 #include "generators/SndGen.h"
 #include "generators/SndMutCont.h"
@@ -331,8 +332,12 @@ TEST_F(GeneratorPanes, TheMorpherStartsOnItsPairAndTheSliderSendsOnlyNewSteps)
 
     // A filter change sends the same step again; out-of-range positions are held.
     TestEnvironment::midi().clearSent();
-    m.GFT_Changed();
+    m.GFT->ResetBut_Changed();
     EXPECT_EQ(editDumps(), 1);
+    // The screen follows the slider.
+    const QImage before = m.Morph_Screen->PPP.copy();
+    m.SCR->SetPosition(90, true);
+    EXPECT_NE(m.Morph_Screen->PPP, before);
     m.SetPrograms(250);
     EXPECT_EQ(m.SCR->Value, 100);
     m.SetPrograms(-5);
