@@ -218,6 +218,11 @@ void SNAP::showEvent(QShowEvent* event)
     // The first opening lists every snapshot; from then on each added one is
     // listed as it comes, also while the window is hidden.
     opened_ = true;
+    OpenList();
+}
+
+void SNAP::OpenList()
+{
     CurSnap = -1;
     SnGrid->DeleteAllRows();
     for (long long i = 0; i < QSnapShots::SnapPrgCount; ++i) {

@@ -56,6 +56,9 @@ public:
 
     // Row i shows snapshot i: "No.", "Program", "Category".
     void SnapList(long long i);
+    // Lists every snapshot, with none current, and follows the store from
+    // then on; the window's first opening does this.
+    void OpenList();
 
     // A press on a cell of a row: makes its snapshot current, then by column
     // picks a category, or sends it; every such click silences the notes.
