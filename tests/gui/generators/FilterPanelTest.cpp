@@ -274,3 +274,17 @@ TEST_F(FilterPanel, RendersAtTheGeneticsAndMorpherSizes)
         panel->setParent(nullptr);
     }
 }
+
+TEST_F(FilterPanel, APanelForAModelWithoutRowsStaysInsideItsArrays)
+{
+    open(0);
+    EXPECT_EQ(grid().RowCount(), 0);
+    panel->GEN_OBJ->GF_FILTER.fill('\1');
+    panel->GEN_OBJ->GF_BUTSET.fill('\1');
+    panel->LoadPref();
+    pointer::click(*panel->EXCLF(100), QPoint(5, 6));
+    pointer::click(*panel->ResetBut, QPoint(10, 9));
+    pointer::click(grid(), QPoint(39, 9));
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(panel->grab().isNull());
+}
