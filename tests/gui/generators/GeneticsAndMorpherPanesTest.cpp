@@ -211,6 +211,9 @@ TEST_F(GeneratorPanes, BreedingNeedsBothParentsAndLists128OffspringThatTheArrowK
     EXPECT_EQ(genetics().Kids->CellText(127, 0), QStringLiteral("128"));
     EXPECT_TRUE(genetics().AButton->isVisibleTo(&genetics()));
     EXPECT_TRUE(sent().isEmpty()) << "Auto Audition off";
+    // The drawn bar stands where the list scrolled to, wheel step included.
+    genetics().Kids->SetScrollPosition(20);
+    EXPECT_EQ(genetics().KidsLS->Value, 20);
 
     // Without a selection the arrow keeps offspring 0; a selection moves it.
     genetics().AButton_Action();
