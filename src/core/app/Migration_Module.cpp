@@ -88,6 +88,24 @@ void write(const char* what, Step&& step)
 
 } // namespace
 
+namespace {
+QList<std::pair<QString, std::function<void()>>>& quitWriters()
+{
+    static QList<std::pair<QString, std::function<void()>>> writers;
+    return writers;
+}
+} // namespace
+
+void InstallQuitWriter(const QString& what, std::function<void()> step)
+{
+    for (auto& writer : quitWriters())
+        if (writer.first == what) {
+            writer.second = std::move(step);
+            return;
+        }
+    quitWriters().append({what, std::move(step)});
+}
+
 void FileNotWritten(const QString& what, const QString& path)
 {
     qWarning().noquote() << "Could not write the" << what << "file:" << path;
@@ -133,6 +151,10 @@ bool QuitApp()
     });
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });
+    for (const auto& writer : quitWriters()) {
+        const QByteArray what = writer.first.toUtf8();
+        write(what.constData(), writer.second);
+    }
     write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
     g_collecting = false;
     if (!g_unwritten.isEmpty())

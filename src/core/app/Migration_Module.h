@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <functional>
 
 namespace Migration_Module {
 
@@ -19,6 +20,10 @@ bool Save_File(const QString& path, const QByteArray& data);
 // named to the user in one message once they are all done; any other is told
 // at once in the same words.
 void FileNotWritten(const QString& what, const QString& path);
+
+// A file of a later subsystem that QuitApp writes too, after the program's
+// own; the step reports a file it could not write to FileNotWritten.
+void InstallQuitWriter(const QString& what, std::function<void()> step);
 
 // True once the user has confirmed the exit; never cleared.
 extern bool QUITED;

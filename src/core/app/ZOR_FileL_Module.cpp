@@ -393,15 +393,19 @@ QByteArray Save_SnapPrg()
 
 void Load_ProgramSnaps(const QByteArray& data)
 {
-    if (data.size() < 200)
-        return;
-    Load_Snap_File(data);
+    // A damaged file adds nothing, so the list stays as it was.
+    if (!Load_Snap_File(data))
+        Dialogs::MsgBox(QStringLiteral("This is not a whole snapshot file, so nothing was loaded from it."),
+                        Dialogs::IconExclamation);
 }
 
 bool Load_Snap_File(const QByteArray& data)
 {
+    const qsizetype start = data.indexOf(LIBR_START);
+    if (start < 0 || data.indexOf(LIBR_END, start + LIBR_START.size()) < 0)
+        return false;
     const QByteArray section = GET_RECORDS_FROM_FILE(LIBR_START, LIBR_END, data, BLOCK_SIZE);
-    if (section.isEmpty())
+    if (section.size() % BLOCK_SIZE != 0)
         return false;
     const qsizetype n = section.size() / BLOCK_SIZE;
     MH_Program program;

@@ -8,6 +8,10 @@ namespace QSnapShots {
 QList<ProgramRef> SnapPrg;
 long long SnapPrgCount = 0;
 
+namespace {
+std::function<void(long long)> g_list;
+} // namespace
+
 void AddSnapShot(const MH_Program& program)
 {
     SnapPrg.resize(SnapPrgCount + 1);
@@ -15,17 +19,30 @@ void AddSnapShot(const MH_Program& program)
     copy->CopyFrom(program);
     SnapPrg[SnapPrgCount] = copy;
     ++SnapPrgCount;
+    if (g_list)
+        g_list(SnapPrgCount - 1);
     Platform::Beep();
+}
+
+ProgramRef At(long long index)
+{
+    return index >= 0 && index < SnapPrgCount && index < SnapPrg.size() ? SnapPrg.at(index) : ProgramRef();
+}
+
+void Clear()
+{
+    SnapPrgCount = 0;
+    SnapPrg.clear();
+}
+
+void InstallList(std::function<void(long long index)> added)
+{
+    g_list = std::move(added);
 }
 
 void InstallInLibrary()
 {
-    SnapshotAccess::Install({
-        [](long long index) {
-            return index >= 0 && index < SnapPrgCount && index < SnapPrg.size() ? SnapPrg.at(index) : ProgramRef();
-        },
-        &AddSnapShot,
-    });
+    SnapshotAccess::Install({&At, &AddSnapShot});
 }
 
 } // namespace QSnapShots

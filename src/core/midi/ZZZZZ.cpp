@@ -82,7 +82,9 @@ void PUSHpr(const MH_Program& program, long long bank, long long number)
 
 void MOKBox(const QString& text)
 {
-    // OKSelect is not reset first: without a box it keeps the last answer.
+    // An answer from an earlier question never stands for this one: until a
+    // button is pressed the answer is Cancel.
+    Declaration_Module::OKSelect = MOK_CANCEL;
     if (QuestionBoxView* box = QuestionBoxView::Installed())
         box->Ask(text);
 }

@@ -21,7 +21,8 @@ void Send_Write_Program(const MH_Program& program, long long bank, long long num
 void Send_Edit_Program(const MH_Program& program, bool display);
 // Puts a new program holding a copy of the block into a bank-memory slot.
 void PUSHpr(const MH_Program& program, long long bank, long long number);
-// Shows the modal question box; the pressed button lands in Declaration_Module::OKSelect.
+// Shows the modal question box; the pressed button lands in
+// Declaration_Module::OKSelect, which reads Cancel when no button was pressed.
 void MOKBox(const QString& text);
 // The answers of MOKBox in Declaration_Module::OKSelect.
 constexpr long long MOK_CANCEL = 0;

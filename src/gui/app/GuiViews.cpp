@@ -5,6 +5,7 @@
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
+#include "generators/SndGen.h"
 #include "globals/GlobalsWindows.h"
 #include "phantom/Phantom_control.h"
 #include "setup/SetupViews.h"
@@ -21,6 +22,7 @@ void InstallAll()
     GlobalsWindows::InstallView();
     QSnapShots::InstallInLibrary();
     Phantom_control::InstallHooks();
+    SndGen::InstallViews();
 }
 
 } // namespace GuiViews

@@ -1,13 +1,12 @@
 #include "dialogs/MesQ.h"
 
 #include "core/base/QuestionBoxView.h"
+#include "controls/ControlSupport.h"
 #include "core/program/Declaration_Module.h"
 #include "platform/Dialogs.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -42,19 +41,28 @@ MesQ::MesQ()
 {
     setWindowTitle(QStringLiteral("Zuvov Varnel"));
     setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    Label = new QLabel(this);
+    setFixedSize(327, 88);
+    Label = new QLabel(QStringLiteral("-"), this);
+    Label->setGeometry(7, 5, 316, 48);
+    Label->setAlignment(Qt::AlignCenter);
     Label->setWordWrap(true);
-    layout->addWidget(Label);
-    auto* buttons = new QHBoxLayout;
+    Label->setFont(ControlSupport::SystemFont(12));
+    // The answers do not follow the buttons' order: Cancel, NO, OK from the left.
     const char* const captions[] = {"&Cancel", "&OK", "&NO"};
+    const int lefts[] = {43, 217, 130};
     for (int i = 0; i < 3; ++i) {
         cmdOK[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdOK[i]->setGeometry(lefts[i], 59, 75, 20);
+        cmdOK[i]->setFont(ControlSupport::SystemFont(11));
+        cmdOK[i]->setAutoDefault(false);
         connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Action(i); });
-        buttons->addWidget(cmdOK[i]);
     }
     cmdOK[1]->setDefault(true);
-    layout->addLayout(buttons);
+}
+
+void MesQ::reject()
+{
+    // Escape and a window close answer nothing: only the buttons do.
 }
 
 void MesQ::cmdOK_Action(int index)

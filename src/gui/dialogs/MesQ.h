@@ -1,6 +1,7 @@
 #pragma once
 // The program's own question box: Cancel, OK (default) and NO; the pressed
-// button's index lands in Declaration_Module::OKSelect.
+// button's index lands in Declaration_Module::OKSelect. Only the buttons answer
+// it: it has no close box and Escape does nothing.
 
 #include <QDialog>
 #include <array>
@@ -21,6 +22,7 @@ public:
     std::array<QPushButton*, 3> cmdOK{};
 
     void cmdOK_Action(int index);
+    void reject() override;
 
 private:
     MesQ();

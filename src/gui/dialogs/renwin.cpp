@@ -5,9 +5,14 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/phantom/PhantomClass.h"
 #include "core/program/Declaration_Module.h"
 #include "dialogs/SNAP.h"
+#include "controls/ControlSupport.h"
+#include "library/ListBox_ProgLib_Class.h"
+#include "platform/DarkMode.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +26,29 @@ QPointer<renwin>& slot()
 {
     static QPointer<renwin> dialog;
     return dialog;
+}
+
+std::function<void(long long)>& phantomRedraw()
+{
+    static std::function<void(long long)> redraw;
+    return redraw;
+}
+
+ProgramRef phantomProgram(long long index)
+{
+    PhantomClass* phantom = FileH::PhC.get();
+    if (!phantom || index < 0 || index >= static_cast<long long>(phantom->PHAN_P.size()))
+        return ProgramRef();
+    const ProgramRef& program = phantom->PHAN_P[size_t(index)];
+    return program && program->OK() ? program : ProgramRef();
+}
+
+// The library lists draw each row from its record as they paint.
+void redrawLibraryLists()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* list = qobject_cast<ListBox_ProgLib_Class*>(w))
+            list->update();
 }
 
 QString categoryName(long long category)
@@ -52,6 +80,7 @@ renwin::renwin()
     setModal(true);
     EText = new QLineEdit(this);
     EText->setGeometry(42, 14, 209, 23);
+    EText->setFont(ControlSupport::SystemFont(12));
     Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ1->setGeometry(40, 40, 120, 20);
     Categ = new QLabel(QStringLiteral("Category"), this);
@@ -59,6 +88,9 @@ renwin::renwin()
     QFont bold = Categ->font();
     bold.setBold(true);
     Categ->setFont(bold);
+    // Dark appearances draw the name in the default label colour.
+    if (!Platform::IsDarkMode())
+        Categ->setStyleSheet(QStringLiteral("color: #000040;"));
     Categ1->installEventFilter(this);
     Categ->installEventFilter(this);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -67,6 +99,9 @@ renwin::renwin()
     PushButton2 = new QPushButton(QStringLiteral("OK"), this);
     PushButton2->setGeometry(152, 68, 69, 22);
     PushButton2->setDefault(true);
+    const QFont arial(QStringLiteral("Arial"), 11);
+    PushButton1->setFont(arial);
+    PushButton2->setFont(arial);
     connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
 }
@@ -85,6 +120,40 @@ void renwin::Set_Rename(const MH_Program& program, long long bank, long long num
     activateWindow();
     EText->setFocus();
     EText->selectAll();
+}
+
+void renwin::Set_RenameLib(long long category, long long item, const QString& kind)
+{
+    Typex = kind;
+    BankX = category;
+    categX = category;
+    ProgX = item;
+    QString name;
+    if (Library_Class* lib = new_sup_module::PLIB.get())
+        name = QString::fromLatin1(lib->get_Name(category, item)).trimmed();
+    EText->setText(name);
+    Categ1->hide();
+    Categ->hide();
+    EText->setFocus();
+    EText->selectAll();
+}
+
+void renwin::Set_RenamePhan(long long index)
+{
+    Typex = QStringLiteral("PHAN");
+    ProgX = index;
+    const ProgramRef program = phantomProgram(index);
+    categX = program ? program->Cat() : 0;
+    EText->setText(program ? QString::fromLatin1(program->trimName()) : QString());
+    Categ1->hide();
+    Categ->hide();
+    EText->setFocus();
+    EText->selectAll();
+}
+
+void renwin::InstallPhantomRedraw(std::function<void(long long row)> redraw)
+{
+    phantomRedraw() = std::move(redraw);
 }
 
 void renwin::SetCategory(long long category)
@@ -113,6 +182,20 @@ void renwin::PushButton2_Action()
             edit->SetName(typed);
             edit->SetCat(categX);
             ZZZZZ::Send_Edit_Program(*edit, true);
+        }
+    } else if (Typex == QLatin1String("LL")) {
+        // An emptied field keeps the record's name.
+        Library_Class* lib = new_sup_module::PLIB.get();
+        if (lib && !typed.isEmpty() && ProgX >= 0 && ProgX < lib->getCatSize(BankX)) {
+            lib->set_Name(BankX, ProgX, QString::fromLatin1(typed));
+            redrawLibraryLists();
+        }
+    } else if (Typex == QLatin1String("PHAN")) {
+        if (const ProgramRef program = phantomProgram(ProgX)) {
+            program->SetName(typed);
+            FileH::PhC->Update_Row(ProgX);
+            if (phantomRedraw())
+                phantomRedraw()(ProgX);
         }
     } else if (Typex == QLatin1String("SN")) {
         if (ProgX >= 0 && ProgX < QSnapShots::SnapPrgCount && ProgX < QSnapShots::SnapPrg.size()) {

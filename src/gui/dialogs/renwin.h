@@ -3,11 +3,16 @@
 // prepares it for the edit buffer ("ED"), a bank-memory program ("BN") or a
 // snapshot ("SN") and shows it; OK writes the typed name and the chosen
 // category into that program as it is when OK is pressed and brings the
-// instrument or the snapshot list up to date; Cancel and the close box change
-// nothing. Closing ends the dialog: each opening starts afresh.
+// instrument or the snapshot list up to date. Set_RenameLib ("LL") and
+// Set_RenamePhan ("PHAN") open it on a library record or a program of the
+// phantom bank on show, without the category; OK renames the record (an empty
+// name keeps the old one) or the phantom program and redraws its list, sending
+// nothing. Cancel and the close box change nothing. Closing ends the dialog:
+// each opening starts afresh.
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class MH_Program;
 class QLabel;
@@ -21,7 +26,7 @@ public:
     static renwin& instance();
     static bool exists();
 
-    QString Typex;         // "ED", "BN" or "SN"
+    QString Typex;         // "ED", "BN", "SN", "LL" or "PHAN"
     long long BankX = 0;
     long long ProgX = 0;
     long long categX = 0;  // the category OK stores
@@ -33,6 +38,12 @@ public:
     QPushButton* PushButton2 = nullptr; // "OK"
 
     void Set_Rename(const MH_Program& program, long long bank, long long number, const QString& kind);
+    // Record item of library category category.
+    void Set_RenameLib(long long category, long long item, const QString& kind);
+    // Program index of the phantom bank on show.
+    void Set_RenamePhan(long long index);
+    // The phantom panel redraws its program list through this after a rename.
+    static void InstallPhantomRedraw(std::function<void(long long row)> redraw);
     // The category pop-up's choice: categX and the label's text.
     void SetCategory(long long category);
 

@@ -1,10 +1,15 @@
 #pragma once
 // The sound generator window: the genetics pane, which breeds offspring from
 // two parent programs, or the morpher pane, which blends two programs, one at
-// a time. So far it only holds the two panes' places and shows the one asked
-// for under its title; the panes' insides come with the generators.
+// a time, titled after the one shown. Each pane is built and its preset file
+// read the first time it is shown; a pane shown in this run writes its file
+// when it is put away for the other, when the window closes and at quit.
+// Closing only hides the window.
 
 #include <QWidget>
+
+class MorpherCont;
+class SndMutCont;
 
 class SndGen : public QWidget {
     Q_OBJECT
@@ -12,20 +17,34 @@ public:
     // The one window, created on first reference.
     static SndGen& instance();
     static bool exists();
+    // What other subsystems reach of the genetics pane (the drag coordinator's
+    // offspring) and the preset files written at quit.
+    static void InstallViews();
 
-    // The genetics pane and the morpher pane.
-    QWidget* SndMut = nullptr;
-    QWidget* MorpherC = nullptr;
+    static constexpr long long GENETICS_FILE = 77;
+    static constexpr long long MORPHER_FILE = 88;
+
+    SndMutCont* SndMut = nullptr;
+    MorpherCont* MorpherC = nullptr;
 
     // Brings the window to the front with the genetics pane (false) or the
     // morpher pane (true), titled after it.
     void ShowGen(bool morpher);
+    // Writes the preset file of each pane that has been shown in this run (the
+    // one on show only, unless both); a file that could not be written is
+    // reported. False when one could not be written.
+    bool SavePresets(bool bothPanes);
 
 protected:
-    // Closing only hides the window.
+    // Closing hides the window and keeps the pane on show's presets.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SndGen();
+    void hideGenerator();
+    void hideMorpher();
+    void showGenerator();
+    void showMorpher();
 };

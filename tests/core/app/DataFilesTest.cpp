@@ -378,14 +378,23 @@ TEST(SnapshotFile, ThreeSnapshotsSaveAndLoadAfterTheOnesHeld)
     EXPECT_NE(QSnapShots::SnapPrg[2]->Data, QSnapShots::SnapPrg[3]->Data) << "each snapshot its own block";
 }
 
-TEST(SnapshotFile, WholeRecordsOnly)
+TEST(SnapshotFile, ADamagedFileIsReportedAndAddsNothing)
 {
-    Load_ProgramSnaps(LIBR_START + QByteArray(600, 's') + LIBR_END);
+    const QString damaged = QStringLiteral("This is not a whole snapshot file, so nothing was loaded from it.");
+    Load_ProgramSnaps(LIBR_START + QByteArray(512, 's') + LIBR_END);
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
-    Load_ProgramSnaps(LIBR_START + QByteArray(180, 's') + LIBR_END);
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 2) << "shorter than 200 bytes";
-    Load_ProgramSnaps(QByteArray(1000, 's'));
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 2) << "no section";
+    EXPECT_TRUE(messages().isEmpty());
+    for (const QByteArray& file : {LIBR_START + QByteArray(600, 's') + LIBR_END, // a program cut short
+                                   LIBR_START + QByteArray(180, 's') + LIBR_END, QByteArray(1000, 's')}) {
+        TestEnvironment::dialogs().clear();
+        Load_ProgramSnaps(file);
+        EXPECT_EQ(QSnapShots::SnapPrgCount, 2) << file.size();
+        EXPECT_EQ(messages(), QStringList{damaged}) << file.size();
+    }
+    TestEnvironment::dialogs().clear();
+    Load_ProgramSnaps(LIBR_START + LIBR_END);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
+    EXPECT_TRUE(messages().isEmpty()) << "a file without snapshots is no fault";
 }
 
 TEST(SnapshotFile, NothingToSave)

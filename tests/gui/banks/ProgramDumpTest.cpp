@@ -219,11 +219,14 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
     Program_Module::Sound_Dump(programDump(1, 5, SimulatedInstrument::makeBlock(2, 2)));
     EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
     EXPECT_TRUE(reception.Timer1->isActive());
-    // No box to ask: the last answer stands, and OK asks again.
+    // No box to ask: an earlier OK does not answer this question, so nothing
+    // is asked again.
     Declaration_Module::OKSelect = 1;
+    const qsizetype before = sent().size();
     reception.TimerREC_Action();
-    EXPECT_EQ(sent().last(), hex("F0 01 25 05 01 06 F7"));
-    EXPECT_TRUE(reception.TimerREC->isActive());
+    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_FALSE(reception.TimerREC->isActive());
 
     Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
     EXPECT_FALSE(Program_Module::Receive_ON);

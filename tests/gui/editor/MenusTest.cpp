@@ -359,9 +359,9 @@ TEST_F(EditorMenus, OptionAndSnapshotItemsOpenTheirWindows)
     choose("SnapShotViewSnapShots");
     SNAP& list = SNAP::instance();
     EXPECT_TRUE(list.isVisible());
-    ASSERT_EQ(list.SnGrid->rowCount(), 1);
-    EXPECT_EQ(list.SnGrid->item(0, 0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(list.SnGrid->item(0, 1)->text(), QStringLiteral("Snap One"));
+    ASSERT_EQ(list.SnGrid->RowCount(), 1);
+    EXPECT_EQ(list.SnGrid->CellText(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(list.SnGrid->CellText(0, 1), QStringLiteral("Snap One"));
 }
 
 TEST_F(EditorMenus, AboutAndHelpOnLineShowTheOneSupportAddress)

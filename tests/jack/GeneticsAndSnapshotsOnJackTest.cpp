@@ -1,0 +1,103 @@
+// The generator panes and the snapshot window on the real MIDI path: an
+// instrument, a JACK client of its own on a JACK server on its dummy driver,
+// hears an auditioned offspring, the morph step a fast slider drag ends on,
+// and a snapshot sent from its arrow.
+
+#include "core/midi/MidiFixture.h"
+#include "JackInstrument.h"
+
+#include "controls/KelGridCont.h"
+#include "controls/LscrollClass.h"
+#include "core/app/Declaration_Module.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/ZOR_Zip.h"
+#include "core/params/New_Fun_Module.h"
+#include "core/program/Declarations.h"
+#include "dialogs/SNAP.h"
+#include "generators/MorpherCont.h"
+#include "generators/SndGen.h"
+#include "generators/SndMutCont.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeneticsOnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        RtMidiBackend* rt = nullptr;
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        TestEnvironment::realTime(true);
+        Declarations::LoadLabels();
+        New_Fun_Module::Construct_MH();
+    }
+
+    void TearDown() override
+    {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        TestEnvironment::realTime(false);
+        MidiBackend::setInstance(nullptr);
+        jack.stop();
+        MidiFixture::TearDown();
+    }
+
+    static QByteArray editDump(const MH_Program& program)
+    {
+        return hex("F0 01 25 03") + ZOR_Zip::PackData(program.GetData()) + hex("F7");
+    }
+
+    JackServer jack;
+};
+
+} // namespace
+
+TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
+{
+    Instrument instrument;
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+
+    // Mix of two bank programs, then a picked offspring auditioned.
+    SndGen& window = SndGen::instance();
+    window.ShowGen(false);
+    SndMutCont& genetics = *window.SndMut;
+    genetics.AutoA->setChecked(false);
+    genetics.PrGM->Row = 4;
+    genetics.PrGD->Row = 9;
+    genetics.Generate(0);
+    ASSERT_EQ(genetics.Kids->RowCount(), 128);
+    genetics.AutoA->setChecked(true);
+    genetics.Kids->SetListIndex(17);
+    const QByteArray kid = editDump(*Module_GenSupport::MW_Kid[17]);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(kid); }, 5000)) << "the offspring was not heard";
+
+    // A fast drag across the slider: the instrument ends on the last step.
+    window.ShowGen(true);
+    MorpherCont& morpher = *window.MorpherC;
+    for (long long position = 0; position <= 60; position += 3)
+        morpher.SCR->SetPosition(position, true);
+    const QByteArray last = editDump(*Module_GenSupport::Morphers[60]);
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty() && instrument.heard().last() == last; }, 5000))
+        << "the instrument did not end on the step the slider stands on";
+
+    // A snapshot sent from its arrow.
+    MH_Program snapshot;
+    snapshot.SetData(SimulatedInstrument::makeBlock(2, 40));
+    QSnapShots::AddSnapShot(snapshot);
+    SNAP& list = SNAP::instance();
+    list.show();
+    list.SnGrid_CellClick(list.SnGrid->RowCount() - 1, 3);
+    const QByteArray sent = editDump(snapshot);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(sent); }, 5000)) << "the snapshot was not heard";
+}
