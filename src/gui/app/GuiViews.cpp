@@ -6,6 +6,7 @@
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "globals/GlobalsWindows.h"
+#include "performance/StatWin.h"
 #include "setup/SetupViews.h"
 
 namespace GuiViews {
@@ -18,6 +19,7 @@ void InstallAll()
     InstallSetupViews();
     InstallTransferViews();
     GlobalsWindows::InstallView();
+    StatWin::InstallView();
     QSnapShots::InstallInLibrary();
 }
 

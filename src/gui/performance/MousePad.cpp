@@ -1,8 +1,10 @@
 #include "performance/MousePad.h"
 
 #include "core/app/New_Fun_Module.h"
+#include "core/performance/Key_Play_Module.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -45,4 +47,12 @@ void MousePad::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
+}
+
+void MousePad::keyPressEvent(QKeyEvent* event)
+{
+    if (Key_Play_Module::PlayNoteON(event->text()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Closing only hides the window.
     void closeEvent(QCloseEvent* event) override;
+    // Typed keys play notes.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     MousePad();
