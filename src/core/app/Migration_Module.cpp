@@ -18,6 +18,7 @@
 #include <QList>
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 namespace Migration_Module {
 
@@ -46,6 +47,12 @@ struct Unwritten {
 };
 bool g_collecting = false;
 QList<Unwritten> g_unwritten;
+
+struct QuitSave {
+    const char* what;
+    std::function<void()> save;
+};
+std::vector<QuitSave> g_quitSaves;
 
 // The files grouped by their folders, in the order they were written.
 QString unwrittenMessage(const QList<Unwritten>& files)
@@ -99,6 +106,11 @@ void FileNotWritten(const QString& what, const QString& path)
     Dialogs::MsgBox(unwrittenMessage({{what, path}}), Dialogs::IconExclamation);
 }
 
+void InstallQuitSave(const char* what, std::function<void()> save)
+{
+    g_quitSaves.push_back({what, std::move(save)});
+}
+
 bool QuitApp()
 {
     // A copy that found another one running has nothing of its own to write.
@@ -132,6 +144,8 @@ bool QuitApp()
             FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
     });
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
+    for (const QuitSave& installed : g_quitSaves)
+        write(installed.what, installed.save);
     write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });
     write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
     g_collecting = false;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <functional>
 
 namespace Migration_Module {
 
@@ -19,6 +20,11 @@ bool Save_File(const QString& path, const QByteArray& data);
 // named to the user in one message once they are all done; any other is told
 // at once in the same words.
 void FileNotWritten(const QString& what, const QString& path);
+
+// A save of a later subsystem's file that QuitApp runs with its own (after
+// the application data file), installed once at start-up or when the file's
+// owner is created; what it cannot write it reports to FileNotWritten.
+void InstallQuitSave(const char* what, std::function<void()> save);
 
 // True once the user has confirmed the exit; never cleared.
 extern bool QUITED;
