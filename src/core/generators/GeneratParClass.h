@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+
 class GeneratParClass {
 public:
     // The generators' own group of the 16 name characters.
@@ -100,6 +102,24 @@ public:
     // Blends MOM_Z12 into DAD_Z12 in 101 steps, into Module_GenSupport::Morphers
     // 0-100. With either missing it says so and nothing changes: false.
     bool Morph_Function();
+
+    // The X-Y pad's parameter menu at a screen position: "NONE", then one
+    // sub-menu per group the pad may drive, with that group's rows. Returns
+    // the chosen row, -1 for "NONE", or 10000 when nothing was chosen (a
+    // group without rows is an empty sub-menu that cannot be chosen).
+    long long Pad_Pop(long long x, long long y);
+
+    // The morph graph: the rows the filters leave in, each a column of three
+    // marks (program A, program B and the step shown) at their values, in
+    // the colour of the parameter's group, over the background picture.
+    // Sets the picture's size and place and the colours.
+    void mh_InitializeMe(long long left, long long top, long long width, long long height);
+    // Collects the plotted rows for morph step `position` (0-100) and paints
+    // them onto g at (0, 0). Fewer than two plotted rows, a missing program
+    // or step, or no picture yet leave g as it was.
+    void mh_SetGraph(QPainter& g, long long position);
+    void mh_SetParams();
+    void mh_PaintGraph(QPainter& g);
 
     // The preset files: instance 77 the genetics pane's "soundGen.prfn", 88
     // the morpher pane's "soundMorph.prfn", in the model's own folder; any
