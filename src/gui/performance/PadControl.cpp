@@ -45,6 +45,7 @@ PadControl::PadControl(QWidget* parent)
     Pad_Y_assign_B = button(this, 34, 312, 130, false);
     slots_ = {Pad_X_assign_A, Pad_X_assign_B, Pad_Y_assign_A, Pad_Y_assign_B};
     for (KelBut* b : slots_) {
+        connect(b, &KelBut::Changed, this, [this, b] { ChooseParameter(b); });
         b->installEventFilter(this);
     }
     connect(Presets, &KelBut::Changed, this, &PadControl::ChoosePreset);
@@ -148,6 +149,21 @@ int PadControl::slotOf(const KelBut* b) const
         if (slots_[size_t(i)] == b)
             return i;
     return -1;
+}
+
+void PadControl::ChooseParameter(KelBut* b)
+{
+    const int slot = slotOf(b);
+    if (slot < 0)
+        return;
+    const QPoint at = QCursor::pos();
+    const long long row = PadPC->GPC.Pad_Pop(at.x(), at.y());
+    if (row > 999)
+        return;
+    // Only parameter rows are assigned.
+    if (row >= 0 && PadPC->ParameterRow(row) < 0)
+        return;
+    Set_Slot(slot, row);
 }
 
 void PadControl::ChoosePreset()

@@ -58,6 +58,8 @@ public:
     // The row of a slot (0 A-X, 1 B-X, 2 A-Y, 3 B-Y) in the current preset, -1 for none.
     long long SlotRow(int slot) const;
 
+    // The click on an assignment button: the parameter menu, and the row chosen.
+    void ChooseParameter(KelBut* button);
     // The click on Presets: the preset menu, and the preset chosen.
     void ChoosePreset();
     // Wheel notches over a button (positive: down, the next row or preset).

@@ -123,6 +123,21 @@ TEST_F(PadWindow, ButtonsStepByWheelAndChooseByMenu)
         wheelDown(*pad.Presets);
     EXPECT_EQ(pad.PadPC->CurPad(), 4);
 
+    // The parameter menu: a row by its group, NONE, or nothing.
+    TestEnvironment::popups().choose({QStringLiteral("LFO 1"), desc[50]});
+    pointer::click(*pad.Pad_X_assign_B, {20, 9});
+    EXPECT_EQ(pad.SlotRow(1), 50);
+    EXPECT_EQ(pad.Pad_X_assign_B->Caption, desc[50]);
+    TestEnvironment::popups().dismiss();
+    pointer::click(*pad.Pad_X_assign_B, {20, 9});
+    EXPECT_EQ(pad.SlotRow(1), 50);
+    TestEnvironment::popups().choose({QStringLiteral("NONE")});
+    pointer::click(*pad.Pad_X_assign_B, {20, 9});
+    EXPECT_EQ(pad.Pad_X_assign_B->Caption, QStringLiteral("NONE"));
+    TestEnvironment::popups().choose({QStringLiteral("UNISON")});
+    pointer::click(*pad.Pad_X_assign_B, {20, 9});
+    EXPECT_EQ(pad.SlotRow(1), -1) << "the Desktop's empty group assigns nothing";
+
     TestEnvironment::popups().choose({QStringLiteral("Amp Envelope")});
     pointer::click(*pad.Presets, {20, 9});
     EXPECT_EQ(captions(pad)[0], QStringLiteral("Amp Envelope"));
