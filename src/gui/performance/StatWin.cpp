@@ -46,6 +46,9 @@ StatWin::StatWin()
     setWindowTitle(QString());
     setFixedSize(275, 20);
     setFocusPolicy(Qt::StrongFocus);
+    // The window being played keeps the keyboard: the pop-up closing a second
+    // later then leaves no window without it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     Stat = new QLabel(QStringLiteral("Label:"), this);
     Stat->setGeometry(15, 1, 240, 20);

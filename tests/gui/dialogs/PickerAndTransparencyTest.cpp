@@ -7,6 +7,7 @@
 #include "dialogs/TransWin.h"
 #include "performance/GrandPiano_Roll.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QSlider>
@@ -43,9 +44,12 @@ TEST_F(NotePicker, ASecondReleaseOfTheSameKeyClosesThePicker)
 
 TEST_F(NotePicker, ThePointerNamesTheNoteOutsideTheVisibleWidth)
 {
+    // A picker its caller does not place opens below the pointer.
+    QCursor::setPos(500, 300);
     SplitW& picker = SplitW::instance();
     picker.ShowMe(140);
     EXPECT_EQ(picker.width(), 332);
+    EXPECT_EQ(picker.pos(), QPoint(500 - 166, 316));
     pointer::send(*picker.Piano_C, QEvent::MouseMove, {5 * 63 + 3, 40}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(picker.STAT->text(), QStringLiteral("C5"));
     EXPECT_GE(picker.STAT->x(), picker.width());

@@ -26,6 +26,7 @@ protected:
         connectOutput();
         Key_Piano_Module::MIDI_CH = 0;
         Key_Piano_Module::MIDIVolume = 100;
+        Declarations::MACX = true; // as start-up sets it
         piano().show();
     }
     static VPiano& piano() { return VPiano::instance(); }
@@ -135,7 +136,7 @@ TEST_F(VirtualPiano, KeysTypedInTheWindowPlay)
 
 TEST_F(VirtualPiano, TheTransparencyButtonOpensItsPopUpNextToIt)
 {
-    ASSERT_TRUE(piano().CTrans->isVisible() == Declarations::MACX);
+    ASSERT_TRUE(piano().CTrans->isVisible());
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), piano().CTrans->mapToGlobal(QPointF(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(piano().CTrans, &press);
