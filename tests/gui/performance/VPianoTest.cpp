@@ -79,6 +79,8 @@ TEST_F(VirtualPiano, TheChannelLabelMovesEveryLaterMessageAndTheReceivedNotes)
     EXPECT_EQ(piano().MIDIbox->text(), QStringLiteral("Chn. 16"));
     pointer::click(keys(), {5, 80});
     EXPECT_EQ(take(), (QList<QByteArray>{hex("9F 24 64"), hex("8F 24 00")}));
+    MIDI_Module::Send_NRPN(5, 64);
+    EXPECT_EQ(take().first(), hex("BF 63 00")) << "the editor's changes follow the channel";
 
     // A click on another label while the slider is open switches it over,
     // leaving the first value alone.
