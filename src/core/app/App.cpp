@@ -59,14 +59,14 @@ std::optional<QByteArray> Preference_File_Load_Bin(const QString& name)
     return data;
 }
 
-void Preference_File_Save_Bin(const QString& name, const QByteArray& block)
+bool Preference_File_Save_Bin(const QString& name, const QByteArray& block)
 {
     const QString folder = path_Preferences();
     if (folder.size() < 6)
-        return;
+        return false;
     if (!QDir().mkpath(folder))
-        return;
-    ZZZZZ::Save_Settings(folder + name, block);
+        return false;
+    return ZZZZZ::Save_Settings(folder + name, block);
 }
 
 } // namespace App

@@ -20,8 +20,8 @@ QString path_Preferences();
 // is there but cannot be read.
 std::optional<QByteArray> Preference_File_Load_Bin(const QString& name);
 // Replaces the preset file of that name with the bytes, creating the folder
-// when needed; failures are dropped (the old file stays).
-void Preference_File_Save_Bin(const QString& name, const QByteArray& block);
+// when needed; false when it could not be written (the old file stays).
+bool Preference_File_Save_Bin(const QString& name, const QByteArray& block);
 
 // The model whose files this run reads and writes, set once start-up has
 // settled the model. A model change during the run only takes effect at the

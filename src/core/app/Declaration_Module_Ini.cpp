@@ -43,6 +43,17 @@ QString iniPath()
     return NewRejModule::app_App_Path() + INI_File_Name();
 }
 
+// Whether the line begins with a number, as LeadingNumber reads one.
+bool HoldsNumber(const QByteArray& line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line.at(i) == ' ' || line.at(i) == '\t'))
+        ++i;
+    if (i < line.size() && (line.at(i) == '-' || line.at(i) == '+'))
+        ++i;
+    return i < line.size() && line.at(i) >= '0' && line.at(i) <= '9';
+}
+
 void readIni()
 {
     using SettingsText::LeadingNumber;
@@ -69,7 +80,12 @@ void readIni()
     Key_Piano_Module::MIDI_CH = std::clamp(LeadingNumber(sss[29]), 0LL, 15LL);
     CubasePatchFileName = sss[30];
     CakePatchFileName = sss[31];
-    Key_Piano_Module::MIDIVolume = std::clamp(LeadingNumber(sss[32]), 0LL, 127LL);
+    // A velocity line without a number keeps the usual velocity rather than
+    // making every note silent.
+    if (HoldsNumber(sss[32]))
+        Key_Piano_Module::MIDIVolume = std::clamp(LeadingNumber(sss[32]), 0LL, 127LL);
+    else
+        Key_Piano_Module::MIDIVolume = 100;
     ModuleNew::ZUVOV_MODEL = LeadingNumber(sss[49]);
 }
 

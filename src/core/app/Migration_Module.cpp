@@ -18,6 +18,7 @@
 #include <QList>
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 namespace Migration_Module {
 

@@ -22,7 +22,8 @@ bool Save_File(const QString& path, const QByteArray& data);
 void FileNotWritten(const QString& what, const QString& path);
 
 // A file of a later subsystem that QuitApp writes too, after the program's
-// own; the step reports a file it could not write to FileNotWritten.
+// own; the step reports a file it could not write to FileNotWritten. A second
+// install under the same name replaces the first.
 void InstallQuitWriter(const QString& what, std::function<void()> step);
 
 // True once the user has confirmed the exit; never cleared.

@@ -1,6 +1,7 @@
 #include "core/performance/Key_Play_Module.h"
 
 #include "core/base/SetupView.h"
+#include "core/base/StatusPopupView.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/performance/Key_Piano_Module.h"
 
@@ -11,6 +12,14 @@ namespace Key_Play_Module {
 std::array<bool, 257> NOTE_KEY{};
 
 namespace {
+
+// The note each note key's press started, -1 for none: its release ends that
+// note even when the octave or velocity changed while the key was held.
+std::array<long long, 257> g_started = [] {
+    std::array<long long, 257> a{};
+    a.fill(-1);
+    return a;
+}();
 
 enum class Action { Note, OctaveDown, OctaveUp, VelocityDown, VelocityUp, Silence };
 
@@ -119,13 +128,22 @@ bool PlayNoteON(const QString& key)
     default:
         break;
     }
+    // The text follows also when a bound left the value as it was.
+    const bool octaveKey = k->action == Action::OctaveDown || k->action == Action::OctaveUp;
+    const QString text = octaveKey ? QStringLiteral("Octave ") + QString::number(octave / 12 - 2)
+                                   : QStringLiteral("Note Velocity: ") + QString::number(velocity);
+    if (StatusPopupView* popup = StatusPopupView::Installed())
+        popup->ShowStatus(text);
     return true;
 }
 
 void Play_Key_Note_On(long long semitone, long long keyCode)
 {
-    MIDI_Module::Send_CC(0x90 + (Key_Piano_Module::MIDI_CH & 0x0F), noteOf(semitone),
+    const long long note = noteOf(semitone);
+    MIDI_Module::Send_CC(0x90 + (Key_Piano_Module::MIDI_CH & 0x0F), note,
                          std::clamp<long long>(Key_Piano_Module::MIDIVolume, 0, 127));
+    if (keyCode >= 0 && keyCode < static_cast<long long>(g_started.size()))
+        g_started[size_t(keyCode)] = note;
     mark(keyCode, true);
     startReleasePoll();
 }
@@ -138,9 +156,16 @@ void PlayNoteOff(long long keyCode)
         Play_Key_Note_Off(k->semitone, keyCode);
 }
 
-void Play_Key_Note_Off(long long semitone, long long)
+void Play_Key_Note_Off(long long semitone, long long keyCode)
 {
-    MIDI_Module::Send_CC(0x80 + (Key_Piano_Module::MIDI_CH & 0x0F), noteOf(semitone),
+    long long note = noteOf(semitone);
+    if (keyCode >= 0 && keyCode < static_cast<long long>(g_started.size())) {
+        long long& started = g_started[size_t(keyCode)];
+        if (started >= 0)
+            note = started;
+        started = -1;
+    }
+    MIDI_Module::Send_CC(0x80 + (Key_Piano_Module::MIDI_CH & 0x0F), note,
                          std::clamp<long long>(Key_Piano_Module::MIDIVolume, 0, 127));
 }
 

@@ -17,10 +17,13 @@ extern std::array<bool, 257> NOTE_KEY;
 // the player's keys; other keys do nothing. A held key's repeats play nothing.
 bool PlayNoteON(const QString& key);
 // The note-on of a note key, the key's mark, and the release poll started.
+// An octave or velocity step shows its new value in the status pop-up.
 void Play_Key_Note_On(long long semitone, long long keyCode);
 // The key with the code was released: its mark is cleared and a note key's
 // note-off is sent.
 void PlayNoteOff(long long keyCode);
+// The note-off of the note the key's press started (the semitone in the
+// current octave when none is known), at the current velocity.
 void Play_Key_Note_Off(long long semitone, long long keyCode);
 // The code of a player's key (its character's first byte), -1 for another.
 long long KeyCode(const QString& key);

@@ -8,6 +8,7 @@
 #include "generators/SndGen.h"
 #include "globals/GlobalsWindows.h"
 #include "phantom/Phantom_control.h"
+#include "performance/StatWin.h"
 #include "setup/SetupViews.h"
 
 namespace GuiViews {
@@ -20,6 +21,7 @@ void InstallAll()
     InstallSetupViews();
     InstallTransferViews();
     GlobalsWindows::InstallView();
+    StatWin::InstallView();
     QSnapShots::InstallInLibrary();
     Phantom_control::InstallHooks();
     SndGen::InstallViews();

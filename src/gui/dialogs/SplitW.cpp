@@ -1,10 +1,20 @@
 #include "dialogs/SplitW.h"
 
+#include "controls/ControlSupport.h"
 #include "core/performance/Key_Piano_Module.h"
+#include "core/program/CaptionModule.h"
 #include "core/program/MH_Program.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "performance/GrandPiano_Roll.h"
 #include "sequencer/SeqAE.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +41,18 @@ SplitW::SplitW()
     setAttribute(Qt::WA_DeleteOnClose);
     resize(716, 48);
     setFixedHeight(48);
+
+    Piano_C = new GrandPiano_Roll(this);
+    Piano_C->setGeometry(0, 0, 676, 48);
+    connect(Piano_C, &GrandPiano_Roll::KeyON, this, &SplitW::Piano_C_KeyON);
+    connect(Piano_C, &GrandPiano_Roll::KeyOFF, this, &SplitW::Piano_C_KeyOFF);
+    connect(Piano_C, &GrandPiano_Roll::ShowKey, this, &SplitW::Piano_C_ShowKey);
+
+    STAT = new QLabel(QStringLiteral("C#12"), this);
+    STAT->setGeometry(676, 0, 40, 48);
+    STAT->setAlignment(Qt::AlignCenter);
+    STAT->setFont(ControlSupport::SystemFont(12, true));
+    STAT->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
 }
 
 SplitW::~SplitW()
@@ -54,6 +76,15 @@ void SplitW::ShowMe(long long parameter)
     setMinimumWidth(w);
     setMaximumWidth(w);
     resize(w, height());
+    if (!isVisible() && !testAttribute(Qt::WA_Moved)) {
+        QPoint place = QCursor::pos() + QPoint(-w / 2, 16);
+        if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+            const QRect area = screen->availableGeometry();
+            place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - w)));
+            place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+        }
+        move(place);
+    }
     show();
     raise();
 }
@@ -69,4 +100,17 @@ void SplitW::Piano_C_KeyON(long long note)
     if (v > 125)
         return;
     EditX::instance().SQ->Seq_SetValue(ParamX - MH_Program::SEQUENCE_OFFSET, v, true, true);
+}
+
+void SplitW::Piano_C_KeyOFF(long long note)
+{
+    const bool again = note == mValue;
+    mValue = note;
+    if (again)
+        close();
+}
+
+void SplitW::Piano_C_ShowKey(long long note)
+{
+    STAT->setText(CaptionModule::KeyListCol(note));
 }

@@ -3,6 +3,7 @@
 #include "core/app/BundleItems.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -124,12 +125,29 @@ void GrandPiano_Class::PaintKeyUP(long long key, bool redraw)
         update(QRect(int(KeyLeft(key)) - BLACK_WIDTH, 0, WHITE_WIDTH + 2 * BLACK_WIDTH, height()));
 }
 
-void GrandPiano_Class::paintEvent(QPaintEvent*)
+void GrandPiano_Class::paintEvent(QPaintEvent* event)
 {
-    PaintKeyALL();
+    const QRect area = event->rect();
+    if (area.contains(rect())) {
+        PaintKeyALL();
+    } else {
+        // One key changed: only the keys over its area are drawn again.
+        ensureBuffer();
+        if (!BUFF.isNull()) {
+            QPainter g(&BUFF);
+            g.setClipRect(area);
+            for (bool black : {false, true})
+                for (long long key = 0; key < KEYS; ++key) {
+                    const long long left = KeyLeft(key);
+                    if (kBlack[key % 12] == black && left < width() && left <= area.right()
+                        && left + WHITE_WIDTH > area.left())
+                        drawKey(g, key);
+                }
+        }
+    }
     QPainter p(this);
     if (!BUFF.isNull())
-        p.drawImage(QPoint(0, 0), BUFF);
+        p.drawImage(area, BUFF, area);
 }
 
 void GrandPiano_Class::mousePressEvent(QMouseEvent* event)

@@ -1,8 +1,13 @@
 #include "performance/MousePad.h"
 
+#include "core/app/Migration_Module.h"
 #include "core/app/New_Fun_Module.h"
+#include "core/performance/Key_Play_Module.h"
+#include "core/performance/PadFile.h"
+#include "performance/PadControl.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -25,15 +30,40 @@ bool MousePad::exists()
 }
 
 MousePad::MousePad()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(212, 372);
+    setFocusPolicy(Qt::StrongFocus);
+    PadC = new PadControl(this);
+    PadC->setGeometry(15, 11, PadControl::WIDTH, PadControl::HEIGHT);
 }
 
 void MousePad::Event_Open()
 {
     New_Fun_Module::MousePad_ON = true;
+    if (File_Load_Pad())
+        PadC->LoadPad(GF_PADSET);
+    // The window lives until the program ends: its preset is kept at quit.
+    Migration_Module::InstallQuitWriter(QStringLiteral("X-Y pad file"), [] {
+        if (g_window)
+            g_window->File_Save_Pad();
+    });
+}
+
+bool MousePad::File_Load_Pad()
+{
+    const std::optional<QByteArray> block = PadFile::File_Load_Pad();
+    if (!block)
+        return false;
+    GF_PADSET = *block;
+    return true;
+}
+
+void MousePad::File_Save_Pad()
+{
+    GF_PADSET = PadC->SavePad();
+    PadFile::File_Save_Pad(GF_PADSET);
 }
 
 void MousePad::paintEvent(QPaintEvent*)
@@ -45,4 +75,20 @@ void MousePad::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
+}
+
+void MousePad::keyPressEvent(QKeyEvent* event)
+{
+    if (Key_Play_Module::PlayNoteON(event->text()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void MousePad::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Typed keys reach the window itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
 }

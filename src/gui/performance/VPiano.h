@@ -1,32 +1,69 @@
 #pragma once
-// The virtual piano window: keys drawn pressed for the notes it is told about.
+// The virtual piano: a floating tool window in which the user plays notes on
+// a drawn keyboard, bends the pitch and modulates with two wheels, and picks
+// the global MIDI channel, the note velocity and the keyboard's octave with
+// one shared slider. Everything goes out at once on the global channel. The
+// keys of the notes received on that channel light up, also while the window
+// is hidden. Keys typed while it has the focus go to the note player.
 
 #include <QWidget>
-#include <array>
+
+class GrandPiano_Class;
+class ParameterP;
+class QLabel;
+class QSlider;
 
 class VPiano : public QWidget {
     Q_OBJECT
 public:
-    // The one window, created on first reference.
+    // The one window, created (hidden) on first reference.
     static VPiano& instance();
+    static bool exists();
     // Connects the core's piano view to this window; the window is still
     // created on the core's first reference to it.
     static void InstallView();
 
-    // The window's transposition: note n is drawn on key n - Transp.
-    long long Transp = 0;
+    // Semitones added to a key number to give its note: 12 x the octave chosen.
+    long long Transp = 36;
+    // What the shared slider sets: 0 nothing, 1 channel, 2 velocity, 3 octave.
+    long long Adj = 0;
 
-    // Draw the key of the note pressed or released; nothing is sent.
+    ParameterP* WheelC11 = nullptr;
+    ParameterP* ModC11 = nullptr;
+    GrandPiano_Class* GrandP = nullptr;
+    QLabel* MIDIbox = nullptr;
+    QLabel* LabVol = nullptr;
+    QLabel* LabOct = nullptr;
+    QLabel* CTrans = nullptr;
+    QSlider* Slid = nullptr;
+    QLabel* Stat = nullptr;
+
+    // A received note's key lit or unlit; nothing is sent. A note whose key
+    // lies outside the keyboard lights nothing.
     void NoteON(long long note);
     void NoteOFF(long long note);
     bool KeyDown(long long key) const;
 
+    // The note-on of the note at the velocity; nothing above note 127.
+    void FirePiano(long long note, long long velocity);
+    // Lays the controls out for the window's width.
+    void ResizeMe();
+    // A click on the channel, velocity or octave label: the slider opens for it.
+    void LabelClicked(QLabel* label);
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     VPiano();
-    void setKey(long long note, bool down);
-    std::array<bool, 128> down_{};
+    void GrandP_Key_ON(long long key);
+    void GrandP_Key_OFF(long long key);
+    void Slid_ValueChanged(int value);
+    void Event_Activate();
 };

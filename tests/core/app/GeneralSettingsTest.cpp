@@ -77,7 +77,7 @@ TEST(GeneralSettingsFile, ReadingAndRewritingKeepsEveryLineAndNormalisesNumbers)
     EXPECT_EQ(fileBytes(), expected);
 }
 
-TEST(GeneralSettingsFile, MissingFileChangesNothingAndEmptyFileZeroesEverything)
+TEST(GeneralSettingsFile, MissingFileChangesNothingAndEmptyFileZeroesAllButTheVelocity)
 {
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::MIDI_CH = 5;
@@ -90,7 +90,7 @@ TEST(GeneralSettingsFile, MissingFileChangesNothingAndEmptyFileZeroesEverything)
     putFile("");
     readIni();
     EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100) << "no velocity number: the usual velocity";
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
     EXPECT_TRUE(Declarations::sss[0].isEmpty());
@@ -109,7 +109,7 @@ TEST(GeneralSettingsFile, ModelLineIsTheNumberItBeginsWith)
     }
 }
 
-TEST(GeneralSettingsFile, ChannelAndVelocityOutOfRangeAreBoundedToMidiValues)
+TEST(GeneralSettingsFile, ChannelAndVelocityAreBoundedToMidiValuesAndAVelocityWithoutANumberIs100)
 {
     const struct {
         const char* channel;
@@ -121,6 +121,9 @@ TEST(GeneralSettingsFile, ChannelAndVelocityOutOfRangeAreBoundedToMidiValues)
         {"-3", "-1", 0, 0},
         {"99999999999999999999999", "99999999999999999999999", 15, 127},
         {"15", "127", 15, 127},
+        {"3", "", 3, 100},
+        {"3", "loud", 3, 100},
+        {"3", " 0", 3, 0},
     };
     for (const auto& c : cases) {
         putFile(iniWith({{29, c.channel}, {32, c.velocity}, {49, "37"}}));

@@ -178,6 +178,7 @@ TEST_F(InputFilter, AStatusByteEndsAnOpenSysexAndTheCutMessageIsDropped)
     // Inside a packet too; the status byte begins a message of its own.
     Key_Piano_Module::MIDI_CH = 0;
     VPiano::instance().show();
+    VPiano::instance().Transp = 0;
     feed({"F0 01 25 02 00 90 3C 40", "03 F7"});
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(VPiano::instance().KeyDown(60));
@@ -216,6 +217,7 @@ TEST_F(InputFilter, NotesReachThePianoOnTheGlobalChannelAndTheStepEditorOnAny)
 {
     Key_Piano_Module::MIDI_CH = 0;
     VPiano::instance().show();
+    VPiano::instance().Transp = 0;
     SeqEdit::instance().show();
     feed({"90 3C 40"});
     EXPECT_TRUE(VPiano::instance().KeyDown(60));
@@ -263,6 +265,7 @@ TEST_F(MasterKeyboard, PassesEachMessageOnWithItsOwnLength)
     connectOutput();
     Key_Piano_Module::MIDI_CH = 1;
     VPiano::instance().show();
+    VPiano::instance().Transp = 0;
     MIDI_Module::ClockOn = false;
     for (const char* p : {"F8", "91 3C 64", "C1 05", "F0 01 25 06 F7", "91 3C", "05 06 07", "D2 40"})
         MIDI_Module::KbdThrough(hex(p));

@@ -1,0 +1,19 @@
+#pragma once
+// The X-Y pad window's file "soundPad.prfn" in the model's own folder: one
+// 100-byte pad record, read whole when the window is created and written
+// whole when the program quits.
+
+#include <QByteArray>
+#include <optional>
+
+namespace PadFile {
+
+// The file's bytes when it holds at least a whole record (a longer file's
+// bytes past the record read as zeros); nothing for a missing, short or
+// unreadable file.
+std::optional<QByteArray> File_Load_Pad();
+// Replaces the file with the record; a file that cannot be written is
+// reported to Migration_Module::FileNotWritten.
+void File_Save_Pad(const QByteArray& record);
+
+} // namespace PadFile
