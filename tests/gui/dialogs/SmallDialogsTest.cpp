@@ -11,6 +11,8 @@
 #include "dialogs/Menus.h"
 #include "dialogs/MesQ.h"
 #include "dialogs/renwin.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/Phantom_control.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,8 +84,11 @@ TEST_F(SmallDialogs, APhantomProgramTakesTheNameIntoItsBankAndItsListIsRedrawnWi
 {
     FileH::PhC = std::make_unique<PhantomClass>();
     PhantomClass& phantom = *FileH::PhC;
-    phantom.phan_BANK = 0;
-    phantom.Select_Bank();
+    // The panel binds its lists to the collection and opens its first bank.
+    Phantom_control panel;
+    panel.show();
+    panel.Combo_Bank->SetListIndex(0);
+    panel.Combo_Prog->SetListIndex(9);
     phantom.PHAN_P[9]->SetData(block("Old", 4));
     phantom.Update_Row(9);
     long long redrawn = -1;
