@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "banks/BankViews.h"
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
@@ -17,6 +18,7 @@ void InstallAll()
     InstallEditorCommandViews();
     InstallSetupViews();
     InstallTransferViews();
+    BankViews::Install();
     GlobalsWindows::InstallView();
     QSnapShots::InstallInLibrary();
 }

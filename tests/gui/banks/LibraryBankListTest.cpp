@@ -10,6 +10,9 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "platform/PopupMenus.h"
+#include "support/gui/WriteQueueAnswer.h"
+
+#include <QElapsedTimer>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -175,15 +178,26 @@ TEST_F(LibraryBankList, TheMenuNamesTheSelectedRowsAndOffersPasteOnlyWithABuffer
 
 TEST_F(LibraryBankList, InitializeAsksWithTheSlotsAndWritesTheInitialProgramThere)
 {
+    Program_Module::Cur_SPr = 9;
     select({2, 3, 7});
-    TestEnvironment::dialogs().answer(Dialogs::Ok);
+    QStringList asked;
+    WhileModal script;
+    answerWriteQueue(script, true, asked);
+    script.start();
     list.ExecuteMe(ListBox_Prog_Class::Initialize);
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("Write/Replace Programs: ")));
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("B: 003  . . . B: 008 in the Bank?")));
+    EXPECT_EQ(asked, QStringList{"Write/Replace Programs: \nB: 003  . . . B: 008 in the Bank?"});
     MH_Program initial;
     initial.INITIALIZE();
     for (int slot : {2, 3, 7})
         EXPECT_EQ(Declaration_Module::ZUV_PROG[1][slot]->GetData(), initial.GetData()) << slot;
     EXPECT_NE(Declaration_Module::ZUV_PROG[1][4]->GetData(), initial.GetData());
+
+    // Half a second after the window closed the current program is selected again.
+    TestEnvironment::midi().clearSent();
+    QElapsedTimer clock;
+    clock.start();
+    while (!sent().contains(hex("C0 09 09")) && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(sent(), (QList<QByteArray>{hex("B0 00 00"), hex("B0 20 01"), hex("C0 09 09")}));
+    EXPECT_GE(clock.elapsed(), 400);
 }

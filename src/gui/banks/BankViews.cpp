@@ -1,0 +1,12 @@
+#include "banks/BankViews.h"
+
+#include "banks/WinPrgSend.h"
+
+namespace BankViews {
+
+void Install()
+{
+    WinPrgSend::InstallView();
+}
+
+} // namespace BankViews
