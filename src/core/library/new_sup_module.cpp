@@ -1,5 +1,6 @@
 #include "core/library/new_sup_module.h"
 
+#include "core/app/Files_Module.h"
 #include "core/banks/BankReception.h"
 #include "core/base/ToolWindowsView.h"
 #include "core/library/Library_Class.h"
@@ -61,6 +62,18 @@ QString String_ProgramRange(long long bank1, long long program1, long long bank2
     if (program2 == program1 + 1)
         return first.trimmed() + QStringLiteral(" and ") + second;
     return first.trimmed() + QStringLiteral("... to ") + second;
+}
+
+void Z08_LOAD_BANK(long long bank)
+{
+    if (bank >= 0 && bank <= Program_Module::BankCount())
+        Files_Module::F_LOAD(Files_Module::FileKind::ProgramBank, QString(), bank, 0);
+}
+
+void Z08_SAVE_BANK(long long bank)
+{
+    if (bank >= 0 && bank <= Program_Module::BankCount())
+        Files_Module::F_SAVE(Files_Module::FileKind::ProgramBank, QString(), bank, QByteArray());
 }
 
 void Z08_RECEIVE_BANK(long long bank)

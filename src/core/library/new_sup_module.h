@@ -22,6 +22,10 @@ void SelectBankProgram(long long bank, long long program, bool send);
 // A: 010  Last". Banks and programs are clamped to the banks in use and 0-127.
 QString String_ProgramRange(long long bank1, long long program1, long long bank2, long long program2);
 
+// Load a bank file into a bank in use, or save one as a file, through the
+// file dialogs; another bank does nothing.
+void Z08_LOAD_BANK(long long bank);
+void Z08_SAVE_BANK(long long bank);
 // Opens the bank-receive window for one bank.
 void Z08_RECEIVE_BANK(long long bank);
 // Bring up the bank manager window in its program-bank view, its library

@@ -9,7 +9,7 @@
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
-#include "platform/PopupMenus.h"
+#include "support/gui/RecordedMenus.h"
 #include "support/gui/WriteQueueAnswer.h"
 
 #include <QElapsedTimer>
@@ -26,14 +26,6 @@ protected:
     {
         MidiFixture::SetUp();
         connectOutput();
-        TestEnvironment::popups().clear();
-        PopupMenus::setHandler([this](const PopupMenus::Menu& menu, const QPoint& at) {
-            QStringList texts;
-            for (const auto& e : menu.entries())
-                texts << e.text;
-            menus << texts;
-            return TestEnvironment::popups().show(menu, at);
-        });
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         new_sup_module::BANK_WIN = false;
         Program_Module::Cur_SBn = 1;
@@ -42,13 +34,6 @@ protected:
         list.setGeometry(0, 0, 352, 544);
         list.isAUTO = [this] { return useLoaded; };
         list.ensurePolished();
-    }
-
-    void TearDown() override
-    {
-        PopupMenus::setHandler(
-            [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
-        MidiFixture::TearDown();
     }
 
     QPoint rowAt(long long row) const { return QPoint(100, int(row * list.DefaultRowHeight() + 5)); }
@@ -72,7 +57,8 @@ protected:
     }
 
     bool useLoaded = false;
-    QList<QStringList> menus;
+    RecordedMenus recorded;
+    QList<QStringList>& menus = recorded.shown;
     ListBox_Prog_Class list;
 };
 
