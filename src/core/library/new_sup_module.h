@@ -23,7 +23,8 @@ void SelectBankProgram(long long bank, long long program, bool send);
 QString String_ProgramRange(long long bank1, long long program1, long long bank2, long long program2);
 
 // Load a bank file into a bank in use, or save one as a file, through the
-// file dialogs; another bank does nothing.
+// file dialogs; another bank does nothing. A file that is not a whole bank of
+// this model is refused with a message, and bank memory stays as it was.
 void Z08_LOAD_BANK(long long bank);
 void Z08_SAVE_BANK(long long bank);
 // Opens the bank-receive window for one bank.

@@ -52,7 +52,13 @@ TypeAheadSearchCombo::TypeAheadSearchCombo(QWidget* parent) : QComboBox(parent)
     completer()->setCompletionMode(QCompleter::InlineCompletion);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     lineEdit()->installEventFilter(this);
-    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) { SEARCH(FindSelected(text)); });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        const long long row = FindSelected(text);
+        const bool stillCurrent = row >= 0 && row == lastRow_
+            && ENO[size_t(row)] == Program_Module::Cur_SBn * 1000 + Program_Module::Cur_SPr;
+        if (!stillCurrent)
+            SEARCH(row);
+    });
     // A row picked from the list decides last, also over an earlier row of
     // the same name that the text matched.
     connect(this, &QComboBox::activated, this, [this](int row) {
@@ -82,6 +88,7 @@ void TypeAheadSearchCombo::PREPARESEARCH(const QString& mode)
         show();
     }
     ListUBound = count() - 1;
+    lastRow_ = -1;
     setCurrentIndex(-1);
     setEditText(QString());
 }
@@ -104,6 +111,7 @@ void TypeAheadSearchCombo::SEARCH(long long row)
     const long long bank = key / 1000;
     const long long program = key - bank * 1000;
     new_sup_module::SelectBankProgram(bank, program, true);
+    lastRow_ = row;
     emit FOUND(bank, program, trimmedName(bank, program));
 }
 

@@ -39,6 +39,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The row selected last. Completion hands the same whole name back at
+    // every further letter; while that program is still the current one it
+    // is not selected again.
+    long long lastRow_ = -1;
 };
 
 class ProgSearch : public QDialog {

@@ -5,6 +5,10 @@
 #include "core/base/CurrentProgram.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Program_Module.h"
+#include "core/midi/ZZZZZ.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -71,4 +75,42 @@ TEST_F(BankRoutines, ARangeNamesOneProgramAPairOrItsEnds)
     };
     for (const auto& c : cases)
         EXPECT_EQ(new_sup_module::String_ProgramRange(c.b1, c.p1, c.b2, c.p2), c.text);
+}
+
+TEST_F(BankRoutines, OnlyAWholeBankOfThisModelIsLoadedIntoABank)
+{
+    QTemporaryDir folder;
+    const auto file = [&folder](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    QByteArray bank;
+    for (int p = 0; p < 128; ++p) {
+        MH_Program program;
+        program.SetData(SimulatedInstrument::makeBlock(2, p));
+        bank += ZZZZZ::Format_MH_Program(program, 1, p);
+    }
+    QByteArray otherModel = bank;
+    otherModel[2] = char(0x27);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool loaded;
+    } cases[] = {
+        {"short.m_b", bank.left(127 * 300), false},
+        {"keyboard.m_b", otherModel, false},
+        {"desktop.m_b", bank, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(file(c.name, c.bytes));
+        new_sup_module::Z08_LOAD_BANK(1);
+        EXPECT_EQ(messages().size(), c.loaded ? 0 : 1);
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][5]->GetData(), SimulatedInstrument::makeBlock(c.loaded ? 2 : 1, 5));
+    }
+    EXPECT_TRUE(sent().isEmpty());
 }
