@@ -176,6 +176,8 @@ ProgSearch::ProgSearch()
 
 ProgSearch::~ProgSearch()
 {
+    // The box may still report text changes while its children go.
+    SearchBox_prg->blockSignals(true);
     if (g_search == this)
         g_search = nullptr;
 }
