@@ -55,8 +55,10 @@ void BM_BankListRepaint(benchmark::State& state)
     bank.list.SetDefaultRowHeight(state.range(0));
     bank.list.setListindex(3);
     QImage image(bank.list.size(), QImage::Format_ARGB32_Premultiplied);
+    // The list's own rows; its scroll bar, a child widget, repaints only
+    // when it changes.
     for (auto _ : state) {
-        bank.list.render(&image);
+        bank.list.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         benchmark::DoNotOptimize(image.bits());
     }
 }
