@@ -1,8 +1,35 @@
 #pragma once
+// Operations on the programs of bank memory for the bank lists, the library
+// view and the program-write dialog.
+
+#include <QString>
+
+#include <functional>
 
 namespace Bank_Module {
 
 // Redraws every bank list of the bank manager from bank memory.
 void Display_Banks();
+
+// The category pop-up: the names of library categories 0 to 25 at the
+// pointer. Kind "BN": the chosen category is given to the bank program
+// (bank, program), which is written to the instrument's slot. Kind "WR": it
+// becomes the category the program-write dialog writes (WriteCategoryChosen).
+// Any other kind, or a dismissed menu, changes nothing.
+void PopCatMenu(const QString& kind, long long bank, long long program);
+// Installed by the program-write dialog: takes the category chosen for it.
+extern std::function<void(long long category)> WriteCategoryChosen;
+
+// The context menu of a bank program: copy, paste (while the copy buffer
+// holds programs), exchange (when the other source is set), rename, save,
+// load and initialize, each acting on (bank, program); the right-clicked
+// program becomes exchange source B whatever is chosen.
+void ProgBankMenu(const QString& name, long long bank, long long program);
+
+// Makes a bank in use the current bank and shows it on the library view's
+// bank buttons (Update_Captions); the current bank again changes nothing.
+void Change_Current_Bank(long long bank);
+// Installed by the bank manager: shows the current bank on its bank buttons.
+extern std::function<void()> Update_Captions;
 
 } // namespace Bank_Module

@@ -1,5 +1,6 @@
 #include "core/banks/NewLibrary_Module1.h"
 
+#include "core/banks/ProgramWriteQueue.h"
 #include "core/base/BankListsView.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
@@ -8,8 +9,6 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
-#include "core/midi/ZZZZZ.h"
-#include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 
 #include <QTimer>
@@ -55,23 +54,21 @@ bool programSlot(long long slot)
     return slot >= 0 && slot < Declaration_Module::PROGRAMS_PER_BANK;
 }
 
-// Writes programs[k] into targets[k] of the bank once the question is confirmed.
+// Queues programs[k] for targets[k] of the bank, each message with its own
+// bank and slot, and shows the write queue for the user to confirm.
 void writeSlots(long long bank, const QList<long long>& targets, const QList<ProgramRef>& programs,
                 const QString& upper, const QString& lower)
 {
     if (!userBank(bank) || targets.isEmpty())
         return;
-    const int answer = Dialogs::MsgBox(upper + QLatin1Char('\n') + lower,
-                                       Dialogs::OkCancel | Dialogs::IconQuestion);
-    if (answer != Dialogs::Ok)
-        return;
-    MH_Program staging;
-    for (qsizetype k = 0; k < targets.size() && k < programs.size(); ++k) {
-        if (!programSlot(targets[k]) || !programs[k])
-            continue;
-        staging.CopyFrom(*programs[k]);
-        ZZZZZ::Send_Write_Program(staging, bank, targets[k]);
-    }
+    ProgramWriteQueue& queue = ProgramWriteQueue::instance();
+    queue.Begin(upper, lower);
+    bool queued = false;
+    for (qsizetype k = 0; k < targets.size() && k < programs.size(); ++k)
+        if (programSlot(targets[k]) && programs[k])
+            queued = queue.Queue(*programs[k], bank, targets[k]) || queued;
+    if (queued)
+        queue.Run();
 }
 
 // Selects the current program on the instrument again, as after an
@@ -119,6 +116,25 @@ void EXE_PasteToProgramBank(long long bank, long long first, long long last, con
         return;
     const qsizetype held = std::min<qsizetype>(library->COPY_COUNT, library->COPY.size());
     WritePrograms(bank, first, last, library->COPY.mid(0, std::max<qsizetype>(held, 0)), upper, lower);
+}
+
+void EXE_WriteProgramsFromLib(long long bank, long long first, long long last, long long category,
+                              const QString& upper, const QString& lower, const QList<long long>& items)
+{
+    const Library_Class* library = new_sup_module::PLIB.get();
+    if (!library)
+        return;
+    QList<ProgramRef> programs;
+    for (long long item : items) {
+        const QByteArray record = library->getItem(item, category);
+        if (record.size() != Library_Class::ItemSize) {
+            programs.append(nullptr);
+            continue;
+        }
+        programs.append(std::make_shared<MH_Program>());
+        programs.last()->SetData(record);
+    }
+    WritePrograms(bank, first, last, programs, upper, lower);
 }
 
 void EXE_Initialize_Programs_In_Bank(long long bank, const QString& upper, const QString& lower,

@@ -37,10 +37,13 @@ void WritePrograms(long long bank, long long first, long long last, const QList<
 void EXE_PasteToProgramBank(long long bank, long long first, long long last, const QString& upper,
                             const QString& lower);
 
-// Writes the selected model's initial program into each listed slot of the
-// bank, in the order listed, once confirmed; half a second after the question
-// closes, confirmed or not, the current program is selected again on the
-// instrument.
+// WritePrograms with the library records `items` of the category.
+void EXE_WriteProgramsFromLib(long long bank, long long first, long long last, long long category,
+                              const QString& upper, const QString& lower, const QList<long long>& items);
+
+// The selected model's initial program into each listed slot of the bank, in
+// the order listed; half a second after the window closes, confirmed or not,
+// the current program is selected again on the instrument.
 void EXE_Initialize_Programs_In_Bank(long long bank, const QString& upper, const QString& lower,
                                      const QList<long long>& targets);
 

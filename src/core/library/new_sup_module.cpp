@@ -1,6 +1,10 @@
 #include "core/library/new_sup_module.h"
 
 #include "core/app/Files_Module.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/base/Flags.h"
+#include "core/base/Prefex_Module.h"
+#include "platform/Dialogs.h"
 #include "core/banks/BankReception.h"
 #include "core/base/ToolWindowsView.h"
 #include "core/library/Library_Class.h"
@@ -64,20 +68,56 @@ QString String_ProgramRange(long long bank1, long long program1, long long bank2
     return first.trimmed() + QStringLiteral("... to ") + second;
 }
 
-void Z08_RECEIVE_BANK(long long bank)
+namespace {
+
+// A bank file of this model: 128 program dumps (or twice that) of 300 bytes,
+// each with this model's header.
+bool bankFileOfThisModel(const QByteArray& data)
 {
-    MIDI_Module::Receive_TYPE = bank + 1;
-    BankReception::instance().Show();
+    constexpr qsizetype DUMP = 300;
+    const qsizetype count = data.size() / DUMP;
+    if (data.size() % DUMP != 0 || (count != 128 && count != 256))
+        return false;
+    const QByteArray head = Declarations::QHEAD + char(0x02);
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype at = k * DUMP;
+        if (data.mid(at, head.size()) != head || static_cast<unsigned char>(data.at(at + DUMP - 1)) != 0xF7)
+            return false;
+    }
+    return true;
 }
+
+} // namespace
 
 void Z08_LOAD_BANK(long long bank)
 {
-    Files_Module::F_LOAD(Files_Module::FileKind::ProgramBank, QString(), bank, 0);
+    if (bank < 0 || bank > Program_Module::BankCount())
+        return;
+    const std::optional<QByteArray> data = Files_Module::ReadChosen(Files_Module::FileKind::ProgramBank);
+    if (!data)
+        return;
+    // Bank memory is touched only by a whole bank of this instrument.
+    if (!bankFileOfThisModel(*data)) {
+        Dialogs::MsgBox(QStringLiteral("This file is not a program bank of the ") + Prefex_Module::SYNTH_NAME()
+                            + QStringLiteral(". Bank ") + FormatBank(bank) + QStringLiteral(" was left as it was."),
+                        Dialogs::OkOnly | Dialogs::IconExclamation);
+        return;
+    }
+    ZOR_FileL_Module::Load_Program_Bank(*data, bank);
+    if (BankManagerView* manager = BankManagerView::Installed())
+        manager->RefreshBanks();
 }
 
 void Z08_SAVE_BANK(long long bank)
 {
-    Files_Module::F_SAVE(Files_Module::FileKind::ProgramBank, QString(), bank, QByteArray());
+    if (bank >= 0 && bank <= Program_Module::BankCount())
+        Files_Module::F_SAVE(Files_Module::FileKind::ProgramBank, QString(), bank, QByteArray());
+}
+
+void Z08_RECEIVE_BANK(long long bank)
+{
+    MIDI_Module::Receive_TYPE = bank + 1;
+    BankReception::instance().Show();
 }
 
 namespace {

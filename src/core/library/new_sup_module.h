@@ -22,12 +22,13 @@ void SelectBankProgram(long long bank, long long program, bool send);
 // A: 010  Last". Banks and programs are clamped to the banks in use and 0-127.
 QString String_ProgramRange(long long bank1, long long program1, long long bank2, long long program2);
 
-// Opens the bank-receive window for one bank.
-void Z08_RECEIVE_BANK(long long bank);
-// A bank file chosen in the open dialog is loaded into the bank; the bank is
-// offered as a bank file in a save dialog.
+// Load a bank file into a bank in use, or save one as a file, through the
+// file dialogs; another bank does nothing. A file that is not a whole bank of
+// this model is refused with a message, and bank memory stays as it was.
 void Z08_LOAD_BANK(long long bank);
 void Z08_SAVE_BANK(long long bank);
+// Opens the bank-receive window for one bank.
+void Z08_RECEIVE_BANK(long long bank);
 // Bring up the bank manager window in its program-bank view, its library
 // view or its phantom-bank view.
 void Z08_SHOW_BANKS();

@@ -72,6 +72,9 @@ void SelectPrg(long long bank, long long program)
 {
     if (program == -1)
         return;
+    // Only the banks in use can become current.
+    if (bank < 0 || bank > BankCount() || program < 0 || program > 127)
+        return;
     Cur_SBn = bank;
     Cur_SPr = program;
     if (new_sup_module::BANK_WIN)

@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "banks/BankViews.h"
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
@@ -20,6 +21,7 @@ void InstallAll()
     InstallEditorCommandViews();
     InstallSetupViews();
     InstallTransferViews();
+    BankViews::Install();
     GlobalsWindows::InstallView();
     StatWin::InstallView();
     QSnapShots::InstallInLibrary();

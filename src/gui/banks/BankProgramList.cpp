@@ -10,8 +10,6 @@
 
 BankProgramList::BankProgramList(QWidget* parent) : ListBox(parent)
 {
-    SetDropTags({drag_Class_Prg::BankViewText, drag_Class_Prg::BankListText, drag_Class_Prg::LibListText,
-                 drag_Class_Prg::TopKidsText, drag_Class_Prg::KidsText, drag_Class_Prg::PhantomText});
 }
 
 void BankProgramList::PaintSlot(QPainter& g, int width, int height, long long bank, long long program,
@@ -55,6 +53,9 @@ bool BankProgramList::Event_CellTextPaint(Cell&, long long, long long, long long
 void BankProgramList::ConnectDrags(const QString& dragText)
 {
     SetDragTag(dragText);
+    // Every program drag of ours may end on a bank list.
+    SetDropTags({drag_Class_Prg::BankViewText, drag_Class_Prg::BankListText, drag_Class_Prg::LibListText,
+                 drag_Class_Prg::TopKidsText, drag_Class_Prg::KidsText, drag_Class_Prg::PhantomText});
     connect(this, &ListBox::DragRow, this, [this, dragText](long long row) {
         drag_Class_Prg* coordinator = Additions_Module::DRAG_P.get();
         DragItem item;

@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/CenterWithSize.h"
+#include "banks/PRBK_cont.h"
 #include "banks/P_BANK.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
@@ -201,6 +202,7 @@ public:
         switch (view) {
         case 0:
             manager.showBank();
+            manager.PRX->show_BANKLIST();
             break;
         case 1:
             manager.showLib();

@@ -9,7 +9,10 @@
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
-#include "platform/PopupMenus.h"
+#include "support/gui/RecordedMenus.h"
+#include "support/gui/WriteQueueAnswer.h"
+
+#include <QElapsedTimer>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,14 +26,6 @@ protected:
     {
         MidiFixture::SetUp();
         connectOutput();
-        TestEnvironment::popups().clear();
-        PopupMenus::setHandler([this](const PopupMenus::Menu& menu, const QPoint& at) {
-            QStringList texts;
-            for (const auto& e : menu.entries())
-                texts << e.text;
-            menus << texts;
-            return TestEnvironment::popups().show(menu, at);
-        });
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         new_sup_module::BANK_WIN = false;
         Program_Module::Cur_SBn = 1;
@@ -39,13 +34,6 @@ protected:
         list.setGeometry(0, 0, 352, 544);
         list.isAUTO = [this] { return useLoaded; };
         list.ensurePolished();
-    }
-
-    void TearDown() override
-    {
-        PopupMenus::setHandler(
-            [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
-        MidiFixture::TearDown();
     }
 
     QPoint rowAt(long long row) const { return QPoint(100, int(row * list.DefaultRowHeight() + 5)); }
@@ -69,7 +57,8 @@ protected:
     }
 
     bool useLoaded = false;
-    QList<QStringList> menus;
+    RecordedMenus recorded;
+    QList<QStringList>& menus = recorded.shown;
     ListBox_Prog_Class list;
 };
 
@@ -175,15 +164,26 @@ TEST_F(LibraryBankList, TheMenuNamesTheSelectedRowsAndOffersPasteOnlyWithABuffer
 
 TEST_F(LibraryBankList, InitializeAsksWithTheSlotsAndWritesTheInitialProgramThere)
 {
+    Program_Module::Cur_SPr = 9;
     select({2, 3, 7});
-    TestEnvironment::dialogs().answer(Dialogs::Ok);
+    QStringList asked;
+    WhileModal script;
+    answerWriteQueue(script, true, asked);
+    script.start();
     list.ExecuteMe(ListBox_Prog_Class::Initialize);
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("Write/Replace Programs: ")));
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("B: 003  . . . B: 008 in the Bank?")));
+    EXPECT_EQ(asked, QStringList{"Write/Replace Programs: \nB: 003  . . . B: 008 in the Bank?"});
     MH_Program initial;
     initial.INITIALIZE();
     for (int slot : {2, 3, 7})
         EXPECT_EQ(Declaration_Module::ZUV_PROG[1][slot]->GetData(), initial.GetData()) << slot;
     EXPECT_NE(Declaration_Module::ZUV_PROG[1][4]->GetData(), initial.GetData());
+
+    // Half a second after the window closed the current program is selected again.
+    TestEnvironment::midi().clearSent();
+    QElapsedTimer clock;
+    clock.start();
+    while (!sent().contains(hex("C0 09 09")) && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(sent(), (QList<QByteArray>{hex("B0 00 00"), hex("B0 20 01"), hex("C0 09 09")}));
+    EXPECT_GE(clock.elapsed(), 400);
 }

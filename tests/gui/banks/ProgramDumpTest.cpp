@@ -192,7 +192,7 @@ TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
     Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
     EXPECT_FALSE(Program_Module::Receive_ON) << "the window closed after the last program";
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
-    EXPECT_EQ(P_BANK::instance().PRX->BankHolder->pGrid(1)->Rows().at(127), QStringLiteral("SIM 2-003"));
+    EXPECT_EQ(slot(1, 127), SimulatedInstrument::makeBlock(2, 3)) << "the lists paint it from bank memory";
 }
 
 TEST_F(ProgramDumps, AllBanksReceptionMovesOnToTheNextBank)

@@ -20,6 +20,7 @@
 #include "banks/ListBox_Prog_Class.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
+#include "support/gui/WriteQueueAnswer.h"
 #include "support/ScriptedPopups.h"
 
 #include <QApplication>
@@ -402,9 +403,12 @@ TEST_F(LibrarianView, TheLowerArrowWritesTheSelectedRecordsFromTheBankListsProgr
     view->LibGrid->SetSelected(0, true);
     view->LibGrid->SetSelected(1, true);
     view->LibGrid->SetSelected(2, true);
-    TestEnvironment::dialogs().answer(Dialogs::Ok);
+    QStringList asked;
+    WhileModal confirm;
+    answerWriteQueue(confirm, true, asked);
+    confirm.start();
     click(view->but_ARROW_toBank);
-    EXPECT_EQ(messages(), QStringList({"Write/Replace Programs: \nA: 127  . . . A: 128 in the Bank?"}));
+    EXPECT_EQ(asked, QStringList({"Write/Replace Programs: \nA: 127  . . . A: 128 in the Bank?"}));
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][126]->trimName(), QByteArray("Bass 0"));
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][127]->trimName(), QByteArray("Bass 1"));
 }

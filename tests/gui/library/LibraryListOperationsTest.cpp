@@ -13,6 +13,7 @@
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "banks/ListBox_Prog_Class.h"
+#include "support/gui/WriteQueueAnswer.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "support/ScriptedPopups.h"
@@ -297,9 +298,12 @@ TEST_F(LibraryListOps, SelectedRecordsAreWrittenIntoTheBankFromTheChosenProgramU
     lib().copy_Add_ProgramsFromLib({0}, 1, true);
 
     select({0, 1, 2, 3, 4});
-    TestEnvironment::dialogs().answer(Dialogs::Ok);
+    QStringList asked;
+    WhileModal confirm;
+    answerWriteQueue(confirm, true, asked);
+    confirm.start();
     list.fun_WriteProgramsFromLib();
-    EXPECT_EQ(messages(), QStringList({"Write/Replace Programs: \nA: 126  . . . A: 128 in the Bank?"}));
+    EXPECT_EQ(asked, QStringList({"Write/Replace Programs: \nA: 126  . . . A: 128 in the Bank?"}));
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(Declaration_Module::ZUV_PROG[0][125 + k]->trimName(), QStringLiteral("Bass %1").arg(k).toLatin1());
     EXPECT_EQ(Declaration_Module::ZUV_PROG[1][0]->trimName(), QByteArray("SIM 1-000"));
@@ -308,16 +312,17 @@ TEST_F(LibraryListOps, SelectedRecordsAreWrittenIntoTheBankFromTheChosenProgramU
 
     first = 10;
     select({6});
-    TestEnvironment::dialogs().clear();
-    TestEnvironment::dialogs().answer(Dialogs::Cancel);
+    asked.clear();
+    WhileModal cancel;
+    answerWriteQueue(cancel, false, asked);
+    cancel.start();
     list.fun_WriteProgramsFromLib();
-    EXPECT_EQ(messages(), QStringList({"Write/Replace Program: \nA: 011 SIM 0-010 in the Bank?"}));
+    EXPECT_EQ(asked, QStringList({"Write/Replace Program: \nA: 011 SIM 0-010 in the Bank?"}));
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][10]->trimName(), QByteArray("SIM 0-010"));
 
     first = -1;
-    TestEnvironment::dialogs().clear();
     list.fun_WriteProgramsFromLib();
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(WinPrgSend::current(), nullptr);
 
     // In the library view the writing starts from the program picked in its bank list.
     LIBWIN view;

@@ -1,0 +1,213 @@
+#include "core/banks/ProgramWriteQueue.h"
+
+#include "core/banks/Bank_Module.h"
+#include "core/base/Formats.h"
+#include "core/base/Programs.h"
+#include "core/base/ProgramWriteView.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/ZZZZZ.h"
+#include "platform/Dialogs.h"
+#include "platform/Pause.h"
+
+
+#include <algorithm>
+
+namespace {
+
+ProgramWriteView* view()
+{
+    return ProgramWriteView::Installed();
+}
+
+// The highest bank a program dump can address.
+constexpr long long LAST_DUMP_BANK = 6;
+
+} // namespace
+
+ProgramWriteQueue& ProgramWriteQueue::instance()
+{
+    static ProgramWriteQueue* queue = new ProgramWriteQueue;
+    return *queue;
+}
+
+ProgramWriteQueue::ProgramWriteQueue() = default;
+
+void ProgramWriteQueue::tick()
+{
+    if (DATA_INCR < static_cast<long long>(data_.size())) {
+        sendNext();
+        return;
+    }
+    // One pause after the last message the run is over.
+    sending_ = false;
+    done_ = true;
+    if (isMore) {
+        if (view())
+            view()->ShowDone(true);
+    } else {
+        finish();
+    }
+}
+
+std::optional<QByteArray> ProgramWriteQueue::Make_Write_Program(const MH_Program& program, long long bank,
+                                                                long long slot)
+{
+    if (bank < 0 || bank > LAST_DUMP_BANK || slot < 0 || slot >= Declaration_Module::PROGRAMS_PER_BANK)
+        return std::nullopt;
+    return ZZZZZ::Format_MH_Program(program, bank, slot);
+}
+
+QString ProgramWriteQueue::pauseText() const
+{
+    return QString::number(TimerSpoolPeriod) + QStringLiteral(" mS");
+}
+
+void ProgramWriteQueue::Begin(const QString& upper, const QString& lower)
+{
+    ++run_;
+    data_.clear();
+    upper_ = upper;
+    lower_ = lower;
+    DATA_INCR = 0;
+    isMore = false;
+    sending_ = false;
+    done_ = false;
+    TimerSpoolPeriod = PAUSE_DEFAULT;
+}
+
+bool ProgramWriteQueue::Queue(const MH_Program& program, long long bank, long long slot)
+{
+    if (static_cast<long long>(data_.size()) >= CAPACITY)
+        return false;
+    std::optional<QByteArray> bytes = Make_Write_Program(program, bank, slot);
+    if (!bytes)
+        return false;
+    Message message;
+    message.bytes = *bytes;
+    message.line = QStringLiteral("Transmitting... ") + Module_GenSupport::FormatPrg(bank, slot) + QStringLiteral("  ")
+        + QString::fromLatin1(program.trimName());
+    message.bank = bank;
+    message.slot = slot;
+    message.program.SetData(program.GetData());
+    data_.push_back(std::move(message));
+    return true;
+}
+
+void ProgramWriteQueue::Run()
+{
+    if (view()) {
+        view()->ShowModal(upper_, lower_, pauseText());
+        return;
+    }
+    // Without the window: the question alone, and every dump handed to the
+    // output at once, which keeps each one's gap on the wire.
+    if (Dialogs::MsgBox(upper_ + QLatin1Char('\n') + lower_, Dialogs::OkCancel | Dialogs::IconQuestion) != Dialogs::Ok)
+        return;
+    for (const Message& message : data_)
+        MIDI_Module::Send_sysex(message.bytes);
+    DATA_INCR = static_cast<long long>(data_.size());
+    finish();
+}
+
+void ProgramWriteQueue::PushOK_Action()
+{
+    // OK again restarts the run from the first message.
+    ++run_;
+    sending_ = false;
+    done_ = false;
+    if (view())
+        view()->ShowDone(false);
+    DATA_INCR = 0;
+    if (data_.empty())
+        return;
+    if (view())
+        view()->ClearRows();
+    sendNext();
+}
+
+void ProgramWriteQueue::sendNext()
+{
+    const Message& message = data_[size_t(DATA_INCR)];
+    MIDI_Module::Send_sysex(message.bytes);
+    // Each message is labelled by the slot its dump names.
+    const QString label = QStringLiteral("To:  ") + Module_GenSupport::FormatPrg(message.bank, message.slot)
+        + QStringLiteral("  ") + message.line;
+    if (view()) {
+        view()->ShowLabels(label, DATA_INCR == 0 ? lower_ : QString());
+        view()->AddRow(label);
+        view()->ShowPause(pauseText());
+    }
+    ++DATA_INCR;
+    if (data_.size() == 1) {
+        finish();
+        return;
+    }
+    scheduleNext();
+}
+
+void ProgramWriteQueue::scheduleNext()
+{
+    // The pause runs from the moment the dump and its gap have left the output.
+    sending_ = true;
+    const unsigned long long run = run_;
+    MIDI_OSX_Module::WhenOutputIdle([this, run] {
+        if (run != run_ || !sending_)
+            return;
+        Platform::After(TimerSpoolPeriod, [this, run] {
+            if (run == run_ && sending_)
+                tick();
+        });
+    });
+}
+
+void ProgramWriteQueue::finish()
+{
+    sending_ = false;
+    done_ = true;
+    for (const Message& message : data_)
+        if (message.bank >= 0 && message.bank < Declaration_Module::BANK_SLOTS)
+            ZZZZZ::PUSHpr(message.program, message.bank, message.slot);
+    close();
+}
+
+void ProgramWriteQueue::close()
+{
+    if (view())
+        view()->CloseWindow();
+    else
+        Event_Close();
+}
+
+void ProgramWriteQueue::PushCAN_Action()
+{
+    if (!sending_)
+        close();
+}
+
+void ProgramWriteQueue::ButDone_Action()
+{
+    if (done_ && !sending_)
+        finish();
+}
+
+void ProgramWriteQueue::PushMORE_Action()
+{
+    isMore = !isMore;
+    if (view())
+        view()->ShowMore(isMore);
+}
+
+void ProgramWriteQueue::TM_ValueChanged(int value)
+{
+    TimerSpoolPeriod = std::clamp(value, PAUSE_MIN, PAUSE_MAX);
+    if (view())
+        view()->ShowPause(pauseText());
+}
+
+void ProgramWriteQueue::Event_Close()
+{
+    ++run_;
+    sending_ = false;
+    Bank_Module::Display_Banks();
+}

@@ -1,0 +1,103 @@
+#include "banks/CatBankCont.h"
+
+#include "banks/List_Box_Class.h"
+#include "controls/Kel_But.h"
+#include "core/base/Formats.h"
+#include "core/midi/Program_Module.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+Kel_But* makeButton(QWidget* parent, int left, int top, int width, const QString& caption)
+{
+    auto* button = new Kel_But(parent);
+    button->setGeometry(left, top, width, 18);
+    button->setFocusPolicy(Qt::NoFocus);
+    // The caption is given when the button opens, after its standard look.
+    QObject::connect(button, &Kel_But::OpenMe, button, [button, caption] {
+        button->SetMe(QString(), -1, 0);
+        button->SetCaption(caption);
+    });
+    return button;
+}
+
+} // namespace
+
+CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
+{
+    resize(WIDTH, HEIGHT);
+    // Creation order is the tab order: categories 0-25, the hidden view-mode
+    // buttons, the status line, the banks, categories 26-31, the list.
+    const auto categoryButton = [this](long long i) {
+        // Names the library has at opening; later names do not reach the buttons.
+        butC_[size_t(i)] = makeButton(this, 258 + 88 * int(i % 3), 110 + 26 * int(i / 3), 86, Categories::Name(i));
+        connect(butC_[size_t(i)], &Kel_But::Changed, this, [this, i] { ButC_Changed(i); });
+    };
+    for (long long i = 0; i < 26; ++i)
+        categoryButton(i);
+    const QString modes[] = {QStringLiteral("Normal"), QStringLiteral("Split A | B"), QStringLiteral("Stack A + B")};
+    for (int m = 0; m < 3; ++m) {
+        butS_[size_t(m)] = makeButton(this, 288 + 88 * m, -30, 86, modes[m]);
+        butS_[size_t(m)]->hide();
+    }
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(25, 0, 245, 20);
+    QFont statFont(QStringLiteral("Arial"));
+    statFont.setPixelSize(12);
+    statFont.setBold(true);
+    Stat->setFont(statFont);
+    Stat->setStyleSheet(QStringLiteral("color: #E1E1E1; background: transparent;"));
+    for (long long b = 0; b < 4; ++b) {
+        butB_[size_t(b)] = makeButton(this, 258 + 66 * int(b), 22, 64, QStringLiteral("Bank ") + new_sup_module::FormatBank(b));
+        connect(butB_[size_t(b)], &Kel_But::Changed, this, [this, b] { ButB_Changed(b); });
+        butB_[size_t(b)]->setVisible(b <= Program_Module::BankCount());
+    }
+    for (long long i = 26; i < 32; ++i)
+        categoryButton(i);
+    PrCat = new List_Box_Class(this);
+    PrCat->setGeometry(10, 20, 238, 409);
+    PrCat->get_BankNo = [this](long long row) { return row < (long long)PrCat->BANK.size() ? PrCat->BANK[size_t(row)] : 0; };
+    PrCat->get_ProgNo = [this](long long row) { return row < (long long)PrCat->PROG.size() ? PrCat->PROG[size_t(row)] : 0; };
+    connect(PrCat, &List_Box_Class::ACTION, this, [](long long bank, long long program) {
+        Program_Module::SelectPrg(bank, program);
+    });
+}
+
+void CatBankCont::ButC_Changed(long long category)
+{
+    PrCat->Populate_Cat(category);
+    Stat->setText(QStringLiteral("Caregory: ") + butC_[size_t(category)]->Caption + QStringLiteral("   (")
+                  + QString::number(PrCat->RowCount()) + QLatin1Char(')'));
+}
+
+void CatBankCont::ButB_Changed(long long bank)
+{
+    PrCat->Populate_Bank(bank);
+    Stat->setText(QStringLiteral("Bank: ") + butB_[size_t(bank)]->Caption + QStringLiteral("   (")
+                  + QString::number(PrCat->RowCount()) + QLatin1Char(')'));
+}
+
+void CatBankCont::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x282828));
+    QFont font(QStringLiteral("System"));
+    font.setPixelSize(12);
+    g.setFont(font);
+    g.setPen(QColor(0xE1E1E1));
+    g.drawText(butB_[0]->x() + 2, butB_[0]->y() - 8, QStringLiteral("User Banks:"));
+    g.drawText(butC_[0]->x() + 2, butC_[0]->y() - 8, QStringLiteral("Category:"));
+}
+
+void CatBankCont::ResizeMe()
+{
+    PrCat->resize(PrCat->width(), std::max(0, height() - PrCat->y() - 10));
+}
+
+void CatBankCont::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}

@@ -1,0 +1,178 @@
+// The program search window and the bank manager's toolbar, and pictures of
+// the bank view, the category view and the search window.
+
+#include "core/midi/MidiFixture.h"
+
+#include "banks/BankLista_cont.h"
+#include "banks/CatBankCont.h"
+#include "banks/List_Box_Class.h"
+#include "banks/PRBK_cont.h"
+#include "banks/P_BANK.h"
+#include "banks/ProgSearch.h"
+#include "banks/ToolBar_Container.h"
+#include "controls/Kel_But.h"
+#include "core/banks/NewLibrary_Module1.h"
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "editor/EditX.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class Search : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        Program_Module::Cur_SBn = 0;
+        Program_Module::Cur_SPr = 0;
+        NewLibrary_Module1::RowsHeight = 48;
+        name(0, 4, "  Fat Bass ");
+        name(1, 9, "Warm Pad");
+        name(2, 20, "Warm Pad");
+        name(2, 21, "Lead");
+    }
+
+    void TearDown() override
+    {
+        if (ProgSearch* window = ProgSearch::current())
+            delete window;
+        MidiFixture::TearDown();
+    }
+
+    static void name(int bank, int program, const char* text)
+    {
+        Declaration_Module::ZUV_PROG[bank][program]->SetName(QByteArray(text).leftJustified(16, ' '));
+    }
+
+    static ProgSearch& window()
+    {
+        ProgSearch::Open();
+        return *ProgSearch::current();
+    }
+
+    static void type(const QString& text)
+    {
+        QTest::keyClicks(ProgSearch::current()->SearchBox_prg->lineEdit(), text);
+    }
+
+    static QList<QByteArray> selection(int bank, int program)
+    {
+        return {QByteArray::fromHex(QByteArray::number(0xB0, 16) + "20" + QByteArray::number(bank, 16).rightJustified(2, '0')),
+                QByteArray(1, char(0xC0)) + char(program) + char(program),
+                hex("F0 01 25 05") + char(bank) + char(program) + char(0xF7)};
+    }
+};
+
+} // namespace
+
+TEST_F(Search, OpeningSelectsNothingAndTypingANameSelectsItsProgram)
+{
+    ProgSearch& w = window();
+    EXPECT_EQ(w.size(), QSize(320, 116));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Search"));
+    EXPECT_EQ(w.SearchBox_prg->count(), 384);
+    EXPECT_EQ(w.SearchBox_prg->currentText(), QString());
+    EXPECT_EQ(w.STAT->text(), QStringLiteral("Search for Program:"));
+    EXPECT_TRUE(sent().isEmpty());
+
+    // Other capitals; the names are listed trimmed.
+    type(QStringLiteral("fat bass"));
+    EXPECT_EQ(sent().mid(sent().size() - 3), selection(0, 4));
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(Program_Module::Cur_SPr, 4);
+    EXPECT_EQ(w.STAT->text(), QStringLiteral("A: 005   Fat Bass"));
+
+    // A trailing blank, or a text no name has, selects nothing more.
+    TestEnvironment::midi().clearSent();
+    type(QStringLiteral(" "));
+    w.SearchBox_prg->setEditText(QStringLiteral("Nothing Like It"));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(w.STAT->text(), QStringLiteral("A: 005   Fat Bass"));
+}
+
+TEST_F(Search, TheFirstOfTwoEqualNamesIsTypedAndTheOtherPicked)
+{
+    ProgSearch& w = window();
+    w.SearchBox_prg->setEditText(QStringLiteral("Warm Pad"));
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+    emit w.SearchBox_prg->activated(2 * 128 + 20);
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 20);
+    EXPECT_EQ(sent().mid(sent().size() - 3), selection(2, 20));
+}
+
+TEST_F(Search, ReturnEnterBackspaceDeleteAndEscapeCloseTheWindowAndTheSelectionStays)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape}) {
+        SCOPED_TRACE(int(key));
+        ProgSearch& w = window();
+        w.SearchBox_prg->setEditText(QStringLiteral("Lead"));
+        QPointer<ProgSearch> alive(&w);
+        QTest::keyClick(w.SearchBox_prg->lineEdit(), key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(Program_Module::Cur_SPr, 21);
+    }
+}
+
+TEST_F(Search, TheToolbarSwitchesViewsOpensTheSearchAndGoesBackToTheEditor)
+{
+    P_BANK& manager = P_BANK::instance();
+    manager.show();
+    ToolBar_Container bar(&manager);
+    EXPECT_EQ(bar.BUT_SEARCH->geometry(), QRect(387, 2, 94, 17));
+    bar.BUT_CAT_Changed();
+    EXPECT_EQ(manager.VIEW_TYPE, 0);
+    EXPECT_EQ(manager.PRX->CatBank->x(), 0);
+    bar.BUT_LIB_Changed();
+    EXPECT_EQ(manager.VIEW_TYPE, 1);
+    bar.BUT_BANK_Changed();
+    EXPECT_EQ(manager.VIEW_TYPE, 0);
+    EXPECT_EQ(manager.PRX->BankHolder->x(), 0);
+    bar.BUT_SEARCH_Changed();
+    ASSERT_NE(ProgSearch::current(), nullptr);
+    EXPECT_EQ(manager.VIEW_TYPE, 0);
+    delete ProgSearch::current();
+    bar.But_Edit_Changed();
+    EXPECT_FALSE(manager.isVisible());
+    EXPECT_TRUE(EditX::instance().isVisible());
+    EditX::instance().hide();
+}
+
+TEST_F(Search, RendersTheBankViewTheCategoryViewAndTheSearch)
+{
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            Declaration_Module::ZUV_PROG[b][p]->SetCat(p % 8);
+    for (auto [mode, tag] : {std::pair{0, "expanded"}, {1, "name"}, {2, "category"}}) {
+        NewLibrary_Module1::RowsHeight = NewLibrary_Module1::RowHeightOfMode(mode);
+        PRBK_cont view;
+        view.resize(1280, 740);
+        view.BankHolder->pGrid(1)->setListindex(2);
+        view.show();
+        const QImage shot = view.grab().toImage();
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/bank-view-%1.png").arg(QLatin1String(tag))));
+        EXPECT_EQ(shot.pixelColor(3, 300), QColor(0x282828));
+        view.show_CATLIST();
+        view.CatBank->ButC_Changed(3);
+        view.CatBank->PrCat->setListindex(1);
+        EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/category-view-%1.png").arg(QLatin1String(tag))));
+    }
+    ProgSearch& w = window();
+    w.SearchBox_prg->setEditText(QStringLiteral("Warm Pad"));
+    const QImage search = w.grab().toImage();
+    EXPECT_EQ(search.size(), QSize(320, 116));
+    EXPECT_EQ(search.pixelColor(5, 5), QColor(0x202124));
+    EXPECT_TRUE(search.save(folder + QStringLiteral("/search.png")));
+}
