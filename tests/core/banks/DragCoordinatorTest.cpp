@@ -60,16 +60,7 @@ protected:
         MidiFixture::TearDown();
     }
 
-    // The bank and program of each program dump sent, in order.
-    static QList<QPair<int, int>> writes()
-    {
-        QList<QPair<int, int>> out;
-        const QByteArray bytes = sentBytes();
-        for (qsizetype i = bytes.indexOf(char(0xF0)); i >= 0; i = bytes.indexOf(char(0xF0), i + 1))
-            if (bytes.size() > i + 5 && bytes[i + 3] == 0x02)
-                out << qMakePair(int(bytes[i + 4]), int(bytes[i + 5]));
-        return out;
-    }
+    static QList<QPair<int, int>> writes() { return programWrites(); }
     static QByteArray slot(int bank, int program) { return Declaration_Module::ZUV_PROG[bank][program]->GetData(); }
     static QByteArray sim(int bank, int program) { return SimulatedInstrument::makeBlock(bank, program); }
     // The drop's question, if any, comes up once the drop has returned.
