@@ -29,15 +29,15 @@ namespace {
 
 P_BANK* g_window = nullptr;
 
-P_BANK::MenuBarFactory& barFactory()
+P_BANK::MenuBarInstaller& barInstaller()
 {
-    static P_BANK::MenuBarFactory factory;
-    return factory;
+    static P_BANK::MenuBarInstaller installer;
+    return installer;
 }
 
 // Until the views' own bars come, each view's bar holds the File menu's
 // window items, bound by name like every other item.
-QMenuBar* leastBar(int)
+QMenuBar* leastBar()
 {
     auto* bar = new QMenuBar;
     QMenu* file = bar->addMenu(QStringLiteral("File"));
@@ -97,9 +97,14 @@ P_BANK::Neighbours& P_BANK::Neighbour()
     return neighbours;
 }
 
-void P_BANK::InstallMenuBars(MenuBarFactory factory)
+void P_BANK::InstallMenuBars(MenuBarInstaller installer)
 {
-    barFactory() = std::move(factory);
+    barInstaller() = std::move(installer);
+}
+
+QMenuBar* P_BANK::MenuBar() const
+{
+    return layout() ? qobject_cast<QMenuBar*>(layout()->menuBar()) : nullptr;
 }
 
 namespace {
@@ -184,7 +189,7 @@ P_BANK::P_BANK()
         child->installEventFilter(this);
 
     installMenuBar(0);
-    resize(WIDTH, HEIGHT + (shownBar_ ? shownBar_->sizeHint().height() : 0));
+    resize(WIDTH, HEIGHT + (MenuBar() ? MenuBar()->sizeHint().height() : 0));
     // The first view is the bank view, laid out before the window shows.
     ResizeMe();
 }
@@ -220,20 +225,22 @@ void P_BANK::SetToolBar(QWidget* toolBar)
     ToolBarC->show();
 }
 
-void P_BANK::installMenuBar(int view)
+void P_BANK::installMenuBar(long long view)
 {
+    if (const MenuBarInstaller& installer = barInstaller()) {
+        installer(*this, view);
+        return;
+    }
     QMenuBar*& bar = bars_[view];
     if (!bar) {
-        bar = barFactory() ? barFactory()(view) : leastBar(view);
-        if (!bar)
-            return;
+        bar = leastBar();
         bar->setParent(this);
     }
-    if (shownBar_ == bar)
+    QMenuBar* shown = MenuBar();
+    if (shown == bar)
         return;
-    if (shownBar_)
-        shownBar_->hide();
-    shownBar_ = bar;
+    if (shown)
+        shown->hide();
     layout()->setMenuBar(bar);
     bar->show();
 }

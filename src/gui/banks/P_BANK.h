@@ -76,12 +76,13 @@ public:
     // an item array (0 to 2 for "Bank A" to "Bank C"), -1 otherwise.
     using Handler = std::function<void(int index)>;
     static const std::map<QString, Handler>& MenuHandlers();
-    // Makes the menu bar of a view (0, 1, 2); the window keeps it and installs
-    // it on every switch to that view. Until one is installed each view has a
-    // bar of its File menu's window items.
-    using MenuBarFactory = std::function<QMenuBar*(int view)>;
-    static void InstallMenuBars(MenuBarFactory factory);
-    QMenuBar* MenuBar() const { return shownBar_; }
+    // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
+    // switch to a view calls it. Until one is installed each view has a bar of
+    // its own with the File menu's window items.
+    using MenuBarInstaller = std::function<void(QWidget& window, long long view)>;
+    static void InstallMenuBars(MenuBarInstaller installer);
+    // The menu bar the window shows.
+    QMenuBar* MenuBar() const;
 
     // What the handlers need of the neighbouring lists and windows; each does
     // nothing until it is connected.
@@ -112,12 +113,11 @@ protected:
 
 private:
     P_BANK();
-    void installMenuBar(int view);
+    void installMenuBar(long long view);
     void Event_Activate();
     void Event_Deactivate();
 
     QWidget* content_ = nullptr;
-    QMenuBar* shownBar_ = nullptr;
-    std::map<int, QMenuBar*> bars_;
+    std::map<long long, QMenuBar*> bars_;
     bool active_ = false;
 };
