@@ -119,5 +119,6 @@ private:
 
     QWidget* content_ = nullptr;
     std::map<long long, QMenuBar*> bars_;
-    bool active_ = false;
+    // The lists take clicks until the window is first deactivated.
+    bool active_ = true;
 };

@@ -15,7 +15,10 @@
 #include "core/midi/MIDI_Module.h"
 #include "library/LIBWIN.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -296,4 +299,35 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
             EXPECT_EQ(picture.width(), size.width());
             EXPECT_TRUE(picture.save(QStringLiteral("%1/bank_manager_%2_%3.png").arg(folder, name).arg(size.width())));
         }
+}
+
+TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
+{
+    struct Recorder : QWidget {
+        using QWidget::QWidget;
+        int presses = 0;
+        int drags = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+        void dragEnterEvent(QDragEnterEvent*) override { ++drags; }
+    };
+    P_BANK& w = window();
+    w.showLib();
+    auto* list = new Recorder(w.LIBW);
+    list->setGeometry(0, 0, 50, 50);
+    list->setAcceptDrops(true);
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(list->presses, 1) << "a window never deactivated takes clicks";
+
+    w.show();
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&w, &change); // not the active window: deactivated
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(list->presses, 1);
+    QMimeData data;
+    data.setText(QStringLiteral("drag bank prg"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    EXPECT_EQ(list->drags, 1) << "drags still reach the list";
+    w.hide();
+    delete list;
 }
