@@ -89,6 +89,17 @@ QString trimmed(const MH_Program* program)
     return program ? QString::fromLatin1(program->trimName()) : QString();
 }
 
+// Whether the text is one a drag of ours carries.
+bool ourText(const QString& text)
+{
+    for (const QString* known : {&drag_Class_Prg::BankViewText, &drag_Class_Prg::BankListText,
+                                 &drag_Class_Prg::LibListText, &drag_Class_Prg::TopKidsText,
+                                 &drag_Class_Prg::KidsText, &drag_Class_Prg::PhantomText})
+        if (text == *known)
+            return true;
+    return false;
+}
+
 void refreshLibrary()
 {
     if (BankManagerView* manager = BankManagerView::Installed())
@@ -300,7 +311,8 @@ void drag_Class_Prg::Drag_End_Phan()
 
 std::optional<long long> drag_Class_Prg::drop_toBanks(const QString& dragText, long long bank, const QString& ownText)
 {
-    if (!userBank(bank))
+    // Text from elsewhere never writes what an earlier drag left behind.
+    if (!userBank(bank) || !ourText(dragText))
         return std::nullopt;
     targetFrom(bank);
     const bool sameKind = dragText == ownText && (ownText == BankViewText || ownText == BankListText);
@@ -347,7 +359,7 @@ std::optional<long long> drag_Class_Prg::drop_toBanks(const QString& dragText, l
 
 void drag_Class_Prg::drop_toLibList(const QString& dragText, long long category, const QString& ownText)
 {
-    if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
+    if (category < 0 || category >= Library_Class::CATEGORY_COUNT || !ourText(dragText))
         return;
     if (dragText == LibListText && ownText == LibListText) {
         targetFrom(category);
@@ -392,6 +404,8 @@ void drag_Class_Prg::drop_toTopKids(const QString& dragText)
 
 void drag_Class_Prg::drop_toPhantom(const QString& dragText)
 {
+    if (!ourText(dragText))
+        return;
     if (dragText == PhantomText) {
         targetFrom(0);
         if (DRAG.size() == 1)
@@ -447,7 +461,7 @@ void drag_Class_Prg::add_ToPhantom()
 void drag_Class_Prg::drop_toLibCat(const QString& dragText, long long category)
 {
     Library_Class* lib = library();
-    if (DRAG.empty() || !lib || category < 0 || category >= Library_Class::CATEGORY_COUNT)
+    if (DRAG.empty() || !lib || category < 0 || category >= Library_Class::CATEGORY_COUNT || !ourText(dragText))
         return;
     // A drag from the library list moves its selection: the list does that
     // itself when a category box takes the drop.

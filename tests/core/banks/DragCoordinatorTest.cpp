@@ -140,6 +140,8 @@ TEST_F(DragCoordinator, DropsOnABankList)
         {"no row reported there: slot 0", T::BankListText, 0, {6}, {{0, 4}}, 2, T::BankViewText, {{2, 0}},
          std::nullopt},
         {"no bank D on the Desktop", T::BankListText, 0, {6}, {{3, 4}}, 3, T::BankViewText, {}, std::nullopt},
+        // A text from elsewhere, over what a drag ended outside every list left.
+        {"foreign text", QStringLiteral("drag prx prg "), 0, {6}, {{0, 4}}, 0, T::BankListText, {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,8 +210,10 @@ TEST_F(DragCoordinator, LibraryDropsAppendOrExchangeWithinTheirCategory)
     drag.Source_B(5, 1);
     drag.drop_toLibList(T::LibListText, 5, T::LibListText);
     EXPECT_EQ(lib.DATAS[3], before);
-    EXPECT_EQ(lib.getCatSize(5), 2);
     EXPECT_EQ(drag.DRAG_COUNT(), 0);
+    ASSERT_TRUE(drag.drag_row_PRG({4}, item, T::BankViewText, 0, 4));
+    drag.drop_toLibList(QStringLiteral("file:///tmp/x.syx"), 5, QStringLiteral("file:///tmp/x.syx"));
+    EXPECT_EQ(lib.getCatSize(5), 2) << "a foreign text adds nothing";
 }
 
 TEST_F(DragCoordinator, TopOffspringTakesOnlyTheKnownOtherLists)
