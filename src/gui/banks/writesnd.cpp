@@ -72,8 +72,10 @@ WritePage::WritePage(bool phantom, QWidget* parent) : QWidget(parent)
                                 : QStringLiteral("color: #F5F5F5; background: #0C0C0C; border: 1px solid #505050"));
     Categ11 = label(QStringLiteral("Program Category:"), this, {20, 29, 115, 22}, phantom ? 0xF0F0F0 : text);
     // On a dark platform the label takes the default label colour.
-    Categ = label(QStringLiteral("Category"), this, {155, 29, 155, 22},
-                  Platform::IsDarkMode() ? 0x000000 : 0x0092FF, true);
+    Categ = label(QStringLiteral("Category"), this, {155, 29, 155, 22}, 0x0092FF, true);
+    // On a dark platform the label takes the platform's own label colour.
+    if (Platform::IsDarkMode())
+        Categ->setStyleSheet(QString());
     Categ->setCursor(Qt::PointingHandCursor);
     Categ->installEventFilter(this);
     Label1 = label(QStringLiteral("Destination:"), this, {20, phantom ? 62 : 61, 72, 15}, phantom ? 0xF7F7F7 : text);
