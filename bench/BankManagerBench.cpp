@@ -32,6 +32,8 @@ void BM_BankManagerViewSwitchWithLayout(benchmark::State& state)
     if (!window.PCON)
         window.SetPhantomPanel(new QWidget);
     window.resize(P_BANK::WIDTH, P_BANK::HEIGHT);
+    // Shown, so that every panel placed lays out its contents at once.
+    window.show();
     int view = 0;
     for (auto _ : state) {
         switch (view++ % 3) {
@@ -46,6 +48,7 @@ void BM_BankManagerViewSwitchWithLayout(benchmark::State& state)
             break;
         }
     }
+    window.hide();
 }
 BENCHMARK(BM_BankManagerViewSwitchWithLayout)->Unit(benchmark::kMicrosecond);
 
