@@ -196,10 +196,10 @@ std::optional<QByteArray> ReadChosen(FileKind kind)
     return FILEMANData;
 }
 
-void F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text)
+bool F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text)
 {
     if (g_busy)
-        return;
+        return false;
     BusyGuard guard;
     ZOR_FileL_Module::FILEMANFileName.clear();
     QString suggested = name;
@@ -229,9 +229,9 @@ void F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray
         break;
     }
     if (bytes.isEmpty())
-        return;
+        return false;
     FILEMANData = bytes;
-    SetFileDial(kind, 2, suggested);
+    return SetFileDial(kind, 2, suggested);
 }
 
 } // namespace Files_Module

@@ -42,8 +42,9 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long spare)
 std::optional<QByteArray> ReadChosen(FileKind kind);
 // Collects the kind's bytes and saves them through a save dialog suggesting
 // name; bank is used by ProgramBank, text by ProgramLibrary, SingleProgram and
-// SnapshotLibrary.
-void F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text);
+// SnapshotLibrary. True when the file was written; false when there was
+// nothing to save, the dialog was cancelled or the file could not be written.
+bool F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray& text);
 // Prepares and runs the kind's dialog: mode 1 loads, 2 saves. True when a file
 // was chosen (and, when saving, written).
 bool SetFileDial(FileKind kind, long long mode, const QString& name);

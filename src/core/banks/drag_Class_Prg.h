@@ -85,4 +85,36 @@ public:
     virtual void drop_toPhantom(const QString& dragText);
     virtual void drop_toLibCat(const QString& dragText, long long category);
     virtual void reset();
+
+    // Where a drop's question is put off to, so that it opens once the drop
+    // has returned to the platform (by default the next pass of the event
+    // loop). Tests may run it at once.
+    static void InstallDefer(std::function<void(std::function<void()>)> defer);
+
+private:
+    QImage get_DragPicture() const;
+    void add_Program(const MH_Program& program);
+    bool DRAG_CANCEL(const QString& dragText, const QString& ownText);
+    void Drag_End();
+    void Drag_End_Lib(long long category);
+    void Drag_End_Phan();
+    void add_ToPhantom();
+    // Common end of the drag starts: source A, the drag's text and picture.
+    bool startDrag(DragItem& item, const QString& text, long long list, long long row);
+    // Takes the row last reported by the list that takes the drop as source
+    // B; a report from any other list gives none.
+    void targetFrom(long long list);
+    // Asks the question of a drop once the drop has returned and runs onYes
+    // on Yes; on No the collection stays, or is emptied with resetOnNo.
+    // Nothing is asked when another drag has started in between.
+    void askLater(const QString& text, std::function<void()> onYes, bool resetOnNo);
+    void tellLater(const QString& text);
+
+    // The list that reported last while dragging and the row it reported
+    // (-1: outside its rows); the list is unknown (nullopt) until one reports.
+    std::optional<long long> overList_;
+    long long overRow_ = -1;
+    // Counts drag starts and resets: a put-off question acts only on the drag
+    // it was asked for.
+    unsigned long long generation_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "banks/M_REC.h"
 
+#include "app/CenterWithSize.h"
 #include "core/banks/BankReception.h"
 #include "core/base/BankReceptionView.h"
 
@@ -13,7 +14,17 @@ namespace {
 // BankReception's view: the window, created on first reference.
 class ReceptionWindowView final : public BankReceptionView {
 public:
-    void ShowWindow() override { M_REC::instance().show(); }
+    void ShowWindow() override
+    {
+        // Centred on the main screen the first time; later where the user left it.
+        static bool placed = false;
+        if (!placed) {
+            placed = true;
+            New_Fun_Module::CenterWithSize(&M_REC::instance());
+        } else {
+            M_REC::instance().show();
+        }
+    }
     void CloseWindow() override { M_REC::instance().close(); }
     void ShowType(const QString& text) override { M_REC::instance().SType->setText(text); }
     void ShowStatus(const QString& text) override { M_REC::instance().Stat->setText(text); }
@@ -37,24 +48,37 @@ void M_REC::InstallView()
     BankReceptionView::Install(&view);
 }
 
-M_REC::M_REC() : QWidget(nullptr, Qt::Dialog)
+M_REC::M_REC()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("Receive"));
     setFixedSize(423, 106);
     SType = new QLabel(QStringLiteral(":"), this);
     SType->setGeometry(8, 2, 405, 20);
     SType->setAlignment(Qt::AlignCenter);
+    QFont heading = SType->font();
+    heading.setPixelSize(12);
+    heading.setBold(true);
+    SType->setFont(heading);
     PBar = new QProgressBar(this);
     PBar->setGeometry(13, 28, 395, 20);
     PBar->setRange(0, 128);
     PBar->setValue(0);
     Stat = new QLabel(QStringLiteral(":"), this);
     Stat->setGeometry(16, 46, 390, 20);
+    QFont text(QStringLiteral("Helvetica"));
+    text.setPixelSize(12);
+    Stat->setFont(text);
     HScroll1 = new QSlider(Qt::Horizontal, this);
     HScroll1->setGeometry(6, 81, 100, 16);
     HScroll1->setRange(1, 100);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
     SSPanel1 = new QLabel(QStringLiteral(":"), this);
     SSPanel1->setGeometry(111, 81, 86, 13);
+    SSPanel1->setFont(text);
+    SSPanel1->setWordWrap(true);
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
     PushButton1->setGeometry(217, 78, 86, 20);
     StartCom = new QPushButton(QStringLiteral("Start"), this);

@@ -1,5 +1,6 @@
 #include "banks/M_TRAN.h"
 
+#include "app/CenterWithSize.h"
 #include "core/banks/BankTransmission.h"
 #include "core/base/BankTransmissionView.h"
 
@@ -16,7 +17,8 @@ M_TRAN* g_window = nullptr;
 // first reference.
 class TransmissionWindowView final : public BankTransmissionView {
 public:
-    void ShowWindow() override { M_TRAN::instance().show(); }
+    // Each transmission's window is a new one, centred on the main screen.
+    void ShowWindow() override { New_Fun_Module::CenterWithSize(&M_TRAN::instance()); }
     void CloseWindow() override
     {
         // No window, nothing to close: the transmission ends all the same.
@@ -53,7 +55,9 @@ void M_TRAN::InstallView()
     BankTransmissionView::Install(&view);
 }
 
-M_TRAN::M_TRAN() : QWidget(nullptr, Qt::Dialog)
+M_TRAN::M_TRAN()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Transmit"));
@@ -61,19 +65,29 @@ M_TRAN::M_TRAN() : QWidget(nullptr, Qt::Dialog)
     SendCap = new QLabel(QStringLiteral(":"), this);
     SendCap->setGeometry(15, 0, 395, 22);
     SendCap->setAlignment(Qt::AlignCenter);
+    QFont heading = SendCap->font();
+    heading.setPixelSize(12);
+    heading.setBold(true);
+    SendCap->setFont(heading);
     PBar = new QProgressBar(this);
     PBar->setGeometry(15, 32, 395, 20);
     PBar->setRange(0, 128);
     PBar->setValue(0);
     Stat = new QLabel(QStringLiteral(":"), this);
     Stat->setGeometry(15, 52, 395, 17);
+    QFont text(QStringLiteral("Helvetica"));
+    text.setPixelSize(12);
+    Stat->setFont(text);
     DelTime = new QSlider(Qt::Horizontal, this);
     DelTime->setGeometry(7, 81, 100, 16);
     DelTime->setRange(1, 200);
     DelTime->setValue(1);
+    DelTime->setSingleStep(1);
     DelTime->setPageStep(5);
     DelTimeCap = new QLabel(QStringLiteral(":"), this);
     DelTimeCap->setGeometry(118, 81, 86, 13);
+    DelTimeCap->setFont(text);
+    DelTimeCap->setWordWrap(true);
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
     PushButton1->setGeometry(215, 82, 86, 20);
     StartCom = new QPushButton(QStringLiteral("Start"), this);

@@ -4,19 +4,79 @@
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/writesnd.h"
+#include "controls/Kel_But.h"
 #include "controls/OnLineClass.h"
+#include "core/app/Migration_Module.h"
 #include "core/base/BankManagerView.h"
+#include "core/base/CurrentProgram.h"
+#include "core/base/Notes.h"
+#include "core/base/Prefex_Module.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
-#include "core/midi/Program_Module.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/performance/Key_Play_Module.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "banks/ListBox_Prog_Class.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
 P_BANK* g_window = nullptr;
+
+P_BANK::MenuBarInstaller& barInstaller()
+{
+    static P_BANK::MenuBarInstaller installer;
+    return installer;
+}
+
+// Until the views' own bars come, each view's bar holds the File menu's
+// window items, bound by name like every other item.
+QMenuBar* leastBar()
+{
+    auto* bar = new QMenuBar;
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    const std::pair<const char*, const char*> items[] = {
+        {"m_File_ProgramBanks", "Program Banks"},
+        {"m_File_ProgramLibrary", "Zuvov Bank Manager/Librarian"},
+        {"m_File_PhantomBanks", "Phantom Program Banks"},
+        {"m_File_Quit", "Close"},
+    };
+    for (const auto& [name, caption] : items) {
+        QAction* action = file->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        QObject::connect(action, &QAction::triggered, [item = QString::fromLatin1(name)] {
+            const auto& handlers = P_BANK::MenuHandlers();
+            if (auto found = handlers.find(item); found != handlers.end())
+                found->second(-1);
+        });
+    }
+    return bar;
+}
+
+// A parked panel waits far outside the window, hidden.
+void park(QWidget* panel, int left, int top)
+{
+    if (!panel)
+        return;
+    panel->move(left, top);
+    panel->hide();
+}
+
+// A placed panel gets its bounds, lays itself out for them and shows.
+void place(QWidget* panel, int left, int top, int width, int height)
+{
+    if (!panel)
+        return;
+    panel->setGeometry(left, top, width, height);
+    panel->show();
+}
+
 } // namespace
 
 P_BANK& P_BANK::instance()
@@ -29,6 +89,22 @@ P_BANK& P_BANK::instance()
 bool P_BANK::exists()
 {
     return g_window != nullptr;
+}
+
+P_BANK::Neighbours& P_BANK::Neighbour()
+{
+    static Neighbours neighbours;
+    return neighbours;
+}
+
+void P_BANK::InstallMenuBars(MenuBarInstaller installer)
+{
+    barInstaller() = std::move(installer);
+}
+
+QMenuBar* P_BANK::MenuBar() const
+{
+    return layout() ? qobject_cast<QMenuBar*>(layout()->menuBar()) : nullptr;
 }
 
 namespace {
@@ -78,20 +154,102 @@ void P_BANK::InstallView()
 
 P_BANK::P_BANK()
 {
-    setWindowTitle(QStringLiteral("Bank Manager"));
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    STAT_OnLine = new OnLineClass(this);
-    PRX = new PRBK_cont(this);
-    LIBW = new LIBWIN(this);
-    layout->addWidget(STAT_OnLine);
-    layout->addWidget(PRX);
-    layout->addWidget(LIBW);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    content_ = new QWidget(this);
+    content_->setMinimumSize(MIN_SIZE, MIN_SIZE);
+    content_->setAutoFillBackground(true);
+    QPalette palette = content_->palette();
+    palette.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
+    content_->setPalette(palette);
+    content_->installEventFilter(this);
+    layout->addWidget(content_);
+
+    // The controls in their order, with the bounds they are made with.
+    LIBW = new LIBWIN(content_);
+    LIBW->setGeometry(0, 34, 1280, 740);
+    TimerSelCur = new QTimer(this);
+    TimerSelCur->setInterval(500);
+    connect(TimerSelCur, &QTimer::timeout, this, &P_BANK::TimerSelCur_Action);
+    ToolBarC = new QWidget(content_);
+    ToolBarC->setGeometry(4, 0, 1065, 22);
+    auto* toolLayout = new QHBoxLayout(ToolBarC);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    STAT_OnLine = new OnLineClass(ToolBarC);
+    toolLayout->addWidget(STAT_OnLine);
+    toolLayout->addStretch();
+    PRX = new PRBK_cont(content_);
+    PRX->setGeometry(328, -39, 535, 476);
+
+    // While the window is inactive the librarian's lists take drops but no clicks.
+    LIBW->installEventFilter(this);
+    for (QWidget* child : LIBW->findChildren<QWidget*>())
+        child->installEventFilter(this);
+
+    installMenuBar(0);
+    resize(WIDTH, HEIGHT + (MenuBar() ? MenuBar()->sizeHint().height() : 0));
+    // The first view is the bank view, laid out before the window shows.
+    ResizeMe();
+}
+
+void P_BANK::SetPhantomPanel(QWidget* panel)
+{
+    if (PCON == panel)
+        return;
+    PCON = panel;
+    if (!panel)
+        return;
+    panel->setParent(content_);
+    panel->setGeometry(-133, 97, 394, 465);
+    panel->hide();
+    ResizeMe();
+}
+
+void P_BANK::SetToolBar(QWidget* toolBar)
+{
+    if (!toolBar || toolBar == ToolBarC)
+        return;
+    toolBar->setParent(content_);
+    toolBar->setGeometry(ToolBarC->geometry());
+    // The lamp moves with it when the new toolbar has none of its own.
+    if (!toolBar->findChild<OnLineClass*>()) {
+        STAT_OnLine->setParent(toolBar);
+        STAT_OnLine->show();
+    } else {
+        STAT_OnLine = toolBar->findChild<OnLineClass*>();
+    }
+    delete ToolBarC;
+    ToolBarC = toolBar;
+    ToolBarC->show();
+}
+
+void P_BANK::installMenuBar(long long view)
+{
+    if (const MenuBarInstaller& installer = barInstaller()) {
+        installer(*this, view);
+        return;
+    }
+    QMenuBar*& bar = bars_[view];
+    if (!bar) {
+        bar = leastBar();
+        bar->setParent(this);
+    }
+    QMenuBar* shown = MenuBar();
+    if (shown == bar)
+        return;
+    if (shown)
+        shown->hide();
+    layout()->setMenuBar(bar);
+    bar->show();
 }
 
 void P_BANK::showBank()
 {
     mVIEW_TYPE = VIEW_TYPE;
     VIEW_TYPE = 0;
+    installMenuBar(0);
     ResizeMe();
 }
 
@@ -99,6 +257,7 @@ void P_BANK::showLib()
 {
     mVIEW_TYPE = VIEW_TYPE;
     VIEW_TYPE = 1;
+    installMenuBar(1);
     ResizeMe();
 }
 
@@ -106,39 +265,156 @@ void P_BANK::showPhan()
 {
     mVIEW_TYPE = VIEW_TYPE;
     VIEW_TYPE = 2;
+    installMenuBar(2);
     ResizeMe();
 }
 
 void P_BANK::ResizeMe()
 {
-    bool banks = false;
-    bool library = false;
+    const int T = ToolBarC->y() + 22;
+    const int W = content_->width();
+    const int H = content_->height() - T;
     switch (VIEW_TYPE) {
     case 0:
-        banks = true;
+        park(LIBW, -10000, -20000);
+        park(PCON, -20000, -30000);
+        place(PRX, 0, T, W, H);
         break;
     case 1:
-        library = true;
+        park(PCON, -20000, -30000);
+        park(PRX, -10000, -20000);
+        place(LIBW, 0, T, W, H);
         break;
     case 2:
-        banks = mVIEW_TYPE == 0;
-        library = mVIEW_TYPE == 1;
+        if (mVIEW_TYPE == 0) {
+            park(LIBW, -10000, -20000);
+            place(PCON, 0, T, 393, H);
+            // The bank panel keeps the whole width: its right part lies beyond the edge.
+            place(PRX, PCON ? PCON->x() + PCON->width() : 393, T, W, H);
+        } else if (mVIEW_TYPE == 1) {
+            park(PRX, -10000, -30000);
+            place(LIBW, -420, T, 1010, H);
+            place(PCON, LIBW->x() + LIBW->width(), T, 393, H);
+        } else {
+            park(LIBW, -10000, -20000);
+            park(PRX, -10000, -30000);
+            place(PCON, 0, T, W, H);
+        }
         break;
     default:
-        return;
+        break;
     }
-    PRX->setVisible(banks);
-    LIBW->setVisible(library);
+}
+
+void P_BANK::Update_Captions()
+{
+    const auto& button = Neighbour().BankButton;
+    if (!button)
+        return;
+    for (long long i = 0; i <= Program_Module::BankCount(); ++i)
+        if (Kel_But* b = button(i))
+            b->SetValue(i == Program_Module::Cur_SBn);
+}
+
+void P_BANK::TimerSelCur_Action()
+{
+    TimerSelCur->stop();
+    const long long channel = Key_Piano_Module::MIDI_CH;
+    MIDI_Module::Send_CC(0xB0 + channel, 0, 0);
+    MIDI_Module::Send_CC(0xB0 + channel, 32, Program_Module::Cur_SBn);
+    MIDI_Module::Send_CC(0xC0 + channel, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
+}
+
+int P_BANK::PCON_getParentLeft() const
+{
+    return x();
+}
+
+int P_BANK::PCON_getParentTop() const
+{
+    return y();
 }
 
 void P_BANK::showEvent(QShowEvent* event)
 {
-    new_sup_module::BANK_WIN = true;
+    if (!new_sup_module::BANK_WIN) {
+        new_sup_module::BANK_WIN = true;
+        Update_Captions();
+        setWindowTitle(Prefex_Module::SYNTH_NAME());
+    }
     QWidget::showEvent(event);
+}
+
+void P_BANK::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void P_BANK::Event_Activate()
+{
+    active_ = true;
+    LIBW->PrgGrid->set_ListIndex(Program_Module::Cur_SPr);
+    setFocus();
+}
+
+void P_BANK::Event_Deactivate()
+{
+    active_ = false;
+    // Lists made since the window was built ignore clicks as well.
+    for (QWidget* child : LIBW->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool P_BANK::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_) {
+        if (event->type() == QEvent::Resize)
+            ResizeMe();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return !active_ && isVisible();
+    default:
+        return false;
+    }
 }
 
 void P_BANK::closeEvent(QCloseEvent* event)
 {
+    // While the program runs, closing only hides the window, which keeps its
+    // view; it closes for good when the program quits.
+    if (!Migration_Module::QUITED) {
+        event->ignore();
+        hide();
+        return;
+    }
     new_sup_module::BANK_WIN = false;
     QWidget::closeEvent(event);
+}
+
+void P_BANK::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty() && Key_Play_Module::PlayNoteON(event->text()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void P_BANK::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat()) {
+        const long long code = Key_Play_Module::KeyCode(event->text());
+        if (code >= 0)
+            Key_Play_Module::PlayNoteOff(code);
+    }
+    QWidget::keyReleaseEvent(event);
 }

@@ -1,11 +1,21 @@
 #pragma once
-// The bank manager window: the bank view and the library view.
+// The bank manager window: below a fixed toolbar one of three views, the
+// program banks (PRX), the library (LIBW) or the phantom banks (PCON), the
+// phantom view keeping the view before it beside the phantom panel. Each view
+// installs its own menu bar, whose items reach the window's handlers by name.
 
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <vector>
+
+class Kel_But;
 class LIBWIN;
 class OnLineClass;
 class PRBK_cont;
+class QMenuBar;
+class QTimer;
 
 class P_BANK : public QWidget {
     Q_OBJECT
@@ -17,27 +27,98 @@ public:
     // program-write dialog; each is still created on its first reference.
     static void InstallView();
 
+    // The view's area, below the menu bar: what the layout calls the window.
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 740;
+    static constexpr int MIN_SIZE = 600;
+
     PRBK_cont* PRX = nullptr;
     LIBWIN* LIBW = nullptr;
+    // The phantom-bank panel, once the phantom banks have handed it over.
+    QWidget* PCON = nullptr;
+    // The toolbar; its bottom edge is the top of every view.
+    QWidget* ToolBarC = nullptr;
     // The toolbar's on-line lamp.
     OnLineClass* STAT_OnLine = nullptr;
+    // Re-selects the current program on the instrument, once, 500 ms after
+    // initialized programs have been written into a bank.
+    QTimer* TimerSelCur = nullptr;
+
+    // Hosts the phantom panel; it is parked until the phantom view shows it.
+    void SetPhantomPanel(QWidget* panel);
+    // Hosts the toolbar in place of the plain one, at the same place and size.
+    void SetToolBar(QWidget* toolBar);
 
     // The view shown: 0 program banks, 1 library, 2 phantom banks; and the
     // one shown before the last switch.
     long long VIEW_TYPE = 0;
     long long mVIEW_TYPE = 0;
     // Switch the view; they neither show the window nor bring it to the front.
-    // The phantom view keeps the panel of the view before it beside the
-    // phantom panel, which comes with the phantom banks.
     void showBank();
     void showLib();
     void showPhan();
+    // Places and sizes the panels for the view.
     void ResizeMe();
+    // Marks the current bank among the librarian view's bank buttons.
+    void Update_Captions();
+    // The library view's command that would add the genetics top offspring
+    // to the library: it has nothing to do yet.
+    void CopyFromTopToLib() {}
+    void TimerSelCur_Action();
+    // The window's Left and Top on the screen, as the phantom panel asks them.
+    int PCON_getParentLeft() const;
+    int PCON_getParentTop() const;
+
+    // The view's area (the panels' parent).
+    QWidget* Content() const { return content_; }
+
+    // The menu commands by item name; the index is the item's for an item of
+    // an item array (0 to 2 for "Bank A" to "Bank C"), -1 otherwise.
+    using Handler = std::function<void(int index)>;
+    static const std::map<QString, Handler>& MenuHandlers();
+    // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
+    // switch to a view calls it. Until one is installed each view has a bar of
+    // its own with the File menu's window items.
+    using MenuBarInstaller = std::function<void(QWidget& window, long long view)>;
+    static void InstallMenuBars(MenuBarInstaller installer);
+    // The menu bar the window shows.
+    QMenuBar* MenuBar() const;
+
+    // What the handlers need of the neighbouring lists and windows; each does
+    // nothing until it is connected.
+    struct Neighbours {
+        // The librarian view's bank list: its selected rows in ascending
+        // order, selecting exactly some rows, its function texts, its commands.
+        std::function<std::vector<long long>()> SelectedBankRows;
+        std::function<void(const std::vector<long long>&)> SetSelectedBankRows;
+        std::function<QString(long long kind)> BankListFunctionString;
+        std::function<void(long long kind)> BankListExecute;
+        // The program lists' view mode (0 expanded, 1 name only, 2 names and category).
+        std::function<void(long long mode)> ChangeListViewMode;
+        std::function<void()> ShowSearch;
+        // The phantom banks' menu operation of that name, with the item's index.
+        std::function<void(const QString& operation, int index)> PhantomMenu;
+        // The librarian view's bank button of a bank.
+        std::function<Kel_But*(long long bank)> BankButton;
+    };
+    static Neighbours& Neighbour();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     P_BANK();
+    void installMenuBar(long long view);
+    void Event_Activate();
+    void Event_Deactivate();
+
+    QWidget* content_ = nullptr;
+    std::map<long long, QMenuBar*> bars_;
+    // The lists take clicks until the window is first deactivated.
+    bool active_ = true;
 };

@@ -24,16 +24,7 @@ protected:
         return Declaration_Module::ZUV_PROG[bank][program]->GetData();
     }
 
-    // Each complete program dump sent: its bank and program bytes.
-    static QList<QPair<int, int>> writes()
-    {
-        QList<QPair<int, int>> out;
-        const QByteArray bytes = sentBytes();
-        for (qsizetype i = bytes.indexOf(char(0xF0)); i >= 0; i = bytes.indexOf(char(0xF0), i + 1))
-            if (bytes.size() > i + 5 && bytes[i + 3] == 0x02)
-                out << qMakePair(int(bytes[i + 4]), int(bytes[i + 5]));
-        return out;
-    }
+    static QList<QPair<int, int>> writes() { return programWrites(); }
 };
 
 } // namespace

@@ -76,6 +76,16 @@ protected:
     }
 
     static QByteArray sentBytes() { return TestEnvironment::midi().sentBytes(); }
+    // The bank and program of each program dump sent, in order.
+    static QList<QPair<int, int>> programWrites()
+    {
+        QList<QPair<int, int>> out;
+        const QByteArray bytes = sentBytes();
+        for (qsizetype i = bytes.indexOf(char(0xF0)); i >= 0; i = bytes.indexOf(char(0xF0), i + 1))
+            if (bytes.size() > i + 5 && bytes[i + 3] == 0x02)
+                out << qMakePair(int(bytes[i + 4]), int(bytes[i + 5]));
+        return out;
+    }
     static QList<int>& pauses() { return TestEnvironment::pauses(); }
     static QStringList messages() { return TestEnvironment::dialogs().messages(); }
 };

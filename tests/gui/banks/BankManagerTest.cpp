@@ -1,0 +1,333 @@
+// The bank manager window: its three views and how they share the window,
+// what closing, typing and the re-selection timer do, and what each menu
+// command does.
+
+#include "core/midi/MidiFixture.h"
+
+#include "banks/M_REC.h"
+#include "banks/P_BANK.h"
+#include "banks/PRBK_cont.h"
+#include "controls/Kel_But.h"
+#include "core/app/Migration_Module.h"
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/MIDI_Module.h"
+#include "library/LIBWIN.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class BankManager : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        new_sup_module::PLIB->ClearAll();
+        Program_Module::Cur_SBn = 0;
+        Program_Module::Cur_SPr = 0;
+        P_BANK& w = window();
+        if (!w.PCON)
+            w.SetPhantomPanel(new QWidget);
+        w.resize(P_BANK::WIDTH, P_BANK::HEIGHT + w.MenuBar()->sizeHint().height());
+        w.showBank();
+    }
+
+    void TearDown() override
+    {
+        P_BANK::Neighbour() = {};
+        new_sup_module::PLIB.reset();
+        MIDI_Module::Receive_TYPE = 0;
+        if (M_REC* rec = &M_REC::instance(); rec->isVisible())
+            rec->close();
+        MidiFixture::TearDown();
+    }
+
+    static P_BANK& window() { return P_BANK::instance(); }
+    // The view's area at the given size.
+    static void sizeContent(int width, int height)
+    {
+        P_BANK& w = window();
+        w.resize(width, height + w.MenuBar()->sizeHint().height());
+        w.Content()->resize(width, height);
+        w.ResizeMe();
+    }
+    static void run(const char* name, int index = -1) { P_BANK::MenuHandlers().at(QString::fromLatin1(name))(index); }
+
+    static QList<QPair<int, int>> writes() { return programWrites(); }
+};
+
+} // namespace
+
+TEST_F(BankManager, EachViewPlacesItsPanelsBelowTheToolbar)
+{
+    using Views = std::vector<void (P_BANK::*)()>;
+    struct Case {
+        const char* name;
+        Views switches;
+        QSize size;
+        QRect prx, libw, pcon; // an empty rect: parked and hidden
+    };
+    const Case cases[] = {
+        {"banks", {&P_BANK::showBank}, {1280, 740}, {0, 22, 1280, 718}, {}, {}},
+        {"library", {&P_BANK::showLib}, {1280, 740}, {}, {0, 22, 1280, 718}, {}},
+        {"phantom after banks", {&P_BANK::showBank, &P_BANK::showPhan}, {1280, 740}, {393, 22, 1280, 718}, {},
+         {0, 22, 393, 718}},
+        {"phantom after library", {&P_BANK::showLib, &P_BANK::showPhan}, {600, 600}, {}, {-420, 22, 1010, 578},
+         {590, 22, 393, 578}},
+        {"phantom after phantom", {&P_BANK::showBank, &P_BANK::showPhan, &P_BANK::showPhan}, {900, 650}, {}, {},
+         {0, 22, 900, 628}},
+        {"banks at the least size", {&P_BANK::showBank}, {600, 600}, {0, 22, 600, 578}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P_BANK& w = window();
+        for (auto step : c.switches)
+            (w.*step)();
+        sizeContent(c.size.width(), c.size.height());
+        const std::pair<QWidget*, QRect> panels[] = {{w.PRX, c.prx}, {w.LIBW, c.libw}, {w.PCON, c.pcon}};
+        for (const auto& [panel, bounds] : panels) {
+            EXPECT_EQ(panel->isVisibleTo(&w), !bounds.isEmpty()) << panel->metaObject()->className();
+            if (!bounds.isEmpty())
+                EXPECT_EQ(panel->geometry(), bounds) << panel->metaObject()->className();
+            else
+                EXPECT_LE(panel->x(), -10000);
+        }
+    }
+    // A resize keeps the pair the phantom view was opened with.
+    window().showBank();
+    window().showPhan();
+    sizeContent(1000, 700);
+    EXPECT_EQ(window().PRX->geometry(), QRect(393, 22, 1000, 678));
+    EXPECT_EQ(window().mVIEW_TYPE, 0);
+}
+
+TEST_F(BankManager, EachViewHasItsOwnMenuBar)
+{
+    P_BANK& w = window();
+    w.showBank();
+    QMenuBar* banks = w.MenuBar();
+    w.showLib();
+    QMenuBar* library = w.MenuBar();
+    w.showPhan();
+    EXPECT_NE(banks, library);
+    EXPECT_NE(w.MenuBar(), library);
+    w.showBank();
+    EXPECT_EQ(w.MenuBar(), banks) << "made once per view";
+    EXPECT_TRUE(banks->isVisible() || !w.isVisible());
+}
+
+TEST_F(BankManager, ClosingHidesWhileTheProgramRunsAndTypedKeysPlay)
+{
+    P_BANK& w = window();
+    w.show();
+    ASSERT_TRUE(new_sup_module::BANK_WIN);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(new_sup_module::BANK_WIN);
+
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Z, Qt::NoModifier);
+    const QByteArray played = sentBytes();
+    EXPECT_TRUE(played.contains(char(0x90))) << played.toHex(' ').toStdString();
+    w.hide();
+}
+
+TEST_F(BankManager, TheTimerReselectsTheCurrentProgramOnceAndTheBankButtonsFollowTheBank)
+{
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 77;
+    window().TimerSelCur->setSingleShot(true);
+    window().TimerSelCur->start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window().TimerSelCur->isActive(); }, 2000));
+    EXPECT_EQ(sentBytes(), hex("B0 00 00 B0 20 02 C0 4D 4D"));
+
+    std::vector<std::unique_ptr<Kel_But>> buttons;
+    for (int i = 0; i < 4; ++i)
+        buttons.push_back(std::make_unique<Kel_But>());
+    P_BANK::Neighbour().BankButton = [&buttons](long long bank) { return buttons[size_t(bank)].get(); };
+    buttons[0]->SetValue(true);
+    window().Update_Captions();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(buttons[size_t(i)]->Value, i == 2) << i;
+    EXPECT_FALSE(buttons[3]->Value) << "no bank D on the Desktop";
+}
+
+TEST_F(BankManager, MenuCommands)
+{
+    struct Case {
+        const char* item;
+        int index;
+        long long view;
+        QList<int> answers;
+        std::function<void()> check;
+    };
+    std::vector<std::pair<QString, int>> phantomCalls;
+    P_BANK::Neighbour().PhantomMenu = [&](const QString& op, int index) { phantomCalls.emplace_back(op, index); };
+    std::vector<long long> modes;
+    P_BANK::Neighbour().ChangeListViewMode = [&](long long mode) { modes.push_back(mode); };
+    const QByteArray bankB4 = Declaration_Module::ZUV_PROG[1][4]->GetData();
+    MH_Program initial;
+    initial.INITIALIZE();
+
+    const Case cases[] = {
+        {"m_MIDI_ReceiveCur", -1, 0, {},
+         [] {
+             EXPECT_EQ(sentBytes(), Declarations::QHEAD + hex("06 F7"));
+             EXPECT_TRUE(messages().isEmpty());
+         }},
+        {"m_MIDI_Receive_Banks", 2, 0, {}, [] { EXPECT_EQ(MIDI_Module::Receive_TYPE, 3) << "the chosen bank"; }},
+        {"ReceiveBankAllBanks", -1, 0, {},
+         [] {
+             EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
+             EXPECT_TRUE(M_REC::instance().isVisible());
+         }},
+        {"m_MIDI_ReceiveBank", -1, 1, {}, [] { EXPECT_EQ(MIDI_Module::Receive_TYPE, 2) << "the current bank"; }},
+        {"m_MIDI_Transmit_Banks", 1, 0, {Dialogs::No},
+         [] {
+             EXPECT_EQ(messages(), QStringList{QStringLiteral("Send to Zuvov Bank B?")});
+             EXPECT_TRUE(sentBytes().isEmpty());
+         }},
+        {"m_Bank_Initialize", -1, 0, {Dialogs::Yes},
+         [&] {
+             EXPECT_EQ(messages(), QStringList{QStringLiteral("Initialize B: 5  SIM 1-004 ?")});
+             EXPECT_EQ(writes(), (QList<QPair<int, int>>{{1, 4}}));
+             EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), initial.GetData());
+         }},
+        {"m_Bank_Initialize", -1, 0, {Dialogs::No},
+         [&] {
+             EXPECT_TRUE(writes().isEmpty());
+             EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), bankB4);
+         }},
+        {"m_Bank_EditProgramFromBank", -1, 0, {},
+         [&] {
+             EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), bankB4);
+             EXPECT_EQ(sentBytes().at(3), 0x03) << "an edit-buffer dump";
+         }},
+        {"m_Bank_NewBank", -1, 1, {Dialogs::Cancel},
+         [&] { EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), bankB4); }},
+        // Yes, then the save dialog cancelled: the bank is kept as it was.
+        {"m_Bank_NewBank", -1, 1, {Dialogs::Yes},
+         [&] {
+             EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), bankB4);
+             EXPECT_EQ(messages().size(), 1);
+         }},
+        {"m_Bank_NewBank", -1, 1, {Dialogs::No, Dialogs::No},
+         [&] {
+             for (int p : {0, 4, 127})
+                 EXPECT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), initial.GetData()) << p;
+             EXPECT_EQ(messages().last(), QStringLiteral("Send to Zuvov Bank B?"));
+             EXPECT_TRUE(sentBytes().isEmpty());
+         }},
+        {"Librarian_ClearCategory", -1, 0, {},
+         [] { EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1) << "only in the library view"; }},
+        {"Librarian_ClearCategory", -1, 1, {}, [] { EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 0); }},
+        {"Librarian_AddTopOffspring", -1, 1, {},
+         [] {
+             EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1);
+             EXPECT_TRUE(sentBytes().isEmpty());
+         }},
+        {"ph_ExportBankSyx", 2, 2, {},
+         [&] { EXPECT_EQ(phantomCalls.back(), std::pair(QStringLiteral("menu_ExportBank"), 2)); }},
+        {"ph_EditCopy", -1, 2, {},
+         [&] { EXPECT_EQ(phantomCalls.back().first, QStringLiteral("menu_EditCopyX")); }},
+        {"ViewNamesandCategory", -1, 0, {}, [&] { EXPECT_EQ(modes, std::vector<long long>{2}); }},
+        {"m_File_ProgramLibrary", -1, 0, {},
+         [] {
+             EXPECT_EQ(window().VIEW_TYPE, 1);
+             EXPECT_TRUE(window().isVisible());
+         }},
+        {"m_File_Quit", -1, 1, {},
+         [] {
+             EXPECT_FALSE(window().isVisible());
+             EXPECT_TRUE(new_sup_module::BANK_WIN);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " in view " + std::to_string(c.view));
+        SetUp();
+        QByteArray record = SimulatedInstrument::makeBlock(4, 4);
+        new_sup_module::PLIB->AddItem(record, 0);
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 4;
+        window().VIEW_TYPE = c.view;
+        for (int answer : c.answers)
+            TestEnvironment::dialogs().answer(answer);
+        run(c.item, c.index);
+        c.check();
+        window().hide();
+        MIDI_Module::Receive_TYPE = 0;
+    }
+}
+
+TEST_F(BankManager, BankCopyCollectsInTheOrderCopied)
+{
+    Program_Module::Cur_SBn = 0;
+    Program_Module::Cur_SPr = 0;
+    run("m_Bank_Copy");
+    Program_Module::Cur_SBn = 1;
+    Program_Module::Cur_SPr = 6;
+    run("m_Bank_Copy");
+    const Library_Class& lib = *new_sup_module::PLIB;
+    ASSERT_EQ(lib.COPY.size(), 2);
+    EXPECT_EQ(lib.COPY[0]->GetData(), SimulatedInstrument::makeBlock(0, 0));
+    EXPECT_EQ(lib.COPY[1]->GetData(), SimulatedInstrument::makeBlock(1, 6));
+}
+
+TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
+{
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
+    QDir().mkpath(folder);
+    P_BANK& w = window();
+    const std::pair<const char*, void (P_BANK::*)()> views[] = {
+        {"banks", &P_BANK::showBank}, {"library", &P_BANK::showLib}, {"phantom", &P_BANK::showPhan}};
+    for (QSize size : {QSize(1280, 740), QSize(600, 600)})
+        for (const auto& [name, show] : views) {
+            (w.*show)();
+            sizeContent(size.width(), size.height());
+            const QImage picture = w.grab().toImage();
+            EXPECT_EQ(picture.width(), size.width());
+            EXPECT_TRUE(picture.save(QStringLiteral("%1/bank_manager_%2_%3.png").arg(folder, name).arg(size.width())));
+        }
+}
+
+TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
+{
+    struct Recorder : QWidget {
+        using QWidget::QWidget;
+        int presses = 0;
+        int drags = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+        void dragEnterEvent(QDragEnterEvent*) override { ++drags; }
+    };
+    P_BANK& w = window();
+    w.showLib();
+    auto* list = new Recorder(w.LIBW);
+    list->setGeometry(0, 0, 50, 50);
+    list->setAcceptDrops(true);
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(list->presses, 1) << "a window never deactivated takes clicks";
+
+    w.show();
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&w, &change); // not the active window: deactivated
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(list->presses, 1);
+    QMimeData data;
+    data.setText(QStringLiteral("drag bank prg"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    EXPECT_EQ(list->drags, 1) << "drags still reach the list";
+    w.hide();
+    delete list;
+}

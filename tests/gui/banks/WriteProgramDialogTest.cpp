@@ -1,0 +1,187 @@
+// The Write Program dialog: the edit buffer written under a new name and
+// category to an instrument bank slot or a phantom bank slot, what it needs
+// chosen first, how its two pages share the category and keep what was typed,
+// and its layout at the designed and the least height.
+
+#include "core/midi/MidiFixture.h"
+
+#include "banks/M_REC.h"
+#include "banks/M_TRAN.h"
+#include "banks/writesnd.h"
+#include "controls/List_BoxClass.h"
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/phantom/PhantomClass.h"
+#include "support/ScriptedPopups.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class WriteProgramDialog : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        FileH::PhC = std::make_unique<PhantomClass>();
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 4;
+        Declaration_Module::EVL_EDIT->SetData(SimulatedInstrument::makeBlock(6, 6));
+        Declaration_Module::EVL_EDIT->SetName("  Edited  ");
+        Declaration_Module::EVL_EDIT->SetCat(30);
+        TestEnvironment::popups().clear();
+        dialog().set_Type(false);
+        dialog().ShowMe();
+    }
+
+    void TearDown() override
+    {
+        if (writesnd::exists())
+            dialog().close();
+        FileH::PhC.reset();
+        new_sup_module::PLIB.reset();
+        MidiFixture::TearDown();
+    }
+
+    static writesnd& dialog() { return writesnd::instance(); }
+};
+
+} // namespace
+
+TEST_F(WriteProgramDialog, OpensOnTheEditBufferAndTheCurrentSlot)
+{
+    WriteProgContainer& page = *dialog().WriteProg;
+    EXPECT_EQ(page.sper->text(), QStringLiteral("Edited")) << "shown without its blanks";
+    EXPECT_EQ(page.categX, 30) << "a category beyond the menu's is kept";
+    EXPECT_EQ(page.Combo_BNK->RowCount(), 3);
+    EXPECT_EQ(page.Combo_BNK->CellText(2, 1), QStringLiteral("BANK C"));
+    EXPECT_EQ(page.Combo_BNK->ListIndex(), 1);
+    EXPECT_EQ(page.Combo_PRG->ListIndex(), 4);
+    EXPECT_EQ(page.Combo_PRG->CellText(9, 0), QStringLiteral("B: 010"));
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Write Program to Zuvov"));
+
+    // Another bank selects the current program's row again.
+    page.Combo_PRG->SetListIndex(60);
+    page.Combo_BNK->SetListIndex(2);
+    EXPECT_EQ(page.Combo_PRG->ListIndex(), 4);
+    EXPECT_EQ(page.Combo_PRG->CellText(0, 1), QStringLiteral("SIM 2-000       "));
+}
+
+TEST_F(WriteProgramDialog, OkWritesTheNamedProgramToTheChosenSlotOnly)
+{
+    WriteProgContainer& page = *dialog().WriteProg;
+    page.sper->setText(QStringLiteral("A Name Longer Than Sixteen"));
+    TestEnvironment::popups().choose({new_sup_module::PLIB->Cat_Label[5]});
+    dialog().Categ_MouseDown();
+    EXPECT_EQ(dialog().WritePhan->Categ->text(), new_sup_module::PLIB->Cat_Label[5]) << "on both pages";
+    page.Combo_BNK->SetListIndex(2);
+    page.Combo_PRG->SetListIndex(9);
+    dialog().oks_Action();
+
+    EXPECT_EQ(programWrites(), (QList<QPair<int, int>>{{2, 9}}));
+    EXPECT_FALSE(sentBytes().contains(char(0xC0))) << "no program change";
+    const QByteArray stored = Declaration_Module::ZUV_PROG[2][9]->GetData();
+    EXPECT_EQ(stored.mid(184, 16), QByteArray("A Name Longer Th"));
+    EXPECT_EQ(stored.at(117), 5);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), stored);
+    EXPECT_EQ(std::pair(Program_Module::Cur_SBn, Program_Module::Cur_SPr), std::pair(2LL, 9LL));
+    EXPECT_FALSE(writesnd::exists()) << "closed";
+}
+
+TEST_F(WriteProgramDialog, OkWithoutABankOrProgramChangesNothing)
+{
+    const QByteArray before = Declaration_Module::EVL_EDIT->GetData();
+    WriteProgContainer& page = *dialog().WriteProg;
+    page.sper->setText(QStringLiteral("Renamed"));
+    for (List_BoxClass* list : {page.Combo_PRG, page.Combo_BNK}) {
+        list->SetListIndex(-1);
+        dialog().oks_Action();
+        ASSERT_TRUE(writesnd::exists());
+        EXPECT_TRUE(sentBytes().isEmpty());
+        EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), before);
+    }
+}
+
+TEST_F(WriteProgramDialog, ThePhantomPageStoresIntoTheChosenPhantomSlot)
+{
+    PhantomClass& pc = *FileH::PhC;
+    pc.ACTIVE = false;
+    dialog().But_PHANTOM->click();
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Write Program to Phantom Banks"));
+    WritePhantomContainer& page = *dialog().WritePhan;
+    EXPECT_TRUE(page.isVisibleTo(&dialog()));
+    ASSERT_EQ(page.Combo_Bank->RowCount(), pc.uCount + 1);
+    EXPECT_EQ(page.Combo_Prog->RowCount(), 128);
+
+    page.Combo_Prog->SetListIndex(-1);
+    dialog().oks_Action();
+    EXPECT_TRUE(writesnd::exists()) << "no slot: the dialog stays";
+
+    page.sper->setText(QStringLiteral("Ghost"));
+    page.Combo_Prog->SetListIndex(3);
+    dialog().oks_Action();
+    EXPECT_FALSE(writesnd::exists());
+    const QByteArray slot = pc.DATA[0].mid(3 * 256, 256);
+    EXPECT_EQ(slot.mid(184, 16), QByteArray("Ghost           "));
+    EXPECT_EQ(slot.at(117), 30);
+    EXPECT_FALSE(pc.ACTIVE) << "the panel still shows what it showed";
+    EXPECT_TRUE(sentBytes().isEmpty());
+
+    // The next opening is on the phantom page again.
+    dialog().ShowMe();
+    EXPECT_TRUE(dialog().WritePhan->isVisibleTo(&dialog()));
+    EXPECT_EQ(dialog().WritePhan->Combo_Prog->ListIndex(), 3);
+    dialog().set_Type(false);
+}
+
+TEST_F(WriteProgramDialog, SwitchingPagesKeepsWhatWasTypedAndReturningStartsAgain)
+{
+    dialog().WriteProg->sper->setText(QStringLiteral("Typed"));
+    dialog().set_Type(true);
+    dialog().set_Type(false);
+    EXPECT_EQ(dialog().WriteProg->sper->text(), QStringLiteral("Typed"));
+    dialog().Event_Activate();
+    EXPECT_EQ(dialog().WriteProg->sper->text(), QStringLiteral("Edited"));
+}
+
+TEST_F(WriteProgramDialog, TheProgramListsFitTheHeightAndEachWindowRenders)
+{
+    struct Case {
+        int height;
+        int listHeight;
+    };
+    for (const Case& c : {Case{554, 354}, Case{290, 90}}) {
+        dialog().resize(500, c.height);
+        dialog().ResizeMe();
+        EXPECT_EQ(dialog().WriteProg->Combo_PRG->height(), c.listHeight) << c.height;
+        EXPECT_EQ(dialog().WritePhan->Combo_Prog->height(), c.listHeight) << c.height;
+        EXPECT_EQ(dialog().WriteProg->Combo_PRG->y(), 150);
+    }
+
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
+    QDir().mkpath(folder);
+    dialog().resize(500, 554);
+    EXPECT_TRUE(dialog().grab().save(folder + QStringLiteral("/writesnd_banks.png")));
+    dialog().set_Type(true);
+    EXPECT_TRUE(dialog().grab().save(folder + QStringLiteral("/writesnd_phantom.png")));
+    dialog().set_Type(false);
+
+    MIDI_Module::Receive_TYPE = 2;
+    M_REC::instance().show();
+    EXPECT_EQ(M_REC::instance().size(), QSize(423, 106));
+    EXPECT_EQ(M_REC::instance().SType->text(), QStringLiteral("Receive Program Bank B"));
+    EXPECT_TRUE(M_REC::instance().grab().save(folder + QStringLiteral("/m_rec.png")));
+    M_REC::instance().close();
+
+    M_TRAN::instance().ShowMe(1);
+    EXPECT_EQ(M_TRAN::instance().size(), QSize(425, 107));
+    EXPECT_TRUE(M_TRAN::instance().grab().save(folder + QStringLiteral("/m_tran.png")));
+    M_TRAN::instance().close();
+}

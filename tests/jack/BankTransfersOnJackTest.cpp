@@ -1,0 +1,222 @@
+// Whole banks and dragged programs on the real MIDI path, as a new user tries
+// them from the bank manager's menus: a bank received program by program at
+// its pace, a silent instrument asked about, all banks sent in order, and
+// drags that write exactly the programs they carry. The instrument is a JACK
+// client of its own on a JACK server on its dummy driver.
+
+#include "core/midi/MidiFixture.h"
+#include "JackInstrument.h"
+
+#include "banks/M_REC.h"
+#include "banks/M_TRAN.h"
+#include "banks/P_BANK.h"
+#include "core/app/Declaration_Module.h"
+#include "core/banks/drag_Class_Prg.h"
+#include "core/base/CurrentProgram.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/ZZZZZ.h"
+#include "dialogs/MesQ.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the instrument holds in slot (bank, program): told apart from bank memory.
+QByteArray instrumentBlock(int bank, int program)
+{
+    return SimulatedInstrument::makeBlock(bank + 4, program);
+}
+
+QByteArray programRequest(int bank, int program)
+{
+    return hex("F0 01 25 05") + QByteArray(1, char(bank)) + QByteArray(1, char(program)) + hex("F7");
+}
+
+class BankTransfersOnJack : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        RtMidiBackend* rt = nullptr;
+        const QString failure = startJack(jack, rt);
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        TestEnvironment::realTime(true);
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        instrument = std::make_unique<Instrument>();
+        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    }
+
+    void TearDown() override
+    {
+        if (M_REC::instance().isVisible())
+            M_REC::instance().close();
+        MIDI_OSX_Module::KillMIDI_OSX();
+        instrument.reset();
+        TestEnvironment::realTime(false);
+        MidiBackend::setInstance(nullptr);
+        new_sup_module::PLIB.reset();
+        jack.stop();
+        MidiFixture::TearDown();
+    }
+
+    // Answers each program request heard since the last call with the dump of
+    // that slot, unless the instrument is silent.
+    void answerRequests()
+    {
+        const QList<QByteArray> all = instrument->heard();
+        for (; answered < all.size(); ++answered) {
+            const QByteArray& m = all[answered];
+            if (silent || m.size() != 7 || m.left(4) != hex("F0 01 25 05"))
+                continue;
+            MH_Program program;
+            program.SetData(instrumentBlock(m[4], m[5]));
+            instrument->send(ZZZZZ::Format_MH_Program(program, m[4], m[5]));
+        }
+    }
+
+    static void run(const char* item, int index = -1)
+    {
+        P_BANK::MenuHandlers().at(QString::fromLatin1(item))(index);
+    }
+
+    QList<QByteArray> dumpsHeard() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : instrument->heard())
+            if (m.size() == 300)
+                out << m;
+        return out;
+    }
+
+    JackServer jack;
+    std::unique_ptr<Instrument> instrument;
+    qsizetype answered = 0;
+    bool silent = false;
+};
+
+} // namespace
+
+TEST_F(BankTransfersOnJack, ReceiveBankAsksForEachProgramInTurnAtItsPace)
+{
+    run("m_MIDI_Receive_Banks", 1);
+    ASSERT_TRUE(M_REC::instance().isVisible());
+    EXPECT_EQ(M_REC::instance().SType->text(), QStringLiteral("Receive Program Bank B"));
+    M_REC::instance().StartCom->click();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            answerRequests();
+            return !Program_Module::Receive_ON;
+        },
+        120000))
+        << "received " << answered << " requests";
+    EXPECT_FALSE(M_REC::instance().isVisible()) << "closed after the last program";
+
+    const QList<QByteArray> heard = instrument->heard();
+    const QList<qint64> at = instrument->heardAt();
+    ASSERT_EQ(heard.size(), 128);
+    for (int p = 0; p < 128; ++p) {
+        EXPECT_EQ(heard[p], programRequest(1, p)) << p;
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), instrumentBlock(1, p)) << p;
+    }
+    // Each request waits for the answer to the one before, the request's gap
+    // on the wire (50 ms) and the pause (10 ms + 1); the server's periods
+    // blur single arrivals, not their average.
+    for (int p = 1; p < 128; ++p)
+        EXPECT_GE(at[p] - at[p - 1], 30) << p;
+    EXPECT_GE((at[127] - at[0]) / 127, 60);
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][3]->GetData(), SimulatedInstrument::makeBlock(0, 3)) << "bank A untouched";
+}
+
+TEST_F(BankTransfersOnJack, ASilentInstrumentBringsTheQuestionAndCancelStopsAsking)
+{
+    run("m_MIDI_Receive_Banks", 2);
+    M_REC::instance().StartCom->click();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            silent = answered >= 3;
+            answerRequests();
+            return instrument->heard().size() >= 4;
+        },
+        10000));
+    QString asked;
+    TestEnvironment::dialogs().onModal([&](QDialog& box) {
+        asked = static_cast<MesQ&>(box).Label->text();
+        static_cast<MesQ&>(box).cmdOK[0]->click();
+        return 0;
+    });
+    ASSERT_TRUE(waitFor([&] { return !asked.isEmpty(); }, 3000)) << "no question after the watchdog";
+    EXPECT_EQ(asked, QStringLiteral("Data not received or received incomplete - request again?"));
+    waitFor([] { return false; }, 1500);
+    EXPECT_EQ(instrument->heard().size(), 4) << "Cancel asks nothing more";
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), instrumentBlock(2, p)) << p;
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[2][3]->GetData(), SimulatedInstrument::makeBlock(2, 3))
+        << "bank memory keeps what the instrument never sent";
+    EXPECT_TRUE(M_REC::instance().isVisible()) << "stalled, not closed";
+}
+
+TEST_F(BankTransfersOnJack, TransmitAllBanksSendsEveryProgramOnceInOrder)
+{
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    run("TransmitBankAllBanks");
+    ASSERT_TRUE(M_TRAN::exists());
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Send All Banks to Zuvov?")});
+    M_TRAN::instance().StartCom->click();
+    ASSERT_TRUE(waitFor([] { return !M_TRAN::exists(); }, 90000)) << "still sending";
+    waitFor([&] { return dumpsHeard().size() >= 384; }, 5000);
+
+    const QList<QByteArray> dumps = dumpsHeard();
+    ASSERT_EQ(dumps.size(), 384);
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p) {
+            MH_Program program;
+            program.SetData(SimulatedInstrument::makeBlock(b, p));
+            ASSERT_EQ(dumps[b * 128 + p], ZZZZZ::Format_MH_Program(program, b, p)) << b << " " << p;
+        }
+}
+
+TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
+{
+    drag_Class_Prg drag;
+    DragItem item;
+    const auto dumpOf = [](const QByteArray& block, int bank, int program) {
+        MH_Program p;
+        p.SetData(block);
+        return ZZZZZ::Format_MH_Program(p, bank, program);
+    };
+    // One program from bank A row 5 onto bank C row 20: the two are exchanged.
+    ASSERT_TRUE(drag.drag_row_PRG({5}, item, drag_Class_Prg::BankViewText, 0, 5));
+    drag.Source_B(2, 20);
+    EXPECT_EQ(drag.drop_toBanks(item.Text, 2, drag_Class_Prg::BankViewText), -1);
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 2; }, 5000));
+    EXPECT_EQ(dumpsHeard(), (QList<QByteArray>{dumpOf(SimulatedInstrument::makeBlock(0, 5), 2, 20),
+                                               dumpOf(SimulatedInstrument::makeBlock(2, 20), 0, 5)}));
+
+    // Three library programs onto bank A row 126, answered Yes: slots 126 and 127.
+    Library_Class& lib = *new_sup_module::PLIB;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray record = SimulatedInstrument::makeBlock(7, i);
+        lib.AddItem(record, 4);
+    }
+    ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0, 1, 2}, 4, 0));
+    drag.Source_B(0, 126);
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    drag.drop_toBanks(item.Text, 0, drag_Class_Prg::BankViewText);
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 4; }, 5000));
+    waitFor([] { return false; }, 300);
+    const QList<QByteArray> dumps = dumpsHeard();
+    ASSERT_EQ(dumps.size(), 4) << "the third program has no slot";
+    EXPECT_EQ(dumps[2], dumpOf(lib.getItem(0, 4), 0, 126));
+    EXPECT_EQ(dumps[3], dumpOf(lib.getItem(1, 4), 0, 127));
+}
