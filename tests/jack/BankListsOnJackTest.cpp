@@ -37,38 +37,26 @@ namespace {
 // A JACK period's worth of jitter in the arrival times.
 constexpr qint64 CYCLE = 22;
 
-class BankListsOnJack : public MidiFixture {
+class BankListsOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
         instrument = std::make_unique<Instrument>();
-        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        connectInstrument();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
     }
 
     void TearDown() override
     {
-        MIDI_OSX_Module::KillMIDI_OSX();
         instrument.reset();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
         new_sup_module::PLIB.reset();
-        jack.stop();
-        MidiFixture::TearDown();
+        OnJack::TearDown();
     }
 
     // Waits until the instrument has heard `count` messages since `from`, and
@@ -88,7 +76,6 @@ protected:
         return ZZZZZ::Format_MH_Program(p, bank, program);
     }
 
-    JackServer jack;
     std::unique_ptr<Instrument> instrument;
 };
 

@@ -36,24 +36,16 @@ QByteArray programRequest(int bank, int program)
     return hex("F0 01 25 05") + QByteArray(1, char(bank)) + QByteArray(1, char(program)) + hex("F7");
 }
 
-class BankTransfersOnJack : public MidiFixture {
+class BankTransfersOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         instrument = std::make_unique<Instrument>();
-        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        connectInstrument();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
     }
 
@@ -61,13 +53,9 @@ protected:
     {
         if (M_REC::instance().isVisible())
             M_REC::instance().close();
-        MIDI_OSX_Module::KillMIDI_OSX();
         instrument.reset();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
         new_sup_module::PLIB.reset();
-        jack.stop();
-        MidiFixture::TearDown();
+        OnJack::TearDown();
     }
 
     // Answers each program request heard since the last call with the dump of
@@ -99,7 +87,6 @@ protected:
         return out;
     }
 
-    JackServer jack;
     std::unique_ptr<Instrument> instrument;
     qsizetype answered = 0;
     bool silent = false;

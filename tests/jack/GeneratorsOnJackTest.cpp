@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Declarations::LoadLabels();
         New_Fun_Module::Construct_MH();
     }

@@ -24,28 +24,15 @@
 
 namespace {
 
-class GeneticsOnJack : public MidiFixture {
+class GeneticsOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Declarations::LoadLabels();
         New_Fun_Module::Construct_MH();
-    }
-
-    void TearDown() override
-    {
-        MIDI_OSX_Module::KillMIDI_OSX();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
-        jack.stop();
-        MidiFixture::TearDown();
     }
 
     static QByteArray editDump(const MH_Program& program)
@@ -53,7 +40,6 @@ protected:
         return hex("F0 01 25 03") + ZOR_Zip::PackData(program.GetData()) + hex("F7");
     }
 
-    JackServer jack;
 };
 
 } // namespace
@@ -61,11 +47,7 @@ protected:
 TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
 {
     Instrument instrument;
-    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    connectInstrument();
     ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
 
     // Mix of two bank programs, then a picked offspring auditioned.

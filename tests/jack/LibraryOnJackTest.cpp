@@ -40,6 +40,8 @@ protected:
     void SetUp() override
     {
         OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
     }
 

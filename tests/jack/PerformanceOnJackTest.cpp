@@ -24,38 +24,16 @@
 
 namespace {
 
-class PerformanceOnJack : public MidiFixture {
+class PerformanceOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Key_Piano_Module::MIDI_CH = 0;
         Key_Piano_Module::MIDIVolume = 100;
         Key_Piano_Module::octave = 36;
-    }
-
-    void TearDown() override
-    {
-        MIDI_OSX_Module::KillMIDI_OSX();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
-        jack.stop();
-        MidiFixture::TearDown();
-    }
-
-    static void connectTo(Instrument&)
-    {
-        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
     }
 
     // What the instrument heard once it has heard at least n messages and a
@@ -67,7 +45,6 @@ protected:
         return instrument.heard();
     }
 
-    JackServer jack;
 };
 
 } // namespace
@@ -75,7 +52,7 @@ protected:
 TEST_F(PerformanceOnJack, TypedKeysPlayAndEndTheirNotesInTheEditorAndThePiano)
 {
     Instrument instrument;
-    connectTo(instrument);
+    connectInstrument();
     ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
 
     QTest::keyPress(&EditX::instance(), Qt::Key_Z);
@@ -97,7 +74,7 @@ TEST_F(PerformanceOnJack, APadDragSendsItsFourParametersInSlotOrder)
     Declarations::LoadLabels();
     New_Fun_Module::Construct_MH();
     Instrument instrument;
-    connectTo(instrument);
+    connectInstrument();
 
     PadControl& pad = *MousePad::instance().PadC;
     pad.Set_Preset(0);

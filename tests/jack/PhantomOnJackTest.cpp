@@ -28,17 +28,13 @@ QByteArray bank(int seed)
     return out;
 }
 
-class PhantomOnJack : public MidiFixture {
+class PhantomOnJack : public OnJack {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        RtMidiBackend* rt = nullptr;
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        TestEnvironment::realTime(true);
+        OnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         FileH::PhC = std::make_unique<PhantomClass>();
         FileH::PhC->add_Bank(bank(4), QStringLiteral("Mine"));
@@ -47,29 +43,20 @@ protected:
     void TearDown() override
     {
         panel.reset();
-        MIDI_OSX_Module::KillMIDI_OSX();
-        TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
         FileH::PhC.reset();
         new_sup_module::PLIB.reset();
-        jack.stop();
-        MidiFixture::TearDown();
+        OnJack::TearDown();
     }
 
     void connectInstrument()
     {
-        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        OnJack::connectInstrument();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
         panel = std::make_unique<Phantom_control>();
         panel->show();
         panel->Combo_Bank->SetListIndex(1);
     }
 
-    JackServer jack;
     std::unique_ptr<Phantom_control> panel;
 };
 
