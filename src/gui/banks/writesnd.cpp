@@ -28,9 +28,6 @@ namespace {
 
 writesnd* g_dialog = nullptr;
 
-// The page shown: false the synth banks, true the phantom banks; kept for the run.
-bool g_writeType = false;
-
 constexpr int PAGE_TOP = 30;
 constexpr int PAGE_WIDTH = 409;
 constexpr int PARKED = -2000;
@@ -57,7 +54,8 @@ QLabel* label(const QString& text, QWidget* parent, QRect bounds, QRgb colour, b
 // ---------------------------------------------------------------------------
 // Pages
 
-WritePage::WritePage(bool phantom, QWidget* parent) : QWidget(parent)
+WritePage::WritePage(bool phantom, ListBox* bankList, ListBox* progList, QWidget* parent)
+    : QWidget(parent), BankList(bankList), ProgList(progList)
 {
     const QRgb text = 0xF4F4F4;
     Label3 = label(QStringLiteral("New Name:"), this, {20, 4, 70, 16}, text);
@@ -80,13 +78,13 @@ WritePage::WritePage(bool phantom, QWidget* parent) : QWidget(parent)
     Categ->installEventFilter(this);
     Label1 = label(QStringLiteral("Destination:"), this, {20, phantom ? 62 : 61, 72, 15}, phantom ? 0xF7F7F7 : text);
 
-    BankList = new List_BoxClass(this);
+    BankList->setParent(this);
     BankList->setGeometry(100, 60, 288, 90);
     BankList->SetColumnCount(2);
     BankList->SetColumnWidths(QStringLiteral("38,*"));
     BankList->SetDefaultRowHeight(22);
     BankList->SetScrollBarVertical(true);
-    ProgList = new List_BoxClass(this);
+    ProgList->setParent(this);
     ProgList->setGeometry(20, 150, 368, 354);
     ProgList->SetColumnCount(3);
     ProgList->SetColumnWidths(phantom ? QStringLiteral("38,200,*,55") : QStringLiteral("60,170"));
@@ -132,7 +130,10 @@ void WritePage::showCategory(long long category)
     Categ->setText(Categories::Name(category));
 }
 
-WriteProgContainer::WriteProgContainer(QWidget* parent) : WritePage(false, parent)
+WriteProgContainer::WriteProgContainer(QWidget* parent)
+    : WritePage(false, new List_BoxClass, new List_BoxClass, parent),
+      Combo_BNK(static_cast<List_BoxClass*>(BankList)),
+      Combo_PRG(static_cast<List_BoxClass*>(ProgList))
 {
     connect(Combo_BNK, &ListBox::Change, this, &WriteProgContainer::Combo_BNK_Change);
     Event_Open();
@@ -182,56 +183,41 @@ bool WriteProgContainer::Action()
     return true;
 }
 
-WritePhantomContainer::WritePhantomContainer(QWidget* parent) : WritePage(true, parent)
+WritePhantomContainer::WritePhantomContainer(QWidget* parent)
+    : WritePage(true, new PhantomBankListClass(true), new BoundList<List_BoxClass>, parent),
+      Combo_Bank(static_cast<PhantomBankListClass*>(BankList)),
+      Combo_Prog(static_cast<BoundList<List_BoxClass>*>(ProgList))
 {
     connect(Combo_Bank, &ListBox::Change, this, &WritePhantomContainer::Combo_Bank_Change);
     connect(Combo_Prog, &ListBox::Change, this, &WritePhantomContainer::Combo_Prog_Change);
 }
 
+WritePhantomContainer::~WritePhantomContainer()
+{
+    // The collection no longer fills or reads lists that are gone.
+    if (PhantomClass* pc = collection()) {
+        pc->Unbind(Combo_Bank);
+        pc->Unbind(Combo_Prog);
+    }
+}
+
 void WritePhantomContainer::populate()
 {
-    PhantomClass* pc = collection();
-    Combo_Bank->DeleteAllRows();
-    if (!pc)
-        return;
-    for (long long b = 0; b <= pc->uCount && b < pc->BANK_NAME.size(); ++b)
-        Combo_Bank->AddRow(QStringList{QString::number(b + 1) + QLatin1Char('.'), pc->BANK_NAME[b]});
-    const long long remembered = pc->phan_BANK;
-    const long long bank = remembered >= 0 && remembered < Combo_Bank->RowCount() ? remembered : 0;
-    if (Combo_Bank->RowCount() == 0) {
-        Combo_Prog->DeleteAllRows();
-        return;
-    }
-    if (Combo_Bank->ListIndex() == bank)
-        Combo_Bank_Change();
-    else
-        Combo_Bank->SetListIndex(bank);
+    if (PhantomClass* pc = collection())
+        pc->populate(Combo_Bank, Combo_Prog);
 }
 
 void WritePhantomContainer::Combo_Bank_Change()
 {
     PhantomClass* pc = collection();
-    const long long bank = Combo_Bank->ListIndex();
-    if (!pc || bank < 0 || bank >= pc->DATA.size())
-        return;
-    pc->phan_BANK = bank;
-    pc->Select_Bank();
-    const long long keep = pc->phan_PROG;
-    Combo_Prog->DeleteAllRows();
-    if (pc->DATA[bank].size() < PhantomClass::BANK_BYTES)
-        return;
-    for (long long p = 0; p < 128; ++p) {
-        const MH_Program& program = *pc->PHAN_P[size_t(p)];
-        Combo_Prog->AddRow(QStringList{QStringLiteral("%1").arg(p, 3, 10, QLatin1Char('0')),
-                                       QString::fromLatin1(program.Name()), program.Category()});
-    }
-    Combo_Prog->SetListIndex(keep >= 0 && keep < 128 ? keep : -1);
-    pc->phan_PROG = Combo_Prog->ListIndex();
+    if (pc && pc->LIST_BANK == Combo_Bank && pc->LIST_PROG == Combo_Prog)
+        pc->Select_Bank();
 }
 
 void WritePhantomContainer::Combo_Prog_Change()
 {
-    if (PhantomClass* pc = collection())
+    PhantomClass* pc = collection();
+    if (pc && pc->LIST_PROG == Combo_Prog)
         pc->phan_PROG = Combo_Prog->ListIndex();
 }
 
@@ -245,12 +231,6 @@ bool WritePhantomContainer::action()
     pc->ACTIVE = true;
     const bool stored = pc->EXE_AddCurrentProg(sper->text(), categX, false);
     pc->ACTIVE = active;
-    if (stored) {
-        const long long row = pc->phan_PROG;
-        const MH_Program& program = *pc->PHAN_P[size_t(row)];
-        Combo_Prog->SetCellText(row, 1, QString::fromLatin1(program.Name()));
-        Combo_Prog->SetCellText(row, 2, program.Category());
-    }
     return stored;
 }
 
@@ -339,7 +319,8 @@ void writesnd::ShowMe()
 
 void writesnd::set_Type(bool phantom)
 {
-    g_writeType = phantom;
+    if (PhantomClass* pc = collection())
+        pc->WRITE_TYPE = phantom;
     WriteProg->move(phantom ? PARKED : 0, PAGE_TOP);
     WritePhan->move(phantom ? 0 : PARKED, PAGE_TOP);
     setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
@@ -358,7 +339,7 @@ void writesnd::ResizeMe()
 
 void writesnd::Event_Activate()
 {
-    set_Type(g_writeType);
+    set_Type(collection() && collection()->WRITE_TYPE);
     WritePhan->populate();
     WriteProg->takeEditBuffer();
     const long long bank = Program_Module::Cur_SBn;
@@ -372,7 +353,7 @@ void writesnd::Event_Activate()
 
 void writesnd::oks_Action()
 {
-    const bool done = g_writeType ? WritePhan->action() : WriteProg->Action();
+    const bool done = collection() && collection()->WRITE_TYPE ? WritePhan->action() : WriteProg->Action();
     if (done)
         close();
 }

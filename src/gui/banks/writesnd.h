@@ -4,11 +4,13 @@
 // instrument and kept in bank memory) or of a phantom bank (kept offline).
 // One page per kind of destination; the page last chosen is kept for the run.
 
+#include "controls/List_BoxClass.h"
+#include "phantom/PhantomLists.h"
+
 #include <QDialog>
 
 #include <functional>
 
-class List_BoxClass;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +20,8 @@ class QTimer;
 class WritePage : public QWidget {
     Q_OBJECT
 public:
-    explicit WritePage(bool phantom, QWidget* parent = nullptr);
+    // Takes the page's bank and program lists.
+    WritePage(bool phantom, ListBox* bankList, ListBox* progList, QWidget* parent = nullptr);
 
     // The category OK writes.
     long long categX = 0;
@@ -28,8 +31,8 @@ public:
     QLabel* Categ11 = nullptr;
     QLabel* Categ = nullptr;
     QLabel* Label1 = nullptr;
-    List_BoxClass* BankList = nullptr;
-    List_BoxClass* ProgList = nullptr;
+    ListBox* BankList = nullptr;
+    ListBox* ProgList = nullptr;
 
     // Lays out the two lists for the page's height.
     void resizeMe();
@@ -51,8 +54,8 @@ class WriteProgContainer : public WritePage {
     Q_OBJECT
 public:
     explicit WriteProgContainer(QWidget* parent = nullptr);
-    List_BoxClass*& Combo_BNK = BankList;
-    List_BoxClass*& Combo_PRG = ProgList;
+    List_BoxClass* const Combo_BNK;
+    List_BoxClass* const Combo_PRG;
     // Fills the bank list with the instrument's banks.
     void Event_Open();
     void Combo_BNK_Change();
@@ -67,9 +70,12 @@ class WritePhantomContainer : public WritePage {
     Q_OBJECT
 public:
     explicit WritePhantomContainer(QWidget* parent = nullptr);
-    List_BoxClass*& Combo_Bank = BankList;
-    List_BoxClass*& Combo_Prog = ProgList;
-    // Fills the bank list from the collection and re-selects its bank.
+    ~WritePhantomContainer() override;
+    // The collection fills and reads these two lists once it was given them.
+    PhantomBankListClass* const Combo_Bank;
+    BoundList<List_BoxClass>* const Combo_Prog;
+    // Hands both lists to the collection, which fills them and re-selects
+    // its bank and program.
     void populate();
     void Combo_Bank_Change();
     void Combo_Prog_Change();

@@ -14,25 +14,26 @@
 
 #include <functional>
 
-// A ListBox as the core reads and fills it.
-class BoundListBox : public ListBox, public RowListView {
-    Q_OBJECT
+// A drawn list as the core reads and fills it.
+template <class List>
+class BoundList : public List, public RowListView {
 public:
-    explicit BoundListBox(QWidget* parent = nullptr) : ListBox(parent) {}
-    void AddRow(const QStringList& cells) override { ListBox::AddRow(cells); }
-    void DeleteAllRows() override { ListBox::DeleteAllRows(); }
-    long long RowCount() const override { return ListBox::RowCount(); }
-    QString CellText(long long row, long long column) const override { return ListBox::CellText(row, column); }
+    explicit BoundList(QWidget* parent = nullptr) : List(parent) {}
+    void AddRow(const QStringList& cells) override { List::AddRow(cells); }
+    void DeleteAllRows() override { List::DeleteAllRows(); }
+    long long RowCount() const override { return List::RowCount(); }
+    QString CellText(long long row, long long column) const override { return List::CellText(row, column); }
     void SetCellText(long long row, long long column, const QString& text) override
     {
-        ListBox::SetCellText(row, column, text);
+        List::SetCellText(row, column, text);
     }
-    long long ListIndex() const override { return ListBox::ListIndex(); }
-    void SetListIndex(long long row) override { ListBox::SetListIndex(row); }
-    bool Selected(long long row) const override { return ListBox::Selected(row); }
-    void SetSelected(long long row, bool on) override { ListBox::SetSelected(row, on); }
-    std::vector<long long> SelectedRows() const override { return ListBox::SelectedRows(); }
+    long long ListIndex() const override { return List::ListIndex(); }
+    void SetListIndex(long long row) override { List::SetListIndex(row); }
+    bool Selected(long long row) const override { return List::Selected(row); }
+    void SetSelected(long long row, bool on) override { List::SetSelected(row, on); }
+    std::vector<long long> SelectedRows() const override { return List::SelectedRows(); }
 };
+using BoundListBox = BoundList<ListBox>;
 
 class PhantomProgListClass : public BoundListBox {
     Q_OBJECT

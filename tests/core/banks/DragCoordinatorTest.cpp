@@ -5,15 +5,58 @@
 #include "core/midi/MidiFixture.h"
 
 #include "core/banks/drag_Class_Prg.h"
+#include "core/base/RowListView.h"
 #include "core/base/SingleInstances.h"
 #include "core/library/Library_Class.h"
 #include "core/phantom/PhantomClass.h"
 
 #include <QCoreApplication>
+#include <set>
 
 namespace {
 
 using T = drag_Class_Prg;
+
+// The panel's lists as the collection fills and reads them: selecting a bank
+// row opens that bank, as the panel's bank list does.
+class Rows : public RowListView {
+public:
+    std::function<void()> changed;
+    void AddRow(const QStringList& cells) override { rows_.push_back(cells); }
+    void DeleteAllRows() override
+    {
+        rows_.clear();
+        selected_.clear();
+    }
+    long long RowCount() const override { return static_cast<long long>(rows_.size()); }
+    QString CellText(long long row, long long column) const override { return rows_.at(size_t(row)).value(column); }
+    void SetCellText(long long row, long long column, const QString& text) override
+    {
+        rows_.at(size_t(row))[column] = text;
+    }
+    long long ListIndex() const override { return selected_.empty() ? -1 : *selected_.begin(); }
+    void SetListIndex(long long row) override
+    {
+        selected_.clear();
+        if (row >= 0 && row < RowCount())
+            selected_.insert(row);
+        if (changed)
+            changed();
+    }
+    bool Selected(long long row) const override { return selected_.count(row) > 0; }
+    void SetSelected(long long row, bool on) override
+    {
+        if (on)
+            selected_.insert(row);
+        else
+            selected_.erase(row);
+    }
+    std::vector<long long> SelectedRows() const override { return {selected_.begin(), selected_.end()}; }
+
+private:
+    std::vector<QStringList> rows_;
+    std::set<long long> selected_;
+};
 
 class DragCoordinator : public MidiFixture {
 protected:
@@ -31,8 +74,9 @@ protected:
         phantom_->ACTIVE = true;
         phantom_->phan_BANK = 0;
         phantom_->phan_PROG = 10;
-        phantom_->Select_Bank();
         PhantomClass* pc = phantom_.get();
+        banks_.changed = [pc] { pc->Select_Bank(); };
+        pc->populate(&banks_, &programs_);
         T::InstallPhantom({
             [pc] { return pc->ACTIVE; },
             [pc](long long& bank, long long& prog) {
@@ -40,7 +84,11 @@ protected:
                 prog = pc->phan_PROG;
                 return bank >= 0 && prog >= 0;
             },
-            [pc](long long row) { return pc->PHAN_P[size_t(row)].get(); },
+            // As the panel's hook: a program that did not come whole is never dragged.
+            [pc](long long row) -> MH_Program* {
+                MH_Program* program = pc->PHAN_P[size_t(row)].get();
+                return program && program->OK() ? program : nullptr;
+            },
             [pc](long long row) { pc->Update_Row(row); },
             [](long long row) { return QString::number(row + 1); },
         });
@@ -68,6 +116,8 @@ protected:
 
     T drag;
     DragItem item;
+    Rows banks_;
+    Rows programs_;
     std::unique_ptr<PhantomClass> phantom_;
     std::vector<MH_Program> top_;
 };
