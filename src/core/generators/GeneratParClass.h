@@ -56,6 +56,10 @@ public:
     std::vector<long long> mh_Par_MA;
     std::vector<long long> mh_Par_RA;
     QImage mh_PPP_image;
+    // The background with A's and B's marks, drawn once for a pair: a drag
+    // only moves the step's marks.
+    QImage mh_Pair_image;
+    std::vector<long long> mh_Pair_key;
     float mh_Spacer = 0;
     long long mh_Top = 0;
     long long mh_Width = 0;
