@@ -1,7 +1,9 @@
 // The generator panes and the snapshot window as a musician meets them: a
 // generate button pressed until the 128 offspring rows are painted, one step
 // of a morph drag (the step's dump handed to the output and the morph screen
-// drawn again), and the snapshot window listing 1,000 snapshots and painting.
+// drawn again), a whole 2-second drag of the morph slider through the event
+// loop with the editor on show, and the snapshot window listing 1,000
+// snapshots and painting.
 
 #include "BenchOutput.h"
 
@@ -10,17 +12,24 @@
 #include "controls/LscrollClass.h"
 #include "controls/MorphScreenClass.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/midi/Declarations.h"
+#include "core/midi/ZZZZZ.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/Declarations.h"
 #include "core/program/MH_Program.h"
 #include "dialogs/SNAP.h"
+#include "editor/EditX.h"
 #include "generators/MorpherCont.h"
 #include "generators/SndGen.h"
 #include "generators/SndMutCont.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,6 +37,8 @@ namespace {
 void banks()
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+    // The system-exclusive header, as start-up builds it for the model.
+    Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
     Declarations::LoadLabels();
     New_Fun_Module::Construct_MH();
     Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
@@ -84,6 +95,67 @@ void BM_MorphDragStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MorphDragStep)->Unit(benchmark::kMicrosecond);
+
+void sendMouse(QWidget& w, QEvent::Type type, int x, Qt::MouseButtons buttons)
+{
+    const QPoint at(x, 8);
+    QMouseEvent e(type, at, w.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+// The slider dragged from 0 % to 100 % over two seconds, one pointer move
+// every 10 ms, while the event loop runs the output's gaps and the repaints
+// of the pane and the editor. worst_wait_ms: the longest a move waited past
+// its time for the loop; last_step_ms: from the release to the final step's
+// dump reaching the instrument.
+void BM_MorphDragOfTwoSeconds(benchmark::State& state)
+{
+    banks();
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
+    SndGen& window = SndGen::instance();
+    window.ShowGen(true);
+    EditX& editor = EditX::instance();
+    editor.show();
+    MorpherCont& pane = *window.MorpherC;
+    LscrollClass& slider = *pane.SCR;
+    QElapsedTimer clock;
+    // Packets reach the instrument in pieces: the last one ends the last dump.
+    qint64 lastPacketAt = -1;
+    midi.setListener(QStringLiteral("Synth"), [&](const QByteArray&) { lastPacketAt = clock.nsecsElapsed(); });
+    constexpr int MOVES = 200;
+    constexpr qint64 PERIOD_NS = 10'000'000;
+    // The thumb's left end at 0 %, and the travel of the track (see LscrollClass).
+    const int start = 37;
+    const double travel = double(slider.width() - 74);
+    double worstWait = 0;
+    double worstLast = 0;
+    for (auto _ : state) {
+        slider.SetPosition(0, true);
+        waitForOutputIdle();
+        midi.clearSent();
+        clock.start();
+        sendMouse(slider, QEvent::MouseButtonPress, start + 1, Qt::LeftButton);
+        for (int i = 1; i <= MOVES; ++i) {
+            const qint64 due = i * PERIOD_NS;
+            while (clock.nsecsElapsed() < due)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            worstWait = std::max(worstWait, double(clock.nsecsElapsed() - due) / 1e6);
+            sendMouse(slider, QEvent::MouseMove, start + 1 + int(travel * i / MOVES), Qt::LeftButton);
+        }
+        sendMouse(slider, QEvent::MouseButtonRelease, start + 1 + int(travel), Qt::NoButton);
+        const qint64 released = clock.nsecsElapsed();
+        waitForOutputIdle();
+        worstLast = std::max(worstLast, double(lastPacketAt - released) / 1e6);
+        if (slider.Value != 100
+            || !midi.sentBytes().endsWith(ZZZZZ::Format_MH_Program_Edit(*Module_GenSupport::Morphers[100])))
+            state.SkipWithError("the last step did not reach the instrument");
+    }
+    state.counters["worst_wait_ms"] = worstWait;
+    state.counters["last_step_ms"] = worstLast;
+    midi.setListener(QStringLiteral("Synth"), {});
+    editor.hide();
+}
+BENCHMARK(BM_MorphDragOfTwoSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SnapshotWindowOpensOn1000(benchmark::State& state)
 {

@@ -56,6 +56,10 @@ public:
     std::vector<long long> mh_Par_MA;
     std::vector<long long> mh_Par_RA;
     QImage mh_PPP_image;
+    // The background with A's and B's marks, drawn once for a pair: a drag
+    // only moves the step's marks.
+    QImage mh_Pair_image;
+    std::vector<long long> mh_Pair_key;
     float mh_Spacer = 0;
     long long mh_Top = 0;
     long long mh_Width = 0;
@@ -124,8 +128,9 @@ public:
     // The preset files: instance 77 the genetics pane's "soundGen.prfn", 88
     // the morpher pane's "soundMorph.prfn", in the model's own folder; any
     // other number names none. A file is the row filters, the group LEDs and
-    // the pad record end to end, 2,100 bytes, written whole.
-    void File_Save_Instance(long long instance);
+    // the pad record end to end, 2,100 bytes, written whole. False when the
+    // file could not be written (or the number names none).
+    bool File_Save_Instance(long long instance);
     // Restores row filters 0 to GenPar_Count, LEDs 0 to 120, the pad record
     // and, from a file of 2,200 bytes or more, the parent record. A missing,
     // short or foreign file (one whose filters or LEDs hold anything but 0

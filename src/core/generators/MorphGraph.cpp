@@ -83,21 +83,40 @@ void GeneratParClass::mh_PaintGraph(QPainter& g)
 {
     if (mh_Par_End < 1 || mh_PPP_image.isNull())
         return;
-    const QImage background = ::morphpic();
-    if (background.isNull())
-        return;
-    QPainter p(&mh_PPP_image);
-    p.drawImage(QPoint(0, 0), background);
-    p.setBrush(Qt::NoBrush);
-    for (long long i = 0; i <= mh_Par_End; ++i) {
-        const long long group = mh_Par_G[size_t(i)];
-        const QRgb colour = group >= 0 && group < (long long)mh_Kolory.size() ? mh_Kolory[size_t(group)] : 0;
-        p.setPen(QColor::fromRgb(colour));
-        const double x = double(i) * double(mh_Spacer);
-        // An outline mh_Spacer wide and 4 high: Qt's outline covers one pixel more each way.
-        for (long long value : {mh_Par_MA[size_t(i)], mh_Par_DA[size_t(i)], mh_Par_RA[size_t(i)]})
-            p.drawRect(QRectF(x, double(value), double(mh_Spacer) - 1, MARK_HEIGHT - 1));
+    // Each column's marks in its group's colour: an outline mh_Spacer wide
+    // and 4 high (Qt's outline covers one pixel more each way).
+    const auto marks = [this](QPainter& p, std::initializer_list<const std::vector<long long>*> rows) {
+        p.setBrush(Qt::NoBrush);
+        for (long long i = 0; i <= mh_Par_End; ++i) {
+            const long long group = mh_Par_G[size_t(i)];
+            const QRgb colour = group >= 0 && group < (long long)mh_Kolory.size() ? mh_Kolory[size_t(group)] : 0;
+            p.setPen(QColor::fromRgb(colour));
+            const double x = double(i) * double(mh_Spacer);
+            for (const std::vector<long long>* row : rows)
+                p.drawRect(QRectF(x, double((*row)[size_t(i)]), double(mh_Spacer) - 1, MARK_HEIGHT - 1));
+        }
+    };
+    // A's and B's marks stay while the slider moves: they are drawn again
+    // only for another pair, other rows or another size.
+    std::vector<long long> key = mh_Par_MA;
+    key.insert(key.end(), mh_Par_DA.begin(), mh_Par_DA.end());
+    key.insert(key.end(), mh_Par_G.begin(), mh_Par_G.end());
+    key.push_back(mh_Width);
+    key.push_back(mh_Height);
+    if (mh_Pair_image.isNull() || key != mh_Pair_key) {
+        const QImage background = ::morphpic();
+        if (background.isNull())
+            return;
+        mh_Pair_image = QImage(mh_PPP_image.size(), mh_PPP_image.format());
+        mh_Pair_image.fill(Qt::black);
+        QPainter p(&mh_Pair_image);
+        p.drawImage(QPoint(0, 0), background);
+        marks(p, {&mh_Par_MA, &mh_Par_DA});
+        mh_Pair_key = std::move(key);
     }
+    QPainter p(&mh_PPP_image);
+    p.drawImage(QPoint(0, 0), mh_Pair_image);
+    marks(p, {&mh_Par_RA});
     p.end();
     g.drawImage(QPoint(0, 0), mh_PPP_image);
 }

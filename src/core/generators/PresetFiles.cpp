@@ -41,12 +41,12 @@ void restore(QByteArray& block, const QByteArray& file, int from, long long coun
 
 } // namespace
 
-void GeneratParClass::File_Save_Instance(long long instance)
+bool GeneratParClass::File_Save_Instance(long long instance)
 {
     const QString name = fileName(instance);
     if (name.isEmpty())
-        return;
-    App::Preference_File_Save_Bin(name, sized(GF_FILTER, FILTER_BYTES) + sized(GF_BUTSET, BUTSET_BYTES) +
+        return false;
+    return App::Preference_File_Save_Bin(name, sized(GF_FILTER, FILTER_BYTES) + sized(GF_BUTSET, BUTSET_BYTES) +
                                             sized(GF_PADSET, PADSET_BYTES));
 }
 

@@ -28,12 +28,6 @@ QPointer<renwin>& slot()
     return dialog;
 }
 
-std::function<void(long long)>& phantomRedraw()
-{
-    static std::function<void(long long)> redraw;
-    return redraw;
-}
-
 ProgramRef phantomProgram(long long index)
 {
     PhantomClass* phantom = FileH::PhC.get();
@@ -115,11 +109,7 @@ void renwin::Set_Rename(const MH_Program& program, long long bank, long long num
     EText->setText(QString::fromLatin1(program.trimName()));
     Categ->setText(program.Category());
     Categ->setVisible(true);
-    show();
-    raise();
-    activateWindow();
-    EText->setFocus();
-    EText->selectAll();
+    present();
 }
 
 void renwin::Set_RenameLib(long long category, long long item, const QString& kind)
@@ -147,13 +137,16 @@ void renwin::Set_RenamePhan(long long index)
     EText->setText(program ? QString::fromLatin1(program->trimName()) : QString());
     Categ1->hide();
     Categ->hide();
-    EText->setFocus();
-    EText->selectAll();
+    present();
 }
 
-void renwin::InstallPhantomRedraw(std::function<void(long long row)> redraw)
+void renwin::present()
 {
-    phantomRedraw() = std::move(redraw);
+    show();
+    raise();
+    activateWindow();
+    EText->setFocus();
+    EText->selectAll();
 }
 
 void renwin::SetCategory(long long category)
@@ -193,9 +186,8 @@ void renwin::PushButton2_Action()
     } else if (Typex == QLatin1String("PHAN")) {
         if (const ProgramRef program = phantomProgram(ProgX)) {
             program->SetName(typed);
+            // Stores the program in its bank and redraws its row.
             FileH::PhC->Update_Row(ProgX);
-            if (phantomRedraw())
-                phantomRedraw()(ProgX);
         }
     } else if (Typex == QLatin1String("SN")) {
         if (ProgX >= 0 && ProgX < QSnapShots::SnapPrgCount && ProgX < QSnapShots::SnapPrg.size()) {

@@ -12,7 +12,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
 
 class MH_Program;
 class QLabel;
@@ -42,8 +41,6 @@ public:
     void Set_RenameLib(long long category, long long item, const QString& kind);
     // Program index of the phantom bank on show.
     void Set_RenamePhan(long long index);
-    // The phantom panel redraws its program list through this after a rename.
-    static void InstallPhantomRedraw(std::function<void(long long row)> redraw);
     // The category pop-up's choice: categX and the label's text.
     void SetCategory(long long category);
 
@@ -57,4 +54,6 @@ protected:
 
 private:
     renwin();
+    // Shows the dialog in front with the name selected for typing over.
+    void present();
 };

@@ -11,6 +11,7 @@
 #include "core/performance/Key_Play_Module.h"
 #include "generators/PaneSupport.h"
 #include "generators/ParentGrid.h"
+#include "performance/PadControl.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,7 +88,8 @@ MorpherCont::MorpherCont(QWidget* parent)
     connect(PrGA, &KelGridCont::ValueChanged, this, [this] { Chosen(true); });
     connect(PrGB, &KelGridCont::ValueChanged, this, [this] { Chosen(false); });
 
-    PadArea = PaneSupport::Area(this, QRect(236, 245, 184, 354));
+    PadC = new PadControl(this);
+    PadC->setGeometry(236, 245, 184, 354);
     ResetMBut = resetLed(this, 151, "If enabled, selecting preset will reset to 0%");
     ResetDBut = resetLed(this, 576, "If enabled, selecting preset will reset to 100%");
     mLabelT = pairLabel(this, 178);
@@ -174,7 +176,7 @@ void MorpherCont::SetPrograms(long long position)
 }
 
 void MorpherCont::SetMorphPreset(long long bankA, long long rowA, long long bankB, long long rowB, long long percent,
-                                 long long)
+                                 long long padPreset)
 {
     ParentGrid::Fill(*PrGA, Module_GenSupport::BankRows(bankA));
     ParentGrid::Fill(*PrGB, Module_GenSupport::BankRows(bankB));
@@ -183,6 +185,7 @@ void MorpherCont::SetMorphPreset(long long bankA, long long rowA, long long bank
     SetPrograms(0);
     // Moving the slider sends the step, as a drag would.
     SCR->SetPosition(percent, true);
+    PadC->Set_Preset(padPreset);
 }
 
 void MorpherCont::qSv_Change()

@@ -4,7 +4,7 @@
 // slider sends the step it stands on to the instrument's edit buffer, and the
 // reset LEDs put it back to 0 or 100 when a new A or B is chosen. Labels name
 // the pair, the morph screen draws A, B and the step, and the filter panel
-// keeps parameters out of the blend; the X-Y pad's place is framed.
+// keeps parameters out of the blend; the X-Y pad drives parameters live.
 
 #include "generators/GenFilters_cont.h"
 
@@ -17,6 +17,7 @@ class KelGridCont;
 class LedCheckClass;
 class LscrollClass;
 class MorphScreenClass;
+class PadControl;
 class QLabel;
 
 class MorpherCont : public QWidget {
@@ -41,7 +42,8 @@ public:
     QLabel* mLabelB = nullptr;
     MorphScreenClass* Morph_Screen = nullptr;
     GenFilters_cont* GFT = nullptr;
-    QWidget* PadArea = nullptr;
+    // The pane's own X-Y pad; its preset is kept in the pane's preset file.
+    PadControl* PadC = nullptr;
 
     GeneratParClass& Model() { return *GFT->GEN_OBJ; }
 

@@ -3,7 +3,6 @@
 #include "controls/KelGridCont.h"
 #include "generators/ParentGrid.h"
 
-#include <QFrame>
 #include <QPainter>
 
 namespace PaneSupport {
@@ -18,15 +17,6 @@ KelGridCont* NewParentGrid(QWidget* parent, const QRect& place)
     grid->OpenMe = [] { return true; };
     grid->GetCaption = [grid](long long row, long long column) { return ParentGrid::Caption(*grid, row, column); };
     return grid;
-}
-
-QWidget* Area(QWidget* parent, const QRect& place)
-{
-    auto* frame = new QFrame(parent);
-    frame->setGeometry(place);
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #4A4A4A; background: #2A2A2A; }"));
-    return frame;
 }
 
 void HideMe(QWidget& pane)

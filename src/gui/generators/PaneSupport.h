@@ -30,8 +30,6 @@ private:
 
 // A program grid of one line per program (place and name), no row selected.
 KelGridCont* NewParentGrid(QWidget* parent, const QRect& place);
-// A framed place that another panel of the pane fills.
-QWidget* Area(QWidget* parent, const QRect& place);
 // Invisible, 100 x 100, at left -200; its top and contents stay.
 void HideMe(QWidget& pane);
 // Fills the pane with its dark grey and leaves the label colour and font set.

@@ -4,9 +4,11 @@
 #include "core/app/Migration_Module.h"
 #include "core/banks/drag_Class_Prg.h"
 #include "core/generators/ParentSources.h"
+#include "core/phantom/PhantomClass.h"
 #include "core/performance/Key_Play_Module.h"
 #include "generators/MorpherCont.h"
 #include "generators/SndMutCont.h"
+#include "performance/PadControl.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,36 +17,38 @@ namespace {
 
 SndGen* g_window = nullptr;
 
-// Writes the pane's preset file and reads it back: a file that does not hold
-// what was written is reported by its name.
-bool savePreset(GeneratParClass& model, long long kind)
+// Writes the preset file of a pane shown in this run, with the pad's current
+// preset as its pad record; a file that could not be written is reported by
+// its name.
+template <class Pane>
+bool savePreset(Pane& pane, long long kind)
 {
+    GeneratParClass& model = pane.Model();
     if (!model.Pref_Loaded)
         return true;
-    model.File_Save_Instance(kind);
-    const QString name = kind == SndGen::GENETICS_FILE ? QStringLiteral("soundGen.prfn")
-                                                       : QStringLiteral("soundMorph.prfn");
-    const QByteArray expected = model.GF_FILTER.leftJustified(GeneratParClass::FILTER_BYTES, '\0', true)
-                                + model.GF_BUTSET.leftJustified(GeneratParClass::BUTSET_BYTES, '\0', true)
-                                + model.GF_PADSET.leftJustified(GeneratParClass::PADSET_BYTES, '\0', true);
-    const std::optional<QByteArray> written = App::Preference_File_Load_Bin(name);
-    if (written && written->left(int(expected.size())) == expected)
+    model.GF_PADSET = pane.PadC->SavePad();
+    if (model.File_Save_Instance(kind))
         return true;
-    Migration_Module::FileNotWritten(kind == SndGen::GENETICS_FILE ? QStringLiteral("genetics presets")
-                                                                   : QStringLiteral("morpher presets"),
-                                     App::path_Preferences() + name);
+    const bool genetics = kind == SndGen::GENETICS_FILE;
+    Migration_Module::FileNotWritten(genetics ? QStringLiteral("genetics presets") : QStringLiteral("morpher presets"),
+                                     App::path_Preferences()
+                                         + (genetics ? QStringLiteral("soundGen.prfn")
+                                                     : QStringLiteral("soundMorph.prfn")));
     return false;
 }
 
 // Reads the pane's preset file the first time the pane is shown and shows
-// what it held in the pane's filter panel.
-void loadPreset(GenFilters_cont& panel, long long kind)
+// what it held in the pane's filter panel and pad.
+template <class Pane>
+void loadPreset(Pane& pane, long long kind)
 {
-    GeneratParClass& model = *panel.GEN_OBJ;
+    GeneratParClass& model = pane.Model();
     if (model.Pref_Loaded)
         return;
-    if (model.File_Load_Instance(kind))
-        panel.LoadPref();
+    if (model.File_Load_Instance(kind)) {
+        pane.GFT->LoadPref();
+        pane.PadC->LoadPad(model.GF_PADSET);
+    }
     model.Pref_Loaded = true;
 }
 
@@ -77,6 +81,7 @@ void SndGen::InstallViews()
         },
         [](const MH_Program& program) { instance().SndMut->AddToTopOf(program); },
     });
+    PhantomClass::InstallTopOffspring(&Module_GenSupport::TopKidBlocks);
     Migration_Module::InstallQuitWriter(QStringLiteral("sound generator presets"), [] {
         if (exists())
             instance().SavePresets(false);
@@ -110,13 +115,13 @@ void SndGen::ShowGen(bool morpher)
 
 void SndGen::hideGenerator()
 {
-    savePreset(SndMut->Model(), GENETICS_FILE);
+    savePreset(*SndMut, GENETICS_FILE);
     SndMut->HideMe();
 }
 
 void SndGen::hideMorpher()
 {
-    savePreset(MorpherC->Model(), MORPHER_FILE);
+    savePreset(*MorpherC, MORPHER_FILE);
     MorpherC->HideMe();
 }
 
@@ -127,7 +132,7 @@ void SndGen::showGenerator()
     MorpherC->HideMe();
     SndMut->ResizeMe(width(), height());
     setWindowTitle(QStringLiteral("Program Genetics"));
-    loadPreset(*SndMut->GFT, GENETICS_FILE);
+    loadPreset(*SndMut, GENETICS_FILE);
     SndMut->setVisible(true);
 }
 
@@ -138,7 +143,7 @@ void SndGen::showMorpher()
     SndMut->HideMe();
     MorpherC->ResizeMe(width(), height());
     setWindowTitle(QStringLiteral("Program Morpher"));
-    loadPreset(*MorpherC->GFT, MORPHER_FILE);
+    loadPreset(*MorpherC, MORPHER_FILE);
     MorpherC->setVisible(true);
 }
 
@@ -146,9 +151,9 @@ bool SndGen::SavePresets(bool bothPanes)
 {
     bool written = true;
     if (bothPanes || SndMut->isVisible())
-        written = savePreset(SndMut->Model(), GENETICS_FILE) && written;
+        written = savePreset(*SndMut, GENETICS_FILE) && written;
     if (bothPanes || MorpherC->isVisible())
-        written = savePreset(MorpherC->Model(), MORPHER_FILE) && written;
+        written = savePreset(*MorpherC, MORPHER_FILE) && written;
     return written;
 }
 

@@ -18,7 +18,8 @@ public:
     static SndGen& instance();
     static bool exists();
     // What other subsystems reach of the genetics pane (the drag coordinator's
-    // offspring) and the preset files written at quit.
+    // offspring, the phantom banks' Top Offspring import) and the preset files
+    // written at quit.
     static void InstallViews();
 
     static constexpr long long GENETICS_FILE = 77;

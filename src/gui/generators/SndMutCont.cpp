@@ -12,6 +12,7 @@
 #include "core/performance/Key_Play_Module.h"
 #include "generators/ParentGrid.h"
 #include "generators/PaneSupport.h"
+#include "performance/PadControl.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -150,7 +151,8 @@ SndMutCont::SndMutCont(QWidget* parent)
 
     GFT = new GenFilters_cont(this);
     GFT->setGeometry(534, FILTER_TOP, 364, 556);
-    PadArea = PaneSupport::Area(this, QRect(904, 79, 184, 364));
+    PadC = new PadControl(this);
+    PadC->setGeometry(904, 79, 184, 364);
 }
 
 SndMutCont::~SndMutCont() = default;

@@ -3,7 +3,7 @@
 // ("Mommy", "Daddy") filled from a source each, the four functions that breed
 // 128 offspring into "The Kids", the "Top Offspring" kept from them by the
 // arrow or by dragging, "Auto Audition", the parameter filter panel whose
-// model breeds them, and the place of the X-Y pad.
+// model breeds them, and an X-Y pad.
 
 #include "controls/List_BoxClass.h"
 #include "generators/GenFilters_cont.h"
@@ -15,6 +15,7 @@ class ArrowButton;
 class KelBut;
 class KelGridCont;
 class LscrollClass;
+class PadControl;
 class QCheckBox;
 
 class SndMutCont : public QWidget {
@@ -43,8 +44,8 @@ public:
     oList_BoxClass* TopList = nullptr;
     LscrollClass* TopListLS = nullptr;
     GenFilters_cont* GFT = nullptr;
-    // Where the X-Y pad stands.
-    QWidget* PadArea = nullptr;
+    // The pane's own X-Y pad; its preset is kept in the pane's preset file.
+    PadControl* PadC = nullptr;
 
     // The pane's own generator model: its filters, pad record and preset file.
     GeneratParClass& Model() { return *GFT->GEN_OBJ; }

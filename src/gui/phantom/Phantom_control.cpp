@@ -5,6 +5,7 @@
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/phantom/PhantomClass.h"
+#include "dialogs/renwin.h"
 #include "editor/EditX.h"
 #include "phantom/PhantomLists.h"
 
@@ -169,6 +170,7 @@ void Phantom_control::Open()
         editor.raise();
         editor.activateWindow();
     };
+    phc->RenameDialog = [](long long row) { renwin::instance().Set_RenamePhan(row); };
     phc->populate(Combo_Bank, Combo_Prog);
     SwitchPhan(true);
     ResizeMe();

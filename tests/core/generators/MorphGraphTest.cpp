@@ -6,6 +6,7 @@
 #include "core/params/Module_GenSupport.h"
 
 #include <QPainter>
+#include <functional>
 
 namespace {
 
@@ -20,13 +21,23 @@ protected:
         gen->mh_InitializeMe(34, 10, 607, 130);
     }
     // Draws step `position` onto a surface filled with a marker colour.
-    QImage draw(long long position)
+    QImage draw(long long position) { return drawWith(*gen, position); }
+    static QImage drawWith(GeneratParClass& model, long long position)
     {
         QImage surface(607, 130, QImage::Format_RGB32);
         surface.fill(0x123456);
         QPainter g(&surface);
-        gen->mh_SetGraph(g, position);
+        model.mh_SetGraph(g, position);
         return surface;
+    }
+    // The same step drawn by a model that has drawn nothing before.
+    QImage drawAfresh(long long position)
+    {
+        GeneratParClass fresh = *gen;
+        fresh.mh_Pair_image = QImage();
+        fresh.mh_Pair_key.clear();
+        fresh.mh_PPP_image.fill(Qt::black);
+        return drawWith(fresh, position);
     }
     static long long rowOfByte(const GeneratParClass& g, long long byte)
     {
@@ -90,6 +101,25 @@ TEST_F(MorphGraph, MarksAreDrawnInTheirGroupsColourOverTheBackground)
     EXPECT_EQ(gen->mh_Kolory[21], gen->mh_Kolory[1]);
     EXPECT_EQ(gen->mh_Kolory[128], 0u);
     EXPECT_NE(picture.pixel(300, 100), qRgb(0x12, 0x34, 0x56)) << "the background is drawn";
+}
+
+TEST_F(MorphGraph, EachPictureIsTheOneDrawnAfreshWhateverWasDrawnBefore)
+{
+    morph(0, 100);
+    draw(10);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"another step", [] {}},
+        {"another pair", [this] { morph(20, 90); }},
+        {"a row left out", [this] { gen->set_ParFilter(rowOfByte(*gen, 0), true); }},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        EXPECT_EQ(draw(60), drawAfresh(60)) << c.change;
+        EXPECT_EQ(draw(61), drawAfresh(61)) << c.change;
+    }
 }
 
 TEST_F(MorphGraph, FewerThanTwoRowsOrAMissingStepLeaveThePictureAsItWas)

@@ -1,18 +1,15 @@
-// The rename dialog on a library record, a phantom program and a program whose
-// category byte lies outside the library; the question box, answered only by
-// its buttons; the hidden empty window.
+// The rename dialog on a library record and a program whose category byte
+// lies outside the library; the question box, answered only by its buttons;
+// the hidden empty window.
 
 #include "core/midi/MidiFixture.h"
 
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
-#include "core/phantom/PhantomClass.h"
 #include "dialogs/Menus.h"
 #include "dialogs/MesQ.h"
 #include "dialogs/renwin.h"
-#include "phantom/PhantomLists.h"
-#include "phantom/Phantom_control.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,11 +30,9 @@ protected:
 
     void TearDown() override
     {
-        renwin::InstallPhantomRedraw({});
         if (renwin::exists())
             renwin::instance().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FileH::PhC.reset();
         MidiFixture::TearDown();
     }
 
@@ -77,33 +72,6 @@ TEST_F(SmallDialogs, ALibraryRecordTakesTheTypedNameAndAnEmptyFieldKeepsTheOldOn
         EXPECT_EQ(lib.get_Name(5, 0), c.stored) << c.typed;
     }
     EXPECT_EQ(lib.getCatSize(5), 1);
-    EXPECT_TRUE(sent().isEmpty());
-}
-
-TEST_F(SmallDialogs, APhantomProgramTakesTheNameIntoItsBankAndItsListIsRedrawnWithoutSending)
-{
-    FileH::PhC = std::make_unique<PhantomClass>();
-    PhantomClass& phantom = *FileH::PhC;
-    // The panel binds its lists to the collection and opens its first bank.
-    Phantom_control panel;
-    panel.show();
-    panel.Combo_Bank->SetListIndex(0);
-    panel.Combo_Prog->SetListIndex(9);
-    phantom.PHAN_P[9]->SetData(block("Old", 4));
-    phantom.Update_Row(9);
-    long long redrawn = -1;
-    renwin::InstallPhantomRedraw([&](long long row) { redrawn = row; });
-
-    renwin& dialog = renwin::instance();
-    dialog.Set_RenamePhan(9);
-    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Old"));
-    EXPECT_EQ(dialog.categX, 4);
-    dialog.EText->setText(QStringLiteral("New Name"));
-    dialog.PushButton2->click();
-    EXPECT_EQ(phantom.PHAN_P[9]->Name(), QByteArray("New Name        "));
-    EXPECT_EQ(phantom.DATA[0].mid(9 * 256 + 184, 16), QByteArray("New Name        "));
-    EXPECT_EQ(phantom.PHAN_P[9]->Cat(), 4);
-    EXPECT_EQ(redrawn, 9);
     EXPECT_TRUE(sent().isEmpty());
 }
 

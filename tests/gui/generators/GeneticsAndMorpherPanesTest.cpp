@@ -13,12 +13,18 @@
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
 #include "core/generators/ParentSources.h"
+#include "core/phantom/PhantomClass.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/program/Declarations.h"
 #include "controls/MorphScreenClass.h"
 #include "generators/MorpherCont.h"
 #include "generators/SndGen.h"
 #include "generators/SndMutCont.h"
+#include "controls/KelBut.h"
+#include "core/performance/PadPresetClass.h"
+#include "performance/PadControl.h"
+#include "support/gui/ControlFixture.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -161,6 +167,57 @@ TEST_F(GeneratorPanes, AtQuitTheShownPanesPresetsAreWrittenAndOneThatCannotBeIsN
     QDir(App::path_Preferences() + QStringLiteral("soundMorph.prfn")).removeRecursively();
 }
 
+TEST_F(GeneratorPanes, EachPanesPadChoiceIsKeptInItsPresetFileAndComesBackInTheNextRun)
+{
+    // A pad choice kept by an earlier run: a preset with one slot changed.
+    PadControl earlier;
+    earlier.Set_Preset(3);
+    earlier.StepButton(earlier.Pad_X_assign_A, 1);
+    GeneratParClass previous;
+    previous.GF_PADSET = earlier.SavePad();
+    ASSERT_TRUE(previous.File_Save_Instance(SndGen::GENETICS_FILE));
+
+    window().ShowGen(false);
+    PadControl& pad = *genetics().PadC;
+    EXPECT_EQ(pad.PadPC->CurPad(), pad.PadPC->PST_Factory_Size + 1);
+    EXPECT_EQ(pad.SavePad(), earlier.SavePad());
+    EXPECT_EQ(pad.Pad_X_assign_A->Caption, earlier.Pad_X_assign_A->Caption);
+
+    // Put away for the morpher, which starts on its own preset.
+    pad.Set_Preset(4);
+    window().ShowGen(true);
+    GeneratParClass next;
+    ASSERT_TRUE(next.File_Load_Instance(SndGen::GENETICS_FILE));
+    EXPECT_EQ(next.GF_PADSET, pad.SavePad());
+    EXPECT_EQ(morpher().PadC->PadPC->CurPad(), 1);
+
+    // Closing the window writes the pane on show with its pad.
+    morpher().PadC->Set_Preset(2);
+    window().close();
+    ASSERT_TRUE(next.File_Load_Instance(SndGen::MORPHER_FILE));
+    EXPECT_EQ(next.GF_PADSET, morpher().PadC->SavePad());
+    EXPECT_NE(next.GF_PADSET, pad.SavePad());
+}
+
+TEST_F(GeneratorPanes, ADragOnEitherPanesPadSendsItsParameters)
+{
+    for (const bool morph : {false, true}) {
+        window().ShowGen(morph);
+        PadControl& pad = morph ? *morpher().PadC : *genetics().PadC;
+        EXPECT_TRUE(pad.isVisible());
+        pad.Set_Preset(1); // A-X and B-X across, A-Y up
+        const KelVirCont& xa = *Module_GenSupport::ParV[size_t(pad.PadPC->Par_Pad_XA())];
+        const KelVirCont& xb = *Module_GenSupport::ParV[size_t(pad.PadPC->Par_Pad_XB())];
+        const KelVirCont& ya = *Module_GenSupport::ParV[size_t(pad.PadPC->Par_Pad_YA())];
+        TestEnvironment::midi().clearSent();
+        pointer::press(*pad.P_A_D, {30, 30});
+        pointer::send(*pad.P_A_D, QEvent::MouseMove, {300, 0}, Qt::NoButton, Qt::LeftButton);
+        pointer::release(*pad.P_A_D, {300, 0});
+        EXPECT_EQ(sent(), fixture::nrpns({{xa.NRPN, xa.Max}, {xb.NRPN, xb.Max}, {ya.NRPN, ya.Max}}))
+            << (morph ? "morpher" : "genetics");
+    }
+}
+
 TEST_F(GeneratorPanes, PanesFitTheWindowHeightOnlyWhereTheirListsKeepTenPixels)
 {
     window().ShowGen(false);
@@ -296,6 +353,14 @@ TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePh
     EXPECT_EQ(blocks[0], SimulatedInstrument::makeBlock(1, 3));
     EXPECT_EQ(blocks[2], SimulatedInstrument::makeBlock(1, 2));
     EXPECT_EQ(genetics().TopList->RowCount(), 3);
+
+    // The phantom banks' import takes them as the start of a new bank.
+    PhantomClass phantom;
+    phantom.ACTIVE = true; // the phantom banks on show
+    phantom.menu_LoadFromGeneticsTopOffSpring();
+    ASSERT_EQ(phantom.uCount, 1);
+    EXPECT_EQ(phantom.BANK_NAME[1], QStringLiteral("Top Offspring 1"));
+    EXPECT_EQ(phantom.DATA[1].left(3 * 256), blocks.join());
 }
 
 TEST_F(GeneratorPanes, TheMorpherStartsOnItsPairAndTheSliderSendsOnlyNewSteps)

@@ -1,16 +1,18 @@
 // Editing the phantom banks through the panel's lists: copy, paste,
-// initialise, category, renaming in place, storing the current program,
-// removing banks, the program pop-up and the send column.
+// initialise, category, renaming in place and by the dialog, storing the
+// current program, removing banks, the program pop-up and the send column.
 
 #include "PanelFixture.h"
 
 #include "core/midi/Program_Module.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_Zip.h"
+#include "dialogs/renwin.h"
 #include "platform/PopupMenus.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace PanelTests;
@@ -167,6 +169,29 @@ TEST_F(PhantomPanel, RenamingInPlaceStoresSixteenCharactersAndBankNamesAsTyped)
     typing->setText(QStringLiteral("Mine"));
     QTest::keyClick(typing, Qt::Key_Return);
     EXPECT_EQ(phantom().BANK_NAME[1], QStringLiteral("Pads")) << "a factory row names no bank";
+}
+
+TEST_F(PhantomPanel, TheRenameDialogOpensOnTheProgramAndStoresTheNameWithoutSending)
+{
+    programs().SetListIndex(9);
+    phantom().PHAN_P[9]->SetCat(4);
+    const QString old = QString::fromLatin1(phantom().PHAN_P[9]->trimName());
+    phantom().EXE_ChangeName();
+    ASSERT_TRUE(renwin::exists());
+    renwin& dialog = renwin::instance();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.EText->text(), old);
+    EXPECT_EQ(dialog.EText->selectedText(), old);
+    EXPECT_FALSE(dialog.Categ->isVisible());
+
+    dialog.EText->setText(QStringLiteral("New Name"));
+    dialog.PushButton2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(renwin::exists());
+    EXPECT_EQ(stored(2, 9).mid(184, 16), QByteArray("New Name        "));
+    EXPECT_EQ(programs().CellText(9, 1), QStringLiteral("New Name        "));
+    EXPECT_EQ(phantom().PHAN_P[9]->Cat(), 4);
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(PhantomPanel, TheReceivedCurrentProgramIsStoredOnceInputHandlingHasReturned)
