@@ -124,8 +124,7 @@ void renwin::Set_RenameLib(long long category, long long item, const QString& ki
     EText->setText(name);
     Categ1->hide();
     Categ->hide();
-    EText->setFocus();
-    EText->selectAll();
+    present();
 }
 
 void renwin::Set_RenamePhan(long long index)

@@ -16,6 +16,7 @@
 #include "core/library/new_sup_module.h"
 #include "library/LibraryRows.h"
 #include "banks/ProgramDrag.h"
+#include "dialogs/renwin.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -75,13 +76,6 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
             Change_LibSelection(ListIndex());
     });
     connect(this, &ListBox::ContextClick, this, [this](const QPoint& at) { PopUp(at.x(), at.y()); });
-    connect(this, &ListBox::CellEdited, this, [this](long long row, long long column) {
-        Library_Class* lib = library();
-        if (!lib || row >= lib->getCatSize(lib->Current_Cat))
-            return;
-        lib->set_Name(lib->Current_Cat, row, CellText(row, column));
-        update();
-    });
 }
 
 void ListBox_ProgLib_Class::Event_Open()
@@ -594,8 +588,5 @@ void ListBox_ProgLib_Class::RenameItem()
     const std::vector<long long> rows = selection();
     if (!lib || rows.empty())
         return;
-    // The field starts from the record's trimmed name; the rows hold no text otherwise.
-    const long long row = rows.front();
-    SetCellText(row, 0, QString::fromLatin1(lib->get_Name(lib->Current_Cat, row)).trimmed());
-    EditCell(row, 0);
+    renwin::instance().Set_RenameLib(lib->Current_Cat, rows.front(), QStringLiteral("LL"));
 }

@@ -131,8 +131,8 @@ public:
     // Runs a menu command by its word ("copy", "paste", "cut", "delete",
     // "rename", "selectall"), whatever is selected; other words do nothing.
     void Execute_Com(const QString& word);
-    // Edits the first selected record's name in place; the typed name is
-    // stored as the record's 16 name bytes.
+    // Opens the rename dialog on the first selected record; its OK stores the
+    // typed name as the record's 16 name bytes.
     void RenameItem();
     void SelectAll();
     // "3  <16 name bytes>" for row 2.

@@ -19,6 +19,7 @@
 #include "support/ScriptedPopups.h"
 
 #include "dialogs/QtPopupMenus.h"
+#include "dialogs/renwin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,16 +193,17 @@ TEST_F(LibraryListOps, SelectAllSelectsEveryRowWithoutAuditioning)
     EXPECT_EQ(editDumps(), 0);
 }
 
-TEST_F(LibraryListOps, RenameEditsTheFirstSelectedNameInPlace)
+TEST_F(LibraryListOps, RenameOpensTheRenameDialogOnTheFirstSelectedRecord)
 {
     select({2, 5});
     list.Execute_Com(QStringLiteral("rename"));
-    ASSERT_TRUE(list.Editing());
-    QLineEdit* field = list.findChild<QLineEdit*>();
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text(), QStringLiteral("Bass 2"));
-    field->setText(QStringLiteral("Lead \u00e9"));
-    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(renwin::exists());
+    renwin& dialog = renwin::instance();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Bass 2"));
+    dialog.EText->setText(QStringLiteral("Lead \u00e9"));
+    dialog.PushButton2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(lib().get_Name(4, 2), QByteArray("Lead \xe9").leftJustified(16, ' '));
     EXPECT_EQ(lib().get_Name(4, 5), name16("Bass 5"));
 }

@@ -11,6 +11,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/program/Declaration_Module.h"
 #include "library/ListBox_ProgLib_Class.h"
+#include "dialogs/renwin.h"
 #include "support/SimulatedInstrument.h"
 
 #include <QLineEdit>
@@ -127,6 +128,6 @@ TEST_F(MenuCommands, LibraryCommandsWithNoRowSelectedChangeNothing)
         EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), edit);
         EXPECT_TRUE(sent().isEmpty());
         EXPECT_TRUE(messages().isEmpty());
-        EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr) << "no name opened for editing";
+        EXPECT_FALSE(renwin::exists() && renwin::instance().isVisible()) << "no name opened for renaming";
     }
 }
