@@ -77,8 +77,7 @@ public:
     using Handler = std::function<void(int index)>;
     static const std::map<QString, Handler>& MenuHandlers();
     // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
-    // switch to a view calls it. Until one is installed each view has a bar of
-    // its own with the File menu's window items.
+    // switch to a view calls it.
     using MenuBarInstaller = std::function<void(QWidget& window, long long view)>;
     static void InstallMenuBars(MenuBarInstaller installer);
     // The menu bar the window shows.
@@ -118,7 +117,6 @@ private:
     void Event_Deactivate();
 
     QWidget* content_ = nullptr;
-    std::map<long long, QMenuBar*> bars_;
     // The lists take clicks until the window is first deactivated.
     bool active_ = true;
 };
