@@ -310,7 +310,14 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
+    // As a musician sees it: shown, with a phantom collection and a library.
+    FileH::PhC = std::make_unique<PhantomClass>();
+    for (int i = 0; i < 3; ++i) {
+        QByteArray program = SimulatedInstrument::makeBlock(1, i);
+        new_sup_module::PLIB->AddItem(program, 0);
+    }
     P_BANK& w = window();
+    w.show();
     const std::pair<const char*, void (P_BANK::*)()> views[] = {
         {"banks", &P_BANK::showBank}, {"library", &P_BANK::showLib}, {"phantom", &P_BANK::showPhan}};
     for (QSize size : {QSize(1280, 740), QSize(600, 600)})
@@ -321,6 +328,8 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
             EXPECT_EQ(picture.width(), size.width());
             EXPECT_TRUE(picture.save(QStringLiteral("%1/bank_manager_%2_%3.png").arg(folder, name).arg(size.width())));
         }
+    w.hide();
+    FileH::PhC.reset();
 }
 
 TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
