@@ -448,3 +448,25 @@ TEST_F(BankManager, ADragFromABankListStartsOneDrag)
     pointer::release(list, row + QPoint(0, 40));
     Additions_Module::DRAG_P.reset();
 }
+
+TEST_F(BankManager, FunctionKeysSwitchTheViewAndItsMenus)
+{
+    P_BANK& w = window();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        Qt::Key key;
+        long long view;
+        const SharedMenuBar* menus;
+    };
+    const Case cases[] = {{Qt::Key_F3, 1, &Menu_Lib::instance()}, {Qt::Key_F4, 2, &Menu_Phantom::instance()},
+                          {Qt::Key_F2, 0, &Menu_Bank::instance()}, {Qt::Key_F4, 2, &Menu_Phantom::instance()},
+                          {Qt::Key_F3, 1, &Menu_Lib::instance()}};
+    for (const Case& c : cases) {
+        QTest::keyClick(&w, c.key);
+        EXPECT_EQ(w.VIEW_TYPE, c.view) << c.key;
+        EXPECT_EQ(w.MenuBar()->actions(), c.menus->actions()) << c.key;
+    }
+    w.hide();
+}
