@@ -34,7 +34,7 @@ public:
 
     PRBK_cont* PRX = nullptr;
     LIBWIN* LIBW = nullptr;
-    // The phantom-bank panel, once the phantom banks have handed it over.
+    // The phantom-bank panel, made with the window; the phantom view shows it.
     QWidget* PCON = nullptr;
     // The toolbar; its bottom edge is the top of every view.
     QWidget* ToolBarC = nullptr;
@@ -46,7 +46,7 @@ public:
 
     // Hosts the phantom panel; it is parked until the phantom view shows it.
     void SetPhantomPanel(QWidget* panel);
-    // Hosts the toolbar in place of the plain one, at the same place and size.
+    // Hosts another toolbar in place of the one made with the window, at the same place and size.
     void SetToolBar(QWidget* toolBar);
 
     // The view shown: 0 program banks, 1 library, 2 phantom banks; and the
