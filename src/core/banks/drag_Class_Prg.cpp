@@ -294,6 +294,10 @@ void drag_Class_Prg::Drag_End_Lib(long long category)
 
 void drag_Class_Prg::Drag_End_Phan()
 {
+    // A factory bank on show is read-only, its working copies included.
+    const auto& active = phantom().Active;
+    if (!active || !active())
+        return;
     MH_Program* a = phantomRow(exPr_A);
     MH_Program* b = phantomRow(exPr_B);
     if (!a || !b || exBn_A != 0 || exBn_B != 0 || exPr_A == exPr_B)

@@ -184,7 +184,13 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, long long category, b
     if (ask)
         BindHome();
     const QByteArray edit = Declaration_Module::EVL_EDIT ? Declaration_Module::EVL_EDIT->GetData() : QByteArray();
-    return storeProgram(edit, name, category, ask);
+    if (!storeProgram(edit, name, category, ask))
+        return false;
+    // The edit buffer goes on under the name it was stored with; its category
+    // stays as it was.
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->SetName(name.toLatin1());
+    return true;
 }
 
 void PhantomClass::Store_Received(const QByteArray& block, const QString& name, long long category)

@@ -3,11 +3,14 @@
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
 #include "banks/BankViews.h"
+#include "banks/P_BANK.h"
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "generators/SndGen.h"
 #include "globals/GlobalsWindows.h"
+#include "menus/BankManagerMenus.h"
+#include "menus/SharedMenuBar.h"
 #include "phantom/Phantom_control.h"
 #include "performance/StatWin.h"
 #include "setup/SetupViews.h"
@@ -22,6 +25,13 @@ void InstallAll()
     InstallSetupViews();
     InstallTransferViews();
     BankViews::Install();
+    // The bank manager's one bar shows the menus of the view on show; the
+    // handlers serve all three and are bound once.
+    P_BANK::InstallMenuBars([](QWidget& window, long long view) {
+        if (!SharedMenuBar::WindowBar(window))
+            SharedMenuBar::BindHandlers(window, P_BANK::MenuHandlers());
+        BankManagerMenus::Install(window, view);
+    });
     GlobalsWindows::InstallView();
     StatWin::InstallView();
     QSnapShots::InstallInLibrary();

@@ -3,10 +3,14 @@
 #include "banks/BankLista_cont.h"
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
+#include "banks/ProgSearch.h"
+#include "banks/ToolBar_Container.h"
 #include "banks/writesnd.h"
 #include "controls/Kel_But.h"
 #include "controls/OnLineClass.h"
 #include "core/app/Migration_Module.h"
+#include "core/banks/Bank_Module.h"
+#include "core/banks/NewLibrary_Module1.h"
 #include "core/base/BankManagerView.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Notes.h"
@@ -18,6 +22,9 @@
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "banks/ListBox_Prog_Class.h"
+#include "core/phantom/PhantomClass.h"
+#include "phantom/Phantom_control.h"
+#include "performance/TypedNotes.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,30 +40,6 @@ P_BANK::MenuBarInstaller& barInstaller()
 {
     static P_BANK::MenuBarInstaller installer;
     return installer;
-}
-
-// Until the views' own bars come, each view's bar holds the File menu's
-// window items, bound by name like every other item.
-QMenuBar* leastBar()
-{
-    auto* bar = new QMenuBar;
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
-    const std::pair<const char*, const char*> items[] = {
-        {"m_File_ProgramBanks", "Program Banks"},
-        {"m_File_ProgramLibrary", "Zuvov Bank Manager/Librarian"},
-        {"m_File_PhantomBanks", "Phantom Program Banks"},
-        {"m_File_Quit", "Close"},
-    };
-    for (const auto& [name, caption] : items) {
-        QAction* action = file->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, [item = QString::fromLatin1(name)] {
-            const auto& handlers = P_BANK::MenuHandlers();
-            if (auto found = handlers.find(item); found != handlers.end())
-                found->second(-1);
-        });
-    }
-    return bar;
 }
 
 // A parked panel waits far outside the window, hidden.
@@ -135,14 +118,57 @@ public:
         manager.LIBW->PrgGrid->Refresh();
     }
 
-    void RefreshLibrary() override
-    {
-        if (new_sup_module::PLIB)
-            P_BANK::instance().LIBW->LibGrid->fun_DisplayCat(new_sup_module::PLIB->Current_Cat);
-    }
+    // The library list and the category boxes' counts.
+    void RefreshLibrary() override { P_BANK::instance().LIBW->DISPLAY_CATS(); }
 
     void ShowWriteDialog() override { writesnd::instance().ShowMe(); }
 };
+
+} // namespace
+
+namespace {
+
+// The phantom collection's menu operations by name, with the item's index
+// where the item belongs to an array of banks.
+void phantomMenu(const QString& operation, int index)
+{
+    using Operation = std::function<void(PhantomClass&, int)>;
+    static const std::map<QString, Operation> operations = [] {
+        const auto plain = [](void (PhantomClass::*op)()) { return Operation([op](PhantomClass& c, int) { (c.*op)(); }); };
+        const auto indexed = [](void (PhantomClass::*op)(long long)) {
+            return Operation([op](PhantomClass& c, int i) {
+                if (i >= 0)
+                    (c.*op)(i);
+            });
+        };
+        return std::map<QString, Operation>{
+            {QStringLiteral("menu_EditNewCollection"), plain(&PhantomClass::menu_EditNewCollection)},
+            {QStringLiteral("menu_FileLoadBankCollectionFile"), plain(&PhantomClass::menu_FileLoadBankCollectionFile)},
+            {QStringLiteral("menu_FileSaveBankCollectionFile"), plain(&PhantomClass::menu_FileSaveBankCollectionFile)},
+            {QStringLiteral("menu_LoadBankFromFromFile"), plain(&PhantomClass::menu_LoadBankFromFromFile)},
+            {QStringLiteral("menu_LoadFromProgramBank"), indexed(&PhantomClass::menu_LoadFromProgramBank)},
+            {QStringLiteral("menu_LoadFromGeneticsTopOffSpring"), plain(&PhantomClass::menu_LoadFromGeneticsTopOffSpring)},
+            {QStringLiteral("menu_ExportBank"), indexed(&PhantomClass::menu_ExportBank)},
+            {QStringLiteral("menu_EditCopyX"), plain(&PhantomClass::menu_EditCopyX)},
+            {QStringLiteral("menu_EditPaste"), plain(&PhantomClass::menu_EditPaste)},
+            {QStringLiteral("menu_EditAddCurrentProgram"), plain(&PhantomClass::menu_EditAddCurrentProgram)},
+            {QStringLiteral("menu_EditInitialize"), plain(&PhantomClass::menu_EditInitialize)},
+            {QStringLiteral("menu_EditClearBank"), plain(&PhantomClass::menu_EditClearBank)},
+            {QStringLiteral("menu_EditAddIntializedbank"), plain(&PhantomClass::menu_EditAddIntializedbank)},
+            {QStringLiteral("menu_MIDIDumpBanktoBank"), indexed(&PhantomClass::menu_MIDIDumpBanktoBank)},
+            {QStringLiteral("menu_EditRename"), plain(&PhantomClass::menu_EditRename)},
+        };
+    }();
+    PhantomClass* collection = FileH::PhC.get();
+    const auto found = operations.find(operation);
+    if (collection && found != operations.end())
+        found->second(*collection, index);
+}
+
+ListBox_Prog_Class* libraryBankList()
+{
+    return P_BANK::exists() ? P_BANK::instance().LIBW->PrgGrid : nullptr;
+}
 
 } // namespace
 
@@ -150,6 +176,38 @@ void P_BANK::InstallView()
 {
     static BankManagerWindowView view;
     BankManagerView::Install(&view);
+    Bank_Module::Update_Captions = [] {
+        if (P_BANK::exists())
+            P_BANK::instance().Update_Captions();
+    };
+    Bank_Module::WriteCategoryChosen = [](long long category) {
+        if (writesnd::exists())
+            writesnd::instance().ChooseCategory(category);
+    };
+
+    Neighbours& n = Neighbour();
+    n.SelectedBankRows = [] {
+        ListBox_Prog_Class* list = libraryBankList();
+        return list ? list->get_Selected() : std::vector<long long>{};
+    };
+    n.SetSelectedBankRows = [](const std::vector<long long>& rows) {
+        if (ListBox_Prog_Class* list = libraryBankList())
+            list->set_Selected(rows);
+    };
+    n.BankListFunctionString = [](long long kind) {
+        ListBox_Prog_Class* list = libraryBankList();
+        return list ? list->getFunctionString(kind) : QString();
+    };
+    n.BankListExecute = [](long long kind) {
+        if (ListBox_Prog_Class* list = libraryBankList())
+            list->ExecuteMe(kind);
+    };
+    n.ChangeListViewMode = [](long long mode) { NewLibrary_Module1::Change_List_View_Mode(mode); };
+    n.ShowSearch = [] { ProgSearch::Open(); };
+    n.PhantomMenu = phantomMenu;
+    n.BankButton = [](long long bank) -> Kel_But* {
+        return P_BANK::exists() ? P_BANK::instance().LIBW->BankNo(bank) : nullptr;
+    };
 }
 
 P_BANK::P_BANK()
@@ -173,15 +231,17 @@ P_BANK::P_BANK()
     TimerSelCur = new QTimer(this);
     TimerSelCur->setInterval(500);
     connect(TimerSelCur, &QTimer::timeout, this, &P_BANK::TimerSelCur_Action);
-    ToolBarC = new QWidget(content_);
-    ToolBarC->setGeometry(4, 0, 1065, 22);
-    auto* toolLayout = new QHBoxLayout(ToolBarC);
-    toolLayout->setContentsMargins(0, 0, 0, 0);
-    STAT_OnLine = new OnLineClass(ToolBarC);
-    toolLayout->addWidget(STAT_OnLine);
-    toolLayout->addStretch();
+    auto* toolBar = new ToolBar_Container(content_);
+    toolBar->setGeometry(4, 0, 1065, 22);
+    ToolBarC = toolBar;
+    STAT_OnLine = toolBar->STAT_OnLine;
     PRX = new PRBK_cont(content_);
     PRX->setGeometry(328, -39, 535, 476);
+    auto* panel = new Phantom_control;
+    // The panel's pop-up opens relative to this window.
+    panel->getParentLeft = [this] { return (long long)PCON_getParentLeft(); };
+    panel->getParentTop = [this] { return (long long)PCON_getParentTop(); };
+    SetPhantomPanel(panel);
 
     // While the window is inactive the librarian's lists take drops but no clicks.
     LIBW->installEventFilter(this);
@@ -227,22 +287,8 @@ void P_BANK::SetToolBar(QWidget* toolBar)
 
 void P_BANK::installMenuBar(long long view)
 {
-    if (const MenuBarInstaller& installer = barInstaller()) {
+    if (const MenuBarInstaller& installer = barInstaller())
         installer(*this, view);
-        return;
-    }
-    QMenuBar*& bar = bars_[view];
-    if (!bar) {
-        bar = leastBar();
-        bar->setParent(this);
-    }
-    QMenuBar* shown = MenuBar();
-    if (shown == bar)
-        return;
-    if (shown)
-        shown->hide();
-    layout()->setMenuBar(bar);
-    bar->show();
 }
 
 void P_BANK::showBank()
@@ -308,6 +354,7 @@ void P_BANK::ResizeMe()
 
 void P_BANK::Update_Captions()
 {
+    // The librarian view's bank buttons, unless another set stands in for them.
     const auto& button = Neighbour().BankButton;
     if (!button)
         return;
@@ -359,12 +406,15 @@ void P_BANK::changeEvent(QEvent* event)
 void P_BANK::Event_Activate()
 {
     active_ = true;
-    LIBW->PrgGrid->set_ListIndex(Program_Module::Cur_SPr);
-    setFocus();
+    LIBW->Event_Activate();
+    if (VIEW_TYPE != 1)
+        setFocus();
 }
 
 void P_BANK::Event_Deactivate()
 {
+    // The librarian's lists are not disabled (they still take drops); the
+    // filter below keeps their clicks out.
     active_ = false;
     // Lists made since the window was built ignore clicks as well.
     for (QWidget* child : LIBW->findChildren<QWidget*>())
@@ -403,7 +453,7 @@ void P_BANK::closeEvent(QCloseEvent* event)
 
 void P_BANK::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty() && Key_Play_Module::PlayNoteON(event->text()))
+    if (TypedNotes::Press(event))
         event->accept();
     else
         QWidget::keyPressEvent(event);
@@ -411,10 +461,6 @@ void P_BANK::keyPressEvent(QKeyEvent* event)
 
 void P_BANK::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat()) {
-        const long long code = Key_Play_Module::KeyCode(event->text());
-        if (code >= 0)
-            Key_Play_Module::PlayNoteOff(code);
-    }
+    TypedNotes::Release(event);
     QWidget::keyReleaseEvent(event);
 }

@@ -34,7 +34,7 @@ public:
 
     PRBK_cont* PRX = nullptr;
     LIBWIN* LIBW = nullptr;
-    // The phantom-bank panel, once the phantom banks have handed it over.
+    // The phantom-bank panel, made with the window; the phantom view shows it.
     QWidget* PCON = nullptr;
     // The toolbar; its bottom edge is the top of every view.
     QWidget* ToolBarC = nullptr;
@@ -46,7 +46,7 @@ public:
 
     // Hosts the phantom panel; it is parked until the phantom view shows it.
     void SetPhantomPanel(QWidget* panel);
-    // Hosts the toolbar in place of the plain one, at the same place and size.
+    // Hosts another toolbar in place of the one made with the window, at the same place and size.
     void SetToolBar(QWidget* toolBar);
 
     // The view shown: 0 program banks, 1 library, 2 phantom banks; and the
@@ -77,8 +77,7 @@ public:
     using Handler = std::function<void(int index)>;
     static const std::map<QString, Handler>& MenuHandlers();
     // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
-    // switch to a view calls it. Until one is installed each view has a bar of
-    // its own with the File menu's window items.
+    // switch to a view calls it.
     using MenuBarInstaller = std::function<void(QWidget& window, long long view)>;
     static void InstallMenuBars(MenuBarInstaller installer);
     // The menu bar the window shows.
@@ -118,7 +117,6 @@ private:
     void Event_Deactivate();
 
     QWidget* content_ = nullptr;
-    std::map<long long, QMenuBar*> bars_;
     // The lists take clicks until the window is first deactivated.
     bool active_ = true;
 };

@@ -1,5 +1,7 @@
 #include "banks/ProgramDrag.h"
 
+#include "controls/ListBox.h"
+
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
@@ -13,6 +15,9 @@ bool underWay = false;
 
 void Start(QWidget* source, const DragItem& item)
 {
+    // The list that raised the drag starts no second one of its own.
+    if (auto* list = qobject_cast<ListBox*>(source))
+        list->DragTaken();
     auto* drag = new QDrag(source);
     auto* data = new QMimeData;
     data->setText(item.Text);

@@ -15,6 +15,7 @@
 #include "core/program/Declaration_Module.h"
 #include "platform/DarkMode.h"
 #include "platform/PopupMenus.h"
+#include "performance/TypedNotes.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -249,12 +250,6 @@ bool writesnd::exists()
     return g_dialog != nullptr;
 }
 
-std::function<void()>& writesnd::HandBackPhantomLists()
-{
-    static std::function<void()> handBack;
-    return handBack;
-}
-
 writesnd::writesnd()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -366,10 +361,14 @@ void writesnd::Categ_MouseDown()
     ownWindowUp_ = true;
     const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QCursor::pos());
     ownWindowUp_ = false;
-    if (!chosen)
-        return;
-    WriteProg->showCategory(chosen->tag);
-    WritePhan->showCategory(chosen->tag);
+    if (chosen)
+        ChooseCategory(chosen->tag);
+}
+
+void writesnd::ChooseCategory(long long category)
+{
+    WriteProg->showCategory(category);
+    WritePhan->showCategory(category);
 }
 
 void writesnd::changeEvent(QEvent* event)
@@ -382,8 +381,12 @@ void writesnd::changeEvent(QEvent* event)
 
 void writesnd::closeEvent(QCloseEvent* event)
 {
-    if (const auto& handBack = HandBackPhantomLists())
-        handBack();
+    // The phantom panel's own lists become the collection's lists again.
+    if (PhantomClass* pc = collection()) {
+        pc->Unbind(WritePhan->Combo_Bank);
+        pc->Unbind(WritePhan->Combo_Prog);
+        pc->BindHome();
+    }
     // The next reference builds the dialog afresh.
     if (g_dialog == this)
         g_dialog = nullptr;
@@ -397,7 +400,7 @@ void writesnd::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (!event->text().isEmpty() && Key_Play_Module::PlayNoteON(event->text()))
+    if (TypedNotes::Press(event))
         event->accept();
     else
         QDialog::keyPressEvent(event);
@@ -405,11 +408,7 @@ void writesnd::keyPressEvent(QKeyEvent* event)
 
 void writesnd::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat()) {
-        const long long code = Key_Play_Module::KeyCode(event->text());
-        if (code >= 0)
-            Key_Play_Module::PlayNoteOff(code);
-    }
+    TypedNotes::Release(event);
     QDialog::keyReleaseEvent(event);
 }
 

@@ -89,9 +89,6 @@ public:
     // The one dialog, created on first reference; closing destroys it.
     static writesnd& instance();
     static bool exists();
-    // Run when the dialog closes: the phantom panel takes its own lists back
-    // as the collection's.
-    static std::function<void()>& HandBackPhantomLists();
 
     QPushButton* But_BANKS = nullptr;
     QPushButton* But_PHANTOM = nullptr;
@@ -109,6 +106,8 @@ public:
     void oks_Action();
     // The category menu of both pages.
     void Categ_MouseDown();
+    // The category both pages write from now on.
+    void ChooseCategory(long long category);
 
 protected:
     void changeEvent(QEvent* event) override;

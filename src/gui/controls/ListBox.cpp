@@ -421,7 +421,10 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
         return;
     const long long row = pressRow_;
     pressRow_ = collapseTo_ = -1;
+    dragTaken_ = false;
     emit DragRow(row);
+    if (dragTaken_)
+        return;
     auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     mime->setText(dragTag_);

@@ -67,8 +67,10 @@ public:
     long long RowAt(int y) const;
 
     // Row drags: with a tag set, a press on a selected row followed by a move
-    // of the drag distance raises DragRow and drags the tag as text/plain.
+    // of the drag distance raises DragRow and drags the tag as text/plain,
+    // unless a handler of DragRow ran a drag of its own (DragTaken).
     void SetDragTag(const QString& tag) { dragTag_ = tag; }
+    void DragTaken() { dragTaken_ = true; }
     QString DragTag() const { return dragTag_; }
     // Dropped texts the list takes; none by default.
     void SetDropTags(const QStringList& tags);
@@ -176,6 +178,7 @@ private:
     long long pressRow_ = -1;
     QPoint pressAt_;
     QString dragTag_;
+    bool dragTaken_ = false;
     QStringList dropTags_;
     QLineEdit* editor_ = nullptr;
     long long editRow_ = -1;

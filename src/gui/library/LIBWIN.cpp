@@ -23,6 +23,7 @@
 #include "core/performance/Key_Play_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
+#include "performance/TypedNotes.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -188,11 +189,10 @@ void LIBWIN::buildControls()
             b->SetCaption(QStringLiteral("BANK ") + new_sup_module::FormatBank(i));
         });
         connect(b, &Kel_But::Changed, this, [this, i] {
-            // The bank list and every other bank list follow the new bank.
-            if (Program_Module::Cur_SBn != i) {
-                Program_Module::Cur_SBn = i;
-                Update_BankButtons();
-            }
+            // The bank buttons, the bank list and every other bank list follow the new bank.
+            Bank_Module::Change_Current_Bank(i);
+            // This view's own buttons too, also where no bank manager hosts it.
+            Update_BankButtons();
             Bank_Module::Display_Banks();
         });
         bankNo_[size_t(i)] = b;
@@ -410,7 +410,7 @@ void LIBWIN::Event_Deactivate()
 
 void LIBWIN::keyPressEvent(QKeyEvent* event)
 {
-    if (Key_Play_Module::PlayNoteON(event->text()))
+    if (TypedNotes::Press(event))
         event->accept();
     else
         QWidget::keyPressEvent(event);
@@ -418,9 +418,7 @@ void LIBWIN::keyPressEvent(QKeyEvent* event)
 
 void LIBWIN::keyReleaseEvent(QKeyEvent* event)
 {
-    const long long code = Key_Play_Module::KeyCode(event->text());
-    if (!event->isAutoRepeat() && code >= 0)
-        Key_Play_Module::PlayNoteOff(code);
+    TypedNotes::Release(event);
     QWidget::keyReleaseEvent(event);
 }
 
@@ -447,7 +445,7 @@ bool LIBWIN::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (watched == PrgGrid) {
             // The note player's keys play; the others (the arrows) move the selection.
-            if (Key_Play_Module::PlayNoteON(static_cast<QKeyEvent*>(event)->text()))
+            if (TypedNotes::Press(static_cast<QKeyEvent*>(event)))
                 return true;
         } else if (watched == CatText) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -458,12 +456,8 @@ bool LIBWIN::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::KeyRelease:
-        if (watched == PrgGrid) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const long long code = Key_Play_Module::KeyCode(key->text());
-            if (!key->isAutoRepeat() && code >= 0)
-                Key_Play_Module::PlayNoteOff(code);
-        }
+        if (watched == PrgGrid)
+            TypedNotes::Release(static_cast<QKeyEvent*>(event));
         break;
     case QEvent::Wheel:
         if (watched == column_ && CatScroll->isVisible()) {

@@ -309,6 +309,15 @@ TEST_F(DragCoordinator, PhantomDropsReplaceFromTheSelectedRowAfterAsking)
     EXPECT_EQ(phantom_->DATA[0].mid(12 * 256, 256), sim(1, 0));
     EXPECT_EQ(phantom_->DATA[0].mid(10 * 256, 256), sim(1, 2));
 
+    // While a factory bank shows, the exchange changes not even the working copies.
+    phantom_->ACTIVE = false;
+    ASSERT_TRUE(drag.drag_row_PHAN({10}, item, 10));
+    drag.Source_B(0, 12);
+    drag.drop_toPhantom(T::PhantomText);
+    EXPECT_EQ(phantom_->PHAN_P[10]->GetData(), sim(1, 2));
+    EXPECT_EQ(phantom_->PHAN_P[12]->GetData(), sim(1, 0));
+    phantom_->ACTIVE = true;
+
     // No destination: told so, nothing written.
     TestEnvironment::dialogs().clear();
     phantom_->phan_PROG = -1;

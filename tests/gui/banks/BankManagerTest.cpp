@@ -4,18 +4,33 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "banks/ListBox_Prog_Class.h"
 #include "banks/M_REC.h"
+#include "banks/ProgSearch.h"
+#include "banks/ToolBar_Container.h"
+#include "banks/writesnd.h"
 #include "banks/P_BANK.h"
 #include "banks/PRBK_cont.h"
 #include "controls/Kel_But.h"
 #include "core/app/Migration_Module.h"
+#include "core/banks/Additions_Module.h"
+#include "core/banks/Bank_Module.h"
+#include "core/banks/drag_Class_Prg.h"
+#include "core/banks/NewLibrary_Module1.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
+#include "core/phantom/PhantomClass.h"
 #include "library/LIBWIN.h"
+#include "menus/Menu_Bank.h"
+#include "menus/Menu_Lib.h"
+#include "menus/Menu_Phantom.h"
+#include "phantom/Phantom_control.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -44,7 +59,7 @@ protected:
 
     void TearDown() override
     {
-        P_BANK::Neighbour() = {};
+        P_BANK::Neighbour() = neighbours_;
         new_sup_module::PLIB.reset();
         MIDI_Module::Receive_TYPE = 0;
         if (M_REC* rec = &M_REC::instance(); rec->isVisible())
@@ -64,6 +79,9 @@ protected:
     static void run(const char* name, int index = -1) { P_BANK::MenuHandlers().at(QString::fromLatin1(name))(index); }
 
     static QList<QPair<int, int>> writes() { return programWrites(); }
+
+    // What a test put in place of the window's neighbours is undone after it.
+    P_BANK::Neighbours neighbours_ = P_BANK::Neighbour();
 };
 
 } // namespace
@@ -111,19 +129,23 @@ TEST_F(BankManager, EachViewPlacesItsPanelsBelowTheToolbar)
     EXPECT_EQ(window().mVIEW_TYPE, 0);
 }
 
-TEST_F(BankManager, EachViewHasItsOwnMenuBar)
+TEST_F(BankManager, TheOneMenuBarShowsTheMenusOfTheViewOnShow)
 {
     P_BANK& w = window();
-    w.showBank();
-    QMenuBar* banks = w.MenuBar();
-    w.showLib();
-    QMenuBar* library = w.MenuBar();
-    w.showPhan();
-    EXPECT_NE(banks, library);
-    EXPECT_NE(w.MenuBar(), library);
-    w.showBank();
-    EXPECT_EQ(w.MenuBar(), banks) << "made once per view";
-    EXPECT_TRUE(banks->isVisible() || !w.isVisible());
+    QMenuBar* bar = w.MenuBar();
+    ASSERT_NE(bar, nullptr);
+    const std::pair<void (P_BANK::*)(), const SharedMenuBar*> views[] = {
+        {&P_BANK::showBank, &Menu_Bank::instance()},
+        {&P_BANK::showLib, &Menu_Lib::instance()},
+        {&P_BANK::showPhan, &Menu_Phantom::instance()},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [show, menus] : views) {
+            (w.*show)();
+            EXPECT_EQ(w.MenuBar(), bar) << "one bar for the window";
+            EXPECT_EQ(bar->actions(), menus->actions());
+        }
+    EXPECT_EQ(w.findChildren<QMenuBar*>().size(), 1);
 }
 
 TEST_F(BankManager, ClosingHidesWhileTheProgramRunsAndTypedKeysPlay)
@@ -288,7 +310,14 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
+    // As a musician sees it: shown, with a phantom collection and a library.
+    FileH::PhC = std::make_unique<PhantomClass>();
+    for (int i = 0; i < 3; ++i) {
+        QByteArray program = SimulatedInstrument::makeBlock(1, i);
+        new_sup_module::PLIB->AddItem(program, 0);
+    }
     P_BANK& w = window();
+    w.show();
     const std::pair<const char*, void (P_BANK::*)()> views[] = {
         {"banks", &P_BANK::showBank}, {"library", &P_BANK::showLib}, {"phantom", &P_BANK::showPhan}};
     for (QSize size : {QSize(1280, 740), QSize(600, 600)})
@@ -299,6 +328,8 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
             EXPECT_EQ(picture.width(), size.width());
             EXPECT_TRUE(picture.save(QStringLiteral("%1/bank_manager_%2_%3.png").arg(folder, name).arg(size.width())));
         }
+    w.hide();
+    FileH::PhC.reset();
 }
 
 TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
@@ -330,4 +361,112 @@ TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
     EXPECT_EQ(list->drags, 1) << "drags still reach the list";
     w.hide();
     delete list;
+}
+
+TEST_F(BankManager, ItsToolbarLampAndPhantomPanelAreTheRealOnes)
+{
+    P_BANK& w = window();
+    auto* toolBar = qobject_cast<ToolBar_Container*>(w.ToolBarC);
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->geometry(), QRect(4, 0, 1065, 22));
+    EXPECT_EQ(w.STAT_OnLine, toolBar->STAT_OnLine) << "the window's lamp is the toolbar's";
+    auto* panel = qobject_cast<Phantom_control*>(w.PCON);
+    ASSERT_NE(panel, nullptr);
+    w.move(70, 90);
+    EXPECT_EQ(panel->getParentLeft(), w.PCON_getParentLeft()) << "its pop-up opens relative to the window";
+    EXPECT_EQ(panel->getParentTop(), w.PCON_getParentTop());
+    w.showPhan();
+    EXPECT_TRUE(panel->isVisibleTo(&w));
+    w.showBank();
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+}
+
+TEST_F(BankManager, TheCoresHooksAndTheMenusNeighboursReachTheWindowsTheyName)
+{
+    P_BANK& w = window();
+    // The current bank shows on the librarian's bank buttons.
+    Bank_Module::Change_Current_Bank(2);
+    EXPECT_TRUE(w.LIBW->BankNo(2)->Value);
+    EXPECT_FALSE(w.LIBW->BankNo(0)->Value);
+
+    // The "WR" category choice lands in the Write Program dialog.
+    writesnd::instance().ShowMe();
+    Bank_Module::WriteCategoryChosen(5);
+    EXPECT_EQ(writesnd::instance().WriteProg->categX, 5);
+    EXPECT_EQ(writesnd::instance().WritePhan->categX, 5);
+    writesnd::instance().close();
+
+    // Ctrl+F's item opens the search.
+    run("Bank_Search");
+    ASSERT_NE(ProgSearch::current(), nullptr);
+    ProgSearch::current()->close();
+
+    // The view modes reach the program lists.
+    run("ViewNameOnly");
+    EXPECT_EQ(NewLibrary_Module1::RowsHeight, 20);
+    run("ViewExpanded");
+    EXPECT_EQ(NewLibrary_Module1::RowsHeight, 48);
+
+    // The librarian's bank list answers the bank commands of its view.
+    w.showLib();
+    w.LIBW->PrgGrid->set_Selected({3, 5});
+    EXPECT_EQ(P_BANK::Neighbour().SelectedBankRows(), (std::vector<long long>{3, 5}));
+
+    // The phantom items reach the collection.
+    FileH::PhC = std::make_unique<PhantomClass>();
+    FileH::PhC->ACTIVE = true;
+    const long long banks = FileH::PhC->uCount;
+    run("ph_EditAddIntializedbank");
+    EXPECT_EQ(FileH::PhC->uCount, banks + 1);
+    FileH::PhC.reset();
+}
+
+TEST_F(BankManager, KeysWithCtrlOrAltHeldAreShortcutsNotNotes)
+{
+    P_BANK& w = window();
+    for (Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyPress(&w, Qt::Key_C, held);
+        QTest::keyRelease(&w, Qt::Key_C, held);
+        EXPECT_TRUE(sentBytes().isEmpty()) << held;
+    }
+    QTest::keyPress(&w, Qt::Key_C);
+    QTest::keyRelease(&w, Qt::Key_C);
+    EXPECT_EQ(sentBytes().size(), 6) << "a plain key plays its note and ends it";
+}
+
+TEST_F(BankManager, ADragFromABankListStartsOneDrag)
+{
+    Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
+    P_BANK& w = window();
+    w.showLib();
+    ListBox_Prog_Class& list = *w.LIBW->PrgGrid;
+    list.SetListIndex(1);
+    const QPoint row(40, int(list.DefaultRowHeight() * 1.5));
+    pointer::press(list, row);
+    pointer::drag(list, row + QPoint(0, 40));
+    EXPECT_EQ(list.findChildren<QDrag*>().size(), 1) << "the program drag, and no plain one after it";
+    pointer::release(list, row + QPoint(0, 40));
+    Additions_Module::DRAG_P.reset();
+}
+
+TEST_F(BankManager, FunctionKeysSwitchTheViewAndItsMenus)
+{
+    P_BANK& w = window();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        Qt::Key key;
+        long long view;
+        const SharedMenuBar* menus;
+    };
+    const Case cases[] = {{Qt::Key_F3, 1, &Menu_Lib::instance()}, {Qt::Key_F4, 2, &Menu_Phantom::instance()},
+                          {Qt::Key_F2, 0, &Menu_Bank::instance()}, {Qt::Key_F4, 2, &Menu_Phantom::instance()},
+                          {Qt::Key_F3, 1, &Menu_Lib::instance()}};
+    for (const Case& c : cases) {
+        QTest::keyClick(&w, c.key);
+        EXPECT_EQ(w.VIEW_TYPE, c.view) << c.key;
+        EXPECT_EQ(w.MenuBar()->actions(), c.menus->actions()) << c.key;
+    }
+    w.hide();
 }

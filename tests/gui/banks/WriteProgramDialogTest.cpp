@@ -130,6 +130,8 @@ TEST_F(WriteProgramDialog, ThePhantomPageStoresIntoTheChosenPhantomSlot)
     const QByteArray slot = pc.DATA[0].mid(3 * 256, 256);
     EXPECT_EQ(slot.mid(184, 16), QByteArray("Ghost           "));
     EXPECT_EQ(slot.at(117), 30);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Name(), QByteArray("Ghost           ")) << "the edit buffer takes the name";
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 30);
     EXPECT_FALSE(pc.ACTIVE) << "the panel still shows what it showed";
     EXPECT_TRUE(sentBytes().isEmpty());
 
