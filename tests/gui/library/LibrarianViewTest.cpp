@@ -20,6 +20,7 @@
 #include "banks/ListBox_Prog_Class.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
+#include "support/gui/RecordedMenus.h"
 #include "support/gui/WriteQueueAnswer.h"
 #include "support/ScriptedPopups.h"
 
@@ -35,6 +36,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -53,14 +56,7 @@ protected:
     {
         MidiFixture::SetUp();
         connectOutput();
-        TestEnvironment::popups().clear();
-        PopupMenus::setHandler([this](const PopupMenus::Menu& menu, const QPoint& at) {
-            QStringList texts;
-            for (const auto& e : menu.entries())
-                texts << e.text;
-            menus << texts;
-            return TestEnvironment::popups().show(menu, at);
-        });
+        recorded.emplace();
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
@@ -78,8 +74,7 @@ protected:
     void TearDown() override
     {
         view.reset();
-        PopupMenus::setHandler(
-            [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
+        recorded.reset();
         MidiFixture::TearDown();
     }
 
@@ -111,7 +106,7 @@ protected:
     }
 
     std::unique_ptr<LIBWIN> view;
-    QList<QStringList> menus;
+    std::optional<RecordedMenus> recorded;
 };
 
 } // namespace
@@ -514,10 +509,10 @@ TEST_F(LibrarianView, ABoxMenuOffersWhatTheCategoryAndTheCopyBufferAllow)
     QByteArray r = record(20, 12);
     lib().AddItem(r, 12);
     press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
-    ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0], QStringList({rename}));
-    EXPECT_EQ(menus[1], QStringList({QStringLiteral("Rename -") + name.toUpper() + QStringLiteral("- Category")}));
-    EXPECT_EQ(menus[2], QStringList({"Paste: SIM 0-001", "Clear Mine Category", "Rename -Mine- Category",
+    ASSERT_EQ(recorded->shown.size(), 3);
+    EXPECT_EQ(recorded->shown[0], QStringList({rename}));
+    EXPECT_EQ(recorded->shown[1], QStringList({QStringLiteral("Rename -") + name.toUpper() + QStringLiteral("- Category")}));
+    EXPECT_EQ(recorded->shown[2], QStringList({"Paste: SIM 0-001", "Clear Mine Category", "Rename -Mine- Category",
                                      "Reset Category Name to -" + name + "-"}));
 
     // Clear and reset act at once.
