@@ -3,6 +3,8 @@
 // search list filled, a typed name to its selection's messages, and a click
 // on a row to its selection's messages.
 
+#include "BenchOutput.h"
+
 #include "banks/List_Box_Class.h"
 #include "banks/ProgSearch.h"
 #include "core/base/CurrentProgram.h"
@@ -94,6 +96,7 @@ void BM_SearchNameToSelection(benchmark::State& state)
     fillBanks();
     TypeAheadSearchCombo box;
     box.PREPARESEARCH(QStringLiteral("4"));
+    HeldOutputGaps gaps;
     int k = 0;
     for (auto _ : state) {
         // A different program each time: the last row of bank C, then one before it.
@@ -107,6 +110,7 @@ void BM_ClickToSelection(benchmark::State& state)
     BankList bank;
     bank.list.SetDefaultRowHeight(48);
     QObject::connect(&bank.list, &List_Box_Class::ACTION, [](long long b, long long p) { Program_Module::SelectPrg(b, p); });
+    HeldOutputGaps gaps;
     int k = 0;
     for (auto _ : state) {
         const QPointF at(40, 48 * (k++ % 2) + 5);

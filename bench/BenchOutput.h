@@ -4,9 +4,12 @@
 
 #include "core/midi/MIDI_OSX_Module.h"
 #include "platform/LoopbackMidiBackend.h"
+#include "platform/Pause.h"
 
 #include <QCoreApplication>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 inline LoopbackMidiBackend& connectLoopbackOutput()
@@ -33,3 +36,28 @@ inline void waitForOutputIdle()
     while (!MIDI_OSX_Module::OutputIdle())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
+
+// Holds the output's gaps while a benchmark queues thousands of messages and
+// serves them when it ends, without waiting them in real time, so that the
+// next benchmark starts on an idle output instead of behind minutes of backlog.
+class HeldOutputGaps {
+public:
+    HeldOutputGaps()
+    {
+        Platform::setAfterHandler([this](int, std::function<void()> task) { held_.push_back(std::move(task)); });
+    }
+    ~HeldOutputGaps()
+    {
+        while (!held_.empty()) {
+            std::function<void()> task = std::move(held_.front());
+            held_.pop_front();
+            task();
+        }
+        Platform::setAfterHandler({});
+    }
+    HeldOutputGaps(const HeldOutputGaps&) = delete;
+    HeldOutputGaps& operator=(const HeldOutputGaps&) = delete;
+
+private:
+    std::deque<std::function<void()>> held_;
+};
