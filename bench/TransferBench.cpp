@@ -6,6 +6,8 @@
 #include "BenchOutput.h"
 
 #include "banks/M_TRAN.h"
+#include "banks/WinPrgSend.h"
+#include "core/banks/ProgramWriteQueue.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/ZOR_MIDI_Module.h"
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,6 +67,36 @@ void runEventLoop(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Ticks every 2 ms on the event loop; the longest interval between two ticks
+// is how long the program stood still at worst.
+class StallProbe {
+public:
+    StallProbe()
+    {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+    }
+    void Start()
+    {
+        clock_.start();
+        last_ = 0;
+        longest_ = 0;
+        timer_.start();
+    }
+    qint64 Elapsed() const { return clock_.elapsed(); }
+    qint64 Longest() const { return longest_; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
 // The time from asking the instrument for a program until the request routine
 // returns to the event loop.
 void BM_ProgramRequestReturns(benchmark::State& state)
@@ -97,17 +130,8 @@ void BM_BankTransmissionStall(benchmark::State& state)
         midi.clearSent();
         M_TRAN::instance().ShowMe(0);
         runEventLoop(100); // the window is on screen and painted before Start
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastTick = 0, longest = 0;
-        QTimer probe;
-        probe.setInterval(2);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - lastTick);
-            lastTick = now;
-        });
-        probe.start();
+        StallProbe probe;
+        probe.Start();
         QEventLoop loop;
         QTimer watch;
         watch.setInterval(1);
@@ -118,8 +142,8 @@ void BM_BankTransmissionStall(benchmark::State& state)
         watch.start();
         M_TRAN::instance().StartCom_Click();
         loop.exec();
-        total += double(clock.elapsed());
-        longestStall = std::max(longestStall, double(longest));
+        total += double(probe.Elapsed());
+        longestStall = std::max(longestStall, double(probe.Longest()));
         if (programDumpsSent(midi, dumpHead, dumpSize) != expected)
             state.SkipWithError("the bank did not go out whole");
         runEventLoop(60);
@@ -128,5 +152,40 @@ void BM_BankTransmissionStall(benchmark::State& state)
     state.counters["bank_ms"] = total / double(state.iterations());
 }
 BENCHMARK(BM_BankTransmissionStall)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 128 programs written to their slots through the write queue at its
+// shortest pause, from OK until the run ends: the longest the program stood
+// still meanwhile, and the run's time on the wire.
+void BM_WriteQueueStall(benchmark::State& state)
+{
+    setUpDesktop();
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
+    WinPrgSend::InstallView();
+    const QByteArray expected = bankDumps();
+    const qsizetype dumpSize = expected.size() / Declaration_Module::PROGRAMS_PER_BANK;
+    double longestStall = 0, total = 0;
+    for (auto _ : state) {
+        midi.clearSent();
+        ProgramWriteQueue& queue = ProgramWriteQueue::instance();
+        queue.Begin(QStringLiteral("Write/Replace Programs: "), QStringLiteral("A: 001 . . . A: 128 in the Bank?"));
+        for (int p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p)
+            queue.Queue(*Declaration_Module::ZUV_PROG[0][p], 0, p);
+        StallProbe probe;
+        QTimer::singleShot(100, [&] {
+            probe.Start();
+            if (WinPrgSend* window = WinPrgSend::current())
+                window->PushOK->click();
+        });
+        queue.Run();
+        total += double(probe.Elapsed());
+        longestStall = std::max(longestStall, double(probe.Longest()));
+        if (programDumpsSent(midi, expected.left(4), dumpSize) != expected)
+            state.SkipWithError("the programs did not go out whole");
+        runEventLoop(60);
+    }
+    state.counters["longest_stall_ms"] = longestStall;
+    state.counters["run_ms"] = total / double(state.iterations());
+}
+BENCHMARK(BM_WriteQueueStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
