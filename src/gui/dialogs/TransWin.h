@@ -3,7 +3,7 @@
 // from 10 % to 100 % while it moves, remembered per window number for the
 // run. It opens next to what opened it and hides as soon as another window
 // becomes active; it is never closed, so its slider and target stay. The
-// opacity shows where the window manager composites windows.
+// opacity is seen only on a desktop that draws translucency.
 
 #include <QPointer>
 #include <QWidget>

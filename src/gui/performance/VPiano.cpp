@@ -84,7 +84,7 @@ VPiano::VPiano()
         MIDI_Module::Send_CC(0xE0 + channel(), 0, WheelC11->Value);
     });
     connect(WheelC11, &ParameterP::Released, this, [this] {
-        // The pitch wheel springs back to the centre.
+        // Let go, the pitch wheel returns to the centre.
         WheelC11->SetValue(64);
         MIDI_Module::Send_CC(0xE0 + channel(), 0, 64);
     });
