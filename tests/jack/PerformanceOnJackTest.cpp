@@ -82,11 +82,7 @@ TEST_F(PerformanceOnJack, APadDragSendsItsFourParametersInSlotOrder)
     for (long long byte : {pad.PadPC->Par_Pad_XA(), pad.PadPC->Par_Pad_XB(), pad.PadPC->Par_Pad_YA(),
                            pad.PadPC->Par_Pad_YB()}) {
         const KelVirCont& c = *Module_GenSupport::ParV[size_t(byte)];
-        const long long n = c.NRPN;
-        for (const auto& [cc, data] : {std::pair{99LL, n / 128}, {98LL, n % 128}, {6LL, c.Max / 128}, {38LL, c.Max % 128}}) {
-            const char bytes[3] = {char(0xB0), char(cc), char(data)};
-            expected << QByteArray(bytes, 3);
-        }
+        expected << fixture::nrpnPackets(c.NRPN, c.Max);
     }
     pointer::press(*pad.P_A_D, {100, 100});
     pointer::send(*pad.P_A_D, QEvent::MouseMove, {300, -300}, Qt::NoButton, Qt::LeftButton);

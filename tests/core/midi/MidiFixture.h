@@ -9,6 +9,7 @@
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
+#include "support/NrpnPackets.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
@@ -72,6 +73,14 @@ protected:
         QList<QByteArray> out;
         for (const auto& p : TestEnvironment::midi().sent())
             out << p.bytes;
+        return out;
+    }
+
+    // The packets sent since the last call, which forgets them.
+    static QList<QByteArray> take()
+    {
+        const QList<QByteArray> out = sent();
+        TestEnvironment::midi().clearSent();
         return out;
     }
 

@@ -32,24 +32,12 @@ protected:
         drive = std::make_unique<PadDrive>(*presets);
     }
 
-    // The four controller messages of each (parameter byte, value), on channel 1.
+    // The NRPNs of each (parameter byte, value), on channel 1.
     static QList<QByteArray> nrpns(std::initializer_list<std::pair<long long, long long>> list)
     {
         QList<QByteArray> out;
-        for (const auto& [byte, value] : list) {
-            const long long n = Module_GenSupport::ParV[size_t(byte)]->NRPN;
-            for (const auto& [cc, data] : {std::pair{99LL, n / 128}, {98LL, n % 128}, {6LL, value / 128}, {38LL, value % 128}})
-            {
-                const char bytes[3] = {char(0xB0), char(cc), char(data)};
-                out << QByteArray(bytes, 3);
-            }
-        }
-        return out;
-    }
-    static QList<QByteArray> take()
-    {
-        const QList<QByteArray> out = sent();
-        TestEnvironment::midi().clearSent();
+        for (const auto& [byte, value] : list)
+            out << fixture::nrpnPackets(Module_GenSupport::ParV[size_t(byte)]->NRPN, value);
         return out;
     }
     long long rowOfByte(long long byte) const

@@ -31,12 +31,6 @@ protected:
     }
     static VPiano& piano() { return VPiano::instance(); }
     static GrandPiano_Class& keys() { return *piano().GrandP; }
-    static QList<QByteArray> take()
-    {
-        const QList<QByteArray> out = sent();
-        TestEnvironment::midi().clearSent();
-        return out;
-    }
     // The slider opened by a click on the label and moved to the value.
     static void choose(QLabel* label, int value)
     {
