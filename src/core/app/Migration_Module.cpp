@@ -18,7 +18,8 @@
 #include <QList>
 #include <QStringList>
 #include <exception>
-#include <vector>
+#include <functional>
+#include <utility>
 
 namespace Migration_Module {
 
@@ -87,14 +88,13 @@ void write(const char* what, Step&& step)
     }
 }
 
-} // namespace
-
-namespace {
+// The files of later subsystems that QuitApp writes, by what they hold.
 QList<std::pair<QString, std::function<void()>>>& quitWriters()
 {
     static QList<std::pair<QString, std::function<void()>>> writers;
     return writers;
 }
+
 } // namespace
 
 void InstallQuitWriter(const QString& what, std::function<void()> step)

@@ -15,9 +15,9 @@ extern std::array<bool, 257> NOTE_KEY;
 
 // Acts on a typed character (its first byte) and says whether it was one of
 // the player's keys; other keys do nothing. A held key's repeats play nothing.
+// An octave or velocity step shows its new value in the status pop-up.
 bool PlayNoteON(const QString& key);
 // The note-on of a note key, the key's mark, and the release poll started.
-// An octave or velocity step shows its new value in the status pop-up.
 void Play_Key_Note_On(long long semitone, long long keyCode);
 // The key with the code was released: its mark is cleared and a note key's
 // note-off is sent.

@@ -46,14 +46,6 @@ public:
     // The position applied last, where the cross-hair stands.
     long long Pad_X = 0;
     long long Pad_Y = 0;
-    // The latest drag position, held in range.
-    long long XXX = 0;
-    long long YYY = 0;
-    long long Pad_ValueX = 0;
-    long long Pad_ValueY = 0;
-    long long m_Pad_ValueX = 0;
-    long long m_Pad_ValueY = 0;
-    bool Pad_ON = false;
     QTimer TimePar;
 
 signals:
@@ -64,6 +56,15 @@ private:
     void tick();
 
     PadPresetClass& presets_;
+    // The latest drag position, held in range.
+    long long XXX = 0;
+    long long YYY = 0;
+    // Each axis's change key at the position applied last, and the one before.
+    long long Pad_ValueX = 0;
+    long long Pad_ValueY = 0;
+    long long m_Pad_ValueX = 0;
+    long long m_Pad_ValueY = 0;
+    bool Pad_ON = false; // drags are taken from the first press on
     bool timed_ = false;
     bool pressed_ = false;
     bool pending_ = false; // a drag position the timer has not applied yet

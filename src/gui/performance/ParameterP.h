@@ -27,8 +27,6 @@ public:
     void SetValue(long long v);
     // The value a pointer at y gives while dragging.
     long long ValueAt(long long y) const;
-    // The value last drawn (-99 before any).
-    long long shownValue() const { return mValue_; }
 
 signals:
     // A drag moved the wheel to a new value.
