@@ -132,6 +132,17 @@ void PadPresetClass::set_Pad_XB(long long r) { setRow(XB, r); }
 void PadPresetClass::set_Pad_YA(long long r) { setRow(YA, r); }
 void PadPresetClass::set_Pad_YB(long long r) { setRow(YB, r); }
 
+long long PadPresetClass::SlotRow(int slot) const
+{
+    return slot >= XA && slot <= YB ? row(Slot(slot)) : -1;
+}
+
+void PadPresetClass::SetSlotRow(int slot, long long r)
+{
+    if (slot >= XA && slot <= YB)
+        setRow(Slot(slot), r);
+}
+
 void PadPresetClass::set_CurPad(long long index)
 {
     Cur_Pad = index;

@@ -53,6 +53,10 @@ public:
     void set_Pad_XB(long long row);
     void set_Pad_YA(long long row);
     void set_Pad_YB(long long row);
+    // The same by slot number (0 A-X, 1 B-X, 2 A-Y, 3 B-Y); another number
+    // reads as none and stores nothing.
+    long long SlotRow(int slot) const;
+    void SetSlotRow(int slot, long long row);
     // Makes the preset current; callers pass an index from 0 to Size().
     void set_CurPad(long long index);
     long long CurPad() const { return Cur_Pad; }

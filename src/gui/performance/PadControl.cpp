@@ -92,12 +92,7 @@ QString PadControl::Get_ParDescription(long long row) const
 void PadControl::Set_Slot(int slot, long long row)
 {
     Drive->Forget();
-    switch (slot) {
-    case 0: PadPC->set_Pad_XA(row); break;
-    case 1: PadPC->set_Pad_XB(row); break;
-    case 2: PadPC->set_Pad_YA(row); break;
-    default: PadPC->set_Pad_YB(row); break;
-    }
+    PadPC->SetSlotRow(slot, row);
     slots_[size_t(slot)]->SetCaption(Get_ParDescription(row));
 }
 
@@ -135,12 +130,7 @@ QByteArray PadControl::SavePad() const
 
 long long PadControl::SlotRow(int slot) const
 {
-    switch (slot) {
-    case 0: return PadPC->get_Pad_XA();
-    case 1: return PadPC->get_Pad_XB();
-    case 2: return PadPC->get_Pad_YA();
-    default: return PadPC->get_Pad_YB();
-    }
+    return PadPC->SlotRow(slot);
 }
 
 int PadControl::slotOf(const KelBut* b) const
