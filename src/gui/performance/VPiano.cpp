@@ -35,6 +35,22 @@ long long channel()
     return Key_Piano_Module::MIDI_CH & 0x0F;
 }
 
+// The captions of the channel, velocity and octave labels.
+QString channelText()
+{
+    return QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::MIDI_CH + 1);
+}
+
+QString velocityText()
+{
+    return QStringLiteral("Vel.") + QString::number(Key_Piano_Module::MIDIVolume);
+}
+
+QString octaveText(long long transp)
+{
+    return QStringLiteral(" Oct + ") + QString::number(transp / 12);
+}
+
 QLabel* valueLabel(QWidget* parent, const QRect& geometry, const QString& tip)
 {
     auto* label = new QLabel(QStringLiteral("Ch"), parent);
@@ -131,7 +147,7 @@ VPiano::VPiano()
 
     // The open event.
     Transp = 36;
-    LabOct->setText(QStringLiteral(" Oct + ") + QString::number(Transp / 12));
+    LabOct->setText(octaveText(Transp));
     Key_Piano_Module::VPiano_Win = 1;
 }
 
@@ -212,15 +228,15 @@ void VPiano::Slid_ValueChanged(int value)
     switch (Adj) {
     case 1:
         Key_Piano_Module::MIDI_CH = value;
-        MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::MIDI_CH + 1));
+        MIDIbox->setText(channelText());
         break;
     case 2:
         Key_Piano_Module::MIDIVolume = value;
-        LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::MIDIVolume));
+        LabVol->setText(velocityText());
         break;
     case 3:
         Transp = 12LL * value;
-        LabOct->setText(QStringLiteral(" Oct + ") + QString::number(Transp / 12));
+        LabOct->setText(octaveText(Transp));
         break;
     default:
         break;
@@ -237,10 +253,15 @@ void VPiano::ResizeMe()
     Slid->move(r + 54, Slid->y());
 }
 
+void VPiano::ShowValues()
+{
+    LabVol->setText(velocityText());
+    MIDIbox->setText(channelText());
+}
+
 void VPiano::Event_Activate()
 {
-    LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::MIDIVolume));
-    MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::MIDI_CH + 1));
+    ShowValues();
     setFocus();
 }
 
@@ -297,8 +318,7 @@ void VPiano::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The labels show the shared values from the first showing on.
-    LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::MIDIVolume));
-    MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::MIDI_CH + 1));
+    ShowValues();
 }
 
 void VPiano::changeEvent(QEvent* event)

@@ -65,5 +65,7 @@ private:
     void GrandP_Key_ON(long long key);
     void GrandP_Key_OFF(long long key);
     void Slid_ValueChanged(int value);
+    // The channel and velocity labels show the values the whole program shares.
+    void ShowValues();
     void Event_Activate();
 };
