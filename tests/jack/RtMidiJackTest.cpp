@@ -60,91 +60,73 @@ QByteArray programDump(int bank, int program, const QByteArray& block)
     return dump;
 }
 
-using RtMidiOnJack = MidiFixture;
+using RtMidiOnJack = OnJack;
 
 TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 {
-    JackServer jack;
-    RtMidiBackend* rt = nullptr;
-    const QString failure = startJack(jack, rt);
-    if (failure.startsWith(QStringLiteral("jackd cannot start")))
-        GTEST_SKIP() << failure.toStdString();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    // The output's gaps run on the event loop's own timers, as in the program.
-    TestEnvironment::realTime(true);
+    Instrument instrument;
+    QList<QPair<int, QByteArray>> received;
+    QObject::connect(rt, &MidiBackend::received,
+                     [&](int port, const QByteArray& bytes) { received.append({port, bytes}); });
 
-    {
-        Instrument instrument;
-        QList<QPair<int, QByteArray>> received;
-        QObject::connect(rt, &MidiBackend::received,
-                         [&](int port, const QByteArray& bytes) { received.append({port, bytes}); });
+    // The choices a previous run saved, by entry text.
+    connectInstrument();
 
-        // The choices a previous run saved, by entry text.
-        MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_TRUE(rt->clientOpen());
+    const QStringList sources = MIDI_Module::MIDIPORT_IN_NAME.mid(1, int(MIDI_Module::MIDIPORT_IN_COUNT));
+    const QStringList destinations = MIDI_Module::MIDIPORT_OUT_NAME.mid(1, int(MIDI_Module::MIDIPORT_OUT_COUNT));
+    EXPECT_EQ(sources, QStringList{QStringLiteral("Vazur Avizoru:MIDI Out")});
+    EXPECT_EQ(destinations, QStringList{QStringLiteral("Vazur Avizoru In:MIDI In")});
+    ASSERT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
 
-        ASSERT_TRUE(rt->clientOpen());
-        const QStringList sources = MIDI_Module::MIDIPORT_IN_NAME.mid(1, int(MIDI_Module::MIDIPORT_IN_COUNT));
-        const QStringList destinations = MIDI_Module::MIDIPORT_OUT_NAME.mid(1, int(MIDI_Module::MIDIPORT_OUT_COUNT));
-        EXPECT_EQ(sources, QStringList{QStringLiteral("Vazur Avizoru:MIDI Out")});
-        EXPECT_EQ(destinations, QStringList{QStringLiteral("Vazur Avizoru In:MIDI In")});
-        ASSERT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
-        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    // The program asks for bank B, program 8.
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "the request did not arrive";
+    EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 05 01 07 F7")});
 
-        // The program asks for bank B, program 8.
-        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
-        ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "the request did not arrive";
-        EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 05 01 07 F7")});
+    // The instrument answers with the 300-byte program dump, which lands in
+    // bank memory and the edit buffer.
+    const QByteArray block = programBlock(3);
+    const QByteArray dump = programDump(1, 7, block);
+    ASSERT_EQ(dump.size(), 300);
+    instrument.send(dump);
+    ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }, 5000)) << "the dump did not arrive";
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].first, MIDI_OSX_Module::MIDIOSXPortIN->number());
+    EXPECT_EQ(received[0].second, dump);
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][7]->GetData(), block);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block);
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 7);
 
-        // The instrument answers with the 300-byte program dump, which lands in
-        // bank memory and the edit buffer.
-        const QByteArray block = programBlock(3);
-        const QByteArray dump = programDump(1, 7, block);
-        ASSERT_EQ(dump.size(), 300);
-        instrument.send(dump);
-        ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }, 5000)) << "the dump did not arrive";
-        ASSERT_EQ(received.size(), 1);
-        EXPECT_EQ(received[0].first, MIDI_OSX_Module::MIDIOSXPortIN->number());
-        EXPECT_EQ(received[0].second, dump);
-        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][7]->GetData(), block);
-        EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block);
-        EXPECT_EQ(Program_Module::Cur_SBn, 1);
-        EXPECT_EQ(Program_Module::Cur_SPr, 7);
+    // The program writes a program to bank C, slot 128; it goes out in the
+    // slices the program sends and reaches the instrument whole, once.
+    MH_Program written;
+    written.SetData(programBlock(9));
+    ZZZZZ::Send_Write_Program(written, 2, 127);
+    const QByteArray expected = programDump(2, 127, programBlock(9));
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 5000)) << "the write did not arrive";
+    QThread::msleep(50);
+    EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{expected});
 
-        // The program writes a program to bank C, slot 128; it goes out in the
-        // slices the program sends and reaches the instrument whole, once.
-        MH_Program written;
-        written.SetData(programBlock(9));
-        ZZZZZ::Send_Write_Program(written, 2, 127);
-        const QByteArray expected = programDump(2, 127, programBlock(9));
-        ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 5000)) << "the write did not arrive";
-        QThread::msleep(50);
-        EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{expected});
+    // Now that the program's own ports exist, a new listing still leaves them out.
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 1);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
 
-        // Now that the program's own ports exist, a new listing still leaves them out.
-        MIDI_OSX_Module::GetDeviceNamesOSX();
-        EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 1);
-        EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
-
-        // At quit, what still waits behind a message's gap goes out before the
-        // ports close.
-        const qsizetype before = instrument.heard().size();
-        MIDI_Module::Send_sysex(hex("F0 01 25 05 02 03 F7"));
-        MIDI_Module::Send_CC(0xB0, 7, 100);
-        EXPECT_FALSE(MIDI_OSX_Module::OutputIdle());
-        MIDI_OSX_Module::KillMIDI_OSX();
-        EXPECT_FALSE(rt->clientOpen());
-        ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 5000))
-            << "the queued messages did not arrive";
-        EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
-    }
-    TestEnvironment::realTime(false);
-    MidiBackend::setInstance(nullptr);
-    jack.stop();
+    // At quit, what still waits behind a message's gap goes out before the
+    // ports close.
+    const qsizetype before = instrument.heard().size();
+    MIDI_Module::Send_sysex(hex("F0 01 25 05 02 03 F7"));
+    MIDI_Module::Send_CC(0xB0, 7, 100);
+    EXPECT_FALSE(MIDI_OSX_Module::OutputIdle());
+    MIDI_OSX_Module::KillMIDI_OSX();
+    EXPECT_FALSE(rt->clientOpen());
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 5000))
+        << "the queued messages did not arrive";
+    EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
 }
 
 // The MIDI setup window on the real MIDI path, as a new user meets it.
