@@ -7,7 +7,9 @@
 #include "performance/GrandPiano_Roll.h"
 #include "performance/ParameterP.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +87,35 @@ TEST(PianoKeyboard, HitTestAndGlideFollowTheKeyLayout)
     pointer::release(keys, {150, 70});
     EXPECT_EQ(notes(on), (QList<long long>{12, 14}));
     EXPECT_EQ(notes(off), (QList<long long>{12, 14, 40}));
+}
+
+TEST(PianoKeyboard, RedrawingOnlyTheChangedKeysLeavesThePictureAWholeRedrawGives)
+{
+    // Plain keys: without pictures every key is drawn opaque, so the two
+    // pictures can be compared to the pixel.
+    QTemporaryDir noPictures;
+    qputenv("ZUVOV_VARNEL_RESOURCES", noPictures.path().toUtf8());
+    GrandPiano_Class keys;
+    keys.resize(738, 94);
+    keys.show();
+    QCoreApplication::processEvents();
+    // White keys beside black ones, a black key, the last key, and keys let
+    // go, each drawn on its own.
+    for (long long key : {0, 1, 4, 13, 40, 69}) {
+        keys.PaintKeyDN(key, true);
+        QCoreApplication::processEvents();
+    }
+    for (long long key : {1, 40, 4}) {
+        keys.PaintKeyUP(key, true);
+        QCoreApplication::processEvents();
+    }
+
+    GrandPiano_Class whole;
+    whole.resize(keys.size());
+    whole.KON = keys.KON;
+    whole.PaintKeyALL();
+    ASSERT_FALSE(whole.BUFF.isNull());
+    EXPECT_EQ(keys.BUFF, whole.BUFF);
 }
 
 TEST(Wheel, DragSetsTheValueFromThePointerAndReportsOnlyChanges)
