@@ -14,8 +14,9 @@
 #include "editor/FlashEA.h"
 #include "sequencer/SeqAE.h"
 
+#include "ChildTiming.h"
+
 #include <QCoreApplication>
-#include <QProcess>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,31 +32,9 @@ void setUpDesktop()
     Declaration_Module::EVL_EDIT = edit;
 }
 
-// Runs the measuring program with its arguments ten times and reports the
-// times it writes.
-void measureEditorWindow(benchmark::State& state, const QStringList& arguments)
-{
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_editor_window");
-    for (auto _ : state) {
-        QProcess child;
-        child.start(program, arguments);
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            state.SkipWithError("the measuring program failed");
-            return;
-        }
-        bool ok = false;
-        const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
-        if (!ok) {
-            state.SkipWithError("no time reported");
-            return;
-        }
-        state.SetIterationTime(ms / 1000.0);
-    }
-}
-
 void BM_EditorWindowConstructionToFirstPaint(benchmark::State& state)
 {
-    measureEditorWindow(state, {});
+    measureInChild(state, QStringLiteral("bench_editor_window"));
 }
 BENCHMARK(BM_EditorWindowConstructionToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -63,7 +42,7 @@ BENCHMARK(BM_EditorWindowConstructionToFirstPaint)->UseManualTime()->Unit(benchm
 // hidden behind the program panel, draws nothing yet.
 void BM_EditorWindowConstruction(benchmark::State& state)
 {
-    measureEditorWindow(state, {QStringLiteral("construction")});
+    measureInChild(state, QStringLiteral("bench_editor_window"), {QStringLiteral("construction")});
 }
 BENCHMARK(BM_EditorWindowConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -8,8 +8,9 @@
 #include "menus/Menu_Lib.h"
 #include "menus/Menu_Phantom.h"
 
+#include "ChildTiming.h"
+
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -19,22 +20,7 @@ namespace {
 
 void BM_FourMenuBarsBuiltAtFirstUse(benchmark::State& state)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_menu_bars");
-    for (auto _ : state) {
-        QProcess child;
-        child.start(program, {});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            state.SkipWithError("the measuring program failed");
-            return;
-        }
-        bool ok = false;
-        const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
-        if (!ok) {
-            state.SkipWithError("no time reported");
-            return;
-        }
-        state.SetIterationTime(ms / 1000.0);
-    }
+    measureInChild(state, QStringLiteral("bench_menu_bars"));
 }
 BENCHMARK(BM_FourMenuBarsBuiltAtFirstUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -3,6 +3,7 @@
 // program, and Dump to Bank sends a whole bank into the chosen instrument bank.
 
 #include "core/midi/MidiFixture.h"
+#include "core/phantom/PhantomFixture.h"
 #include "JackInstrument.h"
 
 #include "banks/M_TRAN.h"
@@ -20,13 +21,7 @@
 
 namespace {
 
-QByteArray bank(int seed)
-{
-    QByteArray out;
-    for (int p = 0; p < 128; ++p)
-        out += SimulatedInstrument::makeBlock(seed, p);
-    return out;
-}
+using PhantomTests::bank;
 
 class PhantomOnJack : public OnJack {
 protected:

@@ -20,7 +20,6 @@ public:
     // selects it alone (-1: none).
     virtual long long ListIndex() const = 0;
     virtual void SetListIndex(long long row) = 0;
-    virtual bool Selected(long long row) const = 0;
     virtual void SetSelected(long long row, bool on) = 0;
     // The selected rows, ascending.
     virtual std::vector<long long> SelectedRows() const = 0;

@@ -127,7 +127,7 @@ void PhantomClass::EXE_ChangeCategory()
     BindHome();
     if (!ACTIVE || !assert_BP())
         return;
-    const long long category = library() ? library()->pop_Category() : ModPop::SetCategory();
+    const long long category = ModPop::SetCategory();
     if (category < 0)
         return;
     const long long row = phan_PROG;
@@ -142,9 +142,8 @@ bool PhantomClass::storeProgram(const QByteArray& block, const QString& name, lo
         return false;
     // Asked from the panel or the menus: the slot the panel shows now. The
     // write dialog (ask false) stores into the slot it recorded.
-    if (ask)
-        assert_BP();
     if (ask) {
+        assert_BP();
         if (!LIST_BANK || LIST_BANK->RowCount() == 0 || uCount < 0) {
             Dialogs::MsgBox(QStringLiteral("No banks avaiable!"));
             return false;

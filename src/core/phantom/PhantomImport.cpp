@@ -68,15 +68,13 @@ QByteArray programsFromSysex(const QByteArray& content, int& skipped, int& messa
     const QList<QByteArray> all = New_Fun_Module::Sort_Sysex_File(content);
     messages = int(all.size());
     for (const QByteArray& m : all) {
-        if (ourModel(m) && dataBytes(m)) {
-            if (m.size() == PhantomClass::DUMP_SIZE && m.at(3) == 0x02) {
-                blocks += ZOR_Zip::UnPackData(m.mid(6, ZOR_Zip::PACKED_SIZE));
-                continue;
-            }
-            if (m.size() == kEditDumpSize && m.at(3) == 0x03) {
-                blocks += ZOR_Zip::UnPackData(m.mid(4, ZOR_Zip::PACKED_SIZE));
-                continue;
-            }
+        if (SysexClass::WholeProgramDump(m) && ourModel(m)) {
+            blocks += ZOR_Zip::UnPackData(m.mid(6, ZOR_Zip::PACKED_SIZE));
+            continue;
+        }
+        if (m.size() == kEditDumpSize && m.at(3) == 0x03 && ourModel(m) && dataBytes(m)) {
+            blocks += ZOR_Zip::UnPackData(m.mid(4, ZOR_Zip::PACKED_SIZE));
+            continue;
         }
         ++skipped;
     }
@@ -92,7 +90,9 @@ QByteArray factoryData()
     case ModuleNew::MODEL_X4: file = X4_AllBanks(); break;
     default: return QByteArray();
     }
-    return ZOR_FileL_Module::GET_DATA_FROM_FILE(QByteArrayLiteral("Zuvov  Data >"), QByteArrayLiteral("< Zuvov  Data"), file);
+    // Read as start-up reads the factory programs into bank memory.
+    return ZOR_FileL_Module::GET_RECORDS_FROM_FILE(ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END, file,
+                                                   MH_Program::BLOCK_SIZE);
 }
 
 QString bankName(long long bank)

@@ -109,31 +109,22 @@ QList<QAction*> SharedMenuBar::Children(const QAction* parent)
 
 namespace {
 
-void collect(const QList<QAction*>& items, const QString& name, QList<QAction*>& found, bool firstOnly)
+QAction* findItem(const QList<QAction*>& items, const QString& name)
 {
     for (QAction* item : items) {
-        if (firstOnly && !found.isEmpty())
-            return;
         if (item->objectName() == name)
-            found << item;
-        collect(SharedMenuBar::Children(item), name, found, firstOnly);
+            return item;
+        if (QAction* below = findItem(SharedMenuBar::Children(item), name))
+            return below;
     }
+    return nullptr;
 }
 
 } // namespace
 
 QAction* SharedMenuBar::Item(const QString& name) const
 {
-    QList<QAction*> found;
-    collect(actions(), name, found, true);
-    return found.value(0);
-}
-
-QList<QAction*> SharedMenuBar::Items(const QString& name) const
-{
-    QList<QAction*> found;
-    collect(actions(), name, found, false);
-    return found;
+    return findItem(actions(), name);
 }
 
 SharedMenuBar::Kind SharedMenuBar::KindOf(const QAction* item)

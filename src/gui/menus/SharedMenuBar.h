@@ -76,8 +76,6 @@ public:
     // The first item of that name anywhere in the bar, the top-level menus
     // included; null when none has it.
     QAction* Item(const QString& name) const;
-    // Every item of that name in build order: the members of an item array.
-    QList<QAction*> Items(const QString& name) const;
 
     static Kind KindOf(const QAction* item);
     // A stored shortcut as a key sequence: "Cmd" is Ctrl, "Option" is Alt.

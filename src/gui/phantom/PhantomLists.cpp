@@ -25,19 +25,6 @@ MH_Program* programAt(long long row)
     return phc->PHAN_P[size_t(row)].get();
 }
 
-// Pictures are read once.
-const QImage& sendArrow()
-{
-    static const QImage arrow = SendPh_up();
-    return arrow;
-}
-
-const QImage& lcdStrip()
-{
-    static const QImage strip = ZuLCD_2();
-    return strip;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -82,8 +69,11 @@ bool PhantomProgListClass::Event_CellBackgroundPaint(Cell& g, long long row, lon
     if (column < 2 && row < RowCount() && row == ListIndex() && Selected(row))
         colour = HIGHLIGHT;
     g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(colour));
-    if (column == 3 && row < RowCount() && row <= 127 && !sendArrow().isNull())
-        g.g.drawImage(QPoint(4, 4), sendArrow());
+    if (column == 3 && row < RowCount() && row <= 127) {
+        // Read once by the program's resources and shared from there.
+        if (const QImage arrow = SendPh_up(); !arrow.isNull())
+            g.g.drawImage(QPoint(4, 4), arrow);
+    }
     return true;
 }
 
@@ -194,8 +184,8 @@ bool PhantomBankListClass::Event_CellBackgroundPaint(Cell& g, long long row, lon
         g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(CURRENT));
         return true;
     }
-    if (!lcdStrip().isNull())
-        g.g.drawImage(QRect(0, 0, g.Width, g.Height), lcdStrip(), QRect(0, 0, 240, g.Height));
+    if (const QImage strip = ZuLCD_2(); !strip.isNull())
+        g.g.drawImage(QRect(0, 0, g.Width, g.Height), strip, QRect(0, 0, 240, g.Height));
     else
         g.g.fillRect(0, 0, g.Width, g.Height, Qt::black);
     return false;

@@ -29,7 +29,6 @@ public:
     }
     long long ListIndex() const override { return List::ListIndex(); }
     void SetListIndex(long long row) override { List::SetListIndex(row); }
-    bool Selected(long long row) const override { return List::Selected(row); }
     void SetSelected(long long row, bool on) override { List::SetSelected(row, on); }
     std::vector<long long> SelectedRows() const override { return List::SelectedRows(); }
 };

@@ -43,7 +43,6 @@ public:
         if (changed)
             changed();
     }
-    bool Selected(long long row) const override { return selected_.count(row) > 0; }
     void SetSelected(long long row, bool on) override
     {
         if (on)

@@ -4,6 +4,7 @@
 // output connected to a recording destination.
 
 #include "core/midi/MidiFixture.h"
+#include "core/phantom/PhantomFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -17,13 +18,7 @@
 
 namespace PanelTests {
 
-inline QByteArray bank(int seed)
-{
-    QByteArray out;
-    for (int p = 0; p < 128; ++p)
-        out += SimulatedInstrument::makeBlock(seed, p);
-    return out;
-}
+using PhantomTests::bank;
 
 class PhantomPanel : public MidiFixture {
 protected:

@@ -124,8 +124,6 @@ TEST_F(PhantomPanel, ACategoryClickChangesOnlyTheLowestSelectedProgram)
 {
     select({4, 6});
     TestEnvironment::popups().choose({lib().Cat_Label[9]});
-    programs().SetListIndex(4);
-    programs().SetSelected(6, true);
     phantom().EXE_ChangeCategory();
     EXPECT_EQ(stored(2, 4).at(117), 9);
     EXPECT_EQ(stored(2, 6), SimulatedInstrument::makeBlock(2, 6));

@@ -104,8 +104,9 @@ TEST_F(PhantomPanel, ItRendersAtItsOwnSizeAndInTheBankManagersSizes)
         EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".png"))) << c.name;
         // The panel's own grey, the bank list's current row, the program list's highlight.
         EXPECT_EQ(shot.pixel(390, top + 175) & 0xFFFFFF, 0x282828u) << c.name;
-        if (!c.factory)
+        if (!c.factory) {
             EXPECT_EQ(shot.pixel(100, top + 70 + 2 * 22 + 11) & 0xFFFFFF, 0x0080C0u) << c.name;
+        }
         EXPECT_EQ(shot.pixel(8, top + 180 + 3 * 22 + 2) & 0xFFFFFF, c.factory ? 0x242424u : 0x0093D9u) << c.name;
         panel->setParent(nullptr);
     }
