@@ -69,14 +69,7 @@ protected:
         emit grid->ValueChanged(row);
     }
 
-    static long long editDumps()
-    {
-        long long n = 0;
-        const QByteArray all = sentBytes();
-        for (qsizetype at = all.indexOf(hex("F0 01 25 03")); at >= 0; at = all.indexOf(hex("F0 01 25 03"), at + 1))
-            ++n;
-        return n;
-    }
+    static long long editDumps() { return sentBytes().count(hex("F0 01 25 03")); }
 
     // Breeds from bank A rows 0 and 1 with Auto Audition off.
     void breed()
