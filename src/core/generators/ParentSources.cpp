@@ -63,12 +63,12 @@ std::optional<ParentRows> KidRows(long long offspringBank)
     return BankRows(offspringBank);
 }
 
-bool AddTopKid(MH_Program& program)
+bool AddTopKid(const MH_Program& program)
 {
-    if (!program.OK())
-        return false;
     auto copy = std::make_shared<MH_Program>();
     copy->CopyFrom(program);
+    if (!copy->OK())
+        return false;
     if (TopKids.size() <= TopKidsCount)
         TopKids.resize(TopKidsCount + 1);
     TopKids[TopKidsCount] = copy;

@@ -40,7 +40,8 @@ std::optional<ParentRows> KidRows(long long offspringBank);
 extern QList<ProgramRef> TopKids;
 extern long long TopKidsCount;
 // Appends a copy of a whole 256-byte program; false (nothing kept) otherwise.
-bool AddTopKid(MH_Program& program);
+// The program itself is left as it is.
+bool AddTopKid(const MH_Program& program);
 void ClearTopKids();
 // The kept offspring's 256-byte blocks, in list order.
 QList<QByteArray> TopKidBlocks();

@@ -55,7 +55,6 @@ public:
 
     // Several selected rows; off by default.
     void SetMultipleSelection(bool on) { multiple_ = on; }
-    bool MultipleSelection() const { return multiple_; }
     bool Selected(long long row) const;
     // Adds a row to the selection or takes it out (also with one row allowed,
     // where adding replaces the selection).
@@ -71,7 +70,6 @@ public:
     // unless a handler of DragRow ran a drag of its own (DragTaken).
     void SetDragTag(const QString& tag) { dragTag_ = tag; }
     void DragTaken() { dragTaken_ = true; }
-    QString DragTag() const { return dragTag_; }
     // Dropped texts the list takes; none by default.
     void SetDropTags(const QStringList& tags);
 

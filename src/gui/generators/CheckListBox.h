@@ -16,7 +16,6 @@ public:
 
     // The column that shows check boxes (-1: none); every box starts clear.
     void SetCheckColumn(long long column);
-    long long CheckColumn() const { return checkColumn_; }
     bool CellCheck(long long row) const;
     // Sets a box from code: repaints, reports nothing.
     void SetCellCheck(long long row, bool on);

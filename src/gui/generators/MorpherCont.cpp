@@ -205,11 +205,7 @@ void MorpherCont::qSv_Change()
 void MorpherCont::SCR_Changed()
 {
     qSv_Change();
-    if (!Morph_Screen->PPP.isNull()) {
-        QPainter g(&Morph_Screen->PPP);
-        Model().mh_SetGraph(g, SCR->Value);
-    }
-    Morph_Screen->update();
+    Morph_Screen->ShowGraph(Model(), SCR->Value);
 }
 
 void MorpherCont::PaintBUFF()

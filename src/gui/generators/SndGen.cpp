@@ -84,7 +84,7 @@ void SndGen::InstallViews()
     PhantomClass::InstallTopOffspring(&Module_GenSupport::TopKidBlocks);
     Migration_Module::InstallQuitWriter(QStringLiteral("sound generator presets"), [] {
         if (exists())
-            instance().SavePresets(false);
+            instance().SavePresets();
     });
 }
 
@@ -147,12 +147,12 @@ void SndGen::showMorpher()
     MorpherC->setVisible(true);
 }
 
-bool SndGen::SavePresets(bool bothPanes)
+bool SndGen::SavePresets()
 {
     bool written = true;
-    if (bothPanes || SndMut->isVisible())
+    if (SndMut->isVisible())
         written = savePreset(*SndMut, GENETICS_FILE) && written;
-    if (bothPanes || MorpherC->isVisible())
+    if (MorpherC->isVisible())
         written = savePreset(*MorpherC, MORPHER_FILE) && written;
     return written;
 }
@@ -180,7 +180,7 @@ void SndGen::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    SavePresets(false);
+    SavePresets();
     event->ignore();
     hide();
 }

@@ -31,10 +31,10 @@ public:
     // Brings the window to the front with the genetics pane (false) or the
     // morpher pane (true), titled after it.
     void ShowGen(bool morpher);
-    // Writes the preset file of each pane that has been shown in this run (the
-    // one on show only, unless both); a file that could not be written is
-    // reported. False when one could not be written.
-    bool SavePresets(bool bothPanes);
+    // Writes the preset file of the pane on show, once it has been shown in
+    // this run; a file that could not be written is reported. False when it
+    // could not be written.
+    bool SavePresets();
 
 protected:
     // Closing hides the window and keeps the pane on show's presets.

@@ -235,9 +235,7 @@ void SndMutCont::Generate(long long function)
 
 bool SndMutCont::AddToTopOf(const MH_Program& program)
 {
-    MH_Program copy;
-    copy.CopyFrom(program);
-    if (!Module_GenSupport::AddTopKid(copy))
+    if (!Module_GenSupport::AddTopKid(program))
         return false;
     const long long row = TopList->RowCount();
     const ProgramRef& kept = Module_GenSupport::TopKids[Module_GenSupport::TopKidsCount - 1];

@@ -69,14 +69,7 @@ protected:
         emit grid->ValueChanged(row);
     }
 
-    static long long editDumps()
-    {
-        long long n = 0;
-        const QByteArray all = sentBytes();
-        for (qsizetype at = all.indexOf(hex("F0 01 25 03")); at >= 0; at = all.indexOf(hex("F0 01 25 03"), at + 1))
-            ++n;
-        return n;
-    }
+    static long long editDumps() { return sentBytes().count(hex("F0 01 25 03")); }
 
     // Breeds from bank A rows 0 and 1 with Auto Audition off.
     void breed()
@@ -342,12 +335,13 @@ TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePh
 {
     SndGen::InstallViews();
     window().ShowGen(false);
+    // Bank programs and an empty one dropped on the top list through the
+    // coordinator, which hands each to the hook the window installed.
     drag_Class_Prg access;
-    // What the coordinator calls for every program dropped on the top list.
     for (const int p : {3, 1, 2})
-        genetics().AddToTopOf(*Declaration_Module::ZUV_PROG[1][size_t(p)]);
-    MH_Program empty;
-    genetics().AddToTopOf(empty);
+        access.DRAG.emplace_back().CopyFrom(*Declaration_Module::ZUV_PROG[1][size_t(p)]);
+    access.DRAG.emplace_back();
+    access.drop_toTopKids(drag_Class_Prg::BankListText);
     const QList<QByteArray> blocks = Module_GenSupport::TopKidBlocks();
     ASSERT_EQ(blocks.size(), 3);
     EXPECT_EQ(blocks[0], SimulatedInstrument::makeBlock(1, 3));
