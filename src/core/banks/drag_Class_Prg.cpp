@@ -35,12 +35,11 @@ drag_Class_Prg::OffspringAccess& offspring()
     return access;
 }
 
-std::function<void(std::function<void()>)>& deferral()
+// A drop's question opens on the next pass of the event loop, once the drop
+// has returned to the platform.
+void defer(std::function<void()> action)
 {
-    static std::function<void(std::function<void()>)> defer = [](std::function<void()> action) {
-        QTimer::singleShot(0, std::move(action));
-    };
-    return defer;
+    QTimer::singleShot(0, std::move(action));
 }
 
 constexpr long long LAST_SLOT = Declaration_Module::PROGRAMS_PER_BANK - 1;
@@ -110,14 +109,6 @@ void refreshLibrary()
 
 void drag_Class_Prg::InstallPhantom(PhantomAccess access) { phantom() = std::move(access); }
 void drag_Class_Prg::InstallOffspring(OffspringAccess access) { offspring() = std::move(access); }
-
-void drag_Class_Prg::InstallDefer(std::function<void(std::function<void()>)> defer)
-{
-    if (defer)
-        deferral() = std::move(defer);
-    else
-        deferral() = [](std::function<void()> action) { QTimer::singleShot(0, std::move(action)); };
-}
 
 drag_Class_Prg::drag_Class_Prg() = default;
 
@@ -480,7 +471,7 @@ void drag_Class_Prg::drop_toLibCat(const QString& dragText, long long category)
 void drag_Class_Prg::askLater(const QString& text, std::function<void()> onYes, bool resetOnNo)
 {
     const unsigned long long asked = generation_;
-    deferral()([this, asked, text, onYes = std::move(onYes), resetOnNo] {
+    defer([this, asked, text, onYes = std::move(onYes), resetOnNo] {
         if (generation_ != asked || DRAG.empty())
             return;
         if (yes(text))
@@ -492,5 +483,5 @@ void drag_Class_Prg::askLater(const QString& text, std::function<void()> onYes, 
 
 void drag_Class_Prg::tellLater(const QString& text)
 {
-    deferral()([text] { Dialogs::MsgBox(text); });
+    defer([text] { Dialogs::MsgBox(text); });
 }

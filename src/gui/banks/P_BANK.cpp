@@ -267,24 +267,6 @@ void P_BANK::SetPhantomPanel(QWidget* panel)
     ResizeMe();
 }
 
-void P_BANK::SetToolBar(QWidget* toolBar)
-{
-    if (!toolBar || toolBar == ToolBarC)
-        return;
-    toolBar->setParent(content_);
-    toolBar->setGeometry(ToolBarC->geometry());
-    // The lamp moves with it when the new toolbar has none of its own.
-    if (!toolBar->findChild<OnLineClass*>()) {
-        STAT_OnLine->setParent(toolBar);
-        STAT_OnLine->show();
-    } else {
-        STAT_OnLine = toolBar->findChild<OnLineClass*>();
-    }
-    delete ToolBarC;
-    ToolBarC = toolBar;
-    ToolBarC->show();
-}
-
 void P_BANK::installMenuBar(long long view)
 {
     if (const MenuBarInstaller& installer = barInstaller())
