@@ -20,6 +20,7 @@
 
 #include "dialogs/QtPopupMenus.h"
 #include "dialogs/renwin.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,10 +102,7 @@ protected:
 
     void rightClick(long long row)
     {
-        const QPointF at(20, double(row * list.DefaultRowHeight() + 5));
-        QMouseEvent e(QEvent::MouseButtonPress, at, list.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&list, &e);
+        pointer::press(list, QPoint(20, int(row * list.DefaultRowHeight() + 5)), Qt::RightButton);
     }
 
     QStringList names(long long category)
