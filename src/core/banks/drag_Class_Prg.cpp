@@ -49,11 +49,6 @@ bool validSlot(long long row)
     return row >= 0 && row <= LAST_SLOT;
 }
 
-bool userBank(long long bank)
-{
-    return bank >= 0 && bank <= Program_Module::BankCount() && bank < Declaration_Module::BANK_SLOTS;
-}
-
 const ProgramRef& bankProgram(long long bank, long long row)
 {
     return Declaration_Module::ZUV_PROG[bank][row];
@@ -192,7 +187,7 @@ bool drag_Class_Prg::drag_row_PRG(const std::vector<long long>& selected, DragIt
         return false;
     reset();
     ++generation_;
-    if (!userBank(bank) || !validSlot(row))
+    if (!Program_Module::BankInUse(bank) || !validSlot(row))
         return false;
     for (long long i : selected)
         if (validSlot(i) && bankProgram(bank, i))
@@ -254,7 +249,7 @@ bool drag_Class_Prg::drag_row_PHAN(const std::vector<long long>& selected, DragI
 
 void drag_Class_Prg::Drag_End()
 {
-    if (!userBank(exBn_A) || !userBank(exBn_B) || !validSlot(exPr_A) || !validSlot(exPr_B))
+    if (!Program_Module::BankInUse(exBn_A) || !Program_Module::BankInUse(exBn_B) || !validSlot(exPr_A) || !validSlot(exPr_B))
         return;
     if (exBn_A == exBn_B && exPr_A == exPr_B)
         return;
@@ -307,7 +302,7 @@ void drag_Class_Prg::Drag_End_Phan()
 std::optional<long long> drag_Class_Prg::drop_toBanks(const QString& dragText, long long bank, const QString& ownText)
 {
     // Text from elsewhere never writes what an earlier drag left behind.
-    if (!userBank(bank) || !ourText(dragText))
+    if (!Program_Module::BankInUse(bank) || !ourText(dragText))
         return std::nullopt;
     targetFrom(bank);
     const bool sameKind = dragText == ownText && (ownText == BankViewText || ownText == BankListText);
