@@ -7,7 +7,6 @@
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
-#include "core/library/SysexClass.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
@@ -381,16 +380,6 @@ void ListBox_ProgLib_Class::fun_DeleteCurrentCat()
     emit ChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Delete_All()
-{
-    Library_Class* lib = library();
-    if (!lib)
-        return;
-    lib->Current_Cat = 0;
-    lib->ClearAll();
-    emit ChangeCategory();
-}
-
 void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(long long target)
 {
     Library_Class* lib = library();
@@ -412,28 +401,6 @@ void ListBox_ProgLib_Class::fun_New_Library()
 
 // ---------------------------------------------------------------------------
 // Readers
-
-bool ListBox_ProgLib_Class::Load_Program_Single_to_Lib(const QByteArray& content)
-{
-    if (!LibraryFiling::Add_Program_Single(content))
-        return false;
-    emit ChangeCategory();
-    return true;
-}
-
-bool ListBox_ProgLib_Class::Load_LibraryPrgSysex_File(const QByteArray& content)
-{
-    SysexClass reader;
-    if (!reader.Load_To_PrgLibrary(content))
-        return false;
-    emit ChangeCategory();
-    return true;
-}
-
-bool ListBox_ProgLib_Class::Load_Program_Bank(const QByteArray& content)
-{
-    return LibraryFiling::Add_Program_Bank(content);
-}
 
 bool ListBox_ProgLib_Class::Import_Data(const QByteArray& content)
 {
