@@ -112,9 +112,7 @@ public:
         if (!P_BANK::exists())
             return;
         P_BANK& manager = P_BANK::instance();
-        for (long long i = 0; i < 4; ++i)
-            if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(i))
-                list->Refresh();
+        manager.PRX->BankHolder->Refresh_ALL();
         manager.LIBW->PrgGrid->Refresh();
     }
 
