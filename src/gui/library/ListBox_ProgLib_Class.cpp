@@ -474,15 +474,7 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
         lower = Module_GenSupport::FormatPrg(bank, first) + QStringLiteral("  . . . ")
             + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
     }
-    QList<ProgramRef> programs;
-    for (long long row : rows) {
-        const QByteArray record = lib->getItem(row, lib->Current_Cat);
-        if (record.size() != Library_Class::ItemSize)
-            continue;
-        programs.append(std::make_shared<MH_Program>());
-        programs.last()->SetData(record);
-    }
-    NewLibrary_Module1::WritePrograms(bank, first, last, programs, upper, lower);
+    NewLibrary_Module1::EXE_WriteProgramsFromLib(bank, first, last, lib->Current_Cat, upper, lower, toList(rows));
 }
 
 // ---------------------------------------------------------------------------
