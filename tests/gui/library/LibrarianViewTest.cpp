@@ -24,6 +24,7 @@
 #include "support/gui/WriteQueueAnswer.h"
 #include "support/ScriptedPopups.h"
 #include "support/gui/PointerEvents.h"
+#include "gui/library/BassRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,15 +43,6 @@
 
 namespace {
 
-// A record named like "Bass 3", filed under `category` in byte 117.
-QByteArray record(int n, int category)
-{
-    QByteArray block(256, '\x05');
-    block.replace(184, 16, QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' '));
-    block[117] = char(category);
-    return block;
-}
-
 class LibrarianView : public MidiFixture {
 protected:
     void SetUp() override
@@ -62,7 +54,7 @@ protected:
         Program_Module::Cur_SPr = 0;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         for (int n = 0; n < 3; ++n) {
-            QByteArray r = record(n, 4);
+            QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
         }
         lib().Current_Cat = 4;
@@ -189,7 +181,7 @@ TEST_F(LibrarianView, RendersAtBothWindowSizes)
     QDir().mkpath(folder);
     lib().Cat_Label[9] = QStringLiteral("Brass & Horns");
     for (int n = 0; n < 7; ++n) {
-        QByteArray r = record(10 + n, 9);
+        QByteArray r = bassRecord(10 + n, 9);
         lib().AddItem(r, 9);
     }
     view->DISPLAY_CATS();
@@ -421,7 +413,7 @@ TEST_F(LibrarianView, TheBankButtonsSwitchTheBankAndTheOthersActOnTheBankOnShow)
     TestEnvironment::dialogs().choosePath(file);
     click(view->But_Save);
     ASSERT_TRUE(QFile::exists(file));
-    Declaration_Module::ZUV_PROG[2][3]->SetData(record(90, 1));
+    Declaration_Module::ZUV_PROG[2][3]->SetData(bassRecord(90, 1));
     TestEnvironment::dialogs().choosePath(file);
     click(view->But_Load);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][3]->GetData(), stored);
@@ -501,7 +493,7 @@ TEST_F(LibrarianView, ABoxMenuOffersWhatTheCategoryAndTheCopyBufferAllow)
     pointer::press(*view->CatBox(12), QPoint(20, 5), Qt::RightButton);
     lib().Cat_Label[12] = QStringLiteral("Mine");
     lib().copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[0][1], true);
-    QByteArray r = record(20, 12);
+    QByteArray r = bassRecord(20, 12);
     lib().AddItem(r, 12);
     pointer::press(*view->CatBox(12), QPoint(20, 5), Qt::RightButton);
     ASSERT_EQ(recorded->shown.size(), 3);
