@@ -33,12 +33,6 @@ constexpr long long OFFERED_CATEGORIES = 26;
 enum MenuTag : long long { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInit = 7,
                            TagExchange = 77 };
 
-bool inUse(long long bank, long long program)
-{
-    return bank >= 0 && bank <= Program_Module::BankCount() && program >= 0
-        && program < Declaration_Module::PROGRAMS_PER_BANK;
-}
-
 void programOp(ModPop::ProgramOp op, long long bank, long long program)
 {
     ModPop::ProgramListMenu(static_cast<long long>(op), bank, program);
@@ -60,7 +54,7 @@ void PopCatMenu(const QString& kind, long long bank, long long program)
             WriteCategoryChosen(category);
         return;
     }
-    if (kind != QLatin1String("BN") || !inUse(bank, program))
+    if (kind != QLatin1String("BN") || !Program_Module::SlotInUse(bank, program))
         return;
     const ProgramRef entry = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(program)];
     if (!entry)
@@ -87,7 +81,7 @@ void ProgBankMenu(const QString& name, long long bank, long long program)
     menu.addItem(QStringLiteral("-"), 0);
     menu.addItem(QStringLiteral("Initialize "), TagInit);
     const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QCursor::pos());
-    if (!chosen || !inUse(bank, program))
+    if (!chosen || !Program_Module::SlotInUse(bank, program))
         return;
     switch (chosen->tag) {
     case TagCopy:
@@ -119,7 +113,7 @@ void ProgBankMenu(const QString& name, long long bank, long long program)
 
 void Change_Current_Bank(long long bank)
 {
-    if (bank == Program_Module::Cur_SBn || bank < 0 || bank > Program_Module::BankCount())
+    if (bank == Program_Module::Cur_SBn || !Program_Module::BankInUse(bank))
         return;
     Program_Module::Cur_SBn = bank;
     if (Update_Captions)

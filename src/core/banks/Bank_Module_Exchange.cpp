@@ -21,8 +21,7 @@ namespace {
 // or that holds no program.
 MH_Program* slot(long long bank, long long program)
 {
-    if (bank < 0 || bank > Program_Module::BankCount() || bank >= Declaration_Module::BANK_SLOTS || program < 0
-        || program >= Declaration_Module::PROGRAMS_PER_BANK)
+    if (!Program_Module::SlotInUse(bank, program))
         return nullptr;
     return Declaration_Module::ZUV_PROG[bank][program].get();
 }

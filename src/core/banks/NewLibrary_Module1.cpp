@@ -44,11 +44,6 @@ long long PopMenu(const QStringList& items, long long x, long long y)
 
 namespace {
 
-bool userBank(long long bank)
-{
-    return bank >= 0 && bank <= Program_Module::BankCount();
-}
-
 bool programSlot(long long slot)
 {
     return slot >= 0 && slot < Declaration_Module::PROGRAMS_PER_BANK;
@@ -59,7 +54,7 @@ bool programSlot(long long slot)
 void writeSlots(long long bank, const QList<long long>& targets, const QList<ProgramRef>& programs,
                 const QString& upper, const QString& lower)
 {
-    if (!userBank(bank) || targets.isEmpty())
+    if (!Program_Module::BankInUse(bank) || targets.isEmpty())
         return;
     ProgramWriteQueue& queue = ProgramWriteQueue::instance();
     queue.Begin(upper, lower);

@@ -35,12 +35,11 @@ drag_Class_Prg::OffspringAccess& offspring()
     return access;
 }
 
-std::function<void(std::function<void()>)>& deferral()
+// A drop's question opens on the next pass of the event loop, once the drop
+// has returned to the platform.
+void defer(std::function<void()> action)
 {
-    static std::function<void(std::function<void()>)> defer = [](std::function<void()> action) {
-        QTimer::singleShot(0, std::move(action));
-    };
-    return defer;
+    QTimer::singleShot(0, std::move(action));
 }
 
 constexpr long long LAST_SLOT = Declaration_Module::PROGRAMS_PER_BANK - 1;
@@ -48,11 +47,6 @@ constexpr long long LAST_SLOT = Declaration_Module::PROGRAMS_PER_BANK - 1;
 bool validSlot(long long row)
 {
     return row >= 0 && row <= LAST_SLOT;
-}
-
-bool userBank(long long bank)
-{
-    return bank >= 0 && bank <= Program_Module::BankCount() && bank < Declaration_Module::BANK_SLOTS;
 }
 
 const ProgramRef& bankProgram(long long bank, long long row)
@@ -110,14 +104,6 @@ void refreshLibrary()
 
 void drag_Class_Prg::InstallPhantom(PhantomAccess access) { phantom() = std::move(access); }
 void drag_Class_Prg::InstallOffspring(OffspringAccess access) { offspring() = std::move(access); }
-
-void drag_Class_Prg::InstallDefer(std::function<void(std::function<void()>)> defer)
-{
-    if (defer)
-        deferral() = std::move(defer);
-    else
-        deferral() = [](std::function<void()> action) { QTimer::singleShot(0, std::move(action)); };
-}
 
 drag_Class_Prg::drag_Class_Prg() = default;
 
@@ -201,7 +187,7 @@ bool drag_Class_Prg::drag_row_PRG(const std::vector<long long>& selected, DragIt
         return false;
     reset();
     ++generation_;
-    if (!userBank(bank) || !validSlot(row))
+    if (!Program_Module::BankInUse(bank) || !validSlot(row))
         return false;
     for (long long i : selected)
         if (validSlot(i) && bankProgram(bank, i))
@@ -263,7 +249,7 @@ bool drag_Class_Prg::drag_row_PHAN(const std::vector<long long>& selected, DragI
 
 void drag_Class_Prg::Drag_End()
 {
-    if (!userBank(exBn_A) || !userBank(exBn_B) || !validSlot(exPr_A) || !validSlot(exPr_B))
+    if (!Program_Module::BankInUse(exBn_A) || !Program_Module::BankInUse(exBn_B) || !validSlot(exPr_A) || !validSlot(exPr_B))
         return;
     if (exBn_A == exBn_B && exPr_A == exPr_B)
         return;
@@ -316,7 +302,7 @@ void drag_Class_Prg::Drag_End_Phan()
 std::optional<long long> drag_Class_Prg::drop_toBanks(const QString& dragText, long long bank, const QString& ownText)
 {
     // Text from elsewhere never writes what an earlier drag left behind.
-    if (!userBank(bank) || !ourText(dragText))
+    if (!Program_Module::BankInUse(bank) || !ourText(dragText))
         return std::nullopt;
     targetFrom(bank);
     const bool sameKind = dragText == ownText && (ownText == BankViewText || ownText == BankListText);
@@ -480,7 +466,7 @@ void drag_Class_Prg::drop_toLibCat(const QString& dragText, long long category)
 void drag_Class_Prg::askLater(const QString& text, std::function<void()> onYes, bool resetOnNo)
 {
     const unsigned long long asked = generation_;
-    deferral()([this, asked, text, onYes = std::move(onYes), resetOnNo] {
+    defer([this, asked, text, onYes = std::move(onYes), resetOnNo] {
         if (generation_ != asked || DRAG.empty())
             return;
         if (yes(text))
@@ -492,5 +478,5 @@ void drag_Class_Prg::askLater(const QString& text, std::function<void()> onYes, 
 
 void drag_Class_Prg::tellLater(const QString& text)
 {
-    deferral()([text] { Dialogs::MsgBox(text); });
+    defer([text] { Dialogs::MsgBox(text); });
 }

@@ -86,11 +86,6 @@ public:
     virtual void drop_toLibCat(const QString& dragText, long long category);
     virtual void reset();
 
-    // Where a drop's question is put off to, so that it opens once the drop
-    // has returned to the platform (by default the next pass of the event
-    // loop). Tests may run it at once.
-    static void InstallDefer(std::function<void(std::function<void()>)> defer);
-
 private:
     QImage get_DragPicture() const;
     void add_Program(const MH_Program& program);

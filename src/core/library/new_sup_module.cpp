@@ -27,8 +27,7 @@ void SelectBankProgram(long long bank, long long program, bool send)
 {
     if (program == -1)
         return;
-    if (bank < 0 || bank > Program_Module::BankCount() || program < 0
-        || program >= Declaration_Module::PROGRAMS_PER_BANK)
+    if (!Program_Module::SlotInUse(bank, program))
         return;
     Program_Module::Cur_SBn = bank;
     Program_Module::Cur_SPr = program;
@@ -91,7 +90,7 @@ bool bankFileOfThisModel(const QByteArray& data)
 
 void Z08_LOAD_BANK(long long bank)
 {
-    if (bank < 0 || bank > Program_Module::BankCount())
+    if (!Program_Module::BankInUse(bank))
         return;
     const std::optional<QByteArray> data = Files_Module::ReadChosen(Files_Module::FileKind::ProgramBank);
     if (!data)
@@ -110,7 +109,7 @@ void Z08_LOAD_BANK(long long bank)
 
 void Z08_SAVE_BANK(long long bank)
 {
-    if (bank >= 0 && bank <= Program_Module::BankCount())
+    if (Program_Module::BankInUse(bank))
         Files_Module::F_SAVE(Files_Module::FileKind::ProgramBank, QString(), bank, QByteArray());
 }
 

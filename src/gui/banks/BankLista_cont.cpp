@@ -1,6 +1,7 @@
 #include "banks/BankLista_cont.h"
 
 #include "banks/List_Box_Class.h"
+#include "controls/ControlSupport.h"
 #include "core/banks/Bank_Module.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
@@ -67,10 +68,7 @@ void BankLista_cont::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(0x282828));
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    g.setFont(font);
+    g.setFont(ControlSupport::SystemFont(14, true));
     g.setPen(QColor(0xD7D7D7));
     for (long long i = 0; i <= Program_Module::BankCount() && i < (long long)lists_.size(); ++i)
         g.drawText(lists_[i]->x() + 4, 16, QStringLiteral("Bank ") + new_sup_module::FormatBank(i));

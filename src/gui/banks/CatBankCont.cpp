@@ -1,6 +1,7 @@
 #include "banks/CatBankCont.h"
 
 #include "banks/List_Box_Class.h"
+#include "controls/ControlSupport.h"
 #include "controls/Kel_But.h"
 #include "core/base/Formats.h"
 #include "core/midi/Program_Module.h"
@@ -83,9 +84,7 @@ void CatBankCont::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(0x282828));
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(12);
-    g.setFont(font);
+    g.setFont(ControlSupport::SystemFont(12));
     g.setPen(QColor(0xE1E1E1));
     g.drawText(butB_[0]->x() + 2, butB_[0]->y() - 8, QStringLiteral("User Banks:"));
     g.drawText(butC_[0]->x() + 2, butC_[0]->y() - 8, QStringLiteral("Category:"));

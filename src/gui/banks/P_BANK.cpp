@@ -112,9 +112,7 @@ public:
         if (!P_BANK::exists())
             return;
         P_BANK& manager = P_BANK::instance();
-        for (long long i = 0; i < 4; ++i)
-            if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(i))
-                list->Refresh();
+        manager.PRX->BankHolder->Refresh_ALL();
         manager.LIBW->PrgGrid->Refresh();
     }
 
@@ -265,24 +263,6 @@ void P_BANK::SetPhantomPanel(QWidget* panel)
     panel->setGeometry(-133, 97, 394, 465);
     panel->hide();
     ResizeMe();
-}
-
-void P_BANK::SetToolBar(QWidget* toolBar)
-{
-    if (!toolBar || toolBar == ToolBarC)
-        return;
-    toolBar->setParent(content_);
-    toolBar->setGeometry(ToolBarC->geometry());
-    // The lamp moves with it when the new toolbar has none of its own.
-    if (!toolBar->findChild<OnLineClass*>()) {
-        STAT_OnLine->setParent(toolBar);
-        STAT_OnLine->show();
-    } else {
-        STAT_OnLine = toolBar->findChild<OnLineClass*>();
-    }
-    delete ToolBarC;
-    ToolBarC = toolBar;
-    ToolBarC->show();
 }
 
 void P_BANK::installMenuBar(long long view)

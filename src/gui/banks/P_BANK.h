@@ -46,8 +46,6 @@ public:
 
     // Hosts the phantom panel; it is parked until the phantom view shows it.
     void SetPhantomPanel(QWidget* panel);
-    // Hosts another toolbar in place of the one made with the window, at the same place and size.
-    void SetToolBar(QWidget* toolBar);
 
     // The view shown: 0 program banks, 1 library, 2 phantom banks; and the
     // one shown before the last switch.

@@ -169,8 +169,7 @@ bool WriteProgContainer::Action()
     const long long program = Combo_PRG->ListIndex();
     const ProgramRef& edit = Declaration_Module::EVL_EDIT;
     // Without a slot chosen nothing is renamed, stored or sent.
-    if (!edit || bank < 0 || bank > Program_Module::BankCount() || bank >= Declaration_Module::BANK_SLOTS
-        || program < 0 || program >= Declaration_Module::PROGRAMS_PER_BANK)
+    if (!edit || !Program_Module::SlotInUse(bank, program))
         return false;
     edit->SetName(sper->text().toLatin1());
     edit->SetCat(categX);

@@ -7,7 +7,6 @@
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
-#include "core/library/SysexClass.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
@@ -381,16 +380,6 @@ void ListBox_ProgLib_Class::fun_DeleteCurrentCat()
     emit ChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Delete_All()
-{
-    Library_Class* lib = library();
-    if (!lib)
-        return;
-    lib->Current_Cat = 0;
-    lib->ClearAll();
-    emit ChangeCategory();
-}
-
 void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(long long target)
 {
     Library_Class* lib = library();
@@ -412,28 +401,6 @@ void ListBox_ProgLib_Class::fun_New_Library()
 
 // ---------------------------------------------------------------------------
 // Readers
-
-bool ListBox_ProgLib_Class::Load_Program_Single_to_Lib(const QByteArray& content)
-{
-    if (!LibraryFiling::Add_Program_Single(content))
-        return false;
-    emit ChangeCategory();
-    return true;
-}
-
-bool ListBox_ProgLib_Class::Load_LibraryPrgSysex_File(const QByteArray& content)
-{
-    SysexClass reader;
-    if (!reader.Load_To_PrgLibrary(content))
-        return false;
-    emit ChangeCategory();
-    return true;
-}
-
-bool ListBox_ProgLib_Class::Load_Program_Bank(const QByteArray& content)
-{
-    return LibraryFiling::Add_Program_Bank(content);
-}
 
 bool ListBox_ProgLib_Class::Import_Data(const QByteArray& content)
 {
@@ -507,15 +474,7 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
         lower = Module_GenSupport::FormatPrg(bank, first) + QStringLiteral("  . . . ")
             + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
     }
-    QList<ProgramRef> programs;
-    for (long long row : rows) {
-        const QByteArray record = lib->getItem(row, lib->Current_Cat);
-        if (record.size() != Library_Class::ItemSize)
-            continue;
-        programs.append(std::make_shared<MH_Program>());
-        programs.last()->SetData(record);
-    }
-    NewLibrary_Module1::WritePrograms(bank, first, last, programs, upper, lower);
+    NewLibrary_Module1::EXE_WriteProgramsFromLib(bank, first, last, lib->Current_Cat, upper, lower, toList(rows));
 }
 
 // ---------------------------------------------------------------------------

@@ -90,8 +90,6 @@ public:
     void fun_CopyProgramsFromLib();
     void fun_DeleteSelected();
     void fun_DeleteCurrentCat();
-    // Empties every category and makes the first current.
-    void fun_Delete_All();
     // The selected records go, in row order, to the end of the target; one
     // moved record takes the view with it. The same category does nothing.
     void fun_MoveFromCurCatToOtherCat(long long target);
@@ -102,13 +100,6 @@ public:
     void fun_New_Library();
 
     // Readers of a file's content; true when the content was taken.
-    // One program (a 256-byte block or a 300-byte program dump), filed under
-    // its own category, which becomes current.
-    bool Load_Program_Single_to_Lib(const QByteArray& content);
-    // The program dumps of a system-exclusive collection, after the sorting question.
-    bool Load_LibraryPrgSysex_File(const QByteArray& content);
-    // A bank file of 128 program dumps, each under its own category.
-    bool Load_Program_Bank(const QByteArray& content);
     // A bank, a library file, one program or a collection: the first reader
     // that takes it; a file none takes is reported once.
     bool Import_Data(const QByteArray& content);

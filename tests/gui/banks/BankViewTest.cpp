@@ -19,6 +19,7 @@
 #include "core/library/new_sup_module.h"
 #include "library/LIBWIN.h"
 #include "support/gui/RecordedMenus.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,16 +46,6 @@ protected:
     {
         new_sup_module::BANK_WIN = false;
         MidiFixture::TearDown();
-    }
-
-    static void press(QWidget& w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), w.mapToGlobal(QPointF(at)), button, button,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&w, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), w.mapToGlobal(QPointF(at)), button, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(&w, &up);
     }
 
     static QPoint rowPoint(const List_Box_Class& list, long long row, int x = 40, int y = 5)
@@ -112,8 +103,8 @@ TEST_F(BankView, OnlyTheUsersClickRaisesActionAndTheCornerOpensTheCategoryPopUp)
     list.setListindex(5);
     list.setListindex(-1);
     EXPECT_EQ(action.count(), 0);
-    press(list, rowPoint(list, 3));
-    press(list, rowPoint(list, 3));
+    pointer::click(list, rowPoint(list, 3));
+    pointer::click(list, rowPoint(list, 3));
     ASSERT_EQ(action.count(), 1);
     EXPECT_EQ(action[0], (QList<QVariant>{1LL, 3LL}));
 
@@ -128,14 +119,14 @@ TEST_F(BankView, OnlyTheUsersClickRaisesActionAndTheCornerOpensTheCategoryPopUp)
         SCOPED_TRACE(testing::Message() << c.height << " " << c.x << "," << c.y);
         list.SetDefaultRowHeight(c.height);
         cat.clear();
-        press(list, rowPoint(list, 2, c.x, c.y));
+        pointer::click(list, rowPoint(list, 2, c.x, c.y));
         EXPECT_EQ(cat.count(), c.opens ? 1 : 0);
     }
 
     list.SetDefaultRowHeight(48);
     cat.clear();
     action.clear();
-    press(list, rowPoint(list, 10, w - 30, 30), Qt::RightButton);
+    pointer::click(list, rowPoint(list, 10, w - 30, 30), Qt::RightButton);
     ASSERT_EQ(menu.count(), 1);
     EXPECT_EQ(menu[0].mid(0, 2), (QList<QVariant>{1LL, 10LL}));
     EXPECT_EQ(cat.count(), 0);
@@ -154,7 +145,7 @@ TEST_F(BankView, AClickSelectsOnTheInstrumentAndMarksTheProgramInEveryList)
     BankLista_cont& lists = *manager.PRX->BankHolder;
     lists.pGrid(0)->setListindex(7);
     lists.pGrid(1)->resize(230, 400);
-    press(*lists.pGrid(1), rowPoint(*lists.pGrid(1), 5));
+    pointer::click(*lists.pGrid(1), rowPoint(*lists.pGrid(1), 5));
     EXPECT_EQ(sent(), (QList<QByteArray>{hex("B0 20 01"), hex("C0 05 05"), hex("F0 01 25 05 01 05 F7"), hex("C0 05 05")}));
     EXPECT_EQ(lists.pGrid(0)->ListIndex(), -1);
     EXPECT_EQ(lists.pGrid(1)->ListIndex(), 5);
@@ -237,7 +228,7 @@ TEST_F(BankView, TheCategoryViewListsACategoryAcrossTheBanksOrOneBank)
     EXPECT_TRUE(view.ButB(3)->isHidden());
 
     view.PrCat->resize(238, 400);
-    press(*view.PrCat, rowPoint(*view.PrCat, 9));
+    pointer::click(*view.PrCat, rowPoint(*view.PrCat, 9));
     EXPECT_EQ(sent(), (QList<QByteArray>{hex("B0 20 02"), hex("C0 09 09"), hex("F0 01 25 05 02 09 F7"), hex("C0 09 09")}));
     view.resize(570, 400);
     EXPECT_EQ(view.PrCat->height(), 370);

@@ -11,6 +11,7 @@
 #include "core/library/new_sup_module.h"
 #include "support/gui/RecordedMenus.h"
 #include "support/gui/WriteQueueAnswer.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QElapsedTimer>
 
@@ -38,15 +39,7 @@ protected:
 
     QPoint rowAt(long long row) const { return QPoint(100, int(row * list.DefaultRowHeight() + 5)); }
 
-    void click(long long row, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QPointF at = rowAt(row);
-        QMouseEvent press(QEvent::MouseButtonPress, at, list.mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(&list, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list.mapToGlobal(at), button, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(&list, &release);
-    }
+    void click(long long row, Qt::MouseButton button = Qt::LeftButton) { pointer::click(list, rowAt(row), button); }
 
     void select(std::initializer_list<long long> rows) { list.set_Selected(std::vector<long long>(rows)); }
 

@@ -84,7 +84,6 @@ TEST_F(WriteQueue, EachDumpWaitsForTheOneBeforeItsGapAndThePauseAndTheRunStoresT
     TestEnvironment::holdTime(true);
     fill(1, 10, 3);
     QList<QPair<int, int>> atOK;
-    QStringList rows;
     WhileModal script;
     script.then("the window", [] { return open(); }, [&] {
         EXPECT_FALSE(window()->ButDone->isVisible());
@@ -104,7 +103,6 @@ TEST_F(WriteQueue, EachDumpWaitsForTheOneBeforeItsGapAndThePauseAndTheRunStoresT
         TestEnvironment::advance(60);
         EXPECT_EQ(dumps().size(), 3);
         EXPECT_EQ(stored(1, 10), SimulatedInstrument::makeBlock(1, 10)) << "nothing stored before the end";
-        rows.clear();
         TestEnvironment::advance(60);
     });
     script.start();

@@ -7,6 +7,7 @@
 #include "core/library/new_sup_module.h"
 #include "library/AddToWin.h"
 #include "support/ScriptedPopups.h"
+#include "support/gui/PointerEvents.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,12 +44,7 @@ protected:
 
     static Library_Class& lib() { return *new_sup_module::PLIB; }
 
-    static void pressOn(QWidget* w)
-    {
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
+    static void pressOn(QWidget* w) { pointer::press(*w, QPoint(5, 5)); }
 
     MH_Program program;
 };

@@ -23,6 +23,8 @@
 #include "support/gui/RecordedMenus.h"
 #include "support/gui/WriteQueueAnswer.h"
 #include "support/ScriptedPopups.h"
+#include "support/gui/PointerEvents.h"
+#include "gui/library/BassRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,15 +43,6 @@
 
 namespace {
 
-// A record named like "Bass 3", filed under `category` in byte 117.
-QByteArray record(int n, int category)
-{
-    QByteArray block(256, '\x05');
-    block.replace(184, 16, QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' '));
-    block[117] = char(category);
-    return block;
-}
-
 class LibrarianView : public MidiFixture {
 protected:
     void SetUp() override
@@ -61,7 +54,7 @@ protected:
         Program_Module::Cur_SPr = 0;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         for (int n = 0; n < 3; ++n) {
-            QByteArray r = record(n, 4);
+            QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
         }
         lib().Current_Cat = 4;
@@ -83,12 +76,6 @@ protected:
     // The control's place in the view.
     QRect placeOf(const QWidget* w) const { return QRect(w->mapTo(view.get(), QPoint(0, 0)), w->size()); }
 
-    static void press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
 
     static QString helpOf(QWidget* w)
@@ -102,7 +89,7 @@ protected:
     void menuPick(long long category, const QString& item)
     {
         TestEnvironment::popups().choose({item});
-        press(view->CatBox(category), QPoint(20, 5), Qt::RightButton);
+        pointer::press(*view->CatBox(category), QPoint(20, 5), Qt::RightButton);
     }
 
     std::unique_ptr<LIBWIN> view;
@@ -194,7 +181,7 @@ TEST_F(LibrarianView, RendersAtBothWindowSizes)
     QDir().mkpath(folder);
     lib().Cat_Label[9] = QStringLiteral("Brass & Horns");
     for (int n = 0; n < 7; ++n) {
-        QByteArray r = record(10 + n, 9);
+        QByteArray r = bassRecord(10 + n, 9);
         lib().AddItem(r, 9);
     }
     view->DISPLAY_CATS();
@@ -235,7 +222,7 @@ TEST_F(LibrarianView, ACategoryBoxReportsPressesByAreaAndAsksItsOwnerAtEveryPain
     };
     for (const auto& c : cases) {
         events.clear();
-        press(&box, QPoint(c.x, 7), c.button);
+        pointer::press(box, QPoint(c.x, 7), c.button);
         EXPECT_EQ(events, c.expected) << c.x << " " << c.button;
     }
 
@@ -304,7 +291,7 @@ TEST_F(LibrarianView, ACategoryNameIsEditedInPlaceOverItsBox)
     // A press on another box's name stores the name and selects that box.
     menuPick(3, QStringLiteral("Rename -") + lib().Cat_Label[3] + QStringLiteral("- Category"));
     field->setText(QStringLiteral("Leads"));
-    press(view->CatBox(7), QPoint(20, 5));
+    pointer::press(*view->CatBox(7), QPoint(20, 5));
     EXPECT_FALSE(field->isVisible());
     EXPECT_EQ(lib().Cat_Label[3], QStringLiteral("Leads"));
     EXPECT_EQ(lib().Current_Cat, 7);
@@ -426,7 +413,7 @@ TEST_F(LibrarianView, TheBankButtonsSwitchTheBankAndTheOthersActOnTheBankOnShow)
     TestEnvironment::dialogs().choosePath(file);
     click(view->But_Save);
     ASSERT_TRUE(QFile::exists(file));
-    Declaration_Module::ZUV_PROG[2][3]->SetData(record(90, 1));
+    Declaration_Module::ZUV_PROG[2][3]->SetData(bassRecord(90, 1));
     TestEnvironment::dialogs().choosePath(file);
     click(view->But_Load);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][3]->GetData(), stored);
@@ -499,16 +486,16 @@ TEST_F(LibrarianView, ABoxMenuOffersWhatTheCategoryAndTheCopyBufferAllow)
 {
     const QString name = lib().Cat_Label[12];
     const QString rename = QStringLiteral("Rename -") + name + QStringLiteral("- Category");
-    press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
-    press(view->CatBox(12), QPoint(180, 5), Qt::RightButton); // the count area opens none
+    pointer::press(*view->CatBox(12), QPoint(20, 5), Qt::RightButton);
+    pointer::press(*view->CatBox(12), QPoint(180, 5), Qt::RightButton); // the count area opens none
     // A name differing only in case is still the default one.
     lib().Cat_Label[12] = name.toUpper();
-    press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
+    pointer::press(*view->CatBox(12), QPoint(20, 5), Qt::RightButton);
     lib().Cat_Label[12] = QStringLiteral("Mine");
     lib().copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[0][1], true);
-    QByteArray r = record(20, 12);
+    QByteArray r = bassRecord(20, 12);
     lib().AddItem(r, 12);
-    press(view->CatBox(12), QPoint(20, 5), Qt::RightButton);
+    pointer::press(*view->CatBox(12), QPoint(20, 5), Qt::RightButton);
     ASSERT_EQ(recorded->shown.size(), 3);
     EXPECT_EQ(recorded->shown[0], QStringList({rename}));
     EXPECT_EQ(recorded->shown[1], QStringList({QStringLiteral("Rename -") + name.toUpper() + QStringLiteral("- Category")}));
@@ -618,7 +605,7 @@ TEST_F(LibrarianView, ActivationEnablesTheListsAndMarksTheCurrentProgramWithoutS
 {
     view->Event_Deactivate();
     EXPECT_FALSE(view->LibGrid->isEnabled());
-    press(view->CatBox(7), QPoint(20, 5)); // a disabled library takes no category choice
+    pointer::press(*view->CatBox(7), QPoint(20, 5)); // a disabled library takes no category choice
     EXPECT_EQ(lib().Current_Cat, 4);
 
     Program_Module::Cur_SPr = 17;
@@ -628,6 +615,6 @@ TEST_F(LibrarianView, ActivationEnablesTheListsAndMarksTheCurrentProgramWithoutS
     EXPECT_TRUE(view->LibGrid->isEnabled());
     EXPECT_EQ(view->PrgGrid->ListIndex(), 17);
     EXPECT_TRUE(sentBytes().isEmpty());
-    press(view->CatBox(7), QPoint(20, 5));
+    pointer::press(*view->CatBox(7), QPoint(20, 5));
     EXPECT_EQ(lib().Current_Cat, 7);
 }

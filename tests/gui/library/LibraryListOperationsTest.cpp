@@ -20,6 +20,8 @@
 
 #include "dialogs/QtPopupMenus.h"
 #include "dialogs/renwin.h"
+#include "support/gui/PointerEvents.h"
+#include "gui/library/BassRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,14 +35,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray record(int n, int category)
-{
-    QByteArray block(256, '\x05');
-    block.replace(184, 16, QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' '));
-    block[117] = char(category);
-    return block;
-}
 
 QByteArray name16(const char* text)
 {
@@ -66,10 +60,10 @@ protected:
         Program_Module::Cur_SBn = 0;
         new_sup_module::PLIB = std::make_unique<Library_Class>();
         for (int n = 0; n < 8; ++n) {
-            QByteArray r = record(n, 4);
+            QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
         }
-        QByteArray other = record(100, 6);
+        QByteArray other = bassRecord(100, 6);
         lib().AddItem(other, 6);
         list.setGeometry(0, 0, 326, 600);
         list.isAUTO = [] { return true; };
@@ -101,10 +95,7 @@ protected:
 
     void rightClick(long long row)
     {
-        const QPointF at(20, double(row * list.DefaultRowHeight() + 5));
-        QMouseEvent e(QEvent::MouseButtonPress, at, list.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&list, &e);
+        pointer::press(list, QPoint(20, int(row * list.DefaultRowHeight() + 5)), Qt::RightButton);
     }
 
     QStringList names(long long category)
@@ -295,7 +286,7 @@ TEST_F(LibraryListOps, SelectedRecordsAreWrittenIntoTheBankFromTheChosenProgramU
 {
     long long first = 125;
     list.getCurProgram = [&first] { return first; };
-    QByteArray kept = record(50, 1);
+    QByteArray kept = bassRecord(50, 1);
     lib().AddItem(kept, 1);
     lib().copy_Add_ProgramsFromLib({0}, 1, true);
 
@@ -413,12 +404,12 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     QTemporaryDir dir;
     Library_Class other;
     other.ClearAll();
-    QByteArray r = record(60, 4);
+    QByteArray r = bassRecord(60, 4);
     other.AddItem(r, 4);
     other.Cat_Label[4] = QStringLiteral("Pads");
     const QString libraryFile = dir.filePath("other.lib");
     const QString singleFile = dir.filePath("one.prg");
-    for (const auto& [path, content] : {std::pair{libraryFile, other.file_Collect()}, std::pair{singleFile, record(61, 9)}}) {
+    for (const auto& [path, content] : {std::pair{libraryFile, other.file_Collect()}, std::pair{singleFile, bassRecord(61, 9)}}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -460,9 +451,9 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
 TEST_F(LibraryListOps, ProgramsGivenAreFiledAsCopiesAndNoneChangeNothing)
 {
     auto a = std::make_shared<MH_Program>();
-    a->SetData(record(70, 3));
+    a->SetData(bassRecord(70, 3));
     auto b = std::make_shared<MH_Program>();
-    b->SetData(record(71, 250));
+    b->SetData(bassRecord(71, 250));
     QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
     list.fun_Add_ProgramsToCat({a, b}, 5);
     EXPECT_EQ(names(5), QStringList({"Bass 70", "Bass 71"}));

@@ -16,9 +16,9 @@ inline void send(QWidget& w, QEvent::Type type, QPoint pos, Qt::MouseButton butt
     QApplication::sendEvent(&w, &e);
 }
 
-inline void press(QWidget& w, QPoint pos)
+inline void press(QWidget& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    send(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    send(w, QEvent::MouseButtonPress, pos, button, button);
 }
 
 inline void drag(QWidget& w, QPoint pos)
@@ -26,15 +26,15 @@ inline void drag(QWidget& w, QPoint pos)
     send(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton);
 }
 
-inline void release(QWidget& w, QPoint pos)
+inline void release(QWidget& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    send(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    send(w, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
 }
 
-inline void click(QWidget& w, QPoint pos)
+inline void click(QWidget& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    press(w, pos);
-    release(w, pos);
+    press(w, pos, button);
+    release(w, pos, button);
 }
 
 // Moves the pointer to pos and turns the wheel; Qt's delta: negative scrolls down.
