@@ -352,14 +352,17 @@ void P_BANK::TimerSelCur_Action()
     MIDI_Module::Send_CC(0xC0 + channel, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
 }
 
+// The phantom panel's lists place their pop-up from where the panel stands on
+// the screen: the window's own position would leave out the panel's place in
+// it, the menu bar and the frame, and open the menu away from the click.
 int P_BANK::PCON_getParentLeft() const
 {
-    return x();
+    return PCON ? PCON->mapToGlobal(QPoint(0, 0)).x() : x();
 }
 
 int P_BANK::PCON_getParentTop() const
 {
-    return y();
+    return PCON ? PCON->mapToGlobal(QPoint(0, 0)).y() : y();
 }
 
 void P_BANK::showEvent(QShowEvent* event)

@@ -26,6 +26,7 @@
 #include "menus/Menu_Bank.h"
 #include "menus/Menu_Lib.h"
 #include "menus/Menu_Phantom.h"
+#include "phantom/PhantomLists.h"
 #include "phantom/Phantom_control.h"
 #include "support/gui/PointerEvents.h"
 
@@ -418,6 +419,28 @@ TEST_F(BankManager, TheCoresHooksAndTheMenusNeighboursReachTheWindowsTheyName)
     const long long banks = FileH::PhC->uCount;
     run("ph_EditAddIntializedbank");
     EXPECT_EQ(FileH::PhC->uCount, banks + 1);
+    FileH::PhC.reset();
+}
+
+TEST_F(BankManager, ThePhantomMenuOpensWhereTheProgramListWasClicked)
+{
+    FileH::PhC = std::make_unique<PhantomClass>();
+    P_BANK& w = window();
+    w.move(70, 90);
+    // After the library view the phantom panel stands 590 pixels into the window.
+    w.showLib();
+    w.showPhan();
+    w.show();
+    auto* panel = qobject_cast<Phantom_control*>(w.PCON);
+    ASSERT_NE(panel, nullptr);
+    panel->Combo_Bank->SetListIndex(0);
+    PhantomProgListClass& programs = *panel->Combo_Prog;
+    programs.SetListIndex(2);
+    TestEnvironment::popups().clear();
+    programs.PopUpAt(QPoint(30, 40));
+    ASSERT_EQ(TestEnvironment::popups().positions().size(), 1);
+    EXPECT_EQ(TestEnvironment::popups().positions().front(), programs.mapToGlobal(QPoint(30, 40)));
+    w.hide();
     FileH::PhC.reset();
 }
 
