@@ -1,4 +1,4 @@
-// Commands reached through the bars with what stands today behind them: the
+// Commands reached through the bars with the bank manager's own handlers: the
 // copy buffer that the bank view's Copy fills however often it is chosen, and
 // the library's commands with no row to act on, from their items and keys.
 
@@ -10,11 +10,12 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/program/Declaration_Module.h"
+#include "banks/P_BANK.h"
+#include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "dialogs/renwin.h"
 #include "support/SimulatedInstrument.h"
 
-#include <QLineEdit>
 
 using namespace menufixture;
 
@@ -40,25 +41,38 @@ protected:
         Program_Module::Cur_SPr = 0;
     }
 
+    void TearDown() override
+    {
+        if (P_BANK::exists())
+            P_BANK::instance().hide();
+        MidiFixture::TearDown();
+    }
+
     static Library_Class& lib() { return *new_sup_module::PLIB; }
 
-    QStringList runs;
-    StandIn bankManager{QStringLiteral("B"), runs};
+    // The bank manager with its own handlers bound to whatever bar it shows.
+    static P_BANK& window()
+    {
+        P_BANK& w = P_BANK::instance();
+        SharedMenuBar::BindHandlers(w, P_BANK::MenuHandlers());
+        return w;
+    }
+
+    static void bringUp(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
 };
 
 } // namespace
 
 TEST_F(MenuCommands, BankCopyKeepsEveryProgramItCopiesPastTenThousandAndOne)
 {
+    P_BANK& bankManager = window();
+    bankManager.showBank();
     Menu_Bank::instance().InstallOn(bankManager);
-    // The bank view's Copy adds the current bank program to the buffer.
-    SharedMenuBar::BindHandlers(bankManager, std::vector<std::pair<const char*, MenuHandler>>{
-                                                 {"m_Bank_Copy", [](int) {
-                                                      lib().copy_Add_OneProgram(
-                                                          *Declaration_Module::ZUV_PROG[Program_Module::Cur_SBn]
-                                                                                       [Program_Module::Cur_SPr],
-                                                          false);
-                                                  }}});
     QAction* copy = Menu_Bank::instance().Item(QStringLiteral("m_Bank_Copy"));
     const int chosen = 10000;
     for (int n = 0; n < chosen; ++n) {
@@ -66,7 +80,7 @@ TEST_F(MenuCommands, BankCopyKeepsEveryProgramItCopiesPastTenThousandAndOne)
         Program_Module::Cur_SPr = n % 128;
         copy->trigger();
     }
-    bankManager.bringUp();
+    bringUp(bankManager);
     Program_Module::Cur_SBn = 2;
     Program_Module::Cur_SPr = 127;
     type(bankManager, "Cmd+C");
@@ -87,33 +101,14 @@ TEST_F(MenuCommands, LibraryCommandsWithNoRowSelectedChangeNothing)
         lib().AddItem(record, 4);
     }
     lib().copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[1][9], true);
-    ListBox_ProgLib_Class list;
-    list.setGeometry(0, 0, 326, 400);
-    list.isAUTO = [] { return false; };
-    list.getParentHeight = [] { return 400; };
+    P_BANK& bankManager = window();
+    bankManager.showLib();
+    ListBox_ProgLib_Class& list = *bankManager.LIBW->LibGrid;
     list.fun_DisplayCat(4);
     list.SetListIndex(-1);
     ASSERT_TRUE(list.SelectedRows().empty());
-
-    // The library list's operations, as the Librarian menu reaches them.
     Menu_Lib::instance().InstallOn(bankManager);
-    SharedMenuBar::BindHandlers(
-        bankManager,
-        std::vector<std::pair<const char*, MenuHandler>>{
-            {"Librarian_Copy", [&](int) { list.fun_CopyProgramsFromLib(); }},
-            {"Librarian_Cut",
-             [&](int) {
-                 list.fun_CopyProgramsFromLib();
-                 list.fun_DeleteSelected();
-             }},
-            {"Librarian_Delete", [&](int) { list.fun_DeleteSelected(); }},
-            {"Librarian_Rename", [&](int) { list.RenameItem(); }},
-            {"Librarian_EditProgramFromLib", [&](int) {
-                 const long long row = list.ListIndex();
-                 if (!list.notAsserted(row))
-                     list.SEND(row);
-             }}});
-    bankManager.bringUp();
+    bringUp(bankManager);
     const QByteArray category = lib().DATAS[4];
     const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
     for (const char* name :
