@@ -90,12 +90,12 @@ TEST_F(MidiClientModule, SavedEntriesChooseTheMatchingDevices)
 {
     midi.addDestination(QStringLiteral("X"));
     midi.addDestination(QStringLiteral("N"), QStringLiteral("M"));
-    midi.addSource(QStringLiteral("Keys"), QStringLiteral("Roland"));
+    midi.addSource(QStringLiteral("Keys"), QStringLiteral("Master"));
     midi.addSource(QStringLiteral("Out"), QStringLiteral("Zuvov"));
-    startWithSaved(QStringLiteral("zuvov:OUT"), QStringLiteral("Roland:Keys"), QStringLiteral("M:N"));
+    startWithSaved(QStringLiteral("zuvov:OUT"), QStringLiteral("Master:Keys"), QStringLiteral("M:N"));
 
     EXPECT_EQ(MIDIPORT_OUT_NAME.mid(1, 2), QStringList({":X", "M:N"}));
-    EXPECT_EQ(MIDIPORT_IN_NAME.mid(1, 2), QStringList({"Roland:Keys", "Zuvov:Out"}));
+    EXPECT_EQ(MIDIPORT_IN_NAME.mid(1, 2), QStringList({"Master:Keys", "Zuvov:Out"}));
     EXPECT_EQ(MIDI_OUT_NUMBER, 1);
     EXPECT_EQ(MIDI_IN_NUMBER, 1);
     EXPECT_EQ(MIDI_KBD_NUMBER, 0);
