@@ -1,5 +1,6 @@
 #include "library/ListBox_ProgLib_Class.h"
 
+#include "core/app/App.h"
 #include "core/app/BundleItems.h"
 #include "core/app/MH_FileTypes.h"
 #include "core/banks/NewLibrary_Module1.h"
@@ -246,11 +247,30 @@ bool ListBox_ProgLib_Class::Event_CellClick(long long row, long long, long long 
 
 void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* event)
 {
-    const long long row = RowAt(int(event->position().y()));
-    const bool onSelected = event->button() == Qt::LeftButton && row >= 0 && Selected(row);
+    const QPoint at = event->position().toPoint();
+    const long long row = RowAt(at.y());
+    const bool left = event->button() == Qt::LeftButton;
+    // Every left press asks the program's own double-click test, so that a
+    // double click here is timed as everywhere else.
+    const bool doubleClick = left && App::is_DoubleClick(at.x(), at.y());
+    const bool onSelected = left && row >= 0 && Selected(row);
     ListBox::mousePressEvent(event);
     dragRow_ = onSelected ? row : -1;
-    dragFrom_ = event->position().toPoint();
+    dragFrom_ = at;
+    // The send arrow keeps its clicks; elsewhere on a row the second press
+    // opens the rename dialog on the selected record.
+    const long long rowHeight = DefaultRowHeight();
+    if (doubleClick && row >= 0 && rowHeight > 0
+        && !InArrowZone(rowHeight, width(), double(at.x()), double(at.y() % rowHeight))) {
+        dragRow_ = -1;
+        RenameItem();
+    }
+}
+
+void ListBox_ProgLib_Class::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The window system's double click is an ordinary second press here.
+    mousePressEvent(event);
 }
 
 void ListBox_ProgLib_Class::mouseMoveEvent(QMouseEvent* event)

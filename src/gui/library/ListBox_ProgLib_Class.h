@@ -5,7 +5,8 @@
 // the host's Auto Audition is on; with it off each row carries a send arrow
 // that auditions its record. Several rows can be selected and dragged (as
 // "drag lib  prg", through the host); a right click raises ContextClick
-// without moving the selection.
+// without moving the selection. A double click on a row, outside its send
+// arrow, opens the rename dialog on the selected record.
 
 #include "controls/ListBox.h"
 #include "core/banks/drag_Class_Prg.h"
@@ -141,6 +142,7 @@ protected:
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Only drops of a program drag of ours are taken.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -9,15 +9,20 @@
 #include "controls/Kel_But.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/LscrollClass.h"
+#include "core/app/App.h"
+#include "core/app/BundleItems.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/program/Declaration_Module.h"
 #include "library/CatBox_Class.h"
+#include "dialogs/renwin.h"
 #include "library/LIBWIN.h"
+#include "library/LibraryRows.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "banks/ListBox_Prog_Class.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "support/gui/RecordedMenus.h"
@@ -617,4 +622,54 @@ TEST_F(LibrarianView, ActivationEnablesTheListsAndMarksTheCurrentProgramWithoutS
     EXPECT_TRUE(sentBytes().isEmpty());
     pointer::press(*view->CatBox(7), QPoint(20, 5));
     EXPECT_EQ(lib().Current_Cat, 7);
+}
+
+TEST_F(LibrarianView, ADoubleClickOnALibraryRowRenamesItsRecordAndTheRowShowsTheNewName)
+{
+    long long ticks = 1000;
+    Platform::setTicksSource([&] { return ticks; });
+    App::DB_X = App::DB_Y = -100;
+    ListBox_ProgLib_Class& list = *view->LibGrid;
+    ASSERT_EQ(list.RowCount(), 3);
+    const int h = int(list.DefaultRowHeight());
+    const QPoint row1(100, h + h / 2);
+    // Two clicks half a second apart are two clicks.
+    pointer::click(list, row1);
+    ticks += 30;
+    pointer::send(list, QEvent::MouseButtonDblClick, row1, Qt::LeftButton, Qt::LeftButton);
+    pointer::release(list, row1);
+    EXPECT_FALSE(renwin::exists());
+
+    // The window system's double click, a third of a second after the press.
+    ticks += 100;
+    pointer::click(list, row1);
+    ticks += 20;
+    pointer::send(list, QEvent::MouseButtonDblClick, row1, Qt::LeftButton, Qt::LeftButton);
+    pointer::release(list, row1);
+    ASSERT_TRUE(renwin::exists());
+    renwin& dialog = renwin::instance();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Typex, QStringLiteral("LL"));
+    EXPECT_EQ(dialog.BankX, 4);
+    EXPECT_EQ(dialog.ProgX, 1);
+    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Bass 1"));
+
+    dialog.EText->setText(QStringLiteral("Warm Pad"));
+    dialog.PushButton2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(renwin::exists());
+    EXPECT_EQ(lib().get_Name(4, 1), QByteArray("Warm Pad").leftJustified(16, ' '));
+    EXPECT_EQ(lib().get_Name(4, 0), QByteArray("Bass 0").leftJustified(16, ' '));
+    // The row is drawn from the renamed record.
+    const int w = list.ColumnWidth(0);
+    QImage expected(w, h, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter g(&expected);
+        LibraryRows::ROW_BOX(lib(), h, true, 4, 1, g, w, h);
+        if (!list.isAUTO())
+            g.drawImage(ListBox_ProgLib_Class::ArrowAt(h, list.width()), SendPh_up());
+    }
+    const QImage shown = list.grab().toImage().copy(0, h, w, h).convertToFormat(expected.format());
+    EXPECT_EQ(shown, expected);
+    Platform::setTicksSource({});
 }
