@@ -3,7 +3,8 @@
 // a drawn vertical scroll bar of its own along the right edge. The grid keeps
 // no texts: each time it draws a row it asks its host for every cell through
 // GetCaption. For the host it keeps the bank and program shown in each row
-// (BN, PR). One row can be selected (Row, -1 for none).
+// (BN, PR, one entry per row, as many as the host lists). One row can be
+// selected (Row, -1 for none).
 //
 // Two layouts: style 1, one line of two columns (program label and name), and
 // style 0, three lines of six fields with a category field, a contextual menu
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "controls/ControlSupport.h"
 #include "controls/DrawnControl.h"
@@ -26,7 +28,6 @@ public:
     explicit KelGridCont(QWidget* parent = nullptr);
 
     static constexpr int COLUMNS = 6;
-    static constexpr int BN_ROWS = 128;
     static constexpr int THUMB = 42;
     static constexpr int ARROW = 16;
 
@@ -49,8 +50,8 @@ public:
     long long Max = 100;
     long long LargeChange = 10;
     bool scrollVisible = false;
-    std::array<long long, BN_ROWS> BN{};
-    std::array<long long, BN_ROWS> PR{};
+    std::vector<long long> BN;
+    std::vector<long long> PR;
     QImage LIST;
     QImage SLD;
     QImage P;

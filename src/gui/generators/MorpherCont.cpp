@@ -41,9 +41,12 @@ LedCheckClass* resetLed(QWidget* parent, int left, const char* tip)
 // "A: 051  Name" for a grid's selected row.
 QString placeAndName(const KelGridCont& grid)
 {
+    long long bank = 0;
+    long long number = 0;
+    if (!ParentGrid::PlaceAt(grid, grid.Row, bank, number))
+        return QString();
     const ProgramRef program = ParentGrid::ProgramAt(grid, grid.Row);
-    const size_t r = size_t(grid.Row);
-    return Module_GenSupport::FormatPrg(grid.BN[r], grid.PR[r]) + QStringLiteral("  ")
+    return Module_GenSupport::FormatPrg(bank, number) + QStringLiteral("  ")
            + (program ? QString::fromLatin1(program->trimName()) : QString());
 }
 

@@ -39,11 +39,9 @@ KelBut* SourceButton(QWidget* parent, long long index, int left, int top, int wi
 
 void Fill(KelGridCont& grid, const Module_GenSupport::ParentRows& rows)
 {
-    const size_t n = std::min({rows.BN.size(), rows.PR.size(), size_t(KelGridCont::BN_ROWS)});
-    for (size_t r = 0; r < n; ++r) {
-        grid.BN[r] = rows.BN[r];
-        grid.PR[r] = rows.PR[r];
-    }
+    const size_t n = std::min(rows.BN.size(), rows.PR.size());
+    grid.BN.assign(rows.BN.begin(), rows.BN.begin() + std::ptrdiff_t(n));
+    grid.PR.assign(rows.PR.begin(), rows.PR.begin() + std::ptrdiff_t(n));
     grid.Rows = (long long)n;
     grid.ResetTopIndex();
     grid.update();
@@ -71,12 +69,21 @@ bool FillFromSource(KelGridCont& grid, long long index, long long kidsBank)
     return true;
 }
 
+bool PlaceAt(const KelGridCont& grid, long long row, long long& bank, long long& program)
+{
+    if (row < 0 || row >= grid.Rows || row >= (long long)std::min(grid.BN.size(), grid.PR.size()))
+        return false;
+    bank = grid.BN[size_t(row)];
+    program = grid.PR[size_t(row)];
+    return true;
+}
+
 ProgramRef ProgramAt(const KelGridCont& grid, long long row)
 {
-    if (row < 0 || row >= grid.Rows || row >= KelGridCont::BN_ROWS)
+    long long bank = 0;
+    long long program = 0;
+    if (!PlaceAt(grid, row, bank, program))
         return ProgramRef();
-    const long long bank = grid.BN[size_t(row)];
-    const long long program = grid.PR[size_t(row)];
     if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS || program < 0
         || program >= Declaration_Module::PROGRAMS_PER_BANK)
         return ProgramRef();
@@ -85,17 +92,19 @@ ProgramRef ProgramAt(const KelGridCont& grid, long long row)
 
 QString Caption(const KelGridCont& grid, long long row, long long column)
 {
-    if (row < 0 || row >= grid.Rows || row >= KelGridCont::BN_ROWS)
+    long long bank = 0;
+    long long program = 0;
+    if (!PlaceAt(grid, row, bank, program))
         return QString();
     if (column == 0)
-        return Module_GenSupport::FormatPrg(grid.BN[size_t(row)], grid.PR[size_t(row)]);
-    const ProgramRef program = ProgramAt(grid, row);
-    if (!program)
+        return Module_GenSupport::FormatPrg(bank, program);
+    const ProgramRef shown = ProgramAt(grid, row);
+    if (!shown)
         return QString();
     if (column == 1)
-        return QString::fromLatin1(program->Name());
+        return QString::fromLatin1(shown->Name());
     if (column == 2)
-        return program->Category();
+        return shown->Category();
     return QString();
 }
 

@@ -21,7 +21,7 @@ enum Source : long long { Bank1 = 0, Bank4 = 3, Arps = 10, ByCategory = 11, From
 KelBut* SourceButton(QWidget* parent, long long index, int left, int top, int width);
 QString SourceCaption(long long index);
 
-// Shows the rows (at most the grid's 128) with no row selected and the first at the top.
+// Shows the rows, one per listed program, with no row selected and the first at the top.
 void Fill(KelGridCont& grid, const Module_GenSupport::ParentRows& rows);
 // Fills the grid from source index: a bank, the arpeggiator programs, a
 // category picked from a pop-up (a dismissed menu changes nothing) or the
@@ -30,6 +30,8 @@ void Fill(KelGridCont& grid, const Module_GenSupport::ParentRows& rows);
 bool FillFromSource(KelGridCont& grid, long long index, long long kidsBank);
 // The cell texts: the place, the untrimmed name, the category name.
 QString Caption(const KelGridCont& grid, long long row, long long column);
+// The bank and program a grid row stands for; false for a row outside the grid.
+bool PlaceAt(const KelGridCont& grid, long long row, long long& bank, long long& program);
 // The bank-memory program of a grid row; none for a row outside the grid.
 ProgramRef ProgramAt(const KelGridCont& grid, long long row);
 

@@ -214,13 +214,13 @@ void SndMutCont::audition(const MH_Program& program)
 
 void SndMutCont::Generate(long long function)
 {
-    if (PrGM->Row < 0 || PrGD->Row < 0 || PrGM->Row >= PrGM->Rows || PrGD->Row >= PrGD->Rows) {
+    long long bankM = 0, programM = 0, bankD = 0, programD = 0;
+    if (!ParentGrid::PlaceAt(*PrGM, PrGM->Row, bankM, programM)
+        || !ParentGrid::PlaceAt(*PrGD, PrGD->Row, bankD, programD)) {
         Dialogs::MsgBox(QStringLiteral("Please select Parent 1 and 2!"));
         return;
     }
-    const size_t m = size_t(PrGM->Row);
-    const size_t d = size_t(PrGD->Row);
-    if (!Model().Generate_p8(function, PrGM->BN[m], PrGM->PR[m], PrGD->BN[d], PrGD->PR[d]))
+    if (!Model().Generate_p8(function, bankM, programM, bankD, programD))
         return;
     Kids->DeleteAllRows();
     for (long long i = 0; i < (long long)Module_GenSupport::MW_Kid.size(); ++i) {

@@ -13,11 +13,14 @@
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
 #include "core/generators/ParentSources.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/program/Declarations.h"
 #include "controls/MorphScreenClass.h"
 #include "generators/MorpherCont.h"
+#include "generators/ParentGrid.h"
 #include "generators/SndGen.h"
 #include "generators/SndMutCont.h"
 #include "controls/KelBut.h"
@@ -25,6 +28,7 @@
 #include "performance/PadControl.h"
 #include "support/gui/ControlFixture.h"
 #include "support/gui/PointerEvents.h"
+#include "support/ScriptedPopups.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -329,6 +333,63 @@ TEST_F(GeneratorPanes, EachParentGridKeepsItsOwnCopiesOfTheOffspring)
     EXPECT_EQ(Declaration_Module::ZUV_PROG[size_t(genetics().PrGM->BN[5])][5]->GetData(), chosen);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[size_t(genetics().PrGD->BN[5])][5]->GetData(),
               Module_GenSupport::MW_Kid[5]->GetData());
+}
+
+// Drags a grid's scroll thumb from the top to the grid's foot: the last rows show.
+static void scrollToEnd(KelGridCont& grid)
+{
+    const QPoint thumb(grid.width() - 8, KelGridCont::ARROW + 5);
+    pointer::press(grid, thumb);
+    pointer::send(grid, QEvent::MouseMove, QPoint(thumb.x(), grid.height() + 100), Qt::NoButton, Qt::LeftButton);
+    pointer::release(grid, QPoint(thumb.x(), grid.height() + 100));
+}
+
+TEST_F(GeneratorPanes, ParentGridsListEveryMatchingProgramOfTheThreeBanks)
+{
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
+    QDir().mkpath(folder);
+    // Every program of banks A to C plays its arpeggio and is filed under category 5.
+    for (size_t b = 0; b < 3; ++b)
+        for (size_t p = 0; p < 128; ++p) {
+            QByteArray block = Declaration_Module::ZUV_PROG[b][p]->GetData();
+            block[97] = 1; // the Desktop's arpeggiator byte
+            block[117] = 5;
+            Declaration_Module::ZUV_PROG[b][p]->SetData(block);
+        }
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
+
+    window().ShowGen(false);
+    SndMutCont& g = genetics();
+    pointer::click(*g.BUT_M[ParentGrid::Arps], QPoint(10, 9));
+    ASSERT_EQ(g.PrGM->Rows, 384);
+    EXPECT_EQ(g.PrGM->GetCaption(383, 0), QStringLiteral("C: 128"));
+    EXPECT_EQ(g.PrGM->GetCaption(128, 1), QStringLiteral("SIM 1-000       "));
+    scrollToEnd(*g.PrGM);
+    EXPECT_GT(g.PrGM->TopIndex, 370);
+    // A click on the last row shown picks program 128 of bank C and auditions it.
+    App::DB_X = App::DB_Y = -100;
+    pointer::click(*g.PrGM, QPoint(40, int(g.PrGM->RowHeight * (383 - g.PrGM->TopIndex) + 5)));
+    ASSERT_EQ(g.PrGM->Row, 383);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), Declaration_Module::ZUV_PROG[2][127]->GetData());
+    pick(g.PrGD, 0);
+    g.Generate(0);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(g.Kids->RowCount(), 128);
+    EXPECT_TRUE(window().grab().save(folder + QStringLiteral("/genetics_384_parents.png")));
+
+    window().ShowGen(true);
+    MorpherCont& m = morpher();
+    TestEnvironment::popups().choose({new_sup_module::PLIB->Cat_Label[5]});
+    pointer::click(*m.BUT_A[ParentGrid::ByCategory], QPoint(10, 9));
+    ASSERT_EQ(m.PrGA->Rows, 384);
+    scrollToEnd(*m.PrGA);
+    pick(m.PrGA, 300);
+    EXPECT_EQ(m.mLabelT->text(), QStringLiteral("C: 045  SIM 2-044"));
+    ASSERT_TRUE(m.Model().MOM_Z12);
+    EXPECT_EQ(m.Model().MOM_Z12->GetData(), Declaration_Module::ZUV_PROG[2][44]->GetData())
+        << "program A is the one picked";
+    EXPECT_TRUE(window().grab().save(folder + QStringLiteral("/morpher_384_programs.png")));
 }
 
 TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePhantomBanksInOrder)
