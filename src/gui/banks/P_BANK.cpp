@@ -15,6 +15,7 @@
 #include "core/base/CurrentProgram.h"
 #include "core/base/Notes.h"
 #include "core/base/Prefex_Module.h"
+#include "core/generators/ParentSources.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
@@ -341,6 +342,17 @@ void P_BANK::Update_Captions()
     for (long long i = 0; i <= Program_Module::BankCount(); ++i)
         if (Kel_But* b = button(i))
             b->SetValue(i == Program_Module::Cur_SBn);
+}
+
+void P_BANK::CopyFromTopToLib()
+{
+    if (!new_sup_module::PLIB)
+        return;
+    QList<ProgramRef> kept;
+    for (long long i = 0; i < Module_GenSupport::TopKidsCount && i < Module_GenSupport::TopKids.size(); ++i)
+        if (const ProgramRef& program = Module_GenSupport::TopKids[i])
+            kept.append(program);
+    LIBW->LibGrid->fun_Add_ProgramsToCat(kept, new_sup_module::PLIB->Current_Cat);
 }
 
 void P_BANK::TimerSelCur_Action()

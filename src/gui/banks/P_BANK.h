@@ -59,9 +59,10 @@ public:
     void ResizeMe();
     // Marks the current bank among the librarian view's bank buttons.
     void Update_Captions();
-    // The library view's command that would add the genetics top offspring
-    // to the library: it has nothing to do yet.
-    void CopyFromTopToLib() {}
+    // Files a copy of every program kept in the genetics pane's Top
+    // Offspring, in list order, under the library's current category; the
+    // library list then shows them. Top Offspring keeps its programs.
+    void CopyFromTopToLib();
     void TimerSelCur_Action();
     // The window's Left and Top on the screen, as the phantom panel asks them.
     int PCON_getParentLeft() const;

@@ -18,11 +18,13 @@
 #include "core/banks/drag_Class_Prg.h"
 #include "core/banks/NewLibrary_Module1.h"
 #include "core/base/CurrentProgram.h"
+#include "core/generators/ParentSources.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/phantom/PhantomClass.h"
 #include "library/LIBWIN.h"
+#include "library/ListBox_ProgLib_Class.h"
 #include "menus/Menu_Bank.h"
 #include "menus/Menu_Lib.h"
 #include "menus/Menu_Phantom.h"
@@ -492,4 +494,37 @@ TEST_F(BankManager, FunctionKeysSwitchTheViewAndItsMenus)
         EXPECT_EQ(w.MenuBar()->actions(), c.menus->actions()) << c.key;
     }
     w.hide();
+}
+
+TEST_F(BankManager, AddFromTopOffspringFilesEveryKeptOffspringInListOrderUnderTheCurrentCategory)
+{
+    Module_GenSupport::ClearTopKids();
+    for (const auto& [bank, program] : {std::pair(1, 3), std::pair(0, 9), std::pair(2, 0), std::pair(1, 3)})
+        ASSERT_TRUE(Module_GenSupport::AddTopKid(*Declaration_Module::ZUV_PROG[bank][program]));
+    P_BANK& w = window();
+    w.showLib();
+    QByteArray first = SimulatedInstrument::makeBlock(5, 5);
+    new_sup_module::PLIB->AddItem(first, 6);
+    w.LIBW->LibGrid->Select_CurCat(6);
+    ASSERT_EQ(w.LIBW->LibGrid->RowCount(), 1);
+
+    run("Librarian_AddTopOffspring");
+    Library_Class& lib = *new_sup_module::PLIB;
+    ASSERT_EQ(lib.getCatSize(6), 5);
+    const QByteArray kept[] = {SimulatedInstrument::makeBlock(1, 3), SimulatedInstrument::makeBlock(0, 9),
+                               SimulatedInstrument::makeBlock(2, 0), SimulatedInstrument::makeBlock(1, 3)};
+    for (int i = 0; i < 4; ++i) {
+        QByteArray filed = kept[i];
+        filed[117] = 6; // filed under the category it went to
+        EXPECT_EQ(lib.getItem(i + 1, 6), filed) << i;
+    }
+    EXPECT_EQ(w.LIBW->LibGrid->RowCount(), 5) << "the list shows them";
+    EXPECT_EQ(Module_GenSupport::TopKidBlocks().size(), 4) << "Top Offspring keeps them";
+    EXPECT_EQ(Module_GenSupport::TopKids[0]->Cat(), 3) << "the kept copies are not touched";
+    EXPECT_TRUE(sentBytes().isEmpty());
+
+    // With nothing kept the command files nothing.
+    Module_GenSupport::ClearTopKids();
+    run("Librarian_AddTopOffspring");
+    EXPECT_EQ(lib.getCatSize(6), 5);
 }
