@@ -31,6 +31,8 @@
 #include "support/ScriptedPopups.h"
 
 #include <QCheckBox>
+#include <QDrag>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -416,6 +418,48 @@ TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePh
     ASSERT_EQ(phantom.uCount, 1);
     EXPECT_EQ(phantom.BANK_NAME[1], QStringLiteral("Top Offspring 1"));
     EXPECT_EQ(phantom.DATA[1].left(3 * 256), blocks.join());
+}
+
+TEST_F(GeneratorPanes, DragsFromTheKidsAndTopOffspringCarryTheProgramsPicture)
+{
+    Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
+    breed();
+    genetics().AddToTopOf(*Declaration_Module::ZUV_PROG[1][5]);
+    genetics().AddToTopOf(*Declaration_Module::ZUV_PROG[2][7]);
+    struct Case {
+        oList_BoxClass* list;
+        std::vector<long long> rows;
+        long long pressed;
+    };
+    const Case cases[] = {{genetics().Kids, {2, 6, 9}, 6}, {genetics().TopList, {1}, 1}};
+    for (const Case& c : cases) {
+        oList_BoxClass& list = *c.list;
+        SCOPED_TRACE(list.objectName().toStdString() + " row " + std::to_string(c.pressed));
+        list.SetListIndex(-1);
+        for (const long long r : c.rows)
+            list.SetSelected(r, true);
+        // The picture the coordinator makes of the same rows.
+        DragItem expected;
+        drag_Class_Prg reference;
+        if (c.list == genetics().Kids)
+            ASSERT_TRUE(reference.drag_row_KIDS(c.rows, expected, c.pressed));
+        else
+            ASSERT_TRUE(reference.drag_row_TOPKIDS(c.rows, expected, c.pressed));
+        ASSERT_EQ(expected.Picture.size(), QSize(160, 48));
+
+        const QPoint at(60, int(list.DefaultRowHeight() * c.pressed + 5));
+        pointer::press(list, at);
+        pointer::drag(list, at + QPoint(0, 40));
+        pointer::release(list, at + QPoint(0, 40));
+        const QList<QDrag*> drags = list.findChildren<QDrag*>();
+        ASSERT_EQ(drags.size(), 1) << "the program drag, and no plain one after it";
+        EXPECT_EQ(drags[0]->mimeData()->text(), expected.Text);
+        EXPECT_EQ(drags[0]->pixmap().size(), QSize(160, 48));
+        EXPECT_EQ(drags[0]->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  expected.Picture.convertToFormat(QImage::Format_RGB32));
+        delete drags[0];
+    }
+    Additions_Module::DRAG_P.reset();
 }
 
 TEST_F(GeneratorPanes, TheMorpherStartsOnItsPairAndTheSliderSendsOnlyNewSteps)
