@@ -3,13 +3,15 @@
 # arguments given (for example --benchmark_filter=Panel or
 # --benchmark_min_time=0.1s). The build names its benchmark programs in
 # benchmarks.txt; helper programs that a benchmark launches are not in that
-# list and are not run on their own.
+# list and are not run on their own. ZV_JOBS limits the build's jobs, as in
+# the other scripts.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/scripts/jobs.sh"
 "$here/scripts/deps.sh"
 build="$here/build/bench"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF
-cmake --build "$build"
+cmake --build "$build" "${build_jobs[@]}"
 export QT_QPA_PLATFORM=offscreen
 list="$build/benchmarks.txt"
 if [ ! -s "$list" ]; then

@@ -1,10 +1,12 @@
 // The exclusion panel's "Write" on the real MIDI path: the instrument, a JACK
 // client of its own on a JACK server on its dummy driver, is asked for its
-// edit buffer, and the program it answers with becomes the edited one.
+// edit buffer; the program it answers with becomes the edited one and the
+// Write Program dialog opens on it.
 
 #include "core/midi/MidiFixture.h"
 #include "JackInstrument.h"
 
+#include "banks/writesnd.h"
 #include "controls/KelBut.h"
 #include "core/app/Declaration_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
@@ -17,6 +19,7 @@
 #include "generators/GenFilters_cont.h"
 #include "support/gui/PointerEvents.h"
 
+#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -37,14 +40,18 @@ protected:
     {
         Transmit_Support::TimerED()->stop();
         Transmit_Support::WRITE_ADD_toWRITE = false;
+        if (writesnd::exists())
+            writesnd::instance().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OnJack::TearDown();
     }
 };
 
 } // namespace
 
-TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBuffer)
+TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBufferAndOpensTheWriteDialogOnIt)
 {
+    const auto dialogOpen = [] { return writesnd::exists() && writesnd::instance().isVisible(); };
     Instrument instrument;
     connectInstrument();
     ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
@@ -56,10 +63,15 @@ TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBuffer)
     waitFor([] { return false; }, 300);
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
     EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
+    EXPECT_FALSE(dialogOpen()) << "the dialog waits for the instrument's answer";
 
-    // The instrument answers; its program becomes the edited one and the request is served.
+    // The instrument answers; its program becomes the edited one, the request
+    // is served and the dialog opens with the program's name and category.
     const QByteArray record = SimulatedInstrument::makeBlock(2, 17);
     instrument.send(hex("F0 01 25 03") + ZOR_Zip::PackData(record) + hex("F7"));
     ASSERT_TRUE(waitFor([&] { return Declaration_Module::EVL_EDIT->GetData() == record; }, 5000));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE);
+    ASSERT_TRUE(dialogOpen()) << "the answer opens the Write Program dialog";
+    EXPECT_EQ(writesnd::instance().WriteProg->sper->text(), QStringLiteral("SIM 2-017"));
+    EXPECT_EQ(writesnd::instance().WriteProg->categX, 17);
 }

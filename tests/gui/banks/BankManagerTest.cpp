@@ -4,6 +4,8 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "../controls/Probe.h"
+
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/M_REC.h"
 #include "banks/ProgSearch.h"
@@ -308,6 +310,13 @@ TEST_F(BankManager, BankCopyCollectsInTheOrderCopied)
     EXPECT_EQ(lib.COPY[1]->GetData(), SimulatedInstrument::makeBlock(1, 6));
 }
 
+// Each view as a musician sees it, probed where its panels stand: the window's
+// dark ground beside the toolbar, the toolbar the same in every view, the
+// three bank lists' first rows, the current category's blue box and the
+// library's first record, and in the phantom view after the library the
+// librarian 420 pixels to the left with the phantom banks from 590 on, only
+// their first ten columns in the window at the least width. ZV_SHOTS names a
+// folder to keep the pictures in, for a person to look at.
 TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
 {
     QTemporaryDir scratch;
@@ -321,14 +330,61 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
     }
     P_BANK& w = window();
     w.show();
+    constexpr QRgb GROUND = 0x282828, CURRENT = 0x0078D7, NUMBER = 0xECB613, ROW_LINE = 0x8F8F8F;
+    const auto pixelIs = [](const QImage& image, int x, int y, QRgb colour) {
+        return (image.pixel(x, y) & 0xFFFFFF) == colour;
+    };
     const std::pair<const char*, void (P_BANK::*)()> views[] = {
         {"banks", &P_BANK::showBank}, {"library", &P_BANK::showLib}, {"phantom", &P_BANK::showPhan}};
+    QImage toolbar;
     for (QSize size : {QSize(1280, 740), QSize(600, 600)})
         for (const auto& [name, show] : views) {
+            SCOPED_TRACE(testing::Message() << name << " at " << size.width());
             (w.*show)();
             sizeContent(size.width(), size.height());
-            const QImage picture = w.grab().toImage();
-            EXPECT_EQ(picture.width(), size.width());
+            const QImage picture = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(picture.width(), size.width());
+            // The views begin below the 22 pixels of the toolbar.
+            const int bar = w.Content()->mapTo(&w, QPoint(0, 0)).y();
+            const int top = bar + 22;
+
+            EXPECT_TRUE(pixelIs(picture, 1, bar + 10, GROUND)) << "left of the toolbar";
+            if (size.width() > 1069) {
+                EXPECT_TRUE(pixelIs(picture, 1100, bar + 10, GROUND)) << "right of the toolbar";
+            }
+            const QImage strip = picture.copy(4, bar, std::min(1065, size.width() - 4), 22);
+            if (toolbar.isNull())
+                toolbar = strip;
+            else
+                EXPECT_EQ(strip, toolbar.copy(0, 0, strip.width(), strip.height())) << "the toolbar never moves";
+
+            if (w.VIEW_TYPE == 0) {
+                // The bank lists, 240 pixels apart, their first rows on the row picture.
+                for (int bank = 0; bank < 3; ++bank) {
+                    SCOPED_TRACE(bank);
+                    const QPoint list(6 + 240 * bank, top + 2 + 20);
+                    EXPECT_GT(probe::count(picture, QRect(list.x(), list.y(), 60, 16), NUMBER, probe::SMALL_TEXT), 0);
+                    EXPECT_TRUE(probe::filled(picture, QRect(list.x(), list.y() + 47, 200, 1), ROW_LINE));
+                }
+                EXPECT_TRUE(pixelIs(picture, 239, top + 300, GROUND)) << "between the lists";
+            } else {
+                // The librarian view from its left: at 0, or 420 pixels beyond the
+                // window's left edge beside the phantom banks.
+                const int left = w.VIEW_TYPE == 1 ? 0 : -420;
+                EXPECT_TRUE(pixelIs(picture, left + 424 + 5, top + 20 + 10, CURRENT)) << "the current category's box";
+                EXPECT_TRUE(pixelIs(picture, left + 424 + 5, top + 42 + 10, 0x000000)) << "the next box";
+                if (left + 658 + 60 <= size.width()) {
+                    EXPECT_GT(probe::count(picture, QRect(left + 658, top + 46, 60, 16), NUMBER, probe::SMALL_TEXT), 0)
+                        << "the library's first record";
+                }
+            }
+            if (w.VIEW_TYPE == 2) {
+                // The phantom banks from 590: the current bank's row, black below
+                // the last bank, and the first program row's grey.
+                EXPECT_TRUE(pixelIs(picture, 598, top + 70 + 8, 0x0080C0));
+                EXPECT_TRUE(pixelIs(picture, 598, top + 70 + 80, 0x000000));
+                EXPECT_TRUE(pixelIs(picture, 598, top + 180 + 8, 0x353535));
+            }
             EXPECT_TRUE(picture.save(QStringLiteral("%1/bank_manager_%2_%3.png").arg(folder, name).arg(size.width())));
         }
     w.hide();

@@ -3,6 +3,8 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "../controls/Probe.h"
+
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "library/AddToWin.h"
@@ -157,14 +159,30 @@ TEST_F(AddTo, TheCategoryIsDarkBlueOnALightWindowAndTheTextColourOnADarkOne)
     QApplication::setPalette(light);
 }
 
-TEST_F(AddTo, RendersAtItsDesignedSize)
+// Each control drawn in its place: the heading, the white name field, the
+// two category labels with the name in dark blue, and the two buttons side by
+// side. ZV_SHOTS names a folder to keep the picture in, for a person to look at.
+TEST_F(AddTo, RendersEachControlInItsPlace)
 {
-    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     AddToWin::instance().AddToLib(program);
-    const QPixmap picture = AddToWin::instance().grab();
-    EXPECT_EQ(picture.size(), QSize(291, 110));
-    EXPECT_TRUE(picture.save(folder + QStringLiteral("/addtowin.png")));
+    const QImage shot = AddToWin::instance().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shot.size(), QSize(291, 110));
+    const QRgb ground = shot.pixel(2, 2);
+    // Pixels of the area that are not the window's ground.
+    const auto ink = [&](const QRect& area) { return int(area.width() * area.height()) - probe::count(shot, area, ground); };
+
+    EXPECT_GT(ink(QRect(42, 8, 209, 20)), 0) << "\"Add To Librarian:\"";
+    EXPECT_EQ(ink(QRect(0, 8, 40, 20)), 0) << "nothing left of the heading";
+    EXPECT_EQ(probe::at(shot, 240, 40), 0xFFFFFFFFu) << "the name field's white ground, right of the name";
+    EXPECT_GT(probe::count(shot, QRect(44, 31, 60, 19), 0x000000, 96), 0) << "the name's dark ink";
+    EXPECT_GT(ink(QRect(40, 55, 111, 20)), 0) << "\"Program Category:\"";
+    EXPECT_GT(probe::count(shot, QRect(163, 55, 108, 20), 0x000040, probe::SMALL_TEXT), 0) << "the category in dark blue";
+    EXPECT_GT(ink(QRect(71, 83, 69, 22)), 0) << "Cancel";
+    EXPECT_GT(ink(QRect(152, 83, 69, 22)), 0) << "OK";
+    EXPECT_EQ(ink(QRect(142, 83, 8, 22)), 0) << "the gap between the buttons";
+    EXPECT_EQ(ink(QRect(0, 83, 69, 22)), 0) << "nothing left of Cancel";
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/addtowin.png")));
 }

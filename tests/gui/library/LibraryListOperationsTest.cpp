@@ -370,20 +370,27 @@ TEST_F(LibraryListOps, ImportTakesABankOfDumpsAndReportsContentNoReaderTakes)
     EXPECT_EQ(lib().getCatSize(0), 8);
 }
 
+// The menu opens where the list was clicked, over the rows, each item a line
+// of text and the separator a thin line; the rows it leaves in view keep their
+// selected or unselected ground. ZV_SHOTS names a folder to keep the picture
+// in, for a person to look at.
 TEST_F(LibraryListOps, RendersWithItsMenuOpen)
 {
-    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     QImage picture;
+    QPoint place;
+    QList<QPair<QRect, bool>> rows; // each line of the menu in the picture, and whether it is a separator
     PopupMenus::setHandler([&](const PopupMenus::Menu& model, const QPoint& at) -> const PopupMenus::Menu::Entry* {
         QMenu menu;
         QHash<QAction*, const PopupMenus::Menu::Entry*> items;
         QtPopupMenus::Build(model, menu, items);
         menu.adjustSize();
         const QPixmap opened = menu.grab();
-        const QPoint place = list.mapFromGlobal(at);
+        place = list.mapFromGlobal(at);
+        for (QAction* action : menu.actions())
+            rows << qMakePair(menu.actionGeometry(action).translated(place), action->isSeparator());
         picture = QImage(std::max(list.width(), place.x() + opened.width()), list.height(), QImage::Format_ARGB32);
         picture.fill(Qt::white);
         QPainter g(&picture);
@@ -396,6 +403,25 @@ TEST_F(LibraryListOps, RendersWithItsMenuOpen)
     list.resize(326, 330);
     list.PopUp(60, 2 * 48 + 20);
     ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(place, QPoint(60, 2 * 48 + 20)) << "at the click";
+
+    ASSERT_EQ(rows.size(), 7) << "copy, paste, cut, delete, rename, the separator and select all";
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto [area, separator] = rows[i];
+        EXPECT_EQ(separator, i == 5);
+        if (separator) {
+            EXPECT_LT(area.height(), rows[0].first.height()) << "a thin line";
+        } else {
+            EXPECT_GT(probe::count(picture, area, 0x000000, 96), 0) << "its text";
+        }
+    }
+    // Left of the menu the rows show through: the selected ones on their blue ground.
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        const bool selected = r >= 2 && r <= 4;
+        EXPECT_EQ(probe::at(picture, 0, r * 48 + 3) == 0xFF0078D7u, selected);
+    }
     EXPECT_TRUE(picture.save(folder + QStringLiteral("/library_menu.png")));
 }
 

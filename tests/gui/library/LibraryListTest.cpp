@@ -17,6 +17,17 @@
 
 namespace {
 
+// The row colours (RRGGBB) a musician sees.
+constexpr QRgb NUMBER = 0xECB613;
+constexpr QRgb NUMBER_SELECTED = 0xF0C646;
+constexpr QRgb NAME = 0xF4F4F4;
+constexpr QRgb NAME_SELECTED = 0xFFFFFE;
+constexpr QRgb CATEGORY = 0x8BB5E2;
+constexpr QRgb ARP = 0xE18324;
+constexpr QRgb TEMPO = 0x51C7FF;
+constexpr QRgb TEMPO_SELECTED = 0xC4ECFF;
+constexpr QRgb BOTTOM_LINE = 0x8F8F8F;
+
 // A record named like "Bass 3", filed under `category` in byte 117.
 QByteArray record(int n, int category, int arp = 0, int tempo = 120)
 {
@@ -99,16 +110,16 @@ TEST_F(LibraryList, EachLayoutDrawsItsFieldsInItsColours)
         const int line = c.height == 20 ? 13 : 15;
         const QRect numberArea(0, line - 12, 60, 14);
         const QRect nameArea(60, line - 12, 200, 14);
-        EXPECT_GT(probe::count(shot, numberArea, c.selected ? LibraryRows::NUMBER_SELECTED : LibraryRows::NUMBER,
+        EXPECT_GT(probe::count(shot, numberArea, c.selected ? NUMBER_SELECTED : NUMBER,
                                probe::SMALL_TEXT), 0);
-        EXPECT_GT(probe::count(shot, nameArea, c.selected ? LibraryRows::NAME_SELECTED : LibraryRows::NAME), 0);
+        EXPECT_GT(probe::count(shot, nameArea, c.selected ? NAME_SELECTED : NAME), 0);
         const QRect categoryArea = c.height == 48 ? QRect(10, 30, 150, 15) : QRect(96, 17, 150, 14);
-        EXPECT_EQ(probe::count(shot, categoryArea, LibraryRows::CATEGORY, probe::SMALL_TEXT) > 0, c.category);
-        EXPECT_EQ(probe::count(shot, QRect(226, 30, 24, 15), LibraryRows::ARP, probe::SMALL_TEXT) > 0, c.arp)
+        EXPECT_EQ(probe::count(shot, categoryArea, CATEGORY, probe::SMALL_TEXT) > 0, c.category);
+        EXPECT_EQ(probe::count(shot, QRect(226, 30, 24, 15), ARP, probe::SMALL_TEXT) > 0, c.arp)
             << "ARP at 100 from the right edge";
-        EXPECT_EQ(probe::count(shot, QRect(272, 30, 54, 15), c.selected ? LibraryRows::TEMPO_SELECTED : LibraryRows::TEMPO,
+        EXPECT_EQ(probe::count(shot, QRect(272, 30, 54, 15), c.selected ? TEMPO_SELECTED : TEMPO,
                                probe::SMALL_TEXT) > 0, c.height == 48);
-        EXPECT_TRUE(probe::filled(shot, QRect(0, int(c.height) - 1, 326, 1), LibraryRows::BOTTOM_LINE));
+        EXPECT_TRUE(probe::filled(shot, QRect(0, int(c.height) - 1, 326, 1), BOTTOM_LINE));
     }
 }
 
@@ -129,8 +140,8 @@ TEST_F(LibraryList, NumbersTempoArpAndCategoryComeFromTheRecordAndTheModel)
     const QImage before = row(32, false);
     lib().Cat_Label[4] = QStringLiteral("WWWWWWWWWWWW");
     const QImage after = row(32, false);
-    EXPECT_GT(probe::count(after, QRect(180, 17, 100, 14), LibraryRows::CATEGORY, probe::SMALL_TEXT),
-              probe::count(before, QRect(180, 17, 100, 14), LibraryRows::CATEGORY, probe::SMALL_TEXT));
+    EXPECT_GT(probe::count(after, QRect(180, 17, 100, 14), CATEGORY, probe::SMALL_TEXT),
+              probe::count(before, QRect(180, 17, 100, 14), CATEGORY, probe::SMALL_TEXT));
     for (int n = 3; n < 128; ++n) {
         QByteArray r = record(n, 4);
         lib().AddItem(r, 4);
@@ -141,8 +152,8 @@ TEST_F(LibraryList, NumbersTempoArpAndCategoryComeFromTheRecordAndTheModel)
         QPainter g(image);
         LibraryRows::ROW_BOX_nn(lib(), false, 4, item, g, 326, 20);
     }
-    const int narrow = probe::count(one, QRect(0, 0, 60, 20), LibraryRows::NUMBER, probe::SMALL_TEXT);
-    EXPECT_GT(probe::count(last, QRect(0, 0, 60, 20), LibraryRows::NUMBER, probe::SMALL_TEXT), 2 * narrow)
+    const int narrow = probe::count(one, QRect(0, 0, 60, 20), NUMBER, probe::SMALL_TEXT);
+    EXPECT_GT(probe::count(last, QRect(0, 0, 60, 20), NUMBER, probe::SMALL_TEXT), 2 * narrow)
         << "\"128\" against \"1\"";
 }
 
@@ -247,20 +258,45 @@ TEST_F(LibraryList, FillingShowsTheCategoryAndFitsTheHeight)
     EXPECT_FALSE(list.notAsserted(0));
 }
 
-// Pictures of the three layouts, kept for a person to look at when ZV_SHOTS names a folder.
+// The whole list in each layout, with and without Auto Audition: every row
+// drawn in its place in the colours of its state, the send arrows only
+// without Auto Audition, and black below the last row. ZV_SHOTS names a
+// folder to keep the pictures in, for a person to look at.
 TEST_F(LibraryList, RendersEachOfItsLayouts)
 {
-    // ZV_SHOTS names a folder to keep the pictures in, for a person to look at.
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     list.SetListIndex(1);
     for (const auto& [height, name] : {std::pair{48, "expanded"}, std::pair{32, "ncat"}, std::pair{20, "nameonly"}})
         for (const bool on : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << (on ? " auto" : " arrows"));
             autoOn = on;
             list.SetDefaultRowHeight(height);
             list.resize(326, 200);
-            EXPECT_TRUE(probe::shot(list).save(
-                QStringLiteral("%1/library_%2_%3.png").arg(folder, name, on ? "auto" : "arrows")));
+            const QImage shot = probe::shot(list);
+            const QImage strip = height == 20 ? ZuLCD_sm() : ZuLCD_2();
+            const int line = height == 20 ? 13 : 15;
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE(testing::Message() << "row " << r);
+                const int top = r * height;
+                const bool selected = r == 1;
+                EXPECT_EQ(probe::at(shot, 0, top + 3), (selected ? (height == 20 ? 0x000000u : 0x0078D7u)
+                                                                 : strip.pixel(0, 3)) | 0xFF000000u);
+                EXPECT_GT(probe::count(shot, QRect(0, top + line - 12, 60, 14),
+                                       selected ? NUMBER_SELECTED : NUMBER, probe::SMALL_TEXT), 0);
+                EXPECT_GT(probe::count(shot, QRect(60, top + line - 12, 120, 14), selected ? NAME_SELECTED : NAME), 0);
+                EXPECT_TRUE(probe::filled(shot, QRect(0, top + height - 1, 326, 1), BOTTOM_LINE));
+                // The arrow's top: 8 in the expanded layout, else (H - 15) / 2,
+                // which falls between two pixels.
+                const int left = height == 48 ? 240 : 326 - 80;
+                const double arrowTop = height == 48 ? 8 : (height - 15) / 2.0;
+                const bool arrow = probe::drawnAt(shot, SendPh_up(), left, top + int(arrowTop))
+                    || probe::drawnAt(shot, SendPh_up(), left, top + int(arrowTop + 0.5));
+                EXPECT_EQ(arrow, !on);
+            }
+            EXPECT_TRUE(probe::filled(shot, QRect(0, 3 * height, 326, 200 - 3 * height), 0x000000))
+                << "no rows there";
+            EXPECT_TRUE(shot.save(QStringLiteral("%1/library_%2_%3.png").arg(folder, name, on ? "auto" : "arrows")));
         }
 }

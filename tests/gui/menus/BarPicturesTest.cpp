@@ -43,14 +43,17 @@ TEST(BarPictures, EachBarAndEachOfItsMenusOpenedArePictured)
         int x = 0;
         for (QAction* top : bar.actions()) {
             QList<QImage> column{opened(top->menu())};
-            for (QAction* entry : top->menu()->actions())
-                if (entry->menu()) {
-                    column << opened(entry->menu());
-                    // An item without a caption takes no row.
-                    for (QAction* item : entry->menu()->actions())
-                        if (SharedMenuBar::KindOf(item) == SharedMenuBar::Kind::Child)
-                            EXPECT_TRUE(entry->menu()->actionGeometry(item).isEmpty());
+            for (QAction* entry : top->menu()->actions()) {
+                if (!entry->menu())
+                    continue;
+                column << opened(entry->menu());
+                // An item without a caption takes no row.
+                for (QAction* item : entry->menu()->actions()) {
+                    if (SharedMenuBar::KindOf(item) == SharedMenuBar::Kind::Child) {
+                        EXPECT_TRUE(entry->menu()->actionGeometry(item).isEmpty());
+                    }
                 }
+            }
             int w = 0;
             int h = 0;
             for (const QImage& image : column) {
