@@ -1,13 +1,20 @@
 #pragma once
-// A JACK server on its dummy driver, of one run alone (a name no other run
-// uses, set as the process's default server), for the tests and benchmarks
-// that take the real MIDI path without sound hardware.
+// A JACK server on its dummy driver, of one run alone (a name no other running
+// server has, set as the process's default server), for the tests and
+// benchmarks that take the real MIDI path without sound hardware.
+//
+// JACK's registry holds eight servers and frees the place of a server that
+// died without cleaning up only when a server of the same name starts again:
+// the names come from a small pool, so that places left by killed runs are
+// taken back instead of filling the registry until no server can start.
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRandomGenerator>
 #include <QString>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 class JackServer {
 public:
@@ -16,24 +23,18 @@ public:
     // Starts jackd; the error text when it does not run, else empty.
     QString start()
     {
-        name_ = QStringLiteral("zuvov-varnel-%1-%2")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        // A long client timeout: a loaded machine (sanitizer builds, parallel
-        // tests) must not get the clients thrown out for a slow cycle.
-        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
-                                                 QStringLiteral("-n"), name_,
-                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
-                                                 QStringLiteral("-r"), QStringLiteral("48000"),
-                                                 QStringLiteral("-p"), QStringLiteral("1024")});
-        if (!process_.waitForStarted(5000))
-            return process_.errorString();
-        return QString();
+        QString failure;
+        for (int place = 0; place < 16; ++place) {
+            name_ = QStringLiteral("zuvov-varnel-test-%1").arg(place);
+            failure = startNamed();
+            if (!failure.isEmpty())
+                return failure;
+            // A name another run's server holds makes jackd leave at once.
+            if (!process_.waitForFinished(500))
+                return QString();
+            failure = output();
+        }
+        return failure;
     }
 
     // True once the server answers a client, asked from a child process so that
@@ -61,6 +62,28 @@ public:
     }
 
 private:
+    QString startNamed()
+    {
+        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        // A run killed by its timeout never reaches stop(): the server ends with
+        // it rather than holding a place in the registry for good.
+        process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        // A long client timeout: a loaded machine (sanitizer builds, parallel
+        // tests) must not get the clients thrown out for a slow cycle.
+        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
+                                                 QStringLiteral("-n"), name_,
+                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
+                                                 QStringLiteral("-r"), QStringLiteral("48000"),
+                                                 QStringLiteral("-p"), QStringLiteral("1024")});
+        if (!process_.waitForStarted(5000))
+            return process_.errorString();
+        return QString();
+    }
+
     QString name_;
     QProcess process_;
 };
