@@ -4,7 +4,6 @@
 #include "core/base/SingleInstances.h"
 #include "core/library/Library_Class.h"
 #include "core/midi/ZOR_MIDI_Module.h"
-#include "core/midi/ZOR_Zip.h"
 #include "core/program/New_Fun_Module.h"
 #include "platform/Dialogs.h"
 

@@ -28,8 +28,9 @@ public:
     // How many messages of the content were not kept.
     long long LeftOut = 0;
 
-    // Splits the content and, unless the file is refused, asks how to sort and
-    // adds every program dump to the library. True after Yes or No; false when
+    // Splits the content and, unless the file is refused, asks how to sort,
+    // adds every kept dump to the library and tells how many messages were
+    // left out (LeftOutText). True after Yes or No; false when
     // the file was refused (the library is as it was, nothing asked) or the
     // user cancelled. The reason is in LastOutcome().
     bool Load_To_PrgLibrary(const QByteArray& content);
