@@ -100,10 +100,9 @@ bool Add_Program_Bank(const QByteArray& content)
 bool Add_Program_Single(const QByteArray& content)
 {
     MH_Program::Block block;
-    const FileDump kind = dumpOf(content);
     if (content.size() == MH_Program::BLOCK_SIZE)
         block = std::make_shared<QByteArray>(content);
-    else if (kind == FileDump::Program || kind == FileDump::EditBuffer)
+    else if (dumpOf(content) == FileDump::Program)
         block = std::make_shared<QByteArray>(ZOR_MIDI_Module::DumpBlock(content));
     else
         return false;

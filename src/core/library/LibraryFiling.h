@@ -19,8 +19,8 @@ bool Add_Program(const MH_Program::Block& block, long long category);
 // back (ZOR_MIDI_Module::DumpInFile); each program files under its own
 // category.
 bool Add_Program_Bank(const QByteArray& content);
-// One program: a 256-byte block, or one whole program or edit-buffer dump of
-// the selected model. It files under its own category, which becomes current.
+// One program: a 256-byte block, or one whole program dump of the selected
+// model. It files under its own category, which becomes current.
 bool Add_Program_Single(const QByteArray& content);
 
 // Importing any file: a bank, a library file, one program or a system-

@@ -222,14 +222,11 @@ TEST_F(LibraryImport, BankAndSingleProgramReadersTakeOnlyWholeDumps)
         EXPECT_EQ(library().getCatSize(4), 99);
     }
 
-    // One program: a whole dump of this model or a bare block files under its
-    // own category, which becomes current; anything else goes on.
+    // One program: a whole program dump of this model or a bare block files
+    // under its own category, which becomes current; anything else goes on.
     SetUp();
     EXPECT_TRUE(LibraryFiling::Import_Data(dump(1, 12)));
     EXPECT_EQ(library().Current_Cat, 12);
-    EXPECT_TRUE(LibraryFiling::Import_Data(editDump(4, 14))) << "a single program file";
-    EXPECT_EQ(library().Current_Cat, 14);
-    EXPECT_EQ(library().getItem(0, 14), block(4, 14));
     EXPECT_TRUE(LibraryFiling::Load_Library(block(2, 200)));
     EXPECT_EQ(library().Current_Cat, 0);
     EXPECT_EQ(library().getItem(0, 0), withCategory(block(2, 200), 0));
