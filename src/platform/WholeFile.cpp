@@ -1,5 +1,6 @@
 #include "platform/WholeFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +74,32 @@ bool renameOver(const QString& from, const QString& to)
 #endif
 }
 
+// A temporary file that no write has touched for this long was left by a
+// write that never ended (a crash, a kill, a power cut): a write under way
+// finishes in far less.
+constexpr int kStaleSeconds = 10;
+
+QFileInfoList temporaryFiles(const QString& folder)
+{
+    QFileInfoList found = QDir(folder).entryInfoList({QStringLiteral(".*") + kTemporaryTag + QLatin1Char('*')},
+                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    found.removeIf([](const QFileInfo& item) {
+        return !item.isFile() || item.isSymLink() || !isTemporaryName(item.fileName());
+    });
+    return found;
+}
+
+// Deletes what interrupted writes left in the folder a write is about to go
+// to, so that a folder of the user's (where files are exported) does not keep
+// them for good; the program's own folders are also cleaned at start-up.
+void removeStaleLeftovers(const QString& folder)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kStaleSeconds);
+    for (const QFileInfo& item : temporaryFiles(folder))
+        if (item.lastModified() < before)
+            QFile::remove(item.filePath());
+}
+
 // Creates a new temporary file beside the target; false when the folder
 // cannot take one.
 bool openTemporary(QFile& temp, const QFileInfo& target)
@@ -134,6 +161,7 @@ bool write(const QString& path, const QByteArray& data)
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
         return false;
+    removeStaleLeftovers(info.absolutePath());
     QFile temp;
     if (!openTemporary(temp, info))
         return false;
@@ -166,10 +194,8 @@ int removeLeftovers(const QString& folder)
     if (folder.isEmpty())
         return 0;
     int removed = 0;
-    const QFileInfoList found = QDir(folder).entryInfoList({QStringLiteral(".*") + kTemporaryTag + QLatin1Char('*')},
-                                                          QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& item : found)
-        if (item.isFile() && !item.isSymLink() && isTemporaryName(item.fileName()) && QFile::remove(item.filePath()))
+    for (const QFileInfo& item : temporaryFiles(folder))
+        if (QFile::remove(item.filePath()))
             ++removed;
     return removed;
 }

@@ -28,7 +28,9 @@ struct ReadResult {
 // The whole content of the file at path.
 ReadResult read(const QString& path);
 
-// Replaces the file at path (or creates it) with exactly these bytes. False
+// Replaces the file at path (or creates it) with exactly these bytes. Before
+// it writes, it deletes the temporary files that interrupted writes left in
+// that folder (those no write has touched for ten seconds). False
 // when the file was not replaced: the path names a folder or another non-file,
 // the folder cannot take the file, or not every byte could be written; the old
 // file is then intact. A symbolic link is followed: the file it leads to is

@@ -130,6 +130,21 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 }
 
 // The MIDI setup window on the real MIDI path, as a new user meets it.
+TEST_F(RtMidiOnJack, ABurstOfShortDumpsSentAtOnceIsToldInOneBox)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_TRUE(rt->clientOpen());
+    QByteArray burst;
+    for (int k = 0; k < 50; ++k)
+        burst += hex("F0 01 25 03 0B F7");
+    instrument.send(burst);
+    ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }, 5000)) << "the burst did not arrive";
+    waitFor([] { return false; }, 300); // anything more that would come
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 B F7\n\n49 more "
+                                                     "short dumps came with it.")});
+}
+
 class SetupOnJack : public MidiFixture {
 protected:
     void SetUp() override

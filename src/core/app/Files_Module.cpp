@@ -163,14 +163,16 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         ZOR_FileL_Module::Load_ProgramLibrary(data);
         return;
     }
+    // So does the bank loader: bank memory is touched only by a whole bank.
+    if (kind == FileKind::ProgramBank) {
+        ZOR_FileL_Module::Load_Program_Bank(data, bank);
+        return;
+    }
     if (data.size() < 10)
         return;
     switch (kind) {
     case FileKind::AllBanks:
         ZOR_FileL_Module::Load_Zuvov_All(data);
-        break;
-    case FileKind::ProgramBank:
-        ZOR_FileL_Module::Load_Program_Bank(data, bank);
         break;
     case FileKind::SingleProgram:
         ZOR_FileL_Module::Filter_Program_Single(data);

@@ -4,12 +4,16 @@
 #include "core/app/Declaration_Module.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
+#include "core/base/BankManagerView.h"
 #include "core/base/CurrentProgram.h"
+#include "core/base/Formats.h"
 #include "core/base/Model.h"
 #include "core/base/OSUpdateView.h"
+#include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/midi/ZOR_Format.h"
+#include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/program/New_Fun_Module.h"
@@ -17,6 +21,8 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace ZOR_FileL_Module {
 
@@ -232,27 +238,96 @@ QByteArray Save_Program_Bank(long long bank)
     return out;
 }
 
-void Load_Program_Bank(const QByteArray& data, long long bank)
+namespace {
+
+QString hexByte(int value)
 {
-    if (!validBank(bank))
-        return;
-    long long n = SortSysexFile(data);
-    if (n == 256)
-        n = 128;
-    if (n != 128)
-        return;
+    return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// What is wrong with the dump at a place in a bank file; empty when it is one
+// of the model's whole program dumps.
+QString dumpProblem(const QByteArray& dump, int number, int deviceId)
+{
+    const QString which = QStringLiteral("its program dump ") + QString::number(number);
+    const auto at = [&dump](int i) { return static_cast<unsigned char>(dump.at(i)); };
+    if (at(0) != 0xF0 || at(299) != 0xF7)
+        return which + QStringLiteral(" is not whole: a bank file holds 128 program dumps of 300 bytes each, back "
+                                      "to back, and nothing else.");
+    if (at(1) != ZOR_MIDI_Module::MAKER_ID)
+        return which + QStringLiteral(" is not ZOR's (its maker id is ") + hexByte(at(1)) + QStringLiteral(").");
+    if (at(2) != deviceId) {
+        const QString model = ZOR_MIDI_Module::InstrumentName(at(2));
+        return which
+               + (model.isEmpty() ? QStringLiteral(" names no instrument of ZOR's (its device id is ") + hexByte(at(2))
+                                        + QStringLiteral(").")
+                                  : QStringLiteral(" is of the ") + model + QLatin1Char('.'));
+    }
+    if (at(3) != ZOR_MIDI_Module::PROGRAM_DUMP)
+        return QStringLiteral("its message ") + QString::number(number)
+               + QStringLiteral(" is no program dump (its kind is ") + hexByte(at(3)) + QStringLiteral(").");
+    for (int i = 1; i < 299; ++i)
+        if (at(i) >= 0x80)
+            return which + QStringLiteral(" holds the byte ") + hexByte(at(i)) + QStringLiteral(" at its byte ")
+                   + QString::number(i + 1)
+                   + QStringLiteral(", where only data bytes belong: the file is damaged.");
+    return QString();
+}
+
+} // namespace
+
+QString BankFileProblem(const QByteArray& data, int deviceId)
+{
+    constexpr qsizetype DUMP = 300;
+    if (data.isEmpty())
+        return QStringLiteral("it is empty.");
+    const qsizetype whole = data.size() / DUMP;
+    if (whole == 0)
+        return QStringLiteral("it is too short to hold a program dump (") + QString::number(data.size())
+               + QStringLiteral(" bytes).");
+    // Each dump in its place, so that a byte that would end or begin a
+    // message inside one is found where it stands.
+    for (qsizetype k = 0; k < std::min<qsizetype>(whole, 256); ++k) {
+        const QString problem = dumpProblem(data.sliced(k * DUMP, DUMP), int(k + 1), deviceId);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    const qsizetype rest = data.size() % DUMP;
+    if ((whole == 128 || whole == 256) && rest == 0)
+        return QString();
+    return QStringLiteral("it holds ") + (whole > 256 ? QStringLiteral("more than 256") : QString::number(whole))
+           + (whole == 1 ? QStringLiteral(" program dump") : QStringLiteral(" program dumps"))
+           + (rest ? QStringLiteral(" and ") + QString::number(rest) + QStringLiteral(" bytes more") : QString())
+           + QStringLiteral(", where a bank file holds 128 program dumps of 300 bytes each.");
+}
+
+bool Load_Program_Bank(const QByteArray& data, long long bank)
+{
+    if (!validBank(bank) || !Program_Module::BankInUse(bank))
+        return false;
+    const int model = int(ModuleNew::ZUVOV_MODEL);
+    const QString problem = BankFileProblem(data, model);
+    if (!problem.isEmpty()) {
+        QString instrument = ZOR_MIDI_Module::InstrumentName(model);
+        if (instrument.isEmpty())
+            instrument = Prefex_Module::SYNTH_NAME();
+        Dialogs::MsgBox(QStringLiteral("This file is not a program bank of the ") + instrument + QStringLiteral(": ")
+                            + problem + QStringLiteral("\n\nBank ") + new_sup_module::FormatBank(bank)
+                            + QStringLiteral(" was left as it was."),
+                        Dialogs::OkOnly | Dialogs::IconExclamation);
+        return false;
+    }
+    // The dumps stand back to back: the place of each chooses its slot.
     for (int i = 0; i < 128; ++i) {
-        const QByteArray& message = SysexCol.at(i);
-        if (message.size() != 300)
-            continue;
-        const QByteArray block = ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE));
-        if (block.size() != BLOCK_SIZE)
-            continue;
+        const QByteArray block = ZOR_Zip::UnPackData(data.mid(i * 300 + 6, ZOR_Zip::PACKED_SIZE));
         ProgramRef& slot = ZUV_PROG[bank][i];
         if (!slot)
             slot = std::make_shared<MH_Program>();
         slot->SetData(block);
     }
+    if (BankManagerView* manager = BankManagerView::Installed())
+        manager->RefreshBanks();
+    return true;
 }
 
 // ---- Single program file --------------------------------------------------

@@ -67,8 +67,18 @@ void Load_Zuvov_Bank_Data(long long bank, const QByteArray& bankData);
 // Program bank file: 128 program dumps of 300 bytes.
 // The bank file of a bank; empty after "Program Bank not complete!".
 QByteArray Save_Program_Bank(long long bank);
-// Loads a file of 128 (or 256) messages into a bank; 300-byte ones only.
-void Load_Program_Bank(const QByteArray& data, long long bank);
+// What makes data no bank file of the model with this device id, as the end
+// of a sentence ("its program dump 5 is of the Viviz Izirodir."); empty when
+// it is one: 128 program dumps of 300 bytes back to back (or 256, two banks),
+// each F0 01 <device id> 02 ... F7 with only data bytes between.
+QString BankFileProblem(const QByteArray& data, int deviceId);
+// The one loader of a bank file into a bank of bank memory, whatever route the
+// file came by. A file that BankFileProblem finds fault with is refused whole
+// with a message that names the fault, and bank memory stays as it was;
+// otherwise its first 128 programs replace the bank's (the bank and program
+// bytes inside the dumps are not read), and the bank lists show them. True
+// when the bank was loaded.
+bool Load_Program_Bank(const QByteArray& data, long long bank);
 // Splits into SysexCol; returns the number of messages.
 long long SortSysexFile(const QByteArray& data);
 // The messages of data, each from an F0 to the first F7 after it; they also

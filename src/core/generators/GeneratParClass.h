@@ -134,7 +134,10 @@ public:
     // Restores row filters 0 to GenPar_Count, LEDs 0 to 120, the pad record
     // and, from a file of 2,200 bytes or more, the parent record. A missing,
     // short or foreign file (one whose filters or LEDs hold anything but 0
-    // and 1) is refused whole: false, and every block stays as it was.
+    // and 1) is refused whole: false, and every block stays as it was. A file
+    // that is there but refused or unreadable is told to the user once in a
+    // run, and kept beside itself as "<name>.unreadable" before it is first
+    // replaced.
     bool File_Load_Instance(long long instance);
 
     // The parent record: a name (bytes 0-59), mom's bank and program (60,

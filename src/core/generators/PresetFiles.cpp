@@ -3,6 +3,9 @@
 #include "core/generators/GeneratParClass.h"
 
 #include "core/app/App.h"
+#include "core/app/NewRejModule.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -22,6 +25,34 @@ QString fileName(long long instance)
     if (instance == 88)
         return QStringLiteral("soundMorph.prfn");
     return QString();
+}
+
+// The preset files found in this run there but not readable as a preset
+// file: the user is told once, and each is kept beside itself before it is
+// first replaced, so that what it holds is not lost under the defaults.
+QSet<QString>& toldUnreadable()
+{
+    static QSet<QString> names;
+    return names;
+}
+QSet<QString>& toKeepAside()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+void unreadable(long long instance, const QString& name)
+{
+    if (toldUnreadable().contains(name))
+        return;
+    toldUnreadable().insert(name);
+    toKeepAside().insert(name);
+    const QString pane = instance == 77 ? QStringLiteral("genetics") : QStringLiteral("morpher");
+    NewRejModule::TellUnreadable(QStringLiteral("The ") + pane + QStringLiteral(" pane's preset file could not be read, "
+                                                                            "so the pane starts without the exclusions "
+                                                                            "and the pad choices it kept."),
+                                 QStringLiteral("the ") + pane + QStringLiteral(" pane's presets are next saved"),
+                                 App::path_Preferences() + name);
 }
 
 // The block at exactly its size, so that the file's layout never shifts.
@@ -46,6 +77,11 @@ bool GeneratParClass::File_Save_Instance(long long instance)
     const QString name = fileName(instance);
     if (name.isEmpty())
         return false;
+    if (toKeepAside().contains(name)) {
+        if (!NewRejModule::KeepUnreadable(App::path_Preferences() + name))
+            return false;
+        toKeepAside().remove(name);
+    }
     return App::Preference_File_Save_Bin(name, sized(GF_FILTER, FILTER_BYTES) + sized(GF_BUTSET, BUTSET_BYTES) +
                                             sized(GF_PADSET, PADSET_BYTES));
 }
@@ -56,13 +92,18 @@ bool GeneratParClass::File_Load_Instance(long long instance)
     if (name.isEmpty())
         return false;
     const std::optional<QByteArray> file = App::Preference_File_Load_Bin(name);
-    // Every file the system writes is whole; a shorter one is refused whole
-    // rather than read past its end.
-    if (!file || file->size() < WHOLE_FILE)
+    // No file, or an empty one, holds nothing to keep.
+    if (file && file->isEmpty())
         return false;
-    // The system writes only 0 and 1 into the filters and the LEDs.
-    if (std::any_of(file->cbegin(), file->cbegin() + PADSET_AT, [](char c) { return c != 0 && c != 1; }))
+    // Every file the system writes is whole, and holds only 0 and 1 in the
+    // filters and the LEDs; any other is refused whole rather than read past
+    // its end or taken for settings.
+    if (!file || file->size() < WHOLE_FILE
+        || std::any_of(file->cbegin(), file->cbegin() + PADSET_AT, [](char c) { return c != 0 && c != 1; })) {
+        unreadable(instance, name);
         return false;
+    }
+    toKeepAside().remove(name); // what is there now is read, and may be replaced
     restore(GF_FILTER, *file, 0, GenPar_Count + 1);
     restore(GF_BUTSET, *file, BUTSET_AT, LEDS_RESTORED);
     restore(GF_PADSET, *file, PADSET_AT, PADSET_BYTES);

@@ -1,9 +1,10 @@
 #include "core/library/LibraryFiling.h"
 
+#include "core/base/Model.h"
 #include "core/library/Library_Class.h"
 #include "core/library/SysexClass.h"
 #include "core/library/new_sup_module.h"
-#include "core/midi/ZOR_Zip.h"
+#include "core/midi/ZOR_MIDI_Module.h"
 #include "platform/Dialogs.h"
 
 namespace LibraryFiling {
@@ -13,9 +14,12 @@ namespace {
 constexpr qsizetype kDumpSize = 300;
 constexpr int kBankPrograms = 128;
 
-MH_Program::Block unpacked(const QByteArray& dump)
+using ZOR_MIDI_Module::FileDump;
+
+// What a message is to the selected model.
+FileDump dumpOf(const QByteArray& message)
 {
-    return std::make_shared<QByteArray>(ZOR_Zip::UnPackData(dump.mid(6, ZOR_Zip::PACKED_SIZE)));
+    return ZOR_MIDI_Module::DumpInFile(message, int(ModuleNew::ZUVOV_MODEL));
 }
 
 // A category byte outside the library's 32 files under the first.
@@ -84,10 +88,10 @@ bool Add_Program_Bank(const QByteArray& content)
     if (!library || content.size() != kBankPrograms * kDumpSize)
         return false;
     for (int j = 0; j < kBankPrograms; ++j)
-        if (!SysexClass::WholeProgramDump(content.sliced(j * kDumpSize, kDumpSize)))
+        if (dumpOf(content.sliced(j * kDumpSize, kDumpSize)) != FileDump::Program)
             return false;
     for (int j = 0; j < kBankPrograms; ++j) {
-        QByteArray record = *unpacked(content.sliced(j * kDumpSize, kDumpSize));
+        QByteArray record = ZOR_MIDI_Module::DumpBlock(content.sliced(j * kDumpSize, kDumpSize));
         library->AddItem(record, ownCategory(record));
     }
     return true;
@@ -98,8 +102,8 @@ bool Add_Program_Single(const QByteArray& content)
     MH_Program::Block block;
     if (content.size() == MH_Program::BLOCK_SIZE)
         block = std::make_shared<QByteArray>(content);
-    else if (SysexClass::WholeProgramDump(content))
-        block = unpacked(content);
+    else if (dumpOf(content) == FileDump::Program)
+        block = std::make_shared<QByteArray>(ZOR_MIDI_Module::DumpBlock(content));
     else
         return false;
     return Add_Program(block, ownCategory(*block));

@@ -15,12 +15,12 @@ bool Add_Program(const MH_Program::Block& block, long long category);
 
 // The library's readers of a whole file's content. Each takes only what it
 // can read whole and otherwise changes nothing, so that the next may try.
-// A bank file: exactly 128 program dumps of 300 bytes, each with F0 first, F7
-// last, 02 as its fourth byte and every byte between below 80 hex; each
-// program files under its own category.
+// A bank file: exactly 128 whole program dumps of the selected model, back to
+// back (ZOR_MIDI_Module::DumpInFile); each program files under its own
+// category.
 bool Add_Program_Bank(const QByteArray& content);
-// One program: a 256-byte block, or one such 300-byte program dump. It files
-// under its own category, which becomes current.
+// One program: a 256-byte block, or one whole program dump of the selected
+// model. It files under its own category, which becomes current.
 bool Add_Program_Single(const QByteArray& content);
 
 // Importing any file: a bank, a library file, one program or a system-

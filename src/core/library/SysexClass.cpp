@@ -3,22 +3,30 @@
 #include "core/base/Model.h"
 #include "core/base/SingleInstances.h"
 #include "core/library/Library_Class.h"
-#include "core/midi/ZOR_Zip.h"
+#include "core/midi/ZOR_MIDI_Module.h"
 #include "core/program/New_Fun_Module.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
+using ZOR_MIDI_Module::FileDump;
+
 constexpr qsizetype kDumpSize = 300;
-constexpr qsizetype kDataOffset = 6;
 constexpr char kProgramDump = 0x02;
 
-bool otherModel(const QByteArray& dump)
+int selectedModel()
 {
-    const long long id = quint8(dump.at(2));
-    const long long selected = ModuleNew::ZUVOV_MODEL;
-    const bool known = id == ModuleNew::MODEL_DESKTOP || id == ModuleNew::MODEL_KEYBOARD || id == ModuleNew::MODEL_X4;
-    return known && selected != 0 && id != selected;
+    return int(ModuleNew::ZUVOV_MODEL);
+}
+
+// A dump of one of ZOR's models other than the selected one.
+bool ofAnotherModel(const QByteArray& message)
+{
+    if (message.size() < 3)
+        return false;
+    const int id = quint8(message.at(2));
+    return id != selectedModel() && !ZOR_MIDI_Module::InstrumentName(id).isEmpty()
+           && ZOR_MIDI_Module::DumpInFile(message, id) != FileDump::Other;
 }
 
 } // namespace
@@ -36,16 +44,29 @@ bool SysexClass::WholeProgramDump(const QByteArray& message)
 
 void SysexClass::additem(const QByteArray& message)
 {
-    if (message.size() != kDumpSize)
+    switch (ZOR_MIDI_Module::DumpInFile(message, selectedModel())) {
+    case FileDump::Program:
+    case FileDump::EditBuffer:
+        SYX.append(message);
+        ++Count;
         return;
-    SYX.append(message);
-    ++Count;
+    case FileDump::Damaged:
+        damaged_ = true;
+        break;
+    case FileDump::Other:
+        otherModel_ = otherModel_ || ofAnotherModel(message);
+        break;
+    }
+    ++LeftOut;
 }
 
 void SysexClass::Extract(const QByteArray& content)
 {
     Count = 0;
+    LeftOut = 0;
     SYX.clear();
+    damaged_ = false;
+    otherModel_ = false;
     const QList<QByteArray> messages = New_Fun_Module::Sort_Sysex_File(content);
     for (const QByteArray& message : messages)
         additem(message);
@@ -58,27 +79,17 @@ void SysexClass::Extract(const QByteArray& content)
 
 long long SysexClass::syxType(long long index) const
 {
-    if (index < 0 || index >= Count)
-        return 0;
-    const QByteArray& message = SYX.at(index);
-    return message.size() == kDumpSize && message.at(3) == kProgramDump ? 5 : 0;
+    return index >= 0 && index < Count ? 5 : 0;
 }
 
 SysexClass::Outcome SysexClass::check() const
 {
     if (cutOff_)
         return Outcome::Incomplete;
+    if (damaged_)
+        return Outcome::Damaged;
     if (Count == 0)
-        return Outcome::NoPrograms;
-    for (long long i = 0; i < Count; ++i) {
-        if (syxType(i) != 5)
-            continue;
-        const QByteArray& dump = SYX.at(i);
-        if (!WholeProgramDump(dump))
-            return Outcome::Damaged;
-        if (otherModel(dump))
-            return Outcome::OtherModel;
-    }
+        return otherModel_ ? Outcome::OtherModel : Outcome::NoPrograms;
     return Outcome::Added;
 }
 
@@ -97,6 +108,18 @@ QString SysexClass::RefusalText(Outcome outcome)
         break;
     }
     return QString();
+}
+
+QString SysexClass::LeftOutText(long long leftOut)
+{
+    QString model = ZOR_MIDI_Module::InstrumentName(selectedModel());
+    model = model.isEmpty() ? QStringLiteral("the selected model") : QStringLiteral("the ") + model;
+    return leftOut == 1
+               ? QStringLiteral("1 message of the file was left out: it is no program or edit-buffer dump of ") + model
+                     + QLatin1Char('.')
+               : QString::number(leftOut)
+                     + QStringLiteral(" messages of the file were left out: they are no program or edit-buffer dumps of ")
+                     + model + QLatin1Char('.');
 }
 
 bool SysexClass::Load_To_PrgLibrary(const QByteArray& content)
@@ -118,9 +141,7 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& content)
     if (current < 0 || current >= Library_Class::CATEGORY_COUNT)
         current = 0;
     for (long long i = 0; i < Count; ++i) {
-        if (syxType(i) != 5)
-            continue;
-        QByteArray record = ZOR_Zip::UnPackData(SYX.at(i).mid(kDataOffset, ZOR_Zip::PACKED_SIZE));
+        QByteArray record = ZOR_MIDI_Module::DumpBlock(SYX.at(i));
         long long category = current;
         if (ownCategory) {
             // A byte that names no category of the library files under the first.
@@ -130,5 +151,7 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& content)
         }
         library->AddItem(record, category);
     }
+    if (LeftOut > 0)
+        Dialogs::MsgBox(LeftOutText(LeftOut));
     return true;
 }

@@ -67,44 +67,10 @@ QString String_ProgramRange(long long bank1, long long program1, long long bank2
     return first.trimmed() + QStringLiteral("... to ") + second;
 }
 
-namespace {
-
-// A bank file of this model: 128 program dumps (or twice that) of 300 bytes,
-// each with this model's header.
-bool bankFileOfThisModel(const QByteArray& data)
-{
-    constexpr qsizetype DUMP = 300;
-    const qsizetype count = data.size() / DUMP;
-    if (data.size() % DUMP != 0 || (count != 128 && count != 256))
-        return false;
-    const QByteArray head = Declarations::QHEAD + char(0x02);
-    for (qsizetype k = 0; k < count; ++k) {
-        const qsizetype at = k * DUMP;
-        if (data.mid(at, head.size()) != head || static_cast<unsigned char>(data.at(at + DUMP - 1)) != 0xF7)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void Z08_LOAD_BANK(long long bank)
 {
-    if (!Program_Module::BankInUse(bank))
-        return;
-    const std::optional<QByteArray> data = Files_Module::ReadChosen(Files_Module::FileKind::ProgramBank);
-    if (!data)
-        return;
-    // Bank memory is touched only by a whole bank of this instrument.
-    if (!bankFileOfThisModel(*data)) {
-        Dialogs::MsgBox(QStringLiteral("This file is not a program bank of the ") + Prefex_Module::SYNTH_NAME()
-                            + QStringLiteral(". Bank ") + FormatBank(bank) + QStringLiteral(" was left as it was."),
-                        Dialogs::OkOnly | Dialogs::IconExclamation);
-        return;
-    }
-    ZOR_FileL_Module::Load_Program_Bank(*data, bank);
-    if (BankManagerView* manager = BankManagerView::Installed())
-        manager->RefreshBanks();
+    if (Program_Module::BankInUse(bank))
+        Files_Module::F_LOAD(Files_Module::FileKind::ProgramBank, QString(), bank, 0);
 }
 
 void Z08_SAVE_BANK(long long bank)

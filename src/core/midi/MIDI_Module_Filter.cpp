@@ -258,8 +258,11 @@ void SysexFilter(const QByteArray& packet)
     if (Declarations::Debugon)
         if (DebugView* monitor = DebugView::Installed())
             monitor->PrintXR(packet);
+    // The short dumps of one packet are told in one box once it is taken apart.
+    Program_Module::HoldShortDumps();
     for (int from = 0; from >= 0;)
         from = handleFrom(packet, from);
+    Program_Module::TellShortDumps();
 }
 
 void SepMess(const QByteArray& packet)

@@ -20,6 +20,8 @@
 
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace Program_Module {
 
 bool Receive_ON = false;
@@ -55,18 +57,54 @@ MH_Program& bankSlot(long long bank, long long program)
 // of its own while MIDI keeps arriving: short dumps received meanwhile are not
 // stacked as further boxes over it.
 bool shortDumpOpen = false;
+// Set while the packet being taken apart holds its short dumps back; the
+// first of them and how many there were.
+int holdingShortDumps = 0;
+QByteArray firstHeldDump;
+long long heldDumps = 0;
+
+void openShortDumpBox(const QByteArray& message, long long more)
+{
+    shortDumpOpen = true;
+    const auto closed = qScopeGuard([] { shortDumpOpen = false; });
+    QString text = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( ") + QString::number(message.size())
+                   + QStringLiteral(") ") + ZOR_MIDI_Module::Display_Excl(message);
+    if (more > 0)
+        text += QStringLiteral("\n\n") + QString::number(more)
+                + (more == 1 ? QStringLiteral(" more short dump came with it.")
+                             : QStringLiteral(" more short dumps came with it."));
+    Dialogs::MsgBox(text);
+}
 
 void showShortDump(const QByteArray& message)
 {
     if (shortDumpOpen)
         return;
-    shortDumpOpen = true;
-    const auto closed = qScopeGuard([] { shortDumpOpen = false; });
-    Dialogs::MsgBox(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( ") + QString::number(message.size())
-                    + QStringLiteral(") ") + ZOR_MIDI_Module::Display_Excl(message));
+    if (holdingShortDumps > 0) {
+        if (heldDumps++ == 0)
+            firstHeldDump = message;
+        return;
+    }
+    openShortDumpBox(message, 0);
 }
 
 } // namespace
+
+void HoldShortDumps()
+{
+    ++holdingShortDumps;
+}
+
+void TellShortDumps()
+{
+    if (holdingShortDumps > 0 && --holdingShortDumps > 0)
+        return;
+    const QByteArray first = std::exchange(firstHeldDump, QByteArray());
+    const long long held = std::exchange(heldDumps, 0);
+    // A box already open over the packet stands for these too.
+    if (held > 0 && !shortDumpOpen)
+        openShortDumpBox(first, held - 1);
+}
 
 void SelectPrg(long long bank, long long program)
 {

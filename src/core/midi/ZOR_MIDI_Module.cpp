@@ -5,6 +5,7 @@
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
+#include "core/midi/ZOR_Zip.h"
 #include "core/midi/on_line_module.h"
 #include "core/program/Declaration_Module.h"
 
@@ -146,6 +147,31 @@ bool DataBytesOnly(const QByteArray& message)
         return true;
     return std::all_of(message.cbegin() + 1, message.cend() - 1,
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+FileDump DumpInFile(const QByteArray& message, int deviceId)
+{
+    constexpr qsizetype PROGRAM_DUMP_SIZE = 300;
+    constexpr qsizetype EDIT_DUMP_SIZE = 298;
+    if (message.size() < 4 || byteAt(message, 0) != 0xF0 || byteAt(message, int(message.size() - 1)) != 0xF7
+        || byteAt(message, 1) != MAKER_ID || byteAt(message, 2) != deviceId)
+        return FileDump::Other;
+    const int kind = byteAt(message, 3);
+    const bool program = kind == PROGRAM_DUMP && message.size() == PROGRAM_DUMP_SIZE;
+    const bool edit = kind == EDIT_DUMP && message.size() == EDIT_DUMP_SIZE;
+    if (!program && !edit)
+        return FileDump::Other;
+    if (!DataBytesOnly(message))
+        return FileDump::Damaged;
+    return program ? FileDump::Program : FileDump::EditBuffer;
+}
+
+QByteArray DumpBlock(const QByteArray& dump)
+{
+    // The packed data follows the bank and program bytes of a program dump,
+    // the kind byte of an edit-buffer dump.
+    const qsizetype at = dump.size() > 3 && dump.at(3) == PROGRAM_DUMP ? 6 : 4;
+    return ZOR_Zip::UnPackData(dump.mid(at, ZOR_Zip::PACKED_SIZE));
 }
 
 QString Display_Excl(const QByteArray& message)

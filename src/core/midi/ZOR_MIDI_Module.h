@@ -36,6 +36,17 @@ void DeviceInq(const QByteArray& reply);
 // (00-7F). A status byte inside means pieces of different messages were joined:
 // such a dump holds nothing of the instrument's and is refused.
 bool DataBytesOnly(const QByteArray& message);
+// What a system-exclusive message read from a file holds for the model with
+// a device id: one of its whole program dumps (300 bytes) or edit-buffer
+// dumps (298 bytes), each F0, the maker id, the device id and the kind first,
+// F7 last and nothing but data bytes between; such a dump of the model that
+// carries a status byte inside (pieces of different messages joined); or
+// anything else: another maker's message, another model's, a dump cut short
+// or a message of another kind.
+enum class FileDump { Program, EditBuffer, Damaged, Other };
+FileDump DumpInFile(const QByteArray& message, int deviceId);
+// The 256-byte program block of a dump that DumpInFile finds whole.
+QByteArray DumpBlock(const QByteArray& dump);
 // The bytes in hexadecimal without leading zeros, separated by blanks.
 QString Display_Excl(const QByteArray& message);
 

@@ -10,10 +10,11 @@ namespace PadFile {
 
 // The file's bytes when it holds at least a whole record (a longer file's
 // bytes past the record read as zeros); nothing for a missing, short or
-// unreadable file.
+// unreadable file. A file that is there but short or unreadable is told to
+// the user once, and kept beside itself before it is first replaced.
 std::optional<QByteArray> File_Load_Pad();
-// Replaces the file with the record; a file that cannot be written is
-// reported to Migration_Module::FileNotWritten.
+// Replaces the file with the record; a file that cannot be written (or
+// cannot be moved aside first) is reported to Migration_Module::FileNotWritten.
 void File_Save_Pad(const QByteArray& record);
 
 } // namespace PadFile

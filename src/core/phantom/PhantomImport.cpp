@@ -182,11 +182,25 @@ bool PhantomClass::Load_BankFile(const QByteArray& content, const QString& name)
         Dialogs::MsgBox(QStringLiteral("The file holds no program dumps: no bank was added."));
         return false;
     }
-    if (skipped > 0)
-        Dialogs::MsgBox(QString::number(skipped) + (skipped == 1 ? QStringLiteral(" message of the file was") : QStringLiteral(" messages of the file were"))
-                        + QStringLiteral(" skipped: not a whole program dump of the selected model."));
-    if (blocks.size() < MH_Program::BLOCK_SIZE)
+    const QString skippedText =
+        skipped == 0 ? QString()
+                     : QString::number(skipped)
+                           + (skipped == 1 ? QStringLiteral(" message of the file was") : QStringLiteral(" messages of the file were"))
+                           + QStringLiteral(" skipped: not a whole program dump of the selected model.");
+    // A bank is 128 programs: any other number adds nothing, and is told in
+    // one message with what was skipped.
+    const qsizetype programs = blocks.size() / MH_Program::BLOCK_SIZE;
+    if (programs != kPrograms) {
+        const QString held = programs == 0 ? QStringLiteral("The file holds no program of the selected model")
+                                           : QStringLiteral("The file holds ") + QString::number(programs)
+                                                 + (programs == 1 ? QStringLiteral(" program") : QStringLiteral(" programs"))
+                                                 + QStringLiteral(" of the selected model, where a bank holds 128");
+        Dialogs::MsgBox(held + QStringLiteral(": no bank was added.")
+                        + (skippedText.isEmpty() ? QString() : QStringLiteral("\n\n") + skippedText));
         return false;
+    }
+    if (!skippedText.isEmpty())
+        Dialogs::MsgBox(skippedText);
     return add_Bank(blocks, name);
 }
 

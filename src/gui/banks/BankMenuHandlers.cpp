@@ -247,10 +247,10 @@ std::map<QString, Handler> makeHandlers()
         if (const ProgramRef program = currentProgram())
             ZZZZZ::Send_Edit_Program(*program, true);
     });
-    h["m_Banks_Load"] = [](int index) { Files_Module::F_LOAD(FileKind::ProgramBank, QString(), index, 0); };
+    h["m_Banks_Load"] = [](int index) { new_sup_module::Z08_LOAD_BANK(index); };
     h["m_Banks_Save"] = [](int index) { Files_Module::F_SAVE(FileKind::ProgramBank, QString(), index, QByteArray()); };
     h["m_Bank_NewBank"] = plain(newBank);
-    h["m_BankLoad"] = plain([current] { Files_Module::F_LOAD(FileKind::ProgramBank, QString(), current(), 0); });
+    h["m_BankLoad"] = plain([current] { new_sup_module::Z08_LOAD_BANK(current()); });
     h["m_BankSave"] = plain([current] { Files_Module::F_SAVE(FileKind::ProgramBank, QString(), current(), QByteArray()); });
     h["Bank_Search"] = plain([] {
         if (const auto& search = P_BANK::Neighbour().ShowSearch)

@@ -199,46 +199,67 @@ TEST(BankFile, SavedAs128ProgramDumpsAndLoadedIntoTheChosenBank)
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][9], kept) << "the slot's program keeps its identity";
 }
 
-TEST(BankFile, TheMessageCountDecidesWhatLoads)
+TEST(BankFile, OnlyABankOfThisModelLoadsAndAnythingElseIsRefusedWholeWithItsFault)
 {
     selectModel(ModuleNew::MODEL_DESKTOP);
-    QByteArray keyboardBank, editDumps, twoBanks;
+    QByteArray ours, keyboardBank, editDumps;
     for (int p = 0; p < 128; ++p) {
+        ours += programDump(block(0, p, 9), 0x25, 1, p);
         keyboardBank += programDump(block(0, p, 9), 0x27, 0, p);
         editDumps += editDump(block(0, p, 9));
     }
-    twoBanks = keyboardBank;
+    QByteArray twoBanks = ours;
     for (int p = 0; p < 128; ++p)
         twoBanks += programDump(block(1, p, 10), 0x25, 1, p);
+    const auto changed = [&ours](int at, int value) {
+        QByteArray file = ours;
+        file[at] = char(value);
+        return file;
+    };
+    QByteArray cutShort = ours;
+    cutShort.remove(300 * 5 + 100, 1);
+    cutShort.insert(300 * 127, char(0x00)); // the length stays a bank's
 
+    const QString head = QStringLiteral("This file is not a program bank of the Vazur Avizoru: ");
+    const QString tail = QStringLiteral("\n\nBank A was left as it was.");
     const struct {
         const char* what;
         QByteArray file;
-        bool loads;
+        const char* fault; // nullptr: the bank loads
     } cases[] = {
-        {"another model's bank", keyboardBank, true},
-        {"two banks: the first loads", twoBanks, true},
-        {"128 edit-buffer dumps", editDumps, false},
-        {"129 messages", keyboardBank + bytes({0xF0, 0xF7}), false},
-        {"no message", QByteArray(500, 'x'), false},
+        {"a bank of this model", ours, nullptr},
+        {"two banks: the first loads", twoBanks, nullptr},
+        {"another model's bank", keyboardBank, "its program dump 1 is of the Viviz Izirodir."},
+        {"a model id of no instrument", changed(300 * 3 + 2, 0x7F),
+         "its program dump 4 names no instrument of ZOR's (its device id is 7F)."},
+        {"another maker's messages", changed(300 * 127 + 1, 0x41), "its program dump 128 is not ZOR's (its maker id is 41)."},
+        {"a status byte inside a dump", changed(300 * 64 + 150, 0xC0),
+         "its program dump 65 holds the byte C0 at its byte 151, where only data bytes belong: the file is damaged."},
+        {"an F7 inside a dump", changed(300 * 9 + 20, 0xF7),
+         "its program dump 10 holds the byte F7 at its byte 21, where only data bytes belong: the file is damaged."},
+        {"a dump cut short", cutShort,
+         "its program dump 6 is not whole: a bank file holds 128 program dumps of 300 bytes each, back to back, and "
+         "nothing else."},
+        {"128 edit-buffer dumps", editDumps,
+         "its program dump 1 is not whole: a bank file holds 128 program dumps of 300 bytes each, back to back, and "
+         "nothing else."},
+        {"a dump of another kind", changed(300 * 2 + 3, 0x03), "its message 3 is no program dump (its kind is 03)."},
+        {"127 dumps", ours.left(300 * 127),
+         "it holds 127 program dumps, where a bank file holds 128 program dumps of 300 bytes each."},
+        {"a bank and one more message", ours + bytes({0xF0, 0xF7}),
+         "it holds 128 program dumps and 2 bytes more, where a bank file holds 128 program dumps of 300 bytes each."},
+        {"a few bytes", bytes({0xF0, 0x01, 0xF7}), "it is too short to hold a program dump (3 bytes)."},
+        {"nothing", QByteArray(), "it is empty."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestEnvironment::dialogs().clear();
         fixture::fillBankMemory(3);
-        Load_Program_Bank(c.file, 0);
-        EXPECT_EQ(slot(0, 64), c.loads ? block(0, 64, 9) : block(0, 64, 3)) << c.what;
+        EXPECT_EQ(Load_Program_Bank(c.file, 0), c.fault == nullptr);
+        for (int p : {0, 64, 127})
+            EXPECT_EQ(slot(0, p), c.fault ? block(0, p, 3) : block(0, p, 9)) << p;
+        EXPECT_EQ(messages(), c.fault ? QStringList{head + QString::fromLatin1(c.fault) + tail} : QStringList());
     }
-}
-
-TEST(BankFile, ShortMessagesKeepTheirSlots)
-{
-    selectModel(ModuleNew::MODEL_DESKTOP);
-    fixture::fillBankMemory(3);
-    QByteArray file;
-    for (int p = 0; p < 128; ++p)
-        file += p == 5 ? bytes({0xF0, 0x01, 0xF7}) : programDump(block(0, p, 4), 0x25, 0, p);
-    Load_Program_Bank(file, 0);
-    EXPECT_EQ(slot(0, 4), block(0, 4, 4));
-    EXPECT_EQ(slot(0, 5), block(0, 5, 3));
 }
 
 TEST(BankFile, AnIncompleteBankIsNotSaved)

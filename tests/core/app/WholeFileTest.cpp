@@ -12,6 +12,7 @@
 #include "platform/WholeFile.h"
 #include "support/FileSizeLimit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -174,4 +175,48 @@ TEST(WholeFileWrite, ASaveCutOffHalfWayLeavesOnlyATemporaryFileThatIsRecognisedA
     EXPECT_TRUE(WholeFile::isTemporaryName(temporary)) << temporary.toStdString();
     EXPECT_EQ(WholeFile::removeLeftovers(folder), 1);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zuvovsa_dsk.dat")});
+}
+
+TEST(WholeFileWrite, AnExportCutOffByAKillLeavesATemporaryFileThatTheNextSaveInThatFolderRemoves)
+{
+    // A folder of the user's, which the clean-up at start-up does not reach.
+    const QString folder = TestEnvironment::dataFolder() + QStringLiteral("/exports");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString bank = folder + QStringLiteral("/Strings.syx");
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        FileH::Save_a_File(bank, QByteArray(38400, 'b'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the export was cut off";
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(WholeFile::isTemporaryName(left[0]));
+    const QString leftover = folder + QLatin1Char('/') + left[0];
+
+    // The kill was a while ago; a save of another program's may be under way
+    // beside it, and the user's own files look alike.
+    QFile old(leftover);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    old.close();
+    const QString underWay = folder + QStringLiteral("/.Pads.syx.zvsave-Ab12Cd");
+    const QString lookalike = folder + QStringLiteral("/.notes.zvsave-toolongname");
+    writeFile(underWay, "being written");
+    writeFile(lookalike, "mine");
+    writeFile(folder + QStringLiteral("/notes.txt"), "mine");
+
+    ASSERT_TRUE(FileH::Save_a_File(folder + QStringLiteral("/Brass.syx"), "brass"));
+    QStringList now = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    now.sort();
+    EXPECT_EQ(now, (QStringList{QStringLiteral(".Pads.syx.zvsave-Ab12Cd"), QStringLiteral(".notes.zvsave-toolongname"),
+                                QStringLiteral("Brass.syx"), QStringLiteral("notes.txt")}));
+    EXPECT_FALSE(QFileInfo::exists(bank)) << "the cut-off export never took the name";
 }

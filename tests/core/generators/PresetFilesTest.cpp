@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -44,7 +45,8 @@ protected:
     {
         GeneratorFixture::SetUp();
         for (const char* name : {"soundGen.prfn", "soundMorph.prfn"})
-            QFile::remove(pathOf(name));
+            for (const char* end : {"", ".unreadable", ".unreadable-2"})
+                QFile::remove(pathOf(name) + QLatin1String(end));
     }
 };
 
@@ -148,6 +150,40 @@ TEST_F(PresetFiles, AFileTheSystemCouldNotHaveWrittenIsRefusedWholeAndTheNextSav
     EXPECT_EQ(readFile("soundGen.prfn").size(), 2100);
     EXPECT_TRUE(gen->File_Load_Instance(77));
     EXPECT_EQ(blocksOf(*gen), before);
+}
+
+TEST_F(PresetFiles, AFileThatIsThereButCannotBeReadIsToldOnceAndKeptBesideItselfAtTheNextSave)
+{
+    // An empty file holds nothing to keep.
+    writeFile("soundGen.prfn", QByteArray());
+    EXPECT_FALSE(gen->File_Load_Instance(77));
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+
+    const QByteArray damaged(999, '\1');
+    writeFile("soundGen.prfn", damaged);
+    QFile::link(pathOf("soundMorph.prfn"), pathOf("soundMorph.prfn")); // leads round in a loop
+    for (const auto& [instance, name] : {std::pair{77, "soundGen.prfn"}, std::pair{88, "soundMorph.prfn"}}) {
+        SCOPED_TRACE(name);
+        TestEnvironment::dialogs().clear();
+        GeneratParClass pane, again;
+        EXPECT_FALSE(pane.File_Load_Instance(instance));
+        EXPECT_FALSE(again.File_Load_Instance(instance));
+        const QStringList told = TestEnvironment::dialogs().messages();
+        ASSERT_EQ(told.size(), 1) << "told once";
+        EXPECT_TRUE(told[0].contains(QStringLiteral("\"") + QLatin1String(name) + QStringLiteral(".unreadable\"")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith(pathOf(name)));
+
+        pane.set_ParFilter(2, true);
+        ASSERT_TRUE(pane.File_Save_Instance(instance));
+        ASSERT_TRUE(pane.File_Save_Instance(instance));
+        EXPECT_EQ(readFile(name).size(), 2100);
+        EXPECT_EQ(readFile(name).at(2), 1);
+        const QFileInfo kept(pathOf(name) + QStringLiteral(".unreadable"));
+        EXPECT_TRUE(kept.exists() || kept.isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(pathOf(name) + QStringLiteral(".unreadable-2"))) << "kept once";
+    }
+    EXPECT_EQ(QFile(pathOf("soundGen.prfn.unreadable")).size(), damaged.size());
 }
 
 TEST_F(PresetFiles, TheParentRecordKeepsLowBytesAndItsInstance)

@@ -1,7 +1,8 @@
 // Bringing programs from files into the library: a system-exclusive
-// collection filed by the user's choice, the bank and single-program readers
-// that take only whole dumps, and one message for any file that no reader
-// takes, with the library left as it was.
+// collection filed by the user's choice, with the messages left out told, the
+// bank and single-program readers that take only whole dumps of the selected
+// model, and one message for any file that no reader takes, with the library
+// left as it was.
 
 #include "core/app/Files_Module.h"
 #include "core/base/Model.h"
@@ -27,10 +28,19 @@ QByteArray block(int seed, int category)
     return b;
 }
 
-QByteArray dump(int seed, int category, long long model = ModuleNew::MODEL_DESKTOP)
+QByteArray dump(int seed, int category, long long model = ModuleNew::MODEL_DESKTOP, char maker = 0x01)
+{
+    QByteArray d(1, char(0xF0));
+    d.append(maker).append(char(model)).append(char(0x02)).append(char(0)).append(char(seed & 0x7F));
+    d.append(ZOR_Zip::PackData(block(seed, category)).left(ZOR_Zip::PACKED_SIZE));
+    d.append(char(0xF7));
+    return d;
+}
+
+QByteArray editDump(int seed, int category, long long model = ModuleNew::MODEL_DESKTOP)
 {
     QByteArray d("\xF0\x01", 2);
-    d.append(char(model)).append(char(0x02)).append(char(0)).append(char(seed & 0x7F));
+    d.append(char(model)).append(char(0x03));
     d.append(ZOR_Zip::PackData(block(seed, category)).left(ZOR_Zip::PACKED_SIZE));
     d.append(char(0xF7));
     return d;
@@ -69,15 +79,16 @@ protected:
 
 TEST_F(LibraryImport, ACollectionIsFiledAsTheUserAnswersTheSortingQuestion)
 {
-    // Text before the first message, an edit-buffer dump, a global dump and a
-    // request are no programs; a 300-byte message of another kind is counted only.
-    QByteArray editDump = dump(9, 1).left(298);
-    editDump[3] = 0x03;
-    editDump[297] = char(0xF7);
+    // Text before the first message is no message. A request, a 300-byte
+    // message of another kind, another maker's and dumps that name no model
+    // of ZOR's are left out, and the user is told how many.
     QByteArray otherKind = dump(8, 1);
     otherKind[3] = 0x04;
-    const QByteArray file = QByteArray("saved by hand\n") + dump(1, 3) + editDump + dump(2, 40) + dump(3, 3)
-                            + QByteArray::fromHex("F0012505F0F7") + otherKind + dump(4, 0) + dump(5, 31);
+    const QByteArray file = QByteArray("saved by hand\n") + dump(1, 3) + editDump(9, 1) + dump(2, 40) + dump(3, 3)
+                            + QByteArray::fromHex("F0012505F0F7") + otherKind + dump(10, 3, ModuleNew::MODEL_DESKTOP, 0x41)
+                            + dump(11, 3, 0x26) + dump(4, 0) + editDump(12, 3, 0x7F) + dump(5, 31);
+    const QString leftOut =
+        QStringLiteral("5 messages of the file were left out: they are no program or edit-buffer dumps of the Vazur Avizoru.");
 
     struct Case {
         int answer;
@@ -85,10 +96,12 @@ TEST_F(LibraryImport, ACollectionIsFiledAsTheUserAnswersTheSortingQuestion)
         QList<QPair<int, QByteArray>> filed; // category, records in order
     };
     const QList<Case> cases{
-        {Dialogs::Yes, true, {{3, block(1, 3) + block(3, 3)}, {0, withCategory(block(2, 40), 0) + block(4, 0)}, {31, block(5, 31)}}},
+        {Dialogs::Yes, true,
+         {{3, block(1, 3) + block(3, 3)}, {1, block(9, 1)}, {0, withCategory(block(2, 40), 0) + block(4, 0)},
+          {31, block(5, 31)}}},
         {Dialogs::No, true,
-         {{7, withCategory(block(1, 3), 7) + withCategory(block(2, 40), 7) + withCategory(block(3, 3), 7)
-                  + withCategory(block(4, 0), 7) + withCategory(block(5, 31), 7)}}},
+         {{7, withCategory(block(1, 3), 7) + withCategory(block(9, 1), 7) + withCategory(block(2, 40), 7)
+                  + withCategory(block(3, 3), 7) + withCategory(block(4, 0), 7) + withCategory(block(5, 31), 7)}}},
         {Dialogs::Cancel, false, {}},
     };
     for (const Case& c : cases) {
@@ -98,10 +111,13 @@ TEST_F(LibraryImport, ACollectionIsFiledAsTheUserAnswersTheSortingQuestion)
         SysexClass sysex;
         EXPECT_EQ(sysex.Load_To_PrgLibrary(file), c.result);
         EXPECT_EQ(sysex.Count, 6);
-        EXPECT_EQ(sysex.syxType(3), 0);
-        EXPECT_EQ(sysex.syxType(4), 5);
+        EXPECT_EQ(sysex.LeftOut, 5);
+        EXPECT_EQ(sysex.syxType(1), 5);
         EXPECT_EQ(sysex.syxType(6), 0);
-        EXPECT_EQ(messages(), QStringList{QStringLiteral("Sort bank programs into corresponding library categories?")});
+        QStringList told{QStringLiteral("Sort bank programs into corresponding library categories?")};
+        if (c.result)
+            told << leftOut;
+        EXPECT_EQ(messages(), told);
         QByteArray expected;
         for (int cat = 0; cat < 32; ++cat) {
             QByteArray records;
@@ -139,9 +155,9 @@ TEST_F(LibraryImport, AFileThatNoReaderTakesIsToldOnceAndChangesNothing)
     for (int n = 0; n < 128; ++n)
         badBank += dump(n, 1);
     badBank[300 * 64 + 20] = char(0x80);
-    QByteArray editDump = dump(9, 1).left(298);
-    editDump[3] = 0x03;
-    editDump[297] = char(0xF7);
+    QByteArray keyboardBank;
+    for (int n = 0; n < 128; ++n)
+        keyboardBank += dump(n, 1, ModuleNew::MODEL_KEYBOARD);
 
     const QString none = QStringLiteral("The file holds no program library, bank or program. Nothing was added to the library.");
     const struct {
@@ -152,7 +168,9 @@ TEST_F(LibraryImport, AFileThatNoReaderTakesIsToldOnceAndChangesNothing)
         {"empty", QByteArray(), QStringLiteral("The file is empty. Nothing was added to the library.")},
         {"foreign", QByteArray("just some text, nothing of the instrument"), none},
         {"only requests and a global dump", QByteArray::fromHex("F0012505F0F7F001250EF7F001250F0102F7"), none},
-        {"one edit-buffer dump", editDump, none},
+        {"another maker's program dumps", dump(1, 2, ModuleNew::MODEL_DESKTOP, 0x41) + dump(2, 2, ModuleNew::MODEL_DESKTOP, 0x41), none},
+        {"another maker's 300-byte message", dump(1, 2, ModuleNew::MODEL_DESKTOP, 0x41), none},
+        {"dumps naming no model of ZOR's", dump(1, 2, 0x26) + editDump(2, 2, 0x7F), none},
         {"truncated", cut,
          QStringLiteral("The file is incomplete: its last message is cut off. Nothing was added to the library.")},
         {"damaged", damaged,
@@ -160,6 +178,8 @@ TEST_F(LibraryImport, AFileThatNoReaderTakesIsToldOnceAndChangesNothing)
         {"a bank with a damaged dump", badBank,
          QStringLiteral("The file is damaged: a program in it holds invalid bytes. Nothing was added to the library.")},
         {"the other model", otherModel,
+         QStringLiteral("The file holds programs of another instrument model. Nothing was added to the library.")},
+        {"the other model's bank", keyboardBank,
          QStringLiteral("The file holds programs of another instrument model. Nothing was added to the library.")},
     };
     for (const auto& c : cases) {
@@ -187,17 +207,23 @@ TEST_F(LibraryImport, BankAndSingleProgramReadersTakeOnlyWholeDumps)
     ASSERT_EQ(library().getCatSize(0), 28);
     EXPECT_EQ(library().getItem(0, 0), withCategory(block(100, 50), 0));
 
-    // A dump that is not a program dump makes the file no bank: the collection
-    // reader takes it and asks.
-    SetUp();
-    bank[300 * 5 + 3] = 0x03;
-    TestEnvironment::dialogs().answer(Dialogs::Yes);
-    EXPECT_TRUE(LibraryFiling::Import_Data(bank));
-    EXPECT_EQ(messages().size(), 1);
-    EXPECT_EQ(library().getCatSize(4), 99);
+    // A dump that is not a program dump, or one of another maker, makes the
+    // file no bank: the collection reader takes the rest, asks, and tells
+    // what it left out.
+    for (const int at : {300 * 5 + 3, 300 * 5 + 1}) {
+        SetUp();
+        QByteArray almost = bank;
+        almost[at] = 0x03;
+        TestEnvironment::dialogs().answer(Dialogs::Yes);
+        EXPECT_TRUE(LibraryFiling::Import_Data(almost));
+        EXPECT_EQ(messages(), (QStringList{QStringLiteral("Sort bank programs into corresponding library categories?"),
+                                           QStringLiteral("1 message of the file was left out: it is no program or "
+                                                          "edit-buffer dump of the Vazur Avizoru.")}));
+        EXPECT_EQ(library().getCatSize(4), 99);
+    }
 
-    // One program: a whole dump or a bare block files under its own
-    // category, which becomes current; anything else goes on.
+    // One program: a whole program dump of this model or a bare block files
+    // under its own category, which becomes current; anything else goes on.
     SetUp();
     EXPECT_TRUE(LibraryFiling::Import_Data(dump(1, 12)));
     EXPECT_EQ(library().Current_Cat, 12);
@@ -207,9 +233,9 @@ TEST_F(LibraryImport, BankAndSingleProgramReadersTakeOnlyWholeDumps)
     EXPECT_TRUE(messages().isEmpty());
     QByteArray notProgram = dump(3, 12);
     notProgram[3] = 0x03;
-    TestEnvironment::dialogs().answer(Dialogs::No);
-    EXPECT_TRUE(LibraryFiling::Import_Data(notProgram)) << "counted by the collection reader, which asks";
-    EXPECT_EQ(messages().size(), 1);
+    EXPECT_FALSE(LibraryFiling::Import_Data(notProgram));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The file holds no program library, bank or program. Nothing "
+                                                     "was added to the library.")});
     EXPECT_EQ(library().getCatSize(12), 1);
 }
 

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -244,6 +245,32 @@ TEST_F(Pad, ThePadFileGivesItsRecordOnlyWhenWhole)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), presets->Pad_Collect()) << "replaced whole";
+}
+
+TEST_F(Pad, APadFileThatCannotBeReadIsToldOnceAndKeptBesideItselfAtTheNextSave)
+{
+    const QString path = App::path_Preferences() + QStringLiteral("soundPad.prfn");
+    ASSERT_TRUE(QDir().mkpath(App::path_Preferences()));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(60, 'd'));
+    }
+    EXPECT_FALSE(PadFile::File_Load_Pad());
+    EXPECT_FALSE(PadFile::File_Load_Pad());
+    ASSERT_EQ(messages().size(), 1) << "told once";
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("\"soundPad.prfn.unreadable\""))) << messages()[0].toStdString();
+
+    PadFile::File_Save_Pad(presets->Pad_Collect());
+    PadFile::File_Save_Pad(presets->Pad_Collect());
+    QFile kept(path + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(60, 'd'));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), presets->Pad_Collect());
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".unreadable-2"))) << "kept once";
+    EXPECT_EQ(messages().size(), 1);
 }
 
 } // namespace

@@ -35,9 +35,16 @@ TEST_F(Phantom, ABankFileIsReadByItsKindAndWhatIsNotABankIsReported)
         {"program and edit-buffer dumps", mixed, true, {}},
         {"128 dumps and one of the other model", ours + dumps(bank(4), 0, ModuleNew::MODEL_KEYBOARD, 1), true, {skippedOne}},
         {"38400 bytes of the other model", theirs, false,
-         {QStringLiteral("128 messages of the file were skipped: not a whole program dump of the selected model.")}},
+         {QStringLiteral("The file holds no program of the selected model: no bank was added.\n\n128 messages of the "
+                         "file were skipped: not a whole program dump of the selected model.")}},
         {"38400 bytes of garbage", QByteArray(38400, 'x'), false, {QStringLiteral("The file holds no program dumps: no bank was added.")}},
-        {"127 dumps", dumps(bank(3), 0, ModuleNew::MODEL_DESKTOP, 127), false, {}},
+        {"127 dumps", dumps(bank(3), 0, ModuleNew::MODEL_DESKTOP, 127), false,
+         {QStringLiteral("The file holds 127 programs of the selected model, where a bank holds 128: no bank was added.")}},
+        {"129 dumps and one of the other model", ours + dumps(bank(4), 0, ModuleNew::MODEL_DESKTOP, 1) + dumps(bank(4), 0, ModuleNew::MODEL_KEYBOARD, 1), false,
+         {QStringLiteral("The file holds 129 programs of the selected model, where a bank holds 128: no bank was added.\n\n")
+          + skippedOne}},
+        {"one dump", dumps(bank(3), 0, ModuleNew::MODEL_DESKTOP, 1), false,
+         {QStringLiteral("The file holds 1 program of the selected model, where a bank holds 128: no bank was added.")}},
         {"a short message among 128 dumps", ours.left(300) + QByteArray("\xF0\x01\x25\x02\x00\xF7", 6) + ours.mid(300), true, {skippedOne}},
         {"one byte more than a bank dump", ours + 'x', true, {}},
         {"empty", QByteArray(), false, {QStringLiteral("The file holds no program dumps: no bank was added.")}},

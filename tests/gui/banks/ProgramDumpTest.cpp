@@ -171,6 +171,30 @@ TEST_F(ProgramDumps, ShortDumpsArrivingWhileTheirBoxIsOpenAreNotStackedOverIt)
     EXPECT_EQ(messages()[1], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7"));
 }
 
+TEST_F(ProgramDumps, ABurstOfShortDumpsInOnePacketIsToldInOneBox)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    synth.packetSize = 1024; // the burst arrives as one packet
+    QByteArray burst;
+    for (int k = 0; k < 50; ++k)
+        burst += k % 2 ? hex("F0 01 25 03 0B F7") : hex("F0 01 25 02 0C F7");
+    synth.send(burst);
+    synth.deliver();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 C F7\n\n49 more "
+                                                     "short dumps came with it.")});
+
+    // A packet of one short dump tells it as before, and the next packet is
+    // a burst of its own.
+    TestEnvironment::dialogs().clear();
+    synth.send(hex("F0 01 25 03 0A F7"));
+    synth.send(hex("F0 01 25 02 0D F7 F0 01 25 02 0E F7"));
+    synth.deliver();
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7"),
+                                       QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7\n\n1 more "
+                                                      "short dump came with it.")}));
+}
+
 TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
 {
     P_BANK::instance();

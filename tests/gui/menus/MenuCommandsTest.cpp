@@ -1,6 +1,7 @@
 // Commands reached through the bars with the bank manager's own handlers: the
-// copy buffer that the bank view's Copy fills however often it is chosen, and
-// the library's commands with no row to act on, from their items and keys.
+// copy buffer that the bank view's Copy fills however often it is chosen, the
+// library's commands with no row to act on, from their items and keys, and
+// the bank files loaded from the bank and library views' menus.
 
 #include "MenuFixture.h"
 
@@ -14,7 +15,14 @@
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "dialogs/renwin.h"
+#include "banks/BankLista_cont.h"
+#include "banks/List_Box_Class.h"
+#include "banks/ListBox_Prog_Class.h"
+#include "banks/PRBK_cont.h"
+#include "core/midi/ZZZZZ.h"
 #include "support/SimulatedInstrument.h"
+
+#include <QFile>
 
 
 using namespace menufixture;
@@ -57,6 +65,18 @@ protected:
         SharedMenuBar::BindHandlers(w, P_BANK::MenuHandlers());
         return w;
     }
+
+    // Counts the paint events a widget receives.
+    struct Paints : QObject {
+        explicit Paints(QWidget* w) { w->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+        int count = 0;
+    };
 
     static void bringUp(QWidget& w)
     {
@@ -125,4 +145,79 @@ TEST_F(MenuCommands, LibraryCommandsWithNoRowSelectedChangeNothing)
         EXPECT_TRUE(messages().isEmpty());
         EXPECT_FALSE(renwin::exists() && renwin::instance().isVisible()) << "no name opened for renaming";
     }
+}
+
+TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
+{
+    QByteArray bank;
+    for (int p = 0; p < 128; ++p) {
+        MH_Program program;
+        program.SetData(SimulatedInstrument::makeBlock(5, p));
+        bank += ZZZZZ::Format_MH_Program(program, 0, p);
+    }
+    QByteArray keyboard = bank;
+    for (int p = 0; p < 128; ++p)
+        keyboard[300 * p + 2] = char(0x27);
+    const auto file = [](const char* name, const QByteArray& bytes) {
+        const QString path = TestEnvironment::dataFolder() + QLatin1Char('/') + QLatin1String(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    };
+    const QString ours = file("ours.syx", bank);
+    const QString theirs = file("keyboard.syx", keyboard);
+    const auto slot = [](int b, int p) { return Declaration_Module::ZUV_PROG[b][p]->GetData(); };
+
+    // The bank view's "Load Bank Data to" > "Bank B".
+    P_BANK& bankManager = window();
+    bankManager.showBank();
+    Menu_Bank::instance().InstallOn(bankManager);
+    bringUp(bankManager);
+    QAction* bankB = nullptr;
+    for (QAction* item : SharedMenuBar::Children(Menu_Bank::instance().Item(QStringLiteral("BankLoadBankDatato"))))
+        if (item->text() == QStringLiteral("Bank B"))
+            bankB = item;
+    ASSERT_NE(bankB, nullptr);
+    List_Box_Class& listB = *bankManager.PRX->BankHolder->pGrid(1);
+    Paints paintsB(&listB);
+
+    TestEnvironment::dialogs().choosePath(theirs);
+    bankB->trigger();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("This file is not a program bank of the Vazur Avizoru: its program "
+                                                     "dump 1 is of the Viviz Izirodir.\n\nBank B was left as it was.")});
+    EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(1, 5));
+
+    QCoreApplication::processEvents();
+    paintsB.count = 0;
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(ours);
+    bankB->trigger();
+    EXPECT_TRUE(messages().isEmpty());
+    for (int p : {0, 5, 127})
+        EXPECT_EQ(slot(1, p), SimulatedInstrument::makeBlock(5, p)) << p;
+    EXPECT_EQ(slot(0, 5), SimulatedInstrument::makeBlock(0, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintsB.count > 0; }, 2000)) << "bank B's list shows what was loaded";
+
+    // The library view's "Load Bank Data" loads into the current bank, and
+    // its bank list shows it.
+    bankManager.showLib();
+    Menu_Lib::instance().InstallOn(bankManager);
+    Program_Module::Cur_SBn = 2;
+    ListBox_Prog_Class& libraryBankList = *bankManager.LIBW->PrgGrid;
+    Paints paintsLibrary(&libraryBankList);
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(theirs);
+    Menu_Lib::instance().Item(QStringLiteral("m_BankLoad"))->trigger();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("Bank C was left as it was.")));
+    EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(2, 5));
+    QCoreApplication::processEvents();
+    paintsLibrary.count = 0;
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(ours);
+    Menu_Lib::instance().Item(QStringLiteral("m_BankLoad"))->trigger();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintsLibrary.count > 0; }, 2000));
 }
