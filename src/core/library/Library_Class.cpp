@@ -507,7 +507,7 @@ bool Library_Class::file_Save_Library_As(const QString& suggestedName)
         return false;
     }
     return FileH::File_Save_As(file_Collect(), QStringLiteral("Save ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
-                               MH_FileTypes::ApplicationDsM_l().filter(), suggestedName);
+                               MH_FileTypes::ApplicationDsM_l(), suggestedName, QStringLiteral("program library"));
 }
 
 bool Library_Class::file_New_Library()

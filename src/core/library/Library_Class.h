@@ -98,9 +98,10 @@ public:
     long long get_Cat(long long category, long long item) const;
 
     // Library file.
-    // Collects the library and saves it through a save dialog; false when no
+    // Collects the library and saves it through a save dialog, as a ".m_l"
+    // file whatever name is typed (FileH::File_Save_As); false when no
     // category holds a record (after "Nothing to save."), when the user
-    // cancelled or when the file could not be written.
+    // cancelled or when the file could not be written (which is told).
     bool file_Save_Library_As(const QString& suggestedName);
     // Starts a new library: when a category holds a record, asks whether to
     // save it first. Cancel changes nothing; Yes empties the library only once

@@ -172,7 +172,8 @@ public:
 
     // ---- menu commands
     void menu_EditNewCollection();
-    // The save dialog and the file; true when a file was written.
+    // The save dialog and the file, a ".zuvov_banks" file whatever name is
+    // typed (FileH::SavePath); true when a file was written.
     bool File_Save_Set();
     void menu_FileSaveBankCollectionFile();
     void menu_FileLoadBankCollectionFile();

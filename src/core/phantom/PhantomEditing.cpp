@@ -285,11 +285,14 @@ bool PhantomClass::File_Save_Set()
         Dialogs::MsgBox(QStringLiteral("The collection holds no bank: there is nothing to save."));
         return false;
     }
+    const MH_FileTypes::FileType& type = MH_FileTypes::BankCollection();
     const std::optional<QFileInfo> file = FileH::Dialog_Save(QStringLiteral("Save Program Banks Collection"),
-                                                             MH_FileTypes::BankCollection().filter(), QString());
+                                                             type.filter(), QString());
     if (!file)
         return false;
-    return PreSave_PHANTOM(Migration_Module::GetFolderPath(*file));
+    // Saved under a name that its Load command lists.
+    const std::optional<QString> path = FileH::SavePath(*file, type);
+    return path && PreSave_PHANTOM(*path);
 }
 
 void PhantomClass::menu_FileSaveBankCollectionFile()

@@ -1,11 +1,15 @@
+#include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
 #include "core/library/LibraryRecord.h"
 #include "core/library/Library_Class.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -29,6 +33,19 @@ QByteArray readAutosave()
 {
     QFile f(autosavePath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 QByteArray defaultHeaders()
@@ -301,4 +318,88 @@ TEST(LibraryAutosave, AnEmptyOrMissingFileStartsAnEmptyLibraryThatIsSaved)
     library.AddItem(r, 9);
     library.PreSave_Lib();
     EXPECT_EQ(readAutosave().size(), 847);
+}
+
+TEST(LibraryFile, ANameTypedWithoutTheExtensionIsSavedAsALibraryFileAfterAskingBeforeReplacingOne)
+{
+    Library_Class library;
+    for (int n = 0; n < 2; ++n) {
+        QByteArray r = record(n, 4);
+        library.AddItem(r, 4);
+    }
+    auto& dialogs = TestEnvironment::dialogs();
+    const QString folder = TestEnvironment::dataFolder() + QLatin1Char('/');
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"mine", "mine.m_l"}, {"Loud.M_L", "Loud.M_L"}, {"notes.txt", "notes.txt.m_l"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        dialogs.choosePath(folder + QLatin1String(c.typed));
+        EXPECT_TRUE(library.file_Save_Library_As(QString()));
+        EXPECT_EQ(readFile(folder + QLatin1String(c.written)), library.file_Collect());
+        EXPECT_TRUE(MH_FileTypes::ApplicationDsM_l().offers(QLatin1String(c.written))) << "the library's Load lists it";
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("mine")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("notes.txt")));
+
+    // The dialog asked about the name typed, not the one written: a file of
+    // that name is replaced only on Yes.
+    writeFile(folder + QStringLiteral("mine.m_l"), "older");
+    for (const int answer : {Dialogs::No, Dialogs::Yes}) {
+        SCOPED_TRACE(answer);
+        dialogs.clear();
+        dialogs.choosePath(folder + QStringLiteral("mine"));
+        dialogs.answer(answer);
+        EXPECT_EQ(library.file_Save_Library_As(QString()), answer == Dialogs::Yes);
+        EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("\"mine.m_l\" already exists. Do you want to replace it?")});
+        EXPECT_EQ(dialogs.asked().last().style & 0x0F, Dialogs::YesNo);
+        EXPECT_EQ(readFile(folder + QStringLiteral("mine.m_l")),
+                  answer == Dialogs::Yes ? library.file_Collect() : QByteArray("older"));
+    }
+}
+
+TEST(LibraryFile, ASaveThatCannotBeWrittenIsToldAndLeavesWhatWasThere)
+{
+    Library_Class library;
+    for (int n = 0; n < 2; ++n) {
+        QByteArray r = record(n, 4);
+        library.AddItem(r, 4);
+    }
+    const QString folder = TestEnvironment::dataFolder();
+    writeFile(folder + QStringLiteral("/kept.m_l"), "older");
+    writeFile(folder + QStringLiteral("/plain"), "a file where a folder is looked for");
+    const struct {
+        const char* what;
+        QString typed;
+        QString written;
+        bool fullDisk;
+    } cases[] = {
+        {"a full disk", folder + QStringLiteral("/kept.m_l"), folder + QStringLiteral("/kept.m_l"), true},
+        {"a folder that takes no file", folder + QStringLiteral("/plain/lib"), folder + QStringLiteral("/plain/lib.m_l"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(c.typed);
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.fullDisk) {
+                full.emplace(8);
+                ASSERT_TRUE(full->active());
+            }
+            EXPECT_FALSE(library.file_Save_Library_As(QString()));
+        }
+        const QFileInfo written(c.written);
+        EXPECT_EQ(TestEnvironment::dialogs().messages(),
+                  QStringList{QStringLiteral("A file could not be written, so the changes it holds from this session are lost.\n\nIn ")
+                              + QDir::toNativeSeparators(written.absolutePath() + QLatin1Char('/')) + QStringLiteral(":\n    ")
+                              + written.fileName()
+                              + QStringLiteral(" (program library)\n\nMake sure that this folder can be written and that "
+                                               "the disk has free space.")});
+    }
+    EXPECT_EQ(readFile(folder + QStringLiteral("/kept.m_l")), QByteArray("older"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("zvsave")), QStringList());
 }

@@ -1,5 +1,6 @@
 #include "PhantomFixture.h"
 
+#include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
 
 #include <QDir>
@@ -122,6 +123,49 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
     phantom.menu_FileLoadBankCollectionFile();
     phantom.menu_FileSaveBankCollectionFile();
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty());
+}
+
+TEST_F(Phantom, SaveCollectionUnderANameWithoutItsExtensionWritesACollectionFileItsLoadLists)
+{
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    const QByteArray bytes = phantom.Collection_Bytes();
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"mine", "mine.zuvov_banks"}, {"Set.ZUVOV_BANKS", "Set.ZUVOV_BANKS"}, {"set.m_b", "set.m_b.zuvov_banks"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(path(QLatin1String(c.typed)));
+        phantom.menu_FileSaveBankCollectionFile();
+        EXPECT_EQ(readFile(path(QLatin1String(c.written))), bytes);
+        EXPECT_TRUE(MH_FileTypes::BankCollection().offers(QLatin1String(c.written))) << "the Load command lists it";
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("mine"))));
+
+    // The dialog asked about the name typed, not the one written: a file of
+    // that name is replaced only on Yes.
+    writeFile(path(QStringLiteral("mine.zuvov_banks")), "older");
+    for (const int answer : {Dialogs::No, Dialogs::Yes}) {
+        SCOPED_TRACE(answer);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(path(QStringLiteral("mine")));
+        TestEnvironment::dialogs().answer(answer);
+        EXPECT_EQ(phantom.File_Save_Set(), answer == Dialogs::Yes);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("\"mine.zuvov_banks\" already exists. Do you want to replace it?")});
+        EXPECT_EQ(readFile(path(QStringLiteral("mine.zuvov_banks"))), answer == Dialogs::Yes ? bytes : QByteArray("older"));
+    }
+
+    // What was saved loads back through the Load command.
+    PhantomClass again;
+    again.ACTIVE = true;
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(path(QStringLiteral("mine.zuvov_banks")));
+    again.menu_FileLoadBankCollectionFile();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(again.DATA, phantom.DATA);
+    EXPECT_EQ(again.BANK_NAME, phantom.BANK_NAME);
 }
 
 TEST_F(Phantom, SaveCollectionWritesAFileThatLoadsBackAndSaysWhenThereIsNothingToSave)
