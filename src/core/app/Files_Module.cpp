@@ -157,10 +157,14 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
     if (!SetFileDial(kind, 1, name))
         return;
     const QByteArray data = FILEMANData;
-    // The library's reader tells the user about a file it cannot take, a
-    // short or empty one too.
+    // The library's and the snapshots' readers tell the user about a file
+    // they cannot take, a short or empty one too.
     if (kind == FileKind::LibraryPrograms) {
         ZOR_FileL_Module::Load_ProgramLibrary(data);
+        return;
+    }
+    if (kind == FileKind::SnapshotPrograms) {
+        ZOR_FileL_Module::Load_ProgramSnaps(data);
         return;
     }
     if (data.size() < 10)
@@ -177,9 +181,6 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         break;
     case FileKind::SequenceTemplates:
         Seq_Module::Load_Sequence_Templates(data);
-        break;
-    case FileKind::SnapshotPrograms:
-        ZOR_FileL_Module::Load_ProgramSnaps(data);
         break;
     default:
         break;

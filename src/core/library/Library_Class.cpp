@@ -531,7 +531,17 @@ QByteArray Library_Class::File_Load_As(const QString& title, const QString& filt
     const std::optional<QFileInfo> item = FileH::Dialog_Load(title, filter, suggestedName);
     if (!item)
         return QByteArray();
-    return FileH::Load_Binary_File(Migration_Module::GetFolderPath(*item));
+    const QString path = Migration_Module::GetFolderPath(*item);
+    WholeFile::Status status = WholeFile::Status::Missing;
+    const QByteArray content = FileH::Load_Binary_File(path, &status);
+    // The callers take no bytes for a cancelled dialog, so a chosen file that
+    // gives none is told here.
+    if (status != WholeFile::Status::Ok)
+        Dialogs::MsgBox(QStringLiteral("\"") + QFileInfo(path).fileName() + QStringLiteral("\" could not be read."),
+                        Dialogs::IconExclamation);
+    else if (content.isEmpty())
+        Dialogs::MsgBox(QStringLiteral("The file is empty. Nothing was added to the library."));
+    return content;
 }
 
 bool Library_Class::file_Load_Library_As()

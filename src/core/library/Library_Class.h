@@ -130,7 +130,8 @@ public:
     // from the fifth byte on; empty when there is no such pair.
     QByteArray GET_DATA_FROM_BLOCK(const QByteArray& startMarker, const QByteArray& endMarker,
                                    const QByteArray& data) const;
-    // An open dialog; the chosen file's whole content, or no bytes.
+    // An open dialog; the chosen file's whole content, or no bytes. A chosen
+    // file that cannot be read (a folder too) or is empty is told.
     QByteArray File_Load_As(const QString& title, const QString& filter, const QString& suggestedName);
     // The whole library as its file.
     QByteArray file_Collect() const;

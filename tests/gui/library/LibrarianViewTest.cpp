@@ -462,6 +462,37 @@ TEST_F(LibrarianView, TheLibraryButtonsReachTheLibraryAndABadFileChangesNothing)
     EXPECT_TRUE(view->LibGrid->isAUTO());
 }
 
+TEST_F(LibrarianView, LoadAndImportTellWhenTheChosenFileIsEmptyOrAFolderAndChangeNothing)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.m_l");
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString folder = dir.filePath("folder.m_l");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* what;
+        QString path;
+        QStringList told;
+    } cases[] = {
+        {"an empty file", empty, {QStringLiteral("The file is empty. Nothing was added to the library.")}},
+        {"a folder", folder, {QStringLiteral("\"folder.m_l\" could not be read.")}},
+        {"a cancelled dialog", QString(), {}},
+    };
+    const QByteArray before = lib().file_Collect();
+    for (const auto& c : cases)
+        for (Kel_But* b : {view->But_LibLoad, view->But_LibImport}) {
+            SCOPED_TRACE(std::string(c.what) + " " + b->Caption.toStdString());
+            TestEnvironment::dialogs().clear();
+            TestEnvironment::dialogs().choosePath(c.path);
+            click(b);
+            EXPECT_EQ(messages(), c.told);
+            EXPECT_EQ(lib().file_Collect(), before);
+        }
+}
+
 TEST_F(LibrarianView, NoteKeysTypedInTheViewOrItsBankListPlay)
 {
     for (QWidget* target : {static_cast<QWidget*>(view.get()), static_cast<QWidget*>(view->PrgGrid)}) {
