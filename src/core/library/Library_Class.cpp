@@ -454,7 +454,12 @@ bool Library_Class::file_Load(const QByteArray& content)
 {
     DATA_FILE = content;
     if (file_Load_Data()) {
-        file_Load_LibCaps();
+        // The headers of a file cut short are lost with its end: the names
+        // stay as they are.
+        if (cut_ == Cut::None)
+            file_Load_LibCaps();
+        else
+            CAT_DATA.clear();
         return true;
     }
     // A library written without records still carries its names; anything
@@ -468,11 +473,23 @@ bool Library_Class::file_Load(const QByteArray& content)
 
 bool Library_Class::file_Load_Data()
 {
+    cut_ = Cut::None;
     const qsizetype start = DATA_FILE.indexOf(kStart);
     if (start < 0)
         return false;
     const qsizetype from = start + kStart.size();
-    const qsizetype end = recordRegionEnd(DATA_FILE, from);
+    qsizetype end = recordRegionEnd(DATA_FILE, from);
+    if (end < 0) {
+        // No end marker: a file cut short. The whole records before the cut
+        // are read; what follows them tells where the cut fell.
+        const qsizetype whole = (DATA_FILE.size() - from) / ItemSize;
+        if (whole < 1)
+            return false;
+        end = from + whole * ItemSize;
+        const QByteArrayView rest = QByteArrayView(DATA_FILE).sliced(end);
+        cut_ = rest.isEmpty() ? Cut::Boundary : kEnd.startsWith(rest) ? Cut::Marker : Cut::Record;
+        cutRecords_ = whole;
+    }
     if (end < from || end - from < ItemSize)
         return false;
     const qsizetype count = (end - from) / ItemSize;
@@ -485,6 +502,24 @@ bool Library_Class::file_Load_Data()
         AddItem(record, category);
     }
     return true;
+}
+
+QString Library_Class::CutShortText() const
+{
+    if (cut_ == Cut::None)
+        return QString();
+    QString text = QStringLiteral("The program library file is cut short: ");
+    text += cutRecords_ == 1 ? QStringLiteral("the one whole program before the cut was loaded; ")
+                             : QStringLiteral("the %1 whole programs before the cut were loaded; ").arg(cutRecords_);
+    switch (cut_) {
+    case Cut::Record:
+        return text + QStringLiteral("the program the cut runs through, any after it and the category names are lost.");
+    case Cut::Boundary:
+        return text + QStringLiteral("any programs after ") + (cutRecords_ == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+               + QStringLiteral(" and the category names are lost.");
+    default:
+        return text + QStringLiteral("only the category names are lost.");
+    }
 }
 
 bool Library_Class::file_Load_LibCaps()
@@ -561,10 +596,15 @@ void Library_Class::PreLoad_Lib()
 {
     WholeFile::Status status = WholeFile::Status::Missing;
     const QByteArray content = NewRejModule::Load_PREFER(AutosaveName(), &status);
-    // A file that is there but holds no library is kept for the user to
-    // recover, not lost under this run's library.
+    // A file that is there but holds no library, or only the part before a
+    // cut, is kept for the user to recover, not lost under this run's library.
     const qsizetype start = content.indexOf(kStart);
     const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
+    if (status != WholeFile::Status::Unreadable && !holdsLibrary && !content.isEmpty() && file_Load(content)) {
+        keepAutosave_ = true;
+        NewRejModule::TellUnreadable(CutShortText(), QStringLiteral("the library is next saved"), autosavePath());
+        return;
+    }
     if (status == WholeFile::Status::Unreadable || (!content.isEmpty() && !holdsLibrary)) {
         keepAutosave_ = true;
         NewRejModule::TellUnreadable(QStringLiteral("The program library file could not be read, so the library starts empty."),

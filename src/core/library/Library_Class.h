@@ -117,12 +117,19 @@ public:
     // Asks for a library file and loads it.
     bool file_Load_Library_As();
     // Adds the records of a whole library file's content and takes the names of
-    // all 32 categories from its headers, also when it holds no record. False,
-    // with nothing changed but DATA_FILE, when it holds neither records nor
-    // headers.
+    // all 32 categories from its headers, also when it holds no record. A file
+    // cut short (no end marker after its records) gives the whole records
+    // before the cut and leaves the names as they are; CutShortText then says
+    // so. False, with nothing changed but DATA_FILE, when it holds neither
+    // records nor headers.
     bool file_Load(const QByteArray& content);
+    // What the user is told when the file last handed to file_Load was cut
+    // short: how many whole programs were loaded and what is lost. Empty when
+    // it was whole.
+    QString CutShortText() const;
     // Writes the autosave. A file that was there at start-up but could not be
-    // read, or did not hold a library, is first kept beside itself.
+    // read, did not hold a library or was cut short, is first kept beside
+    // itself.
     void PreSave_Lib();
     // The 32 category headers.
     QByteArray cat_getCategories() const;
@@ -182,7 +189,17 @@ private:
     // Appends the entry to the copy buffer.
     void copy_Append(ProgramRef entry);
     bool validCategory(long long category) const { return category >= 0 && category < CATEGORY_COUNT; }
-    // Set when the autosave could not be read or held no library at start-up:
-    // it is moved aside before it is first replaced.
+    // Set when the autosave could not be read, held no library or was cut
+    // short at start-up: it is moved aside before it is first replaced.
     bool keepAutosave_ = false;
+    // Where the file last handed to file_Load was cut short.
+    enum class Cut {
+        None,     // it was whole
+        Boundary, // after a whole record
+        Record,   // inside a record
+        Marker,   // inside the end marker: every record is whole
+    };
+    Cut cut_ = Cut::None;
+    // The whole records read before the cut.
+    qsizetype cutRecords_ = 0;
 };

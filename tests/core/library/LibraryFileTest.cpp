@@ -1,7 +1,9 @@
 #include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
+#include "core/library/LibraryFiling.h"
 #include "core/library/LibraryRecord.h"
 #include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
@@ -402,4 +404,84 @@ TEST(LibraryFile, ASaveThatCannotBeWrittenIsToldAndLeavesWhatWasThere)
     }
     EXPECT_EQ(readFile(folder + QStringLiteral("/kept.m_l")), QByteArray("older"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("zvsave")), QStringList());
+}
+
+TEST(LibraryFile, AFileCutShortGivesItsWholeRecordsBeforeTheCutAndTellsWhatIsLost)
+{
+    QByteArray file;
+    QList<QByteArray> records;
+    {
+        Library_Class written;
+        for (int n = 0; n < 4; ++n) {
+            records.append(record(n, n < 3 ? 4 : 9));
+            written.AddItem(records[n], n < 3 ? 4 : 9);
+        }
+        written.Cat_Label[4] = QStringLiteral("Theirs");
+        file = written.file_Collect();
+    }
+    const QString cut = QStringLiteral("The program library file is cut short: ");
+    const struct {
+        const char* what;
+        qsizetype size;
+        int loaded;
+        QString message;
+    } cases[] = {
+        {"inside the third record", 13 + 2 * 256 + 100, 2,
+         cut + QStringLiteral("the 2 whole programs before the cut were loaded; the program the cut runs through, any "
+                              "after it and the category names are lost.")},
+        {"after the first record", 13 + 256, 1,
+         cut + QStringLiteral("the one whole program before the cut was loaded; any programs after it and the category "
+                              "names are lost.")},
+        {"inside the end marker", 13 + 4 * 256 + 6, 4,
+         cut + QStringLiteral("the 4 whole programs before the cut were loaded; only the category names are lost.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        Library_Class& library = *new_sup_module::PLIB;
+        QByteArray held = record(9, 4);
+        library.AddItem(held, 4);
+        library.Cat_Label[4] = QStringLiteral("Mine");
+        TestEnvironment::dialogs().clear();
+        EXPECT_TRUE(LibraryFiling::Load_Library(file.left(c.size)));
+        QByteArray expected4 = held;
+        for (int n = 0; n < std::min(c.loaded, 3); ++n)
+            expected4 += records[n];
+        EXPECT_EQ(library.DATAS[4], expected4);
+        EXPECT_EQ(library.getCatSize(9), c.loaded > 3 ? 1 : 0);
+        EXPECT_EQ(library.Cat_Label[4], QStringLiteral("Mine")) << "the names are not in the file any more";
+        EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{c.message});
+    }
+    new_sup_module::PLIB.reset();
+}
+
+TEST(LibraryAutosave, AFileCutShortGivesItsWholeRecordsAndIsKeptBesideItselfAtTheFirstSave)
+{
+    QByteArray file;
+    {
+        Library_Class written;
+        for (int n = 0; n < 3; ++n) {
+            QByteArray r = record(n, 6);
+            written.AddItem(r, 6);
+        }
+        file = written.file_Collect();
+    }
+    const QByteArray cut = file.left(13 + 2 * 256 + 40);
+    writeAutosave(cut);
+    TestEnvironment::dialogs().clear();
+    Library_Class library;
+    ASSERT_EQ(library.getCatSize(6), 2);
+    EXPECT_EQ(library.DATAS[6], file.mid(13, 2 * 256));
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral(
+        "The program library file is cut short: the 2 whole programs before the cut were loaded; the program the cut "
+        "runs through, any after it and the category names are lost.\n\nThe file is not lost: when the library is "
+        "next saved, it is first kept in its folder as \"viruverizu2lib.ini.unreadable\".")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QDir::toNativeSeparators(autosavePath())));
+
+    library.PreSave_Lib();
+    EXPECT_EQ(readFile(autosavePath() + QStringLiteral(".unreadable")), cut);
+    EXPECT_EQ(readAutosave(), library.file_Collect());
 }

@@ -90,8 +90,14 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
         QString message;
     } cases[] = {
         {"truncated", [&] { writeFile(file, collectionFile(2, "A\r\nB\r\n").left(kBank - 1)); }, notCollection},
-        {"foreign", [&] { writeFile(file, QByteArray(50000, 'z')); }, notCollection},
-        {"no marker", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); }, notCollection},
+        // Without a marker a file may be cut short: taking its banks is asked.
+        {"foreign", [&] { writeFile(file, QByteArray(50000, 'z')); },
+         QStringLiteral("The bank collection file is cut short: the one whole bank before the cut can be loaded, but "
+                        "the bank the cut runs through, any after it and the bank names are lost.\n\nLoad this bank in "
+                        "place of the collection?")},
+        {"no marker", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); },
+         QStringLiteral("The bank collection file is cut short: the 3 whole banks before the cut can be loaded, but any "
+                        "banks after them and the bank names are lost.\n\nLoad these banks in place of the collection?")},
         {"empty", [&] { writeFile(file, QByteArray()); }, notCollection},
         {"oversized", [&] { sparseFile(file, PhantomClass::MAX_COLLECTION_FILE + 1); },
          QStringLiteral("The file is too large to be a bank collection file: nothing was loaded.")},
@@ -123,6 +129,34 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
     phantom.menu_FileLoadBankCollectionFile();
     phantom.menu_FileSaveBankCollectionFile();
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty());
+}
+
+TEST_F(Phantom, LoadCollectionTakesTheWholeBanksOfTheKeptCopyOfAFileCutShortOnYes)
+{
+    // A phantom bank file cut short at start-up is kept beside itself at quit.
+    const QByteArray cut = collectionFile(3, "A\r\nB\r\nC\r\n").left(2 * kBank + 100);
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    writeFile(phantom.Path_PhantomData(), cut);
+    {
+        PhantomClass started;
+        started.PreSave_PHANTOM(started.Path_PhantomData());
+    }
+    const QString kept = phantom.Path_PhantomData() + QStringLiteral(".unreadable");
+    ASSERT_EQ(readFile(kept), cut);
+
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(kept);
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    phantom.menu_FileLoadBankCollectionFile();
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("The bank collection file is cut short: the 2 whole banks before the cut can be "
+                                         "loaded, but the bank the cut runs through, any after it and the bank names are "
+                                         "lost.\n\nLoad these banks in place of the collection?")});
+    EXPECT_EQ(TestEnvironment::dialogs().asked().last().style & 0x0F, Dialogs::YesNo);
+    EXPECT_EQ(phantom.DATA, (QList<QByteArray>{QByteArray(kBank, '\0'), QByteArray(kBank, '\1')}));
+    EXPECT_EQ(phantom.BANK_NAME, (QStringList{"BANK 1", "BANK 2"}));
+    EXPECT_EQ(phantom.uCount, 1);
 }
 
 TEST_F(Phantom, SaveCollectionUnderANameWithoutItsExtensionWritesACollectionFileItsLoadLists)

@@ -9,6 +9,7 @@
 #include "controls/Kel_But.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/LscrollClass.h"
+#include "core/app/NewRejModule.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -491,6 +492,45 @@ TEST_F(LibrarianView, LoadAndImportTellWhenTheChosenFileIsEmptyOrAFolderAndChang
             EXPECT_EQ(messages(), c.told);
             EXPECT_EQ(lib().file_Collect(), before);
         }
+}
+
+TEST_F(LibrarianView, LoadReadsBackTheWholeRecordsOfTheKeptCopyOfALibraryCutShort)
+{
+    // A start with an autosave cut inside its third record, then a quit.
+    QByteArray whole;
+    {
+        Library_Class written;
+        for (int n = 0; n < 3; ++n) {
+            QByteArray r = bassRecord(10 + n, 6);
+            written.AddItem(r, 6);
+        }
+        whole = written.file_Collect();
+    }
+    const QString autosave = NewRejModule::PREFER_FOLDER() + Library_Class::AutosaveName();
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    {
+        QFile f(autosave);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(13 + 2 * 256 + 100));
+    }
+    TestEnvironment::dialogs().clear();
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    EXPECT_EQ(lib().getCatSize(6), 2);
+    EXPECT_EQ(messages().size(), 1);
+    lib().PreSave_Lib();
+    const QString kept = autosave + QStringLiteral(".unreadable");
+    ASSERT_TRUE(QFile::exists(kept));
+
+    // The next run: LOAD of the kept copy files its whole records again.
+    lib().ClearAll();
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(kept);
+    click(view->But_LibLoad);
+    EXPECT_EQ(lib().DATAS[6], whole.mid(13, 2 * 256));
+    EXPECT_EQ(view->CatBox(6)->getNumOfItems(), QStringLiteral("(2)"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The program library file is cut short: the 2 whole programs before "
+                                                     "the cut were loaded; the program the cut runs through, any after it "
+                                                     "and the category names are lost.")});
 }
 
 TEST_F(LibrarianView, NoteKeysTypedInTheViewOrItsBankListPlay)
