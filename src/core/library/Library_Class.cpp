@@ -31,13 +31,35 @@ const QByteArray kEnd = QByteArrayLiteral("< Zuvov  Libr");
 constexpr int kSmallestAutosave = 100;
 constexpr int kTagSize = 10; // "CATEGORY" and two digits
 
+// The headers are found by their text, so a name must never hold it: where
+// a name holds "CATEGORY", the writer puts the byte FF after its C. No UTF-8
+// text holds that byte, so the reader knows it for the writer's and takes it
+// out again; files written before it came hold names as typed and read as
+// they always did.
+const QByteArray kTagWord = QByteArrayLiteral("CATEGORY");
+const QByteArray kKeptTagWord = QByteArrayLiteral("C\xFF" "ATEGORY");
+
+bool validUtf8(const QByteArray& bytes, QString* text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    *text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+QByteArray nameToBytes(const QString& name)
+{
+    QByteArray bytes = name.toUtf8();
+    return bytes.contains(kTagWord) ? bytes.replace(kTagWord, kKeptTagWord) : bytes;
+}
+
 // Category names are written as UTF-8; a name that is not valid UTF-8 (from
 // a file made elsewhere) is taken byte for byte.
 QString nameFromBytes(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+    QString text;
+    if (bytes.contains(kKeptTagWord) && validUtf8(QByteArray(bytes).replace(kKeptTagWord, kTagWord), &text))
+        return text;
+    return validUtf8(bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
 QByteArray headerTag(long long category)
@@ -411,7 +433,7 @@ void Library_Class::copy_PasteToEdit()
 QByteArray Library_Class::cat_FormatHeader(long long category) const
 {
     const QString name = category >= 0 && category < qsizetype(Cat_Label.size()) ? Cat_Label[category] : QString();
-    return headerTag(category) + name.toUtf8();
+    return headerTag(category) + nameToBytes(name);
 }
 
 QByteArray Library_Class::cat_getCategories() const

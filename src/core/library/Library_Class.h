@@ -6,8 +6,9 @@
 //
 // Library file: "Zuvov  Libr >", the records of categories 0 to 31 back to
 // back, "< Zuvov  Libr", then for each category "CATEGORY", two digits and its
-// name. Each record carries its category in byte 117; nothing else says where a
-// category ends.
+// name (UTF-8; where a name holds "CATEGORY" itself, the byte FF follows its
+// C, so that only the headers hold that word). Each record carries its
+// category in byte 117; nothing else says where a category ends.
 //
 // The copy buffer holds copies: what was copied does not change when its
 // source is renamed or edited afterwards, and pasting never changes it.
@@ -109,7 +110,8 @@ public:
     // cleared and the first one becomes current; the names and the copy
     // buffer stay. True when the library was emptied.
     bool file_New_Library();
-    // "CATEGORY", the category as two digits, its current name.
+    // "CATEGORY", the category as two digits, its current name as written in
+    // the file.
     QByteArray cat_FormatHeader(long long category) const;
     // The name of the category in CAT_DATA, or its default name when its
     // header is missing or its name empty.

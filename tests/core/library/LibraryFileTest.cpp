@@ -179,8 +179,9 @@ TEST(LibraryFile, LoadingAddsRecordsByTheirOwnCategoryAndTakesAll32Names)
 
 TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
 {
-    // Names are walked in order, so a name that holds another number's
-    // header text or a marker, and an empty name, read back as written.
+    // A name that holds any header's text (the next one's too) or a marker
+    // reads back as typed, and the names after it as theirs; an empty name
+    // reads as the default.
     struct Case {
         int category;
         QString name;
@@ -189,6 +190,10 @@ TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
     const Case cases[] = {
         {0, QStringLiteral("Unsorted"), QStringLiteral("Unsorted")},
         {3, QStringLiteral("CATEGORY02 strings"), QStringLiteral("CATEGORY02 strings")},
+        {9, QStringLiteral("CATEGORY10"), QStringLiteral("CATEGORY10")},
+        {10, QStringLiteral("Res Bass"), QStringLiteral("Res Bass")},
+        {12, QStringLiteral("x CATEGORY13CATEGORY"), QStringLiteral("x CATEGORY13CATEGORY")},
+        {13, QStringLiteral("Horns"), QStringLiteral("Horns")},
         {5, QString(), QStringLiteral("Bright Lead")},
         {26, QStringLiteral("< Zuvov  Libr"), QStringLiteral("< Zuvov  Libr")},
         {27, QStringLiteral("Drones"), QStringLiteral("Drones")},
@@ -206,6 +211,7 @@ TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
         EXPECT_EQ(again.Cat_Label[c.category], c.readBack) << c.category;
     EXPECT_EQ(again.Cat_Label[4], QStringLiteral("Soft Lead"));
     EXPECT_FALSE(again.hasData());
+    EXPECT_EQ(again.file_Collect().count("CATEGORY"), 32) << "only the headers hold the word";
 
     Library_Class fromFile;
     ASSERT_TRUE(fromFile.file_Load(again.file_Collect()));
