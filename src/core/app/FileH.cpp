@@ -22,12 +22,38 @@ std::optional<QFileInfo> Dialog_Save(const QString& title, const QString& filter
     return QFileInfo(path);
 }
 
-bool File_Save_As(const QByteArray& data, const QString& title, const QString& filter, const QString& name)
+std::optional<QString> SavePath(const QFileInfo& chosen, const MH_FileTypes::FileType& type)
 {
-    const std::optional<QFileInfo> item = Dialog_Save(title, filter, name);
+    QString path = Migration_Module::GetFolderPath(chosen);
+    const QStringList extensions = type.extensionList();
+    if (path.isEmpty() || extensions.isEmpty() || type.offers(QFileInfo(path).fileName()))
+        return path;
+    path += extensions.first();
+    const QFileInfo completed(path);
+    if (completed.exists() || completed.isSymLink()) {
+        const int answer = Dialogs::MsgBox(QStringLiteral("\"") + completed.fileName()
+                                               + QStringLiteral("\" already exists. Do you want to replace it?"),
+                                           Dialogs::YesNo | Dialogs::IconExclamation);
+        if (answer != Dialogs::Yes)
+            return std::nullopt;
+    }
+    return path;
+}
+
+bool File_Save_As(const QByteArray& data, const QString& title, const MH_FileTypes::FileType& type,
+                  const QString& name, const QString& what)
+{
+    const std::optional<QFileInfo> item = Dialog_Save(title, type.filter(), name);
     if (!item)
         return false;
-    return Save_a_File(Migration_Module::GetFolderPath(*item), data);
+    const std::optional<QString> path = SavePath(*item, type);
+    if (!path)
+        return false;
+    if (!Save_a_File(*path, data)) {
+        Migration_Module::FileNotWritten(what, *path);
+        return false;
+    }
+    return true;
 }
 
 QByteArray Load_Binary_File(const QString& path, WholeFile::Status* status)

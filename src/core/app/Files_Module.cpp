@@ -157,8 +157,8 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
     if (!SetFileDial(kind, 1, name))
         return;
     const QByteArray data = FILEMANData;
-    // The library's reader tells the user about a file it cannot take, a
-    // short or empty one too.
+    // The library's and the snapshots' readers tell the user about a file
+    // they cannot take, a short or empty one too.
     if (kind == FileKind::LibraryPrograms) {
         ZOR_FileL_Module::Load_ProgramLibrary(data);
         return;
@@ -166,6 +166,10 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
     // So does the bank loader: bank memory is touched only by a whole bank.
     if (kind == FileKind::ProgramBank) {
         ZOR_FileL_Module::Load_Program_Bank(data, bank);
+        return;
+    }
+    if (kind == FileKind::SnapshotPrograms) {
+        ZOR_FileL_Module::Load_ProgramSnaps(data);
         return;
     }
     if (data.size() < 10)
@@ -179,9 +183,6 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         break;
     case FileKind::SequenceTemplates:
         Seq_Module::Load_Sequence_Templates(data);
-        break;
-    case FileKind::SnapshotPrograms:
-        ZOR_FileL_Module::Load_ProgramSnaps(data);
         break;
     default:
         break;

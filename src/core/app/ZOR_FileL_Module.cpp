@@ -468,6 +468,10 @@ QByteArray Save_SnapPrg()
 
 void Load_ProgramSnaps(const QByteArray& data)
 {
+    if (data.isEmpty()) {
+        Dialogs::MsgBox(QStringLiteral("The file is empty, so nothing was loaded from it."), Dialogs::IconExclamation);
+        return;
+    }
     // A damaged file adds nothing, so the list stays as it was.
     if (!Load_Snap_File(data))
         Dialogs::MsgBox(QStringLiteral("This is not a whole snapshot file, so nothing was loaded from it."),

@@ -109,9 +109,9 @@ QByteArray Save_Sequence_Templates();
 // Snapshot file.
 QByteArray Save_SnapPrg();
 // Adds every snapshot of a snapshot file after those held; a file without a
-// snapshot section, or whose section is not whole programs, is reported and
-// adds nothing (Load_Snap_File then answers false). An empty section adds
-// nothing and is no fault.
+// snapshot section (an empty file too), or whose section is not whole
+// programs, is reported and adds nothing (Load_Snap_File then answers false).
+// An empty section adds nothing and is no fault.
 void Load_ProgramSnaps(const QByteArray& data);
 bool Load_Snap_File(const QByteArray& data);
 

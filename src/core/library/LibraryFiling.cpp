@@ -61,7 +61,13 @@ bool noReader(const QByteArray& content)
 
 bool libraryFile(const QByteArray& content)
 {
-    return new_sup_module::PLIB && new_sup_module::PLIB->file_Load(content);
+    if (!new_sup_module::PLIB || !new_sup_module::PLIB->file_Load(content))
+        return false;
+    // A file cut short gave what came before the cut: the user learns what is lost.
+    const QString cut = new_sup_module::PLIB->CutShortText();
+    if (!cut.isEmpty())
+        Dialogs::MsgBox(cut, Dialogs::IconExclamation);
+    return true;
 }
 
 } // namespace

@@ -29,7 +29,8 @@ bool Add_Program_Single(const QByteArray& content);
 // a cancelled sorting question is not reported. True when a reader took it.
 bool Import_Data(const QByteArray& content);
 // Loading a library file: a library file, else a system-exclusive collection,
-// else one program; reported the same way.
+// else one program; reported the same way. A library file cut short gives its
+// whole records before the cut, and the user is told what is lost.
 bool Load_Library(const QByteArray& content);
 
 } // namespace LibraryFiling

@@ -31,13 +31,35 @@ const QByteArray kEnd = QByteArrayLiteral("< Zuvov  Libr");
 constexpr int kSmallestAutosave = 100;
 constexpr int kTagSize = 10; // "CATEGORY" and two digits
 
+// The headers are found by their text, so a name must never hold it: where
+// a name holds "CATEGORY", the writer puts the byte FF after its C. No UTF-8
+// text holds that byte, so the reader knows it for the writer's and takes it
+// out again; files written before it came hold names as typed and read as
+// they always did.
+const QByteArray kTagWord = QByteArrayLiteral("CATEGORY");
+const QByteArray kKeptTagWord = QByteArrayLiteral("C\xFF" "ATEGORY");
+
+bool validUtf8(const QByteArray& bytes, QString* text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    *text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+QByteArray nameToBytes(const QString& name)
+{
+    QByteArray bytes = name.toUtf8();
+    return bytes.contains(kTagWord) ? bytes.replace(kTagWord, kKeptTagWord) : bytes;
+}
+
 // Category names are written as UTF-8; a name that is not valid UTF-8 (from
 // a file made elsewhere) is taken byte for byte.
 QString nameFromBytes(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+    QString text;
+    if (bytes.contains(kKeptTagWord) && validUtf8(QByteArray(bytes).replace(kKeptTagWord, kTagWord), &text))
+        return text;
+    return validUtf8(bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
 QByteArray headerTag(long long category)
@@ -411,7 +433,7 @@ void Library_Class::copy_PasteToEdit()
 QByteArray Library_Class::cat_FormatHeader(long long category) const
 {
     const QString name = category >= 0 && category < qsizetype(Cat_Label.size()) ? Cat_Label[category] : QString();
-    return headerTag(category) + name.toUtf8();
+    return headerTag(category) + nameToBytes(name);
 }
 
 QByteArray Library_Class::cat_getCategories() const
@@ -454,7 +476,12 @@ bool Library_Class::file_Load(const QByteArray& content)
 {
     DATA_FILE = content;
     if (file_Load_Data()) {
-        file_Load_LibCaps();
+        // The headers of a file cut short are lost with its end: the names
+        // stay as they are.
+        if (cut_ == Cut::None)
+            file_Load_LibCaps();
+        else
+            CAT_DATA.clear();
         return true;
     }
     // A library written without records still carries its names; anything
@@ -468,11 +495,23 @@ bool Library_Class::file_Load(const QByteArray& content)
 
 bool Library_Class::file_Load_Data()
 {
+    cut_ = Cut::None;
     const qsizetype start = DATA_FILE.indexOf(kStart);
     if (start < 0)
         return false;
     const qsizetype from = start + kStart.size();
-    const qsizetype end = recordRegionEnd(DATA_FILE, from);
+    qsizetype end = recordRegionEnd(DATA_FILE, from);
+    if (end < 0) {
+        // No end marker: a file cut short. The whole records before the cut
+        // are read; what follows them tells where the cut fell.
+        const qsizetype whole = (DATA_FILE.size() - from) / ItemSize;
+        if (whole < 1)
+            return false;
+        end = from + whole * ItemSize;
+        const QByteArrayView rest = QByteArrayView(DATA_FILE).sliced(end);
+        cut_ = rest.isEmpty() ? Cut::Boundary : kEnd.startsWith(rest) ? Cut::Marker : Cut::Record;
+        cutRecords_ = whole;
+    }
     if (end < from || end - from < ItemSize)
         return false;
     const qsizetype count = (end - from) / ItemSize;
@@ -485,6 +524,24 @@ bool Library_Class::file_Load_Data()
         AddItem(record, category);
     }
     return true;
+}
+
+QString Library_Class::CutShortText() const
+{
+    if (cut_ == Cut::None)
+        return QString();
+    QString text = QStringLiteral("The program library file is cut short: ");
+    text += cutRecords_ == 1 ? QStringLiteral("the one whole program before the cut was loaded; ")
+                             : QStringLiteral("the %1 whole programs before the cut were loaded; ").arg(cutRecords_);
+    switch (cut_) {
+    case Cut::Record:
+        return text + QStringLiteral("the program the cut runs through, any after it and the category names are lost.");
+    case Cut::Boundary:
+        return text + QStringLiteral("any programs after ") + (cutRecords_ == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+               + QStringLiteral(" and the category names are lost.");
+    default:
+        return text + QStringLiteral("only the category names are lost.");
+    }
 }
 
 bool Library_Class::file_Load_LibCaps()
@@ -507,7 +564,7 @@ bool Library_Class::file_Save_Library_As(const QString& suggestedName)
         return false;
     }
     return FileH::File_Save_As(file_Collect(), QStringLiteral("Save ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
-                               MH_FileTypes::ApplicationDsM_l().filter(), suggestedName);
+                               MH_FileTypes::ApplicationDsM_l(), suggestedName, QStringLiteral("program library"));
 }
 
 bool Library_Class::file_New_Library()
@@ -531,7 +588,17 @@ QByteArray Library_Class::File_Load_As(const QString& title, const QString& filt
     const std::optional<QFileInfo> item = FileH::Dialog_Load(title, filter, suggestedName);
     if (!item)
         return QByteArray();
-    return FileH::Load_Binary_File(Migration_Module::GetFolderPath(*item));
+    const QString path = Migration_Module::GetFolderPath(*item);
+    WholeFile::Status status = WholeFile::Status::Missing;
+    const QByteArray content = FileH::Load_Binary_File(path, &status);
+    // The callers take no bytes for a cancelled dialog, so a chosen file that
+    // gives none is told here.
+    if (status != WholeFile::Status::Ok)
+        Dialogs::MsgBox(QStringLiteral("\"") + QFileInfo(path).fileName() + QStringLiteral("\" could not be read."),
+                        Dialogs::IconExclamation);
+    else if (content.isEmpty())
+        Dialogs::MsgBox(QStringLiteral("The file is empty. Nothing was added to the library."));
+    return content;
 }
 
 bool Library_Class::file_Load_Library_As()
@@ -551,10 +618,15 @@ void Library_Class::PreLoad_Lib()
 {
     WholeFile::Status status = WholeFile::Status::Missing;
     const QByteArray content = NewRejModule::Load_PREFER(AutosaveName(), &status);
-    // A file that is there but holds no library is kept for the user to
-    // recover, not lost under this run's library.
+    // A file that is there but holds no library, or only the part before a
+    // cut, is kept for the user to recover, not lost under this run's library.
     const qsizetype start = content.indexOf(kStart);
     const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
+    if (status != WholeFile::Status::Unreadable && !holdsLibrary && !content.isEmpty() && file_Load(content)) {
+        keepAutosave_ = true;
+        NewRejModule::TellUnreadable(CutShortText(), QStringLiteral("the library is next saved"), autosavePath());
+        return;
+    }
     if (status == WholeFile::Status::Unreadable || (!content.isEmpty() && !holdsLibrary)) {
         keepAutosave_ = true;
         NewRejModule::TellUnreadable(QStringLiteral("The program library file could not be read, so the library starts empty."),

@@ -6,8 +6,9 @@
 //
 // Library file: "Zuvov  Libr >", the records of categories 0 to 31 back to
 // back, "< Zuvov  Libr", then for each category "CATEGORY", two digits and its
-// name. Each record carries its category in byte 117; nothing else says where a
-// category ends.
+// name (UTF-8; where a name holds "CATEGORY" itself, the byte FF follows its
+// C, so that only the headers hold that word). Each record carries its
+// category in byte 117; nothing else says where a category ends.
 //
 // The copy buffer holds copies: what was copied does not change when its
 // source is renamed or edited afterwards, and pasting never changes it.
@@ -98,9 +99,10 @@ public:
     long long get_Cat(long long category, long long item) const;
 
     // Library file.
-    // Collects the library and saves it through a save dialog; false when no
+    // Collects the library and saves it through a save dialog, as a ".m_l"
+    // file whatever name is typed (FileH::File_Save_As); false when no
     // category holds a record (after "Nothing to save."), when the user
-    // cancelled or when the file could not be written.
+    // cancelled or when the file could not be written (which is told).
     bool file_Save_Library_As(const QString& suggestedName);
     // Starts a new library: when a category holds a record, asks whether to
     // save it first. Cancel changes nothing; Yes empties the library only once
@@ -108,7 +110,8 @@ public:
     // cleared and the first one becomes current; the names and the copy
     // buffer stay. True when the library was emptied.
     bool file_New_Library();
-    // "CATEGORY", the category as two digits, its current name.
+    // "CATEGORY", the category as two digits, its current name as written in
+    // the file.
     QByteArray cat_FormatHeader(long long category) const;
     // The name of the category in CAT_DATA, or its default name when its
     // header is missing or its name empty.
@@ -116,12 +119,19 @@ public:
     // Asks for a library file and loads it.
     bool file_Load_Library_As();
     // Adds the records of a whole library file's content and takes the names of
-    // all 32 categories from its headers, also when it holds no record. False,
-    // with nothing changed but DATA_FILE, when it holds neither records nor
-    // headers.
+    // all 32 categories from its headers, also when it holds no record. A file
+    // cut short (no end marker after its records) gives the whole records
+    // before the cut and leaves the names as they are; CutShortText then says
+    // so. False, with nothing changed but DATA_FILE, when it holds neither
+    // records nor headers.
     bool file_Load(const QByteArray& content);
+    // What the user is told when the file last handed to file_Load was cut
+    // short: how many whole programs were loaded and what is lost. Empty when
+    // it was whole.
+    QString CutShortText() const;
     // Writes the autosave. A file that was there at start-up but could not be
-    // read, or did not hold a library, is first kept beside itself.
+    // read, did not hold a library or was cut short, is first kept beside
+    // itself.
     void PreSave_Lib();
     // The 32 category headers.
     QByteArray cat_getCategories() const;
@@ -129,7 +139,8 @@ public:
     // from the fifth byte on; empty when there is no such pair.
     QByteArray GET_DATA_FROM_BLOCK(const QByteArray& startMarker, const QByteArray& endMarker,
                                    const QByteArray& data) const;
-    // An open dialog; the chosen file's whole content, or no bytes.
+    // An open dialog; the chosen file's whole content, or no bytes. A chosen
+    // file that cannot be read (a folder too) or is empty is told.
     QByteArray File_Load_As(const QString& title, const QString& filter, const QString& suggestedName);
     // The whole library as its file.
     QByteArray file_Collect() const;
@@ -180,7 +191,17 @@ private:
     // Appends the entry to the copy buffer.
     void copy_Append(ProgramRef entry);
     bool validCategory(long long category) const { return category >= 0 && category < CATEGORY_COUNT; }
-    // Set when the autosave could not be read or held no library at start-up:
-    // it is moved aside before it is first replaced.
+    // Set when the autosave could not be read, held no library or was cut
+    // short at start-up: it is moved aside before it is first replaced.
     bool keepAutosave_ = false;
+    // Where the file last handed to file_Load was cut short.
+    enum class Cut {
+        None,     // it was whole
+        Boundary, // after a whole record
+        Record,   // inside a record
+        Marker,   // inside the end marker: every record is whole
+    };
+    Cut cut_ = Cut::None;
+    // The whole records read before the cut.
+    qsizetype cutRecords_ = 0;
 };

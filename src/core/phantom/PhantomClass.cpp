@@ -83,8 +83,15 @@ PhantomClass::PhantomClass() : NEW_LINE("\r\n", 2)
     const QByteArray file = tooLarge ? QByteArray() : FileH::Load_Binary_File(path, &status);
     if (tooLarge)
         status = WholeFile::Status::Unreadable;
-    if (Collection_Load(file))
+    if (Collection_Load(file)) {
+        // Only the banks before a cut came: the file is kept for the user.
+        const QString cut = CutShortText(QStringLiteral("The phantom bank file"));
+        if (!cut.isEmpty()) {
+            keepFile_ = path;
+            NewRejModule::TellUnreadable(cut, QStringLiteral("the phantom banks are next saved"), path);
+        }
         return;
+    }
     if (status == WholeFile::Status::Unreadable || !file.isEmpty()) {
         // A file that is there but holds no collection is kept for the user to
         // recover, not replaced by this run's collection at quit.
@@ -213,10 +220,18 @@ std::optional<PhantomClass::Collection> PhantomClass::readCollection(const QByte
 {
     if (file.size() < BANK_BYTES)
         return std::nullopt;
-    const qsizetype marker = markerAt(file);
+    Collection read;
+    qsizetype marker = markerAt(file);
+    if (marker < 0 && !file.contains(kMarker)) {
+        // No marker at all: a file cut short. The whole banks before the cut
+        // are read; what follows them tells where the cut fell. The names are
+        // lost. (A marker inside the first bank is no collection.)
+        marker = file.size() / BANK_BYTES * BANK_BYTES;
+        const QByteArrayView rest = QByteArrayView(file).sliced(marker);
+        read.cut = rest.isEmpty() ? Cut::Boundary : kMarker.startsWith(rest) ? Cut::Marker : Cut::Bank;
+    }
     if (marker < BANK_BYTES)
         return std::nullopt;
-    Collection read;
     const qsizetype inFile = marker / BANK_BYTES;
     const qsizetype banks = std::min<qsizetype>(inFile, MAX_BANKS);
     read.left = inFile - banks;
@@ -225,6 +240,8 @@ std::optional<PhantomClass::Collection> PhantomClass::readCollection(const QByte
         read.data.append(file.mid(i * BANK_BYTES, BANK_BYTES));
         read.names.append(numberedName(i)); // kept when the file has no line for it
     }
+    if (read.cut != Cut::None)
+        return read;
     const QByteArrayView names = QByteArrayView(file).sliced(marker + kMarker.size());
     qsizetype start = 0;
     qsizetype bank = 0;
@@ -240,18 +257,51 @@ std::optional<PhantomClass::Collection> PhantomClass::readCollection(const QByte
     return read;
 }
 
+void PhantomClass::takeCollection(Collection&& read)
+{
+    DATA = std::move(read.data);
+    BANK_NAME = std::move(read.names);
+    uCount = DATA.size() - 1;
+    cut_ = read.cut;
+    cutBanks_ = DATA.size();
+    if (read.left > 0)
+        Dialogs::MsgBox(QStringLiteral("The collection file holds more banks than the 1001 a collection can: the first 1001 were loaded, ")
+                        + QString::number(read.left) + QStringLiteral(" left out."));
+}
+
 bool PhantomClass::Collection_Load(const QByteArray& file)
 {
+    cut_ = Cut::None;
     std::optional<Collection> read = readCollection(file);
     if (!read)
         return false;
-    DATA = std::move(read->data);
-    BANK_NAME = std::move(read->names);
-    uCount = DATA.size() - 1;
-    if (read->left > 0)
-        Dialogs::MsgBox(QStringLiteral("The collection file holds more banks than the 1001 a collection can: the first 1001 were loaded, ")
-                        + QString::number(read->left) + QStringLiteral(" left out."));
+    takeCollection(std::move(*read));
     return true;
+}
+
+QString PhantomClass::cutText(const QString& file, Cut cut, qsizetype banks, bool loaded)
+{
+    if (cut == Cut::None)
+        return QString();
+    QString text = file + QStringLiteral(" is cut short: ");
+    text += banks == 1 ? QStringLiteral("the one whole bank before the cut ")
+                       : QStringLiteral("the %1 whole banks before the cut ").arg(banks);
+    text += loaded ? (banks == 1 ? QStringLiteral("was loaded; ") : QStringLiteral("were loaded; "))
+                   : QStringLiteral("can be loaded, but ");
+    switch (cut) {
+    case Cut::Bank:
+        return text + QStringLiteral("the bank the cut runs through, any after it and the bank names are lost.");
+    case Cut::Boundary:
+        return text + QStringLiteral("any banks after ") + (banks == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+               + QStringLiteral(" and the bank names are lost.");
+    default:
+        return text + QStringLiteral("only the bank names are lost.");
+    }
+}
+
+QString PhantomClass::CutShortText(const QString& file) const
+{
+    return cutText(file, cut_, cutBanks_, true);
 }
 
 bool PhantomClass::PreLoad_PHANTOM(const QString& path)

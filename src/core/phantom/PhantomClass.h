@@ -91,9 +91,15 @@ public:
     QByteArray Collection_Bytes() const;
     // Replaces the collection with the one in a collection file's bytes; false,
     // the collection left as it was, when they hold none (fewer than 32768
-    // bytes, or no marker after a whole bank). Beyond 1001 banks the rest is
-    // left out and the user told how many.
+    // bytes, or a marker before the end of the first bank). Bytes cut short
+    // (no marker) give the whole banks before the cut, named by their numbers;
+    // CutShortText then says so. Beyond 1001 banks the rest is left out and the
+    // user told how many.
     bool Collection_Load(const QByteArray& file);
+    // What the user is told about bytes cut short that Collection_Load was
+    // last given, the file named as `file` ("The phantom bank file"): how many
+    // whole banks were loaded and what is lost. Empty when they were whole.
+    QString CutShortText(const QString& file) const;
 
     // Appends a bank of exactly 32768 bytes (anything else is ignored) and
     // shows and opens it in the bound lists. A name shorter than 3 bytes
@@ -172,7 +178,8 @@ public:
 
     // ---- menu commands
     void menu_EditNewCollection();
-    // The save dialog and the file; true when a file was written.
+    // The save dialog and the file, a ".zuvov_banks" file whatever name is
+    // typed (FileH::SavePath); true when a file was written.
     bool File_Save_Set();
     void menu_FileSaveBankCollectionFile();
     void menu_FileLoadBankCollectionFile();
@@ -185,12 +192,25 @@ public:
     void menu_EditRename();
 
 private:
+    // Where bytes cut short were cut.
+    enum class Cut {
+        None,     // they were whole
+        Boundary, // after a whole bank
+        Bank,     // inside a bank
+        Marker,   // inside the marker: every bank is whole
+    };
     struct Collection {
         QList<QByteArray> data;
         QStringList names;
         long long left = 0; // banks beyond the limit, not read
+        Cut cut = Cut::None;
     };
     static std::optional<Collection> readCollection(const QByteArray& file);
+    // Makes what was read the collection.
+    void takeCollection(Collection&& read);
+    // What the user is told about bytes cut short: the file named as `file`,
+    // how many whole banks were (or, before loading, can be) loaded, what is lost.
+    static QString cutText(const QString& file, Cut cut, qsizetype banks, bool loaded);
     bool haveBank(long long bank) const;
     void fillProgramRow(long long row);
     void reselect(long long first, long long count);
@@ -200,6 +220,10 @@ private:
     // not be read or held no collection: it is moved aside, for the user to
     // recover, before it is first replaced.
     QString keepFile_;
+    // Where the bytes Collection_Load last read were cut, and the whole banks
+    // read before the cut.
+    Cut cut_ = Cut::None;
+    qsizetype cutBanks_ = 0;
     RowListView* homeBanks_ = nullptr;
     RowListView* homePrograms_ = nullptr;
     RowListView* factoryList_ = nullptr;

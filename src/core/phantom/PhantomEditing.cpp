@@ -285,11 +285,14 @@ bool PhantomClass::File_Save_Set()
         Dialogs::MsgBox(QStringLiteral("The collection holds no bank: there is nothing to save."));
         return false;
     }
+    const MH_FileTypes::FileType& type = MH_FileTypes::BankCollection();
     const std::optional<QFileInfo> file = FileH::Dialog_Save(QStringLiteral("Save Program Banks Collection"),
-                                                             MH_FileTypes::BankCollection().filter(), QString());
+                                                             type.filter(), QString());
     if (!file)
         return false;
-    return PreSave_PHANTOM(Migration_Module::GetFolderPath(*file));
+    // Saved under a name that its Load command lists.
+    const std::optional<QString> path = FileH::SavePath(*file, type);
+    return path && PreSave_PHANTOM(*path);
 }
 
 void PhantomClass::menu_FileSaveBankCollectionFile()
@@ -311,10 +314,21 @@ void PhantomClass::menu_FileLoadBankCollectionFile()
         Dialogs::MsgBox(QStringLiteral("The file is too large to be a bank collection file: nothing was loaded."));
         return;
     }
-    if (!Collection_Load(FileH::Load_Binary_File(path))) {
+    std::optional<Collection> read = readCollection(FileH::Load_Binary_File(path));
+    if (!read) {
         Dialogs::MsgBox(QStringLiteral("Not a bank collection file."));
         return;
     }
+    // What is left of a file cut short replaces the collection only when the
+    // user agrees, told what is lost.
+    if (read->cut != Cut::None
+        && Dialogs::MsgBox(cutText(QStringLiteral("The bank collection file"), read->cut, read->data.size(), false)
+                               + (read->data.size() == 1 ? QStringLiteral("\n\nLoad this bank in place of the collection?")
+                                                          : QStringLiteral("\n\nLoad these banks in place of the collection?")),
+                           Dialogs::YesNo | Dialogs::IconExclamation)
+               != Dialogs::Yes)
+        return;
+    takeCollection(std::move(*read));
     populate(LIST_BANK, LIST_PROG);
 }
 

@@ -437,7 +437,7 @@ bool ListBox_ProgLib_Class::Load_LibraryPrg_As()
         return false;
     const QByteArray content = lib->File_Load_As(loadTitle(), MH_FileTypes::ApplicationDsM_l().filter(), QString());
     if (content.isEmpty())
-        return true; // the dialog was cancelled
+        return true; // cancelled, or a file that gives no bytes (told by File_Load_As)
     if (!LibraryFiling::Load_Library(content))
         return false;
     emit ChangeCategory();
@@ -453,7 +453,7 @@ bool ListBox_ProgLib_Class::Load_LibraryPrg_Import_As()
                               MH_FileTypes::ApplicationDsM_l().filter(), MH_FileTypes::ApplicationZorSyx().filter()};
     const QByteArray content = lib->File_Load_As(loadTitle(), filters.join(QStringLiteral(";;")), QString());
     if (content.isEmpty())
-        return true; // the dialog was cancelled
+        return true; // cancelled, or a file that gives no bytes (told by File_Load_As)
     return Import_Data(content);
 }
 

@@ -1,11 +1,17 @@
+#include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
+#include "core/library/LibraryFiling.h"
 #include "core/library/LibraryRecord.h"
 #include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -29,6 +35,19 @@ QByteArray readAutosave()
 {
     QFile f(autosavePath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 QByteArray defaultHeaders()
@@ -160,8 +179,9 @@ TEST(LibraryFile, LoadingAddsRecordsByTheirOwnCategoryAndTakesAll32Names)
 
 TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
 {
-    // Names are walked in order, so a name that holds another number's
-    // header text or a marker, and an empty name, read back as written.
+    // A name that holds any header's text (the next one's too) or a marker
+    // reads back as typed, and the names after it as theirs; an empty name
+    // reads as the default.
     struct Case {
         int category;
         QString name;
@@ -170,6 +190,10 @@ TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
     const Case cases[] = {
         {0, QStringLiteral("Unsorted"), QStringLiteral("Unsorted")},
         {3, QStringLiteral("CATEGORY02 strings"), QStringLiteral("CATEGORY02 strings")},
+        {9, QStringLiteral("CATEGORY10"), QStringLiteral("CATEGORY10")},
+        {10, QStringLiteral("Res Bass"), QStringLiteral("Res Bass")},
+        {12, QStringLiteral("x CATEGORY13CATEGORY"), QStringLiteral("x CATEGORY13CATEGORY")},
+        {13, QStringLiteral("Horns"), QStringLiteral("Horns")},
         {5, QString(), QStringLiteral("Bright Lead")},
         {26, QStringLiteral("< Zuvov  Libr"), QStringLiteral("< Zuvov  Libr")},
         {27, QStringLiteral("Drones"), QStringLiteral("Drones")},
@@ -187,6 +211,7 @@ TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
         EXPECT_EQ(again.Cat_Label[c.category], c.readBack) << c.category;
     EXPECT_EQ(again.Cat_Label[4], QStringLiteral("Soft Lead"));
     EXPECT_FALSE(again.hasData());
+    EXPECT_EQ(again.file_Collect().count("CATEGORY"), 32) << "only the headers hold the word";
 
     Library_Class fromFile;
     ASSERT_TRUE(fromFile.file_Load(again.file_Collect()));
@@ -301,4 +326,168 @@ TEST(LibraryAutosave, AnEmptyOrMissingFileStartsAnEmptyLibraryThatIsSaved)
     library.AddItem(r, 9);
     library.PreSave_Lib();
     EXPECT_EQ(readAutosave().size(), 847);
+}
+
+TEST(LibraryFile, ANameTypedWithoutTheExtensionIsSavedAsALibraryFileAfterAskingBeforeReplacingOne)
+{
+    Library_Class library;
+    for (int n = 0; n < 2; ++n) {
+        QByteArray r = record(n, 4);
+        library.AddItem(r, 4);
+    }
+    auto& dialogs = TestEnvironment::dialogs();
+    const QString folder = TestEnvironment::dataFolder() + QLatin1Char('/');
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"mine", "mine.m_l"}, {"Loud.M_L", "Loud.M_L"}, {"notes.txt", "notes.txt.m_l"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        dialogs.choosePath(folder + QLatin1String(c.typed));
+        EXPECT_TRUE(library.file_Save_Library_As(QString()));
+        EXPECT_EQ(readFile(folder + QLatin1String(c.written)), library.file_Collect());
+        EXPECT_TRUE(MH_FileTypes::ApplicationDsM_l().offers(QLatin1String(c.written))) << "the library's Load lists it";
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("mine")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("notes.txt")));
+
+    // The dialog asked about the name typed, not the one written: a file of
+    // that name is replaced only on Yes.
+    writeFile(folder + QStringLiteral("mine.m_l"), "older");
+    for (const int answer : {Dialogs::No, Dialogs::Yes}) {
+        SCOPED_TRACE(answer);
+        dialogs.clear();
+        dialogs.choosePath(folder + QStringLiteral("mine"));
+        dialogs.answer(answer);
+        EXPECT_EQ(library.file_Save_Library_As(QString()), answer == Dialogs::Yes);
+        EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("\"mine.m_l\" already exists. Do you want to replace it?")});
+        EXPECT_EQ(dialogs.asked().last().style & 0x0F, Dialogs::YesNo);
+        EXPECT_EQ(readFile(folder + QStringLiteral("mine.m_l")),
+                  answer == Dialogs::Yes ? library.file_Collect() : QByteArray("older"));
+    }
+}
+
+TEST(LibraryFile, ASaveThatCannotBeWrittenIsToldAndLeavesWhatWasThere)
+{
+    Library_Class library;
+    for (int n = 0; n < 2; ++n) {
+        QByteArray r = record(n, 4);
+        library.AddItem(r, 4);
+    }
+    const QString folder = TestEnvironment::dataFolder();
+    writeFile(folder + QStringLiteral("/kept.m_l"), "older");
+    writeFile(folder + QStringLiteral("/plain"), "a file where a folder is looked for");
+    const struct {
+        const char* what;
+        QString typed;
+        QString written;
+        bool fullDisk;
+    } cases[] = {
+        {"a full disk", folder + QStringLiteral("/kept.m_l"), folder + QStringLiteral("/kept.m_l"), true},
+        {"a folder that takes no file", folder + QStringLiteral("/plain/lib"), folder + QStringLiteral("/plain/lib.m_l"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(c.typed);
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.fullDisk) {
+                full.emplace(8);
+                ASSERT_TRUE(full->active());
+            }
+            EXPECT_FALSE(library.file_Save_Library_As(QString()));
+        }
+        const QFileInfo written(c.written);
+        EXPECT_EQ(TestEnvironment::dialogs().messages(),
+                  QStringList{QStringLiteral("A file could not be written, so the changes it holds from this session are lost.\n\nIn ")
+                              + QDir::toNativeSeparators(written.absolutePath() + QLatin1Char('/')) + QStringLiteral(":\n    ")
+                              + written.fileName()
+                              + QStringLiteral(" (program library)\n\nMake sure that this folder can be written and that "
+                                               "the disk has free space.")});
+    }
+    EXPECT_EQ(readFile(folder + QStringLiteral("/kept.m_l")), QByteArray("older"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("zvsave")), QStringList());
+}
+
+TEST(LibraryFile, AFileCutShortGivesItsWholeRecordsBeforeTheCutAndTellsWhatIsLost)
+{
+    QByteArray file;
+    QList<QByteArray> records;
+    {
+        Library_Class written;
+        for (int n = 0; n < 4; ++n) {
+            records.append(record(n, n < 3 ? 4 : 9));
+            written.AddItem(records[n], n < 3 ? 4 : 9);
+        }
+        written.Cat_Label[4] = QStringLiteral("Theirs");
+        file = written.file_Collect();
+    }
+    const QString cut = QStringLiteral("The program library file is cut short: ");
+    const struct {
+        const char* what;
+        qsizetype size;
+        int loaded;
+        QString message;
+    } cases[] = {
+        {"inside the third record", 13 + 2 * 256 + 100, 2,
+         cut + QStringLiteral("the 2 whole programs before the cut were loaded; the program the cut runs through, any "
+                              "after it and the category names are lost.")},
+        {"after the first record", 13 + 256, 1,
+         cut + QStringLiteral("the one whole program before the cut was loaded; any programs after it and the category "
+                              "names are lost.")},
+        {"inside the end marker", 13 + 4 * 256 + 6, 4,
+         cut + QStringLiteral("the 4 whole programs before the cut were loaded; only the category names are lost.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        Library_Class& library = *new_sup_module::PLIB;
+        QByteArray held = record(9, 4);
+        library.AddItem(held, 4);
+        library.Cat_Label[4] = QStringLiteral("Mine");
+        TestEnvironment::dialogs().clear();
+        EXPECT_TRUE(LibraryFiling::Load_Library(file.left(c.size)));
+        QByteArray expected4 = held;
+        for (int n = 0; n < std::min(c.loaded, 3); ++n)
+            expected4 += records[n];
+        EXPECT_EQ(library.DATAS[4], expected4);
+        EXPECT_EQ(library.getCatSize(9), c.loaded > 3 ? 1 : 0);
+        EXPECT_EQ(library.Cat_Label[4], QStringLiteral("Mine")) << "the names are not in the file any more";
+        EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{c.message});
+    }
+    new_sup_module::PLIB.reset();
+}
+
+TEST(LibraryAutosave, AFileCutShortGivesItsWholeRecordsAndIsKeptBesideItselfAtTheFirstSave)
+{
+    QByteArray file;
+    {
+        Library_Class written;
+        for (int n = 0; n < 3; ++n) {
+            QByteArray r = record(n, 6);
+            written.AddItem(r, 6);
+        }
+        file = written.file_Collect();
+    }
+    const QByteArray cut = file.left(13 + 2 * 256 + 40);
+    writeAutosave(cut);
+    TestEnvironment::dialogs().clear();
+    Library_Class library;
+    ASSERT_EQ(library.getCatSize(6), 2);
+    EXPECT_EQ(library.DATAS[6], file.mid(13, 2 * 256));
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral(
+        "The program library file is cut short: the 2 whole programs before the cut were loaded; the program the cut "
+        "runs through, any after it and the category names are lost.\n\nThe file is not lost: when the library is "
+        "next saved, it is first kept in its folder as \"viruverizu2lib.ini.unreadable\".")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QDir::toNativeSeparators(autosavePath())));
+
+    library.PreSave_Lib();
+    EXPECT_EQ(readFile(autosavePath() + QStringLiteral(".unreadable")), cut);
+    EXPECT_EQ(readAutosave(), library.file_Collect());
 }

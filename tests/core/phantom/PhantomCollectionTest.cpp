@@ -1,5 +1,6 @@
 #include "PhantomFixture.h"
 
+#include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
 
 #include <QDir>
@@ -89,8 +90,14 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
         QString message;
     } cases[] = {
         {"truncated", [&] { writeFile(file, collectionFile(2, "A\r\nB\r\n").left(kBank - 1)); }, notCollection},
-        {"foreign", [&] { writeFile(file, QByteArray(50000, 'z')); }, notCollection},
-        {"no marker", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); }, notCollection},
+        // Without a marker a file may be cut short: taking its banks is asked.
+        {"foreign", [&] { writeFile(file, QByteArray(50000, 'z')); },
+         QStringLiteral("The bank collection file is cut short: the one whole bank before the cut can be loaded, but "
+                        "the bank the cut runs through, any after it and the bank names are lost.\n\nLoad this bank in "
+                        "place of the collection?")},
+        {"no marker", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); },
+         QStringLiteral("The bank collection file is cut short: the 3 whole banks before the cut can be loaded, but any "
+                        "banks after them and the bank names are lost.\n\nLoad these banks in place of the collection?")},
         {"empty", [&] { writeFile(file, QByteArray()); }, notCollection},
         {"oversized", [&] { sparseFile(file, PhantomClass::MAX_COLLECTION_FILE + 1); },
          QStringLiteral("The file is too large to be a bank collection file: nothing was loaded.")},
@@ -122,6 +129,77 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
     phantom.menu_FileLoadBankCollectionFile();
     phantom.menu_FileSaveBankCollectionFile();
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty());
+}
+
+TEST_F(Phantom, LoadCollectionTakesTheWholeBanksOfTheKeptCopyOfAFileCutShortOnYes)
+{
+    // A phantom bank file cut short at start-up is kept beside itself at quit.
+    const QByteArray cut = collectionFile(3, "A\r\nB\r\nC\r\n").left(2 * kBank + 100);
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    writeFile(phantom.Path_PhantomData(), cut);
+    {
+        PhantomClass started;
+        started.PreSave_PHANTOM(started.Path_PhantomData());
+    }
+    const QString kept = phantom.Path_PhantomData() + QStringLiteral(".unreadable");
+    ASSERT_EQ(readFile(kept), cut);
+
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(kept);
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    phantom.menu_FileLoadBankCollectionFile();
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("The bank collection file is cut short: the 2 whole banks before the cut can be "
+                                         "loaded, but the bank the cut runs through, any after it and the bank names are "
+                                         "lost.\n\nLoad these banks in place of the collection?")});
+    EXPECT_EQ(TestEnvironment::dialogs().asked().last().style & 0x0F, Dialogs::YesNo);
+    EXPECT_EQ(phantom.DATA, (QList<QByteArray>{QByteArray(kBank, '\0'), QByteArray(kBank, '\1')}));
+    EXPECT_EQ(phantom.BANK_NAME, (QStringList{"BANK 1", "BANK 2"}));
+    EXPECT_EQ(phantom.uCount, 1);
+}
+
+TEST_F(Phantom, SaveCollectionUnderANameWithoutItsExtensionWritesACollectionFileItsLoadLists)
+{
+    phantom.add_Bank(bank(1), QStringLiteral("Mine"));
+    const QByteArray bytes = phantom.Collection_Bytes();
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"mine", "mine.zuvov_banks"}, {"Set.ZUVOV_BANKS", "Set.ZUVOV_BANKS"}, {"set.m_b", "set.m_b.zuvov_banks"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(path(QLatin1String(c.typed)));
+        phantom.menu_FileSaveBankCollectionFile();
+        EXPECT_EQ(readFile(path(QLatin1String(c.written))), bytes);
+        EXPECT_TRUE(MH_FileTypes::BankCollection().offers(QLatin1String(c.written))) << "the Load command lists it";
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("mine"))));
+
+    // The dialog asked about the name typed, not the one written: a file of
+    // that name is replaced only on Yes.
+    writeFile(path(QStringLiteral("mine.zuvov_banks")), "older");
+    for (const int answer : {Dialogs::No, Dialogs::Yes}) {
+        SCOPED_TRACE(answer);
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(path(QStringLiteral("mine")));
+        TestEnvironment::dialogs().answer(answer);
+        EXPECT_EQ(phantom.File_Save_Set(), answer == Dialogs::Yes);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("\"mine.zuvov_banks\" already exists. Do you want to replace it?")});
+        EXPECT_EQ(readFile(path(QStringLiteral("mine.zuvov_banks"))), answer == Dialogs::Yes ? bytes : QByteArray("older"));
+    }
+
+    // What was saved loads back through the Load command.
+    PhantomClass again;
+    again.ACTIVE = true;
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(path(QStringLiteral("mine.zuvov_banks")));
+    again.menu_FileLoadBankCollectionFile();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(again.DATA, phantom.DATA);
+    EXPECT_EQ(again.BANK_NAME, phantom.BANK_NAME);
 }
 
 TEST_F(Phantom, SaveCollectionWritesAFileThatLoadsBackAndSaysWhenThereIsNothingToSave)

@@ -35,10 +35,15 @@ void writePhantomFile(const QByteArray& bytes)
     f.write(bytes);
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
 QByteArray readPhantomFile()
 {
-    QFile f(phantomPath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    return readFile(phantomPath());
 }
 
 class PhantomFile : public ::testing::Test {
@@ -152,7 +157,6 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
         QByteArray file;
     } cases[] = {
         {"one byte short of a bank", bank(1).left(kBank - 1)},
-        {"no marker", bank(1) + bank(2)},
         {"marker before the end of the first bank", bank(1).left(kBank - 1) + "endofbanks" + "A\r\n"},
     };
     const QString kept = phantomPath() + QStringLiteral(".unreadable");
@@ -215,4 +219,47 @@ TEST_F(PhantomFile, AnEmptyFileIsReplacedWithoutAMessage)
     EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
     phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
     EXPECT_EQ(readPhantomFile().size(), kBank + 10 + 18);
+}
+
+TEST_F(PhantomFile, AFileCutShortGivesItsWholeBanksTellsWhatIsLostAndIsKeptBesideItselfAtTheFirstSave)
+{
+    const QByteArray whole = bank(1) + bank(2) + bank(3) + "endofbanksA\r\nB\r\nC\r\n";
+    const QString cut = QStringLiteral("The phantom bank file is cut short: ");
+    const struct {
+        const char* what;
+        qsizetype size;
+        int loaded;
+        QString told;
+    } cases[] = {
+        {"inside the third bank", 2 * kBank + 500, 2,
+         cut + QStringLiteral("the 2 whole banks before the cut were loaded; the bank the cut runs through, any after it "
+                              "and the bank names are lost.")},
+        {"after the first bank", kBank, 1,
+         cut + QStringLiteral("the one whole bank before the cut was loaded; any banks after it and the bank names are lost.")},
+        {"inside the marker", 3 * kBank + 4, 3,
+         cut + QStringLiteral("the 3 whole banks before the cut were loaded; only the bank names are lost.")},
+    };
+    const QString kept = phantomPath() + QStringLiteral(".unreadable");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(kept);
+        TestEnvironment::dialogs().clear();
+        writePhantomFile(whole.left(c.size));
+        PhantomClass phantom;
+        ASSERT_EQ(phantom.uCount, c.loaded - 1);
+        for (int n = 0; n < c.loaded; ++n) {
+            EXPECT_EQ(phantom.DATA[n], bank(n + 1)) << n;
+            EXPECT_EQ(phantom.BANK_NAME[n], QStringLiteral("BANK ") + QString::number(n + 1));
+        }
+        const QStringList messages = TestEnvironment::dialogs().messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(c.told + QStringLiteral("\n\nThe file is not lost: when the phantom banks are next "
+                                                                   "saved, it is first kept in its folder as "
+                                                                   "\"zv08_phantombanks.dat.unreadable\".")))
+            << messages[0].toStdString();
+
+        phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
+        EXPECT_TRUE(readFile(kept) == whole.left(c.size));
+        EXPECT_TRUE(readPhantomFile() == phantom.Collection_Bytes());
+    }
 }

@@ -338,3 +338,33 @@ TEST_F(Snapshots, ADamagedSnapshotFileIsReportedAndTheListStaysAsItWas)
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("This is not a whole snapshot file, so nothing was loaded from it.")});
 }
+
+TEST_F(Snapshots, AnEmptyOrShortSnapshotFileIsToldAndTheListStaysAsItWas)
+{
+    QTemporaryDir dir;
+    QSnapShots::AddSnapShot(named("One", 2));
+    SNAP& w = opened();
+    const struct {
+        const char* what;
+        QByteArray content;
+        QString told;
+    } cases[] = {
+        {"empty", QByteArray(), QStringLiteral("The file is empty, so nothing was loaded from it.")},
+        {"nine bytes", QByteArray("Zuvov  Li"), QStringLiteral("This is not a whole snapshot file, so nothing was loaded from it.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("short.m_l"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::popups().choose({"Load Programs"});
+        TestEnvironment::dialogs().choosePath(path);
+        w.PushFile_Action();
+        EXPECT_EQ(messages(), QStringList{c.told});
+        EXPECT_EQ(w.SnGrid->RowCount(), 1);
+        EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+    }
+}

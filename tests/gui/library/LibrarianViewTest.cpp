@@ -11,6 +11,7 @@
 #include "controls/LscrollClass.h"
 #include "core/app/App.h"
 #include "core/app/BundleItems.h"
+#include "core/app/NewRejModule.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -465,6 +466,76 @@ TEST_F(LibrarianView, TheLibraryButtonsReachTheLibraryAndABadFileChangesNothing)
     EXPECT_FALSE(view->LibGrid->isAUTO());
     click(view->AutoLAA);
     EXPECT_TRUE(view->LibGrid->isAUTO());
+}
+
+TEST_F(LibrarianView, LoadAndImportTellWhenTheChosenFileIsEmptyOrAFolderAndChangeNothing)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.m_l");
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString folder = dir.filePath("folder.m_l");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* what;
+        QString path;
+        QStringList told;
+    } cases[] = {
+        {"an empty file", empty, {QStringLiteral("The file is empty. Nothing was added to the library.")}},
+        {"a folder", folder, {QStringLiteral("\"folder.m_l\" could not be read.")}},
+        {"a cancelled dialog", QString(), {}},
+    };
+    const QByteArray before = lib().file_Collect();
+    for (const auto& c : cases)
+        for (Kel_But* b : {view->But_LibLoad, view->But_LibImport}) {
+            SCOPED_TRACE(std::string(c.what) + " " + b->Caption.toStdString());
+            TestEnvironment::dialogs().clear();
+            TestEnvironment::dialogs().choosePath(c.path);
+            click(b);
+            EXPECT_EQ(messages(), c.told);
+            EXPECT_EQ(lib().file_Collect(), before);
+        }
+}
+
+TEST_F(LibrarianView, LoadReadsBackTheWholeRecordsOfTheKeptCopyOfALibraryCutShort)
+{
+    // A start with an autosave cut inside its third record, then a quit.
+    QByteArray whole;
+    {
+        Library_Class written;
+        for (int n = 0; n < 3; ++n) {
+            QByteArray r = bassRecord(10 + n, 6);
+            written.AddItem(r, 6);
+        }
+        whole = written.file_Collect();
+    }
+    const QString autosave = NewRejModule::PREFER_FOLDER() + Library_Class::AutosaveName();
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    {
+        QFile f(autosave);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(13 + 2 * 256 + 100));
+    }
+    TestEnvironment::dialogs().clear();
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    EXPECT_EQ(lib().getCatSize(6), 2);
+    EXPECT_EQ(messages().size(), 1);
+    lib().PreSave_Lib();
+    const QString kept = autosave + QStringLiteral(".unreadable");
+    ASSERT_TRUE(QFile::exists(kept));
+
+    // The next run: LOAD of the kept copy files its whole records again.
+    lib().ClearAll();
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(kept);
+    click(view->But_LibLoad);
+    EXPECT_EQ(lib().DATAS[6], whole.mid(13, 2 * 256));
+    EXPECT_EQ(view->CatBox(6)->getNumOfItems(), QStringLiteral("(2)"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The program library file is cut short: the 2 whole programs before "
+                                                     "the cut were loaded; the program the cut runs through, any after it "
+                                                     "and the category names are lost.")});
 }
 
 TEST_F(LibrarianView, NoteKeysTypedInTheViewOrItsBankListPlay)

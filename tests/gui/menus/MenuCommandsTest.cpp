@@ -7,9 +7,11 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "core/app/FileH.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "core/phantom/PhantomClass.h"
 #include "core/program/Declaration_Module.h"
 #include "banks/P_BANK.h"
 #include "library/LIBWIN.h"
@@ -24,6 +26,8 @@
 
 #include <QFile>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace menufixture;
 
@@ -220,4 +224,35 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(5, 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return paintsLibrary.count > 0; }, 2000));
+TEST_F(MenuCommands, SaveLibraryAsAndSaveBankCollectionFileAsGiveABareTypedNameTheExtensionTheirLoadsList)
+{
+    for (int n = 0; n < 2; ++n) {
+        QByteArray record = SimulatedInstrument::makeBlock(0, 40 + n);
+        lib().AddItem(record, 4);
+    }
+    FileH::PhC = std::make_unique<PhantomClass>();
+    QTemporaryDir dir;
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    };
+    P_BANK& bankManager = window();
+
+    bankManager.showLib();
+    Menu_Lib::instance().InstallOn(bankManager);
+    TestEnvironment::dialogs().choosePath(dir.filePath(QStringLiteral("mine")));
+    Menu_Lib::instance().Item(QStringLiteral("Librarian_Save"))->trigger();
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("mine.m_l"))), lib().file_Collect());
+
+    bankManager.showPhan();
+    Menu_Phantom::instance().InstallOn(bankManager);
+    FileH::PhC->ACTIVE = true;
+    TestEnvironment::dialogs().choosePath(dir.filePath(QStringLiteral("mine")));
+    Menu_Phantom::instance().Item(QStringLiteral("ph_FileSaveBankCollectionFile"))->trigger();
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("mine.zuvov_banks"))), FileH::PhC->Collection_Bytes());
+
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("mine"))));
+    EXPECT_TRUE(messages().isEmpty());
+    bankManager.hide();
+    FileH::PhC.reset();
 }
