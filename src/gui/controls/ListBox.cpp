@@ -1,5 +1,8 @@
 #include "controls/ListBox.h"
 
+#include "banks/ProgramDrag.h"
+#include "platform/DragRun.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -425,11 +428,12 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
     emit DragRow(row);
     if (dragTaken_)
         return;
+    // A drag of the tag alone carries no programs: no list takes its drop.
     auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     mime->setText(dragTag_);
     drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
+    Platform::RunDrag(*drag, Qt::CopyAction | Qt::MoveAction, Qt::IgnoreAction);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent*)
@@ -464,9 +468,11 @@ void ListBox::SetDropTags(const QStringList& tags)
 
 QString ListBox::droppedTag(const QMimeData* mime) const
 {
-    if (!mime || !mime->hasText() || !dropTags_.contains(mime->text()))
+    // Only a program drag of ours that is still under way is taken.
+    const std::optional<QString> text = ProgramDrag::OurText(mime);
+    if (!text || !dropTags_.contains(*text))
         return QString();
-    return mime->text();
+    return *text;
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event)

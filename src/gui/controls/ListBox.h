@@ -70,7 +70,8 @@ public:
     // unless a handler of DragRow ran a drag of its own (DragTaken).
     void SetDragTag(const QString& tag) { dragTag_ = tag; }
     void DragTaken() { dragTaken_ = true; }
-    // Dropped texts the list takes; none by default.
+    // Dropped texts the list takes; none by default. They are taken only
+    // from a program drag of ours that is still under way (ProgramDrag).
     void SetDropTags(const QStringList& tags);
 
     // Edits a cell in place: a field over the cell with its text selected;

@@ -1,5 +1,6 @@
 #include "generators/SndMutCont.h"
 
+#include "banks/ProgramDrag.h"
 #include "controls/ArrowButton.h"
 #include "controls/ControlSupport.h"
 #include "controls/KelBut.h"
@@ -128,15 +129,16 @@ SndMutCont::SndMutCont(QWidget* parent)
     connect(Kids, &ListBox::ScrollChanged, KidsLS, [this](long long top) { KidsLS->SetPosition(top, true); });
     connect(TopList, &ListBox::ScrollChanged, TopListLS,
             [this](long long top) { TopListLS->SetPosition(top, true); });
+    // The coordinator's drags, with their pictures: only their drops are taken.
     connect(Kids, &ListBox::DragRow, this, [this](long long row) {
         DragItem item;
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drag_row_KIDS(Kids->SelectedRows(), item, row);
+        if (Additions_Module::DRAG_P && Additions_Module::DRAG_P->drag_row_KIDS(Kids->SelectedRows(), item, row))
+            ProgramDrag::Start(Kids, item);
     });
     connect(TopList, &ListBox::DragRow, this, [this](long long row) {
         DragItem item;
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drag_row_TOPKIDS(TopList->SelectedRows(), item, row);
+        if (Additions_Module::DRAG_P && Additions_Module::DRAG_P->drag_row_TOPKIDS(TopList->SelectedRows(), item, row))
+            ProgramDrag::Start(TopList, item);
     });
     connect(TopList, &ListBox::Dropped, this, [](const QString& tag, long long) {
         if (Additions_Module::DRAG_P)

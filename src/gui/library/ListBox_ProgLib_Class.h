@@ -141,10 +141,6 @@ protected:
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Only drops of a program drag of ours are taken.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     std::vector<long long> selection() const { return SelectedRows(); }
