@@ -4,7 +4,9 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "banks/BankLista_cont.h"
 #include "banks/ListBox_Prog_Class.h"
+#include "banks/List_Box_Class.h"
 #include "banks/M_REC.h"
 #include "banks/ProgSearch.h"
 #include "banks/ToolBar_Container.h"
@@ -21,6 +23,7 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "core/phantom/PhantomClass.h"
 #include "library/LIBWIN.h"
 #include "menus/Menu_Bank.h"
@@ -455,6 +458,36 @@ TEST_F(BankManager, KeysWithCtrlOrAltHeldAreShortcutsNotNotes)
     QTest::keyPress(&w, Qt::Key_C);
     QTest::keyRelease(&w, Qt::Key_C);
     EXPECT_EQ(sentBytes().size(), 6) << "a plain key plays its note and ends it";
+}
+
+TEST_F(BankManager, AKeysReleaseEndsOnlyTheNoteItsOwnPressStartedAndOnce)
+{
+    Key_Piano_Module::octave = 36;
+    Key_Piano_Module::MIDIVolume = 100;
+    P_BANK& w = window();
+    // Ctrl let go before the letter of its shortcut.
+    for (Qt::Key letter : {Qt::Key_C, Qt::Key_Z, Qt::Key_X, Qt::Key_B, Qt::Key_D}) {
+        QTest::keyPress(&w, letter, Qt::ControlModifier);
+        QTest::keyRelease(&w, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(&w, letter);
+    }
+    EXPECT_TRUE(sentBytes().isEmpty()) << sentBytes().toHex(' ').toStdString();
+
+    // A bank list has the keys, and takes its letters itself.
+    List_Box_Class& bankA = *w.PRX->BankHolder->pGrid(0);
+    QTest::keyPress(&bankA, Qt::Key_C);
+    QTest::keyRelease(&bankA, Qt::Key_C);
+    EXPECT_TRUE(sentBytes().isEmpty()) << sentBytes().toHex(' ').toStdString();
+
+    // The librarian's bank list plays the letter; its release reaches the
+    // list, the view and the window, and ends the note once.
+    w.showLib();
+    QTest::keyPress(w.LIBW->PrgGrid, Qt::Key_C);
+    QTest::keyRelease(w.LIBW->PrgGrid, Qt::Key_C);
+    const QList<QByteArray> notes = sent();
+    ASSERT_EQ(notes.size(), 2) << sentBytes().toHex(' ').toStdString();
+    EXPECT_EQ(notes[0], hex("90 28 64"));
+    EXPECT_EQ(notes[1], hex("80 28 64"));
 }
 
 TEST_F(BankManager, ADragFromABankListStartsOneDrag)
