@@ -343,6 +343,14 @@ void P_BANK::Update_Captions()
             b->SetValue(i == Program_Module::Cur_SBn);
 }
 
+void P_BANK::ShowProgram(long long bank, long long program)
+{
+    if (List_Box_Class* list = PRX->BankHolder->pGrid(bank))
+        list->ShowRow(program);
+    if (bank == Program_Module::Cur_SBn)
+        LIBW->PrgGrid->ShowRow(program);
+}
+
 void P_BANK::TimerSelCur_Action()
 {
     TimerSelCur->stop();

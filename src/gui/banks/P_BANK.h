@@ -59,6 +59,9 @@ public:
     void ResizeMe();
     // Marks the current bank among the librarian view's bank buttons.
     void Update_Captions();
+    // Scrolls the program's row into view in its bank's list of the bank
+    // view and, for the current bank, in the librarian view's bank list.
+    void ShowProgram(long long bank, long long program);
     // The library view's command that would add the genetics top offspring
     // to the library: it has nothing to do yet.
     void CopyFromTopToLib() {}

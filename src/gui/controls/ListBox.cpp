@@ -204,6 +204,16 @@ void ListBox::SetScrollPosition(long long top)
     emit ScrollChanged(scroll_);
 }
 
+void ListBox::ShowRow(long long row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    if (row < scroll_)
+        SetScrollPosition(row);
+    else if (row >= scroll_ + RowsThatFit())
+        SetScrollPosition(row - RowsThatFit() + 1);
+}
+
 // ---------------------------------------------------------------------------
 // Columns and rows' height
 
@@ -513,10 +523,7 @@ void ListBox::EditCell(long long row, long long column)
     finishEdit(false);
     if (row < 0 || row >= RowCount() || column < 0 || column >= columns_ || rowHeight_ <= 0)
         return;
-    if (row < scroll_)
-        SetScrollPosition(row);
-    else if (row >= scroll_ + RowsThatFit())
-        SetScrollPosition(row - RowsThatFit() + 1);
+    ShowRow(row);
     editRow_ = row;
     editColumn_ = column;
     editor_ = new QLineEdit(CellText(row, column), this);
@@ -562,12 +569,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     SetListIndex(row);
-    if (listIndex_ >= 0) {
-        if (listIndex_ < scroll_)
-            SetScrollPosition(listIndex_);
-        else if (listIndex_ >= scroll_ + RowsThatFit())
-            SetScrollPosition(listIndex_ - RowsThatFit() + 1);
-    }
+    ShowRow(listIndex_);
 }
 
 void ListBox::wheelEvent(QWheelEvent* event)

@@ -83,6 +83,8 @@ public:
     // The top visible row.
     long long ScrollPosition() const { return scroll_; }
     void SetScrollPosition(long long top);
+    // Scrolls the least that shows the whole row; nothing for no row.
+    void ShowRow(long long row);
 
     // Columns: their number, and their widths as a list of pixels separated
     // by commas ("20,300"); a column without a width shares what is left, and
