@@ -25,7 +25,10 @@
 #include "core/midi/MIDI_Module.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/phantom/PhantomClass.h"
+#include "controls/LscrollClass.h"
+#include "library/CatBox_Class.h"
 #include "library/LIBWIN.h"
+#include "library/ListBox_ProgLib_Class.h"
 #include "menus/Menu_Bank.h"
 #include "menus/Menu_Lib.h"
 #include "menus/Menu_Phantom.h"
@@ -131,6 +134,36 @@ TEST_F(BankManager, EachViewPlacesItsPanelsBelowTheToolbar)
     sizeContent(1000, 700);
     EXPECT_EQ(window().PRX->geometry(), QRect(393, 22, 1000, 678));
     EXPECT_EQ(window().mVIEW_TYPE, 0);
+}
+
+TEST_F(BankManager, TheCategoryColumnsBarStandsWhollyInsideTheWindowBesideThePhantomPanel)
+{
+    P_BANK& w = window();
+    w.show();
+    LIBWIN& view = *w.LIBW;
+    const auto barInWindow = [&] { return QRect(view.CatScroll->mapTo(w.Content(), QPoint(0, 0)), view.CatScroll->size()); };
+    w.showLib();
+    sizeContent(1280, 600); // too short for the 32 boxes: the bar shows
+    ASSERT_TRUE(view.CatScroll->isVisible());
+    EXPECT_EQ(barInWindow().right() + 1, view.CatBox(0)->mapTo(w.Content(), QPoint(0, 0)).x()) << "left of the boxes";
+
+    // Beside the phantom panel the view's left 420 pixels lie beyond the
+    // window's edge, and the bar with them: it stands right of the boxes.
+    w.showPhan();
+    sizeContent(1280, 600);
+    ASSERT_TRUE(view.CatScroll->isVisible());
+    const QRect bar = barInWindow();
+    const QRect column(view.CatBox(0)->mapTo(w.Content(), QPoint(0, 0)), view.CatBox(0)->size());
+    EXPECT_GE(bar.left(), column.right() + 1);
+    EXPECT_LT(bar.right(), view.LibGrid->mapTo(w.Content(), QPoint(0, 0)).x());
+    const QImage shot = w.Content()->grab().toImage();
+    for (int x = 0; x < column.left(); ++x)
+        EXPECT_EQ(shot.pixelColor(x, bar.center().y()), QColor(0x282828)) << "column " << x;
+
+    // Back in the library view it stands left of the boxes again.
+    w.showLib();
+    EXPECT_EQ(barInWindow().right() + 1, view.CatBox(0)->mapTo(w.Content(), QPoint(0, 0)).x());
+    w.hide();
 }
 
 TEST_F(BankManager, TheOneMenuBarShowsTheMenusOfTheViewOnShow)
