@@ -150,6 +150,12 @@ void Play_Key_Note_On(long long semitone, long long keyCode)
 
 void PlayNoteOff(long long keyCode)
 {
+    // A release ends only what the key's own press started, and only once: a
+    // key pressed with Ctrl held, or taken by a list, started nothing, and
+    // one release reaches the list, its view and the window in turn. A lone
+    // note-off would cut the note a keyboard holds on that pitch.
+    if (!marked(keyCode))
+        return;
     mark(keyCode, false);
     const PlayerKey* k = findCode(keyCode);
     if (k && k->action == Action::Note)

@@ -19,8 +19,8 @@ extern std::array<bool, 257> NOTE_KEY;
 bool PlayNoteON(const QString& key);
 // The note-on of a note key, the key's mark, and the release poll started.
 void Play_Key_Note_On(long long semitone, long long keyCode);
-// The key with the code was released: its mark is cleared and a note key's
-// note-off is sent.
+// The key with the code was released: when its press was acted on, its mark
+// is cleared and a note key's note-off is sent; otherwise nothing happens.
 void PlayNoteOff(long long keyCode);
 // The note-off of the note the key's press started (the semitone in the
 // current octave when none is known), at the current velocity.

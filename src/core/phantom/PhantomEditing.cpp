@@ -350,6 +350,11 @@ void PhantomClass::menu_EditNewCollection()
     LIST_BANK = LIST_PROG = nullptr;
     EXE_AddInitializedBank();
     phan_BANK = phan_PROG = -1;
+    // The old bank's rows go with their selection: populate would record the
+    // selected row again and open the new bank on it, where a paste or an
+    // initialize would then land.
+    if (programs)
+        programs->DeleteAllRows();
     populate(banks, programs);
 }
 

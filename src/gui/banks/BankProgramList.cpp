@@ -5,7 +5,6 @@
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
 
-#include <QDropEvent>
 #include <QSizeF>
 
 BankProgramList::BankProgramList(QWidget* parent) : ListBox(parent)
@@ -73,31 +72,4 @@ void BankProgramList::ConnectDrags(const QString& dragText)
         if (const std::optional<long long> select = coordinator->drop_toBanks(tag, DragBank(), dragText))
             SetListIndex(*select);
     });
-}
-
-void BankProgramList::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!ProgramDrag::OurText(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    ListBox::dragEnterEvent(event);
-}
-
-void BankProgramList::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!ProgramDrag::OurText(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    ListBox::dragMoveEvent(event);
-}
-
-void BankProgramList::dropEvent(QDropEvent* event)
-{
-    if (!ProgramDrag::OurText(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    ListBox::dropEvent(event);
 }

@@ -28,8 +28,4 @@ protected:
 
     bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
     bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
-
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 };

@@ -21,6 +21,9 @@ Kel_But* makeButton(QWidget* parent, int left, int top, int width, const QString
         button->SetMe(QString(), -1, 0);
         button->SetCaption(caption);
     });
+    // It opens with the view, as a hidden button (bank D, the view modes)
+    // would never open by being shown.
+    button->Event_Open();
     return button;
 }
 

@@ -355,6 +355,14 @@ void P_BANK::CopyFromTopToLib()
     LIBW->LibGrid->fun_Add_ProgramsToCat(kept, new_sup_module::PLIB->Current_Cat);
 }
 
+void P_BANK::ShowProgram(long long bank, long long program)
+{
+    if (List_Box_Class* list = PRX->BankHolder->pGrid(bank))
+        list->ShowRow(program);
+    if (bank == Program_Module::Cur_SBn)
+        LIBW->PrgGrid->ShowRow(program);
+}
+
 void P_BANK::TimerSelCur_Action()
 {
     TimerSelCur->stop();

@@ -59,6 +59,9 @@ public:
     void ResizeMe();
     // Marks the current bank among the librarian view's bank buttons.
     void Update_Captions();
+    // Scrolls the program's row into view in its bank's list of the bank
+    // view and, for the current bank, in the librarian view's bank list.
+    void ShowProgram(long long bank, long long program);
     // Files a copy of every program kept in the genetics pane's Top
     // Offspring, in list order, under the library's current category; the
     // library list then shows them. Top Offspring keeps its programs.

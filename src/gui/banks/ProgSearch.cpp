@@ -111,6 +111,9 @@ void TypeAheadSearchCombo::SEARCH(long long row)
     const long long bank = key / 1000;
     const long long program = key - bank * 1000;
     new_sup_module::SelectBankProgram(bank, program, true);
+    // What was found is seen in the bank manager's lists, wherever they stood.
+    if (new_sup_module::BANK_WIN && P_BANK::exists())
+        P_BANK::instance().ShowProgram(bank, program);
     lastRow_ = row;
     emit FOUND(bank, program, trimmedName(bank, program));
 }

@@ -1,16 +1,19 @@
 #include "banks/ProgramDrag.h"
 
 #include "controls/ListBox.h"
+#include "platform/DragRun.h"
 
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace ProgramDrag {
 
 namespace {
-bool underWay = false;
+// The data of the drag of ours that runs; none between drags.
+QPointer<QMimeData> running;
 }
 
 void Start(QWidget* source, const DragItem& item)
@@ -24,14 +27,26 @@ void Start(QWidget* source, const DragItem& item)
     drag->setMimeData(data);
     if (!item.Picture.isNull())
         drag->setPixmap(QPixmap::fromImage(item.Picture));
-    underWay = true;
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    underWay = false;
+    Run(*drag, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+Qt::DropAction Run(QDrag& drag, Qt::DropActions actions, Qt::DropAction defaultAction)
+{
+    running = drag.mimeData();
+    const Qt::DropAction action = Platform::RunDrag(drag, actions, defaultAction);
+    running = nullptr;
+    return action;
+}
+
+bool Ours(const QMimeData* data)
+{
+    // While a drag runs, the window system delivers no other drag's drop.
+    return data && running;
 }
 
 std::optional<QString> OurText(const QMimeData* data)
 {
-    if (!underWay || !data || !data->hasText())
+    if (!Ours(data) || !data->hasText())
         return std::nullopt;
     const QString text = data->text();
     for (const QString* known : {&drag_Class_Prg::BankViewText, &drag_Class_Prg::BankListText,

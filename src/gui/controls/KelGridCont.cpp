@@ -1,5 +1,6 @@
 #include "controls/KelGridCont.h"
 
+#include "banks/ProgramDrag.h"
 #include "core/app/App.h"
 #include "core/app/BundleItems.h"
 #include "core/banks/Bank_Module_Exchange.h"
@@ -542,7 +543,7 @@ void KelGridCont::Bank_Drag_start(long long x, long long y, long long bank, long
     if (!picture.isNull())
         drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(0, 0));
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
+    ProgramDrag::Run(*drag, Qt::CopyAction | Qt::MoveAction, Qt::IgnoreAction);
 }
 
 bool KelGridCont::Event_DragOver(long long x, long long y, const QString& text)
@@ -566,20 +567,33 @@ void KelGridCont::Bank_Drag_End()
     Bank_Module::DPR.reset();
 }
 
+// Only a drag of ours that is still under way reaches the grid: an exchange
+// left recorded by a drag that ended elsewhere waits for the next drag.
 void KelGridCont::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->acceptProposedAction();
+    if (ProgramDrag::Ours(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void KelGridCont::dragMoveEvent(QDragMoveEvent* event)
 {
+    if (!ProgramDrag::Ours(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     const QPoint p = event->position().toPoint();
-    Event_DragOver(p.x(), p.y(), event->mimeData() ? event->mimeData()->text() : QString());
+    Event_DragOver(p.x(), p.y(), event->mimeData()->text());
     event->acceptProposedAction();
 }
 
 void KelGridCont::dropEvent(QDropEvent* event)
 {
-    Event_DropObject(event->mimeData() ? event->mimeData()->text() : QString());
+    if (!ProgramDrag::Ours(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    Event_DropObject(event->mimeData()->text());
     event->acceptProposedAction();
 }

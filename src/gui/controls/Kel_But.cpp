@@ -1,6 +1,7 @@
 #include "controls/Kel_But.h"
 
 #include "controls/DrawnText.h"
+#include "core/base/FittedText.h"
 #include "core/app/BundleItems.h"
 #include "platform/Brightness.h"
 #include "platform/PopupMenus.h"
@@ -144,7 +145,14 @@ void Kel_But::PaintBUFF(bool refresh)
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(DrawnText::System(double(FontSize), bold, BUFF));
     g.setPen(QColor::fromRgb(captionColour));
-    g.drawText(QPointF(double(x), double(topOffset + FontSize)), Caption);
+    // A caption wider than the face is drawn narrower on the same centre (or
+    // from the same left end), never cut at the button's edges.
+    const double baseline = double(topOffset + FontSize);
+    const double room = double(w) - 4.0;
+    if (Justific != 0 && DrawnText::Width(Caption, g.font(), BUFF) > room)
+        FittedText::DrawCentred(g, 0.0, double(w), baseline, Caption, room);
+    else
+        FittedText::DrawLeft(g, double(x), baseline, Caption, double(w) - double(x) - 2.0);
     g.end();
     if (refresh)
         reDraw(false);

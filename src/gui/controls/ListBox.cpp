@@ -1,5 +1,8 @@
 #include "controls/ListBox.h"
 
+#include "banks/ProgramDrag.h"
+#include "platform/DragRun.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -199,6 +202,16 @@ void ListBox::SetScrollPosition(long long top)
     }
     update();
     emit ScrollChanged(scroll_);
+}
+
+void ListBox::ShowRow(long long row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    if (row < scroll_)
+        SetScrollPosition(row);
+    else if (row >= scroll_ + RowsThatFit())
+        SetScrollPosition(row - RowsThatFit() + 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -425,11 +438,12 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
     emit DragRow(row);
     if (dragTaken_)
         return;
+    // A drag of the tag alone carries no programs: no list takes its drop.
     auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     mime->setText(dragTag_);
     drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
+    Platform::RunDrag(*drag, Qt::CopyAction | Qt::MoveAction, Qt::IgnoreAction);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent*)
@@ -464,9 +478,11 @@ void ListBox::SetDropTags(const QStringList& tags)
 
 QString ListBox::droppedTag(const QMimeData* mime) const
 {
-    if (!mime || !mime->hasText() || !dropTags_.contains(mime->text()))
+    // Only a program drag of ours that is still under way is taken.
+    const std::optional<QString> text = ProgramDrag::OurText(mime);
+    if (!text || !dropTags_.contains(*text))
         return QString();
-    return mime->text();
+    return *text;
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event)
@@ -507,10 +523,7 @@ void ListBox::EditCell(long long row, long long column)
     finishEdit(false);
     if (row < 0 || row >= RowCount() || column < 0 || column >= columns_ || rowHeight_ <= 0)
         return;
-    if (row < scroll_)
-        SetScrollPosition(row);
-    else if (row >= scroll_ + RowsThatFit())
-        SetScrollPosition(row - RowsThatFit() + 1);
+    ShowRow(row);
     editRow_ = row;
     editColumn_ = column;
     editor_ = new QLineEdit(CellText(row, column), this);
@@ -556,12 +569,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     SetListIndex(row);
-    if (listIndex_ >= 0) {
-        if (listIndex_ < scroll_)
-            SetScrollPosition(listIndex_);
-        else if (listIndex_ >= scroll_ + RowsThatFit())
-            SetScrollPosition(listIndex_ - RowsThatFit() + 1);
-    }
+    ShowRow(listIndex_);
 }
 
 void ListBox::wheelEvent(QWheelEvent* event)

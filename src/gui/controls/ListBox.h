@@ -70,7 +70,8 @@ public:
     // unless a handler of DragRow ran a drag of its own (DragTaken).
     void SetDragTag(const QString& tag) { dragTag_ = tag; }
     void DragTaken() { dragTaken_ = true; }
-    // Dropped texts the list takes; none by default.
+    // Dropped texts the list takes; none by default. They are taken only
+    // from a program drag of ours that is still under way (ProgramDrag).
     void SetDropTags(const QStringList& tags);
 
     // Edits a cell in place: a field over the cell with its text selected;
@@ -82,6 +83,8 @@ public:
     // The top visible row.
     long long ScrollPosition() const { return scroll_; }
     void SetScrollPosition(long long top);
+    // Scrolls the least that shows the whole row; nothing for no row.
+    void ShowRow(long long row);
 
     // Columns: their number, and their widths as a list of pixels separated
     // by commas ("20,300"); a column without a width shares what is left, and

@@ -49,6 +49,8 @@ constexpr int LIST_WIDTH = 352;
 constexpr int ARROW_WIDTH = 34;
 constexpr int GAP = 16;
 constexpr int BAR_WIDTH = 16;
+// Between the column of boxes and the library list.
+constexpr int LIBRARY_GAP = 24;
 constexpr int COLUMN_HEIGHT = LIBWIN::BOX_STEP * (LIBWIN::CATEGORY_COUNT - 1) + LIBWIN::BOX_HEIGHT;
 
 Kel_But* button(QWidget* parent, int left, int width, const QString& caption, const QString& tip = QString())
@@ -281,12 +283,25 @@ void LIBWIN::placeColumn()
     but_ARROW_toBank->setGeometry(arrows, 235, ARROW_WIDTH, 140);
     const int boxes = arrows + but_ARROW_toLib->width() + GAP;
     column_->move(boxes, BOX_TOP);
-    const int library = boxes + CatBox_Class::WIDTH + 24;
+    const int library = boxes + CatBox_Class::WIDTH + LIBRARY_GAP;
     CurCLab->move(library, CurCLab->y());
     LibGrid->move(library, LibGrid->y());
+    CatScroll->resize(BAR_WIDTH, 0);
+    placeBar();
+}
+
+void LIBWIN::placeBar()
+{
     // The bar stands in the gap left of the boxes, seen also where the view
-    // is narrower than the form.
-    CatScroll->setGeometry(boxes - BAR_WIDTH, BOX_TOP, BAR_WIDTH, 0);
+    // is narrower than the form. Where that gap lies beyond the left edge of
+    // what holds the view (the phantom view shows the view's right part
+    // beside it), it stands in the gap right of the boxes instead, whole.
+    const int boxes = column_->x();
+    int left = boxes - BAR_WIDTH;
+    if (left < -x())
+        left = boxes + CatBox_Class::WIDTH + (LIBRARY_GAP - BAR_WIDTH) / 2;
+    if (CatScroll->pos() != QPoint(left, BOX_TOP))
+        CatScroll->move(left, BOX_TOP);
 }
 
 void LIBWIN::ResizeMe()
@@ -330,6 +345,12 @@ void LIBWIN::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ResizeMe();
+}
+
+void LIBWIN::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placeBar();
 }
 
 void LIBWIN::showEvent(QShowEvent* event)

@@ -105,6 +105,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -114,6 +115,8 @@ protected:
 private:
     void buildControls();
     void placeColumn();
+    // The column's bar where the view's holder shows it whole.
+    void placeBar();
     void scrollColumn();
     std::vector<long long> bankSelection() const;
     void catBoxDrop(long long category, const QString& dragText);

@@ -19,8 +19,6 @@
 #include "dialogs/renwin.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -285,30 +283,6 @@ void ListBox_ProgLib_Class::mouseMoveEvent(QMouseEvent* event)
     DragItem item;
     if (onDragRow && onDragRow(item, row))
         ProgramDrag::Start(this, item);
-}
-
-void ListBox_ProgLib_Class::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (ProgramDrag::OurText(event->mimeData()))
-        ListBox::dragEnterEvent(event);
-    else
-        event->ignore();
-}
-
-void ListBox_ProgLib_Class::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (ProgramDrag::OurText(event->mimeData()))
-        ListBox::dragMoveEvent(event);
-    else
-        event->ignore();
-}
-
-void ListBox_ProgLib_Class::dropEvent(QDropEvent* event)
-{
-    if (ProgramDrag::OurText(event->mimeData()))
-        ListBox::dropEvent(event);
-    else
-        event->ignore();
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include "../controls/Probe.h"
 
+#include "banks/BankLista_cont.h"
 #include "banks/ListBox_Prog_Class.h"
+#include "banks/List_Box_Class.h"
 #include "banks/M_REC.h"
 #include "banks/ProgSearch.h"
 #include "banks/ToolBar_Container.h"
@@ -24,7 +26,10 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
+#include "core/performance/Key_Piano_Module.h"
 #include "core/phantom/PhantomClass.h"
+#include "controls/LscrollClass.h"
+#include "library/CatBox_Class.h"
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "menus/Menu_Bank.h"
@@ -132,6 +137,36 @@ TEST_F(BankManager, EachViewPlacesItsPanelsBelowTheToolbar)
     sizeContent(1000, 700);
     EXPECT_EQ(window().PRX->geometry(), QRect(393, 22, 1000, 678));
     EXPECT_EQ(window().mVIEW_TYPE, 0);
+}
+
+TEST_F(BankManager, TheCategoryColumnsBarStandsWhollyInsideTheWindowBesideThePhantomPanel)
+{
+    P_BANK& w = window();
+    w.show();
+    LIBWIN& view = *w.LIBW;
+    const auto barInWindow = [&] { return QRect(view.CatScroll->mapTo(w.Content(), QPoint(0, 0)), view.CatScroll->size()); };
+    w.showLib();
+    sizeContent(1280, 600); // too short for the 32 boxes: the bar shows
+    ASSERT_TRUE(view.CatScroll->isVisible());
+    EXPECT_EQ(barInWindow().right() + 1, view.CatBox(0)->mapTo(w.Content(), QPoint(0, 0)).x()) << "left of the boxes";
+
+    // Beside the phantom panel the view's left 420 pixels lie beyond the
+    // window's edge, and the bar with them: it stands right of the boxes.
+    w.showPhan();
+    sizeContent(1280, 600);
+    ASSERT_TRUE(view.CatScroll->isVisible());
+    const QRect bar = barInWindow();
+    const QRect column(view.CatBox(0)->mapTo(w.Content(), QPoint(0, 0)), view.CatBox(0)->size());
+    EXPECT_GE(bar.left(), column.right() + 1);
+    EXPECT_LT(bar.right(), view.LibGrid->mapTo(w.Content(), QPoint(0, 0)).x());
+    const QImage shot = w.Content()->grab().toImage();
+    for (int x = 0; x < column.left(); ++x)
+        EXPECT_EQ(shot.pixelColor(x, bar.center().y()), QColor(0x282828)) << "column " << x;
+
+    // Back in the library view it stands left of the boxes again.
+    w.showLib();
+    EXPECT_EQ(barInWindow().right() + 1, view.CatBox(0)->mapTo(w.Content(), QPoint(0, 0)).x());
+    w.hide();
 }
 
 TEST_F(BankManager, TheOneMenuBarShowsTheMenusOfTheViewOnShow)
@@ -513,6 +548,36 @@ TEST_F(BankManager, KeysWithCtrlOrAltHeldAreShortcutsNotNotes)
     QTest::keyPress(&w, Qt::Key_C);
     QTest::keyRelease(&w, Qt::Key_C);
     EXPECT_EQ(sentBytes().size(), 6) << "a plain key plays its note and ends it";
+}
+
+TEST_F(BankManager, AKeysReleaseEndsOnlyTheNoteItsOwnPressStartedAndOnce)
+{
+    Key_Piano_Module::octave = 36;
+    Key_Piano_Module::MIDIVolume = 100;
+    P_BANK& w = window();
+    // Ctrl let go before the letter of its shortcut.
+    for (Qt::Key letter : {Qt::Key_C, Qt::Key_Z, Qt::Key_X, Qt::Key_B, Qt::Key_D}) {
+        QTest::keyPress(&w, letter, Qt::ControlModifier);
+        QTest::keyRelease(&w, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(&w, letter);
+    }
+    EXPECT_TRUE(sentBytes().isEmpty()) << sentBytes().toHex(' ').toStdString();
+
+    // A bank list has the keys, and takes its letters itself.
+    List_Box_Class& bankA = *w.PRX->BankHolder->pGrid(0);
+    QTest::keyPress(&bankA, Qt::Key_C);
+    QTest::keyRelease(&bankA, Qt::Key_C);
+    EXPECT_TRUE(sentBytes().isEmpty()) << sentBytes().toHex(' ').toStdString();
+
+    // The librarian's bank list plays the letter; its release reaches the
+    // list, the view and the window, and ends the note once.
+    w.showLib();
+    QTest::keyPress(w.LIBW->PrgGrid, Qt::Key_C);
+    QTest::keyRelease(w.LIBW->PrgGrid, Qt::Key_C);
+    const QList<QByteArray> notes = sent();
+    ASSERT_EQ(notes.size(), 2) << sentBytes().toHex(' ').toStdString();
+    EXPECT_EQ(notes[0], hex("90 28 64"));
+    EXPECT_EQ(notes[1], hex("80 28 64"));
 }
 
 TEST_F(BankManager, ADragFromABankListStartsOneDrag)

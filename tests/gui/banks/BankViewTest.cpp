@@ -234,6 +234,25 @@ TEST_F(BankView, TheCategoryViewListsACategoryAcrossTheBanksOrOneBank)
     EXPECT_EQ(view.PrCat->height(), 370);
 }
 
+TEST_F(BankView, EveryButtonOfTheCategoryViewCarriesItsCaptionTheHiddenOnesToo)
+{
+    CatBankCont view;
+    view.show();
+    const std::pair<Kel_But*, const char*> buttons[] = {
+        {view.ButB(0), "Bank A"}, {view.ButB(2), "Bank C"}, {view.ButB(3), "Bank D"},
+        {view.ButS(0), "Normal"}, {view.ButS(1), "Split A | B"}, {view.ButS(2), "Stack A + B"},
+    };
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->Caption, QLatin1String(caption));
+        EXPECT_EQ(button->BUFF.size(), button->size()) << caption << ": drawn at its own size";
+    }
+    EXPECT_TRUE(view.ButB(3)->isHidden());
+    for (long long m = 0; m < 3; ++m)
+        EXPECT_TRUE(view.ButS(m)->isHidden());
+    EXPECT_EQ(view.ButC(0)->Caption, Categories::Name(0));
+    EXPECT_EQ(view.ButC(31)->Caption, Categories::Name(31));
+}
+
 TEST_F(BankView, ANewViewModeReachesEveryListOfAnOpenBankManager)
 {
     P_BANK& manager = P_BANK::instance();

@@ -16,6 +16,8 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "editor/EditX.h"
+#include "library/LIBWIN.h"
+#include "banks/ListBox_Prog_Class.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +110,34 @@ TEST_F(Search, TheFirstOfTwoEqualNamesIsTypedAndTheOtherPicked)
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(Program_Module::Cur_SPr, 20);
     EXPECT_EQ(sent().mid(sent().size() - 3), selection(2, 20));
+}
+
+TEST_F(Search, TheFoundProgramsRowIsScrolledIntoViewInItsBanksLists)
+{
+    name(2, 100, "Deep Strings");
+    P_BANK& manager = P_BANK::instance();
+    manager.resize(P_BANK::WIDTH, P_BANK::HEIGHT);
+    manager.showBank();
+    manager.show();
+    ASSERT_TRUE(new_sup_module::BANK_WIN);
+    List_Box_Class& bankC = *manager.PRX->BankHolder->pGrid(2);
+    ListBox& librarian = *manager.LIBW->PrgGrid;
+    ASSERT_GT(bankC.RowsThatFit(), 0);
+    ASSERT_LT(bankC.RowsThatFit(), 100);
+    const auto shows = [](const ListBox& list, long long row) {
+        return list.ScrollPosition() <= row && row < list.ScrollPosition() + list.RowsThatFit();
+    };
+
+    window().SearchBox_prg->setEditText(QStringLiteral("Deep Strings"));
+    EXPECT_EQ(bankC.ListIndex(), 100);
+    EXPECT_TRUE(shows(bankC, 100)) << bankC.ScrollPosition();
+    EXPECT_TRUE(shows(librarian, 100)) << librarian.ScrollPosition();
+
+    // Back up: a row above the visible ones comes in at the top.
+    window().SearchBox_prg->setEditText(QStringLiteral("Warm Pad"));
+    window().SearchBox_prg->setEditText(QStringLiteral("Lead"));
+    EXPECT_EQ(bankC.ScrollPosition(), 21);
+    manager.hide();
 }
 
 TEST_F(Search, ReturnEnterBackspaceDeleteAndEscapeCloseTheWindowAndTheSelectionStays)

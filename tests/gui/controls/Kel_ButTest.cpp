@@ -82,6 +82,30 @@ TEST_F(Kel_ButTest, DrawsItsBodyAndCaptionByPressAndValue)
     EXPECT_GT(boldInk, plainInk) << "bold only while on and not held";
 }
 
+TEST_F(Kel_ButTest, ACaptionWiderThanItsButtonIsDrawnNarrowerAndWholeInside)
+{
+    // The category view's first button, and a caption no button could hold.
+    for (const QString caption : {QStringLiteral("- Not Assigned -"), QStringLiteral("A Caption Far Too Long To Fit")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const auto button = [](const QString& text) {
+            Kel_But b;
+            b.resize(86, 18);
+            QObject::connect(&b, &Kel_But::OpenMe, [&b, text] {
+                b.SetMe(QString(), -1, 0);
+                b.SetCaption(text);
+            });
+            b.Event_Open();
+            return render(b);
+        };
+        const QRect ink = difference(button(caption), button(QString()));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), 2);
+        EXPECT_LE(ink.right(), 83);
+        EXPECT_GT(ink.width(), 60) << "narrower, not cut short";
+        EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 43.0, 2.0);
+    }
+}
+
 TEST_F(Kel_ButTest, PressingAndReleasingOverItRaisesChangedOnceAndRestoresTheLook)
 {
     struct Case {

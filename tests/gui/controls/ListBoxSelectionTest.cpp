@@ -3,7 +3,9 @@
 
 #include "Probe.h"
 
+#include "banks/ProgramDrag.h"
 #include "controls/ListBox.h"
+#include "support/gui/ScriptedDrags.h"
 
 #include <QDropEvent>
 #include <QLineEdit>
@@ -43,6 +45,19 @@ protected:
             QApplication::sendEvent(&list, &e);
             accepted = e.isAccepted();
         }
+    }
+
+    // A program drag of ours with the text, over the rows in turn and let go
+    // over the last (outside the list for -1).
+    void ourDrag(const QString& text, std::initializer_list<int> rows)
+    {
+        ScriptedDrags drags;
+        std::vector<ScriptedDrags::Place> path;
+        for (int row : rows)
+            path.push_back({row < 0 ? nullptr : &list, rowAt(row)});
+        drags.path(path);
+        QWidget source;
+        ProgramDrag::Start(&source, DragItem{text, QImage()});
     }
 
     // The field of the edit under way.
@@ -158,22 +173,28 @@ TEST_F(MultiListTest, OnlyDroppedTagsItTakesReachTheRowUnderTheMouse)
 {
     QSignalSpy over(&list, &ListBox::DragOverRow);
     QSignalSpy dropped(&list, &ListBox::Dropped);
-    dragEvent(QEvent::DragMove, 3, QStringLiteral("drag bank prg"));
-    EXPECT_FALSE(accepted) << "no tags taken yet";
+    ourDrag(QStringLiteral("drag bank prg"), {3, 6});
+    EXPECT_TRUE(over.isEmpty()) << "no tags taken yet";
 
     list.SetDropTags({QStringLiteral("drag bank prg")});
     EXPECT_TRUE(list.acceptDrops());
-    dragEvent(QEvent::DragMove, 3, QStringLiteral("drag bank prg"));
-    EXPECT_TRUE(accepted);
-    dragEvent(QEvent::DragMove, 3, QStringLiteral("Obj_Bank"));
-    EXPECT_FALSE(accepted);
-    dragEvent(QEvent::Drop, 6, QStringLiteral("Obj_Bank"));
-    dragEvent(QEvent::Drop, 6, QStringLiteral("drag bank prg"));
-    ASSERT_EQ(over.size(), 1);
-    EXPECT_EQ(over[0][1].toLongLong(), 3);
+    ourDrag(QStringLiteral("drag bank prg"), {3, -1});
+    ourDrag(QStringLiteral("Obj_Bank"), {3, 6});
+    ourDrag(QStringLiteral("drag bank prg"), {2, 6});
+    ASSERT_EQ(over.size(), 3);
+    EXPECT_EQ((std::vector<long long>{over[0][1].toLongLong(), over[1][1].toLongLong(), over[2][1].toLongLong()}),
+              (std::vector<long long>{3, 2, 6}));
     ASSERT_EQ(dropped.size(), 1);
     EXPECT_EQ(dropped[0][0].toString(), QStringLiteral("drag bank prg"));
     EXPECT_EQ(dropped[0][1].toLongLong(), 6);
+
+    // The same text once no drag of ours runs (from another program, or
+    // after ours ended) is refused.
+    dragEvent(QEvent::DragMove, 3, QStringLiteral("drag bank prg"));
+    EXPECT_FALSE(accepted);
+    dragEvent(QEvent::Drop, 6, QStringLiteral("drag bank prg"));
+    EXPECT_EQ(over.size(), 3);
+    EXPECT_EQ(dropped.size(), 1);
 }
 
 TEST_F(MultiListTest, ADoubleClickNamesItsRowAndACellIsEditedInPlace)

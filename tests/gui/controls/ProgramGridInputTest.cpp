@@ -3,8 +3,10 @@
 
 #include "GridFixture.h"
 
+#include "banks/ProgramDrag.h"
 #include "core/banks/Bank_Module_Exchange.h"
 #include "core/midi/MidiFixture.h"
+#include "support/gui/ScriptedDrags.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -271,9 +273,9 @@ protected:
         Bank_Module::DPR.reset();
     }
 
-    // The drag's movement over a grid and its drop there, as the window
-    // system delivers them while the drag runs.
-    static void dragOver(KelGridCont& g, QPoint pos, const QString& text)
+    // A text dragged in from another program and dropped on the grid, with
+    // no drag of ours under way; true when the grid took it over itself.
+    static bool foreignDrop(KelGridCont& g, QPoint pos, const QString& text)
     {
         QMimeData mime;
         mime.setText(text);
@@ -281,15 +283,9 @@ protected:
         QApplication::sendEvent(&g, &enter);
         QDragMoveEvent move(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&g, &move);
-        EXPECT_TRUE(move.isAccepted());
-    }
-
-    static void drop(KelGridCont& g, QPoint pos, const QString& text)
-    {
-        QMimeData mime;
-        mime.setText(text);
-        QDropEvent e(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&g, &e);
+        QDropEvent drop(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&g, &drop);
+        return enter.isAccepted() || move.isAccepted() || drop.isAccepted();
     }
 
     KelGridCont& bankGrid(long long bank)
@@ -304,25 +300,35 @@ TEST_F(GridExchangeTest, DraggingARowOntoAnotherBanksGridExchangesTheTwoPrograms
 {
     KelGridCont& a = bankGrid(0);
     KelGridCont& b = bankGrid(1);
+    b.TopIndex = 5;
+    const QPoint seventh(50, 2 * 46 + 10);
     const QByteArray three = Declaration_Module::ZUV_PROG[0][3]->GetData();
     const QByteArray seven = Declaration_Module::ZUV_PROG[1][7]->GetData();
+    ScriptedDrags drags;
+    const auto dragThird = [this, &a] {
+        press(a, QPoint(50, 3 * 46 + 10), Qt::ShiftModifier);
+        EXPECT_EQ(a.Row, 3);
+        probe::drag(a, QPoint(52, 3 * 46 + 12));
+        probe::release(a, QPoint(52, 3 * 46 + 12));
+    };
 
-    press(a, QPoint(50, 3 * 46 + 10), Qt::ShiftModifier);
-    EXPECT_EQ(a.Row, 3);
-    probe::drag(a, QPoint(52, 3 * 46 + 12));
+    // Over the other grid and let go outside: the exchange stays armed...
+    drags.path({{&b, seventh}, {nullptr, QPoint()}});
+    dragThird();
+    ASSERT_EQ(drags.texts, QStringList{QStringLiteral("Obj_Bank")});
     ASSERT_TRUE(Bank_Module::DPR.has_value());
     EXPECT_EQ(Bank_Module::Exch_Bn_A, 0);
-    EXPECT_EQ(Bank_Module::Exch_Pr_A, 3);
-    probe::release(a, QPoint(52, 3 * 46 + 12));
     EXPECT_EQ(Bank_Module::Exch_Pr_A, 3) << "the release after a drag records nothing";
-
-    b.TopIndex = 5;
-    dragOver(b, QPoint(50, 2 * 46 + 10), QStringLiteral("Obj_Bank"));
     EXPECT_EQ(Bank_Module::Exch_Bn_B, 1);
     EXPECT_EQ(Bank_Module::Exch_Pr_B, 7);
+    // ...and the drag's text dropped later from another program runs nothing.
     TestEnvironment::midi().clearSent();
-    drop(b, QPoint(50, 2 * 46 + 10), QStringLiteral("Obj_Bank"));
+    EXPECT_FALSE(foreignDrop(b, seventh, QStringLiteral("Obj_Bank")));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][3]->GetData(), three);
+    EXPECT_TRUE(sentBytes().isEmpty());
 
+    drags.path({{&b, seventh}});
+    dragThird();
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][3]->GetData(), seven);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[1][7]->GetData(), three);
     const QList<QByteArray> dumps = sentBytes().split(char(0xF7)).mid(0, 2);
@@ -345,13 +351,18 @@ TEST_F(GridExchangeTest, AReleaseWithoutDragRecordsSourceAAndOtherDropsChangeNot
     const QByteArray before = Declaration_Module::ZUV_PROG[2][1]->GetData();
     Bank_Module::DPR = Bank_Module::DragItem{QStringLiteral("Obj_Bank"), QImage(), QRect()};
     Bank_Module::Exchange_SetSource_B(2, 5);
-    drop(a, QPoint(50, 10), QStringLiteral("drag lib  prg"));
+    ScriptedDrags drags;
+    drags.path({{&a, QPoint(50, 10)}});
+    QWidget library;
+    ProgramDrag::Start(&library, DragItem{QStringLiteral("drag lib  prg"), QImage()});
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][1]->GetData(), before);
     EXPECT_TRUE(Bank_Module::DPR.has_value());
 
     // Dropped on its own row: the sources are the same slot, nothing moves.
-    dragOver(a, QPoint(50, 46 + 10), QStringLiteral("Obj_Bank"));
-    drop(a, QPoint(50, 46 + 10), QStringLiteral("Obj_Bank"));
+    drags.path({{&a, QPoint(50, 46 + 10)}});
+    press(a, QPoint(50, 46 + 10), Qt::ShiftModifier);
+    probe::drag(a, QPoint(52, 46 + 12));
+    EXPECT_EQ(drags.texts.size(), 2);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][1]->GetData(), before);
     EXPECT_FALSE(Bank_Module::DPR.has_value());
 }

@@ -246,6 +246,27 @@ TEST_F(PhantomPanel, RemovingABankMovesTheLaterBanksDown)
     EXPECT_EQ(phantom().uCount, 1) << "nothing while factory banks show";
 }
 
+TEST_F(PhantomPanel, ANewCollectionOpensWithNoProgramSelectedSoNothingActsOnAnOldSlot)
+{
+    select({5});
+    MH_Program copied;
+    copied.SetData(SimulatedInstrument::makeBlock(5, 0));
+    lib().copy_Add_OneProgram(copied, true);
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    phantom().menu_EditNewCollection();
+    ASSERT_EQ(banks().RowCount(), 1);
+    EXPECT_EQ(banks().ListIndex(), 0);
+    ASSERT_EQ(programs().RowCount(), 128);
+    EXPECT_EQ(programs().CellText(127, 0), QStringLiteral("127"));
+    EXPECT_EQ(programs().ListIndex(), -1);
+    EXPECT_TRUE(programs().SelectedRows().empty());
+    EXPECT_EQ(phantom().phan_PROG, -1);
+
+    const QByteArray fresh = phantom().DATA[0];
+    phantom().menu_EditPaste();
+    EXPECT_TRUE(phantom().DATA[0] == fresh) << "no slot is written";
+}
+
 TEST_F(PhantomPanel, EditsLandInTheBankThePanelShowsWhateverTheWriteDialogBound)
 {
     // The write dialog's page binds lists of its own and opens bank 1 there.

@@ -1,0 +1,129 @@
+// Programs dragged between the windows' lists: a list takes a drop only from
+// a drag of ours that is still under way, so the programs a drag let go
+// outside every list leaves with the coordinator never reach a list later.
+
+#include "core/midi/MidiFixture.h"
+
+#include "banks/ListBox_Prog_Class.h"
+#include "banks/P_BANK.h"
+#include "core/app/FileH.h"
+#include "core/banks/Additions_Module.h"
+#include "core/banks/drag_Class_Prg.h"
+#include "core/base/CurrentProgram.h"
+#include "core/generators/ParentSources.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/phantom/PhantomClass.h"
+#include "generators/SndGen.h"
+#include "generators/SndMutCont.h"
+#include "library/LIBWIN.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/Phantom_control.h"
+#include "support/gui/PointerEvents.h"
+#include "support/gui/ScriptedDrags.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+namespace {
+
+class ProgramDrops : public MidiFixture {
+protected:
+    void SetUp() override
+    {
+        MidiFixture::SetUp();
+        connectOutput();
+        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        FileH::PhC = std::make_unique<PhantomClass>();
+        Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
+        Phantom_control::InstallHooks();
+        SndGen::InstallViews();
+        Module_GenSupport::ClearTopKids();
+        Program_Module::Cur_SBn = 0;
+        P_BANK& w = P_BANK::instance();
+        w.showPhan();
+        w.show();
+        SndGen::instance().ShowGen(false);
+        phantomList().SetListIndex(10);
+    }
+
+    void TearDown() override
+    {
+        P_BANK::instance().hide();
+        SndGen::instance().hide();
+        Additions_Module::DRAG_P.reset();
+        FileH::PhC.reset();
+        new_sup_module::PLIB.reset();
+        MidiFixture::TearDown();
+    }
+
+    static ListBox_Prog_Class& bankList() { return *P_BANK::instance().LIBW->PrgGrid; }
+    static PhantomProgListClass& phantomList()
+    {
+        return *qobject_cast<Phantom_control*>(P_BANK::instance().PCON)->Combo_Prog;
+    }
+    static ListBox& topList() { return *SndGen::instance().SndMut->TopList; }
+    static QPoint rowOf(const ListBox& list, long long row)
+    {
+        return QPoint(40, int(list.DefaultRowHeight() * row + list.DefaultRowHeight() / 2));
+    }
+
+    // Drags program 5 of bank A from the librarian's bank list along the path.
+    void dragFifth(std::vector<ScriptedDrags::Place> path)
+    {
+        drags.path(std::move(path));
+        // The bank manager in front: its librarian's lists take clicks.
+        P_BANK::instance().activateWindow();
+        QCoreApplication::processEvents();
+        bankList().set_ListIndex(5);
+        pointer::press(bankList(), rowOf(bankList(), 5));
+        pointer::drag(bankList(), rowOf(bankList(), 5) + QPoint(0, 40));
+        pointer::release(bankList(), rowOf(bankList(), 5) + QPoint(0, 40));
+        QCoreApplication::processEvents(); // a drop's question comes once the drop has returned
+    }
+
+    // The drag's own text dropped from another program, no drag of ours under way.
+    static void foreignDrop(QWidget& list, QPoint at, const QString& text)
+    {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &drop);
+        QCoreApplication::processEvents();
+    }
+
+    static QByteArray phantomRow(long long row) { return FileH::PhC->DATA[0].mid(int(row) * 256, 256); }
+
+    ScriptedDrags drags;
+};
+
+} // namespace
+
+TEST_F(ProgramDrops, ADragLetGoOutsideEveryListLeavesNothingForALaterForeignDrop)
+{
+    const QByteArray fifth = Declaration_Module::ZUV_PROG[0][5]->GetData();
+    const QByteArray tenth = phantomRow(10);
+    ASSERT_NE(fifth, tenth);
+    dragFifth({{nullptr, QPoint()}});
+    ASSERT_EQ(drags.texts, QStringList{drag_Class_Prg::BankListText});
+
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    foreignDrop(phantomList(), rowOf(phantomList(), 3), drag_Class_Prg::BankListText);
+    foreignDrop(topList(), rowOf(topList(), 0), drag_Class_Prg::BankListText);
+    EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty()) << "nothing is asked";
+    EXPECT_EQ(phantomRow(10), tenth);
+    EXPECT_TRUE(Module_GenSupport::TopKidBlocks().isEmpty());
+
+    // The same program dragged onto each while the drag runs arrives.
+    dragFifth({{&phantomList(), rowOf(phantomList(), 3)}});
+    EXPECT_EQ(TestEnvironment::dialogs().messages().value(0).left(11), QStringLiteral("Replace: 11"));
+    EXPECT_EQ(phantomRow(10), fifth) << "from the selected row";
+    dragFifth({{&topList(), rowOf(topList(), 0)}});
+    EXPECT_EQ(Module_GenSupport::TopKidBlocks(), QList<QByteArray>{fifth});
+}
