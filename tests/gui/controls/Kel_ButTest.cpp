@@ -85,7 +85,7 @@ TEST_F(Kel_ButTest, DrawsItsBodyAndCaptionByPressAndValue)
 TEST_F(Kel_ButTest, ACaptionWiderThanItsButtonIsDrawnNarrowerAndWholeInside)
 {
     // The category view's first button, and a caption no button could hold.
-    for (const QString caption : {QStringLiteral("- Not Assigned -"), QStringLiteral("A Caption Far Too Long To Fit")}) {
+    for (const QString& caption : {QStringLiteral("- Not Assigned -"), QStringLiteral("A Caption Far Too Long To Fit")}) {
         SCOPED_TRACE(caption.toStdString());
         const auto button = [](const QString& text) {
             Kel_But b;

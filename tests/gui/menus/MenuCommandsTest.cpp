@@ -224,6 +224,8 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(5, 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return paintsLibrary.count > 0; }, 2000));
+}
+
 TEST_F(MenuCommands, SaveLibraryAsAndSaveBankCollectionFileAsGiveABareTypedNameTheExtensionTheirLoadsList)
 {
     for (int n = 0; n < 2; ++n) {
