@@ -71,6 +71,12 @@ TEST_F(EndToEnd, ABankIsReceivedProgramByProgram)
     EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01 7F F7"));
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
     EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
+
+    // Opened for the next reception, the window shows nothing of this one.
+    new_sup_module::Z08_RECEIVE_BANK(2);
+    EXPECT_EQ(receiver.SType->text(), QStringLiteral("Receive Program Bank C"));
+    EXPECT_EQ(receiver.PBar->value(), 0);
+    EXPECT_EQ(receiver.Stat->text(), QStringLiteral(":"));
 }
 
 // Time is held: each request's 50 ms gap passes only when the test lets it.
