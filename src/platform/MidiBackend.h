@@ -47,6 +47,8 @@ public:
     virtual bool connectDestination(const MidiEndpointInfo& destination) = 0;
 
     // Sends one packet to the destination; false when nothing could be sent.
+    // A system-exclusive message to a destination that is no longer present
+    // is never reported as sent.
     virtual bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) = 0;
 
     // The back end the program uses; tests install a loopback before anything sends.

@@ -105,12 +105,14 @@ std::shared_ptr<MidiObject> MidiClient::FindObjectByUniqueID(qint32 id) const
     return std::make_shared<MidiDevice>(*it);
 }
 
-void MidiClient::Send(MidiPort*, const std::shared_ptr<MidiEndpoint>& destination, const MidiPacketList& list)
+bool MidiClient::Send(MidiPort*, const std::shared_ptr<MidiEndpoint>& destination, const MidiPacketList& list)
 {
     if (!handle_ || !destination)
-        return;
+        return false;
+    bool all = true;
     for (const MidiPacket& p : list.packets())
-        MidiBackend::instance().send(destination->info(), p.DataMemory);
+        all = MidiBackend::instance().send(destination->info(), p.DataMemory) && all;
+    return all;
 }
 
 void MidiClient::Close()

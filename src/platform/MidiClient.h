@@ -34,9 +34,10 @@ public:
     // The object registered under the ID (an external device), or none.
     std::shared_ptr<MidiObject> FindObjectByUniqueID(qint32 id) const;
 
-    // Sends every packet of the list through the port to the destination.
-    // A destination of none reaches no device.
-    void Send(MidiPort* port, const std::shared_ptr<MidiEndpoint>& destination, const MidiPacketList& list);
+    // Sends every packet of the list through the port to the destination;
+    // false when one of them reached none: a destination of none, a client
+    // the service refused, or a destination the service no longer has.
+    bool Send(MidiPort* port, const std::shared_ptr<MidiEndpoint>& destination, const MidiPacketList& list);
 
     void Close();
 

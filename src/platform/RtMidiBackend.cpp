@@ -320,6 +320,18 @@ bool RtMidiBackend::send(const MidiEndpointInfo& destination, const QByteArray& 
     if (messages.isEmpty())
         return joiner_.pending(); // taken; goes out with its end
     try {
+        // A destination that went away leaves the output's port open and
+        // connected to nothing: what is written there reaches no one and the
+        // port reports nothing. A system-exclusive message (a dump, a request)
+        // is therefore sent only while its destination is present, so that
+        // the transfer it belongs to learns that the instrument is gone; the
+        // listing is taken once per such message, not for every controller.
+        const bool sysex = std::any_of(messages.cbegin(), messages.cend(),
+                                       [](const QByteArray& m) { return !m.isEmpty() && quint8(m.front()) == 0xF0; });
+        if (sysex && portIndex(*out_, destination.id) < 0) {
+            outputTarget_.clear(); // connected anew when it comes back
+            return false;
+        }
         if (!connectOutput(destination.id))
             return false;
         for (const QByteArray& m : messages)

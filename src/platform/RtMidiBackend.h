@@ -53,7 +53,8 @@ public:
     bool connectDestination(const MidiEndpointInfo& destination) override;
     // A system-exclusive message sent in slices goes out whole once its F7 has
     // been sent: ALSA refuses a message without its end, and JACK takes each
-    // message as one event.
+    // message as one event. A system-exclusive message to a destination that
+    // is no longer present is refused (false).
     bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) override;
 
     // The description of a port as RtMidi names it: id the full name, model the

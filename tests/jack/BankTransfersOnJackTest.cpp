@@ -207,3 +207,29 @@ TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
     EXPECT_EQ(dumps[2], dumpOf(lib.getItem(0, 4), 0, 126));
     EXPECT_EQ(dumps[3], dumpOf(lib.getItem(1, 4), 0, 127));
 }
+
+TEST_F(BankTransfersOnJack, AnInstrumentUnpluggedWhileABankGoesOutStopsItAndTheNextWriteFindsItBack)
+{
+    M_TRAN::instance().ShowMe(0);
+    M_TRAN::instance().StartCom->click();
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 20; }, 20000));
+    instrument.reset(); // its ports leave the server
+    ASSERT_TRUE(waitFor([] { return !messages().isEmpty(); }, 5000)) << "no word of the lost instrument";
+    EXPECT_FALSE(M_TRAN::exists());
+    ASSERT_EQ(messages().size(), 1);
+    const QString told = messages().first();
+    const QString start = QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped after ");
+    ASSERT_TRUE(told.startsWith(start)) << told.toStdString();
+    const int sent = told.mid(start.size()).section(QLatin1Char(' '), 0, 0).toInt();
+    EXPECT_GE(sent, 20);
+    EXPECT_LT(sent, 128);
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" of 128 programs. Check connection."))) << told.toStdString();
+
+    // Plugged in again under the same name: the next write reaches it.
+    instrument = std::make_unique<Instrument>();
+    MH_Program program;
+    program.SetData(instrumentBlock(0, 9));
+    ZZZZZ::Send_Write_Program(program, 0, 9);
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() == 1; }, 5000));
+    EXPECT_EQ(dumpsHeard().first(), ZZZZZ::Format_MH_Program(program, 0, 9));
+}

@@ -1,5 +1,6 @@
 #include "core/banks/BankReception.h"
 
+#include "core/banks/Bank_Module.h"
 #include "core/base/BankReceptionView.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
@@ -7,6 +8,7 @@
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/program/Declaration_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QTimer>
 
@@ -92,17 +94,26 @@ void BankReception::StartCom_Action()
     Program_Module::Receive_ON = true;
     BankReceptionView* view = BankReceptionView::Installed();
     const long long type = MIDI_Module::Receive_TYPE;
+    long long bank = -1;
     if (oneBank(type)) {
         if (view)
             view->SetProgressMaximum(128);
         ShowStatus(QStringLiteral("Requesting Program Bank U") + QString::number(type - 1));
-        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, type - 1, 0);
+        bank = type - 1;
     } else if (type == ALL_BANKS) {
         if (view)
             view->SetProgressMaximum(128);
         ShowStatus(QStringLiteral("Requesting All Program Banks "));
-        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 0, 0);
+        bank = 0;
     }
+    if (bank < 0)
+        return;
+    // The first request is watched as every later one is: an instrument that
+    // never answers brings the question instead of a window that waits on.
+    FireReq = ZOR_MIDI_Module::REQ_PROGRAM;
+    FireHH = bank;
+    FireLL = 0;
+    request();
 }
 
 void BankReception::Fire_Req(long long type, long long bank, long long program)
@@ -120,8 +131,31 @@ void BankReception::Fire_Req(long long type, long long bank, long long program)
 
 void BankReception::Timer1_Action()
 {
+    request();
+}
+
+void BankReception::request()
+{
     TimerREC->start();
+    const unsigned long long lost = MIDI_OSX_Module::OutputLost();
     ZOR_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
+    // A request that reaches no instrument is told at once, not after the watchdog.
+    const unsigned long long fire = fireCount_;
+    MIDI_OSX_Module::WhenOutputIdle([this, fire, lost] {
+        if (fire == fireCount_ && Program_Module::Receive_ON && MIDI_OSX_Module::OutputLost() != lost)
+            unanswerable();
+    });
+}
+
+void BankReception::unanswerable()
+{
+    TimerREC->stop();
+    ShowBanks();
+    Dialogs::MsgBox(received_ == 0
+                        ? QStringLiteral("The MIDI OUT PORT is not connected: no program could be requested. "
+                                         "Check connection.")
+                        : QStringLiteral("The MIDI OUT PORT is not connected: the reception stopped after ")
+                              + QString::number(received_) + QStringLiteral(" programs. Check connection."));
 }
 
 void BankReception::TimerREC_Action()
@@ -129,9 +163,25 @@ void BankReception::TimerREC_Action()
     TimerREC->stop();
     ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"));
     if (Declaration_Module::OKSelect == ZZZZZ::MOK_OK) {
-        ZOR_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
-        TimerREC->start();
+        request();
+        return;
     }
+    // Stalled: the lists show the programs received so far.
+    ShowBanks();
+}
+
+void BankReception::ProgramStored()
+{
+    ++received_;
+    listsBehind_ = true;
+}
+
+void BankReception::ShowBanks()
+{
+    if (!listsBehind_)
+        return;
+    listsBehind_ = false;
+    Bank_Module::Display_Banks();
 }
 
 void BankReception::ShowProgress(long long value)
@@ -157,6 +207,9 @@ void BankReception::Close()
 
 void BankReception::Event_Close()
 {
+    // However the reception ends, the lists show what bank memory now holds.
+    ShowBanks();
+    received_ = 0;
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
     ++fireCount_; // a request that waits for the output is not sent

@@ -40,7 +40,8 @@ public:
 
     // The window became active: heading and pause follow Receive_TYPE.
     void Event_Activate();
-    // Start: asks for program 0 of the bank, or of bank A for all banks.
+    // Start: asks for program 0 of the bank, or of bank A for all banks, and
+    // arms the watchdog as for every later request.
     void StartCom_Action();
     // The pause slider moved to value (tens of milliseconds).
     void HScroll1_ValueChanged(int value);
@@ -50,13 +51,26 @@ public:
     // The progress bar and the status line of the window.
     void ShowProgress(long long value);
     void ShowStatus(const QString& text);
+    // Sound_Dump stored a received program in bank memory.
+    void ProgramStored();
+    // The bank lists show what bank memory holds, once per change.
+    void ShowBanks();
     // Closes the window, which ends the reception.
     void Close();
-    // Every way of closing: Receive_ON false, Receive_TYPE 0, both timers off.
+    // Every way of closing: the bank lists refreshed when programs came in,
+    // Receive_ON false, Receive_TYPE 0, both timers off.
     void Event_Close();
 
 private:
     BankReception();
+    // Sends the pending request and arms the watchdog; tells the user when
+    // the request reached no instrument.
+    void request();
+    void unanswerable();
+    // Programs received in this reception, and whether the lists still show
+    // bank memory as it was before some of them.
+    long long received_ = 0;
+    bool listsBehind_ = false;
     // Counts the requests stored by Fire_Req; a pause that waits for the
     // output starts only for the latest one, and not after the close.
     unsigned long long fireCount_ = 0;

@@ -7,6 +7,7 @@
 #include "core/base/SingleInstances.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/program/Declaration_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QTimer>
 
@@ -73,12 +74,14 @@ void BankTransmission::DelTime_ValueChanged(int value)
 void BankTransmission::StartCom_Click()
 {
     Sending = true;
+    sent_ = 0;
     TimerSend->start();
 }
 
 void BankTransmission::sendCurrent()
 {
     QString text;
+    const unsigned long long lost = MIDI_OSX_Module::OutputLost();
     if (count_BNK >= 0 && count_BNK < Declaration_Module::BANK_SLOTS) {
         // Hold the program: sending replaces the object in its slot.
         const ProgramRef program = Declaration_Module::ZUV_PROG[count_BNK][count_PRG];
@@ -94,11 +97,35 @@ void BankTransmission::sendCurrent()
     // pause runs from the end of that gap, as it did when sending blocked.
     if (!MIDI_OSX_Module::OutputIdle()) {
         TimerSend->stop();
-        MIDI_OSX_Module::WhenOutputIdle([this] {
-            if (Sending)
+        MIDI_OSX_Module::WhenOutputIdle([this, lost] {
+            if (!Sending)
+                return;
+            if (wentOut(lost))
                 TimerSend->start();
         });
+        return;
     }
+    wentOut(lost);
+}
+
+bool BankTransmission::wentOut(unsigned long long lost)
+{
+    if (MIDI_OSX_Module::OutputLost() == lost) {
+        ++sent_;
+        return true;
+    }
+    // The dump reached no instrument: the transmission stops and says how far
+    // it came, rather than running on to its end as if the bank had arrived.
+    Sending = false;
+    TimerSend->stop();
+    const long long programs = Declaration_Module::PROGRAMS_PER_BANK * (BANKtoSEND > 0 ? BANKtoSEND : 1);
+    Dialogs::MsgBox(sent_ == 0 ? QStringLiteral("The MIDI OUT PORT is not connected: no program was sent. "
+                                                "Check connection.")
+                               : QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped after ")
+                                     + QString::number(sent_) + QStringLiteral(" of ") + QString::number(programs)
+                                     + QStringLiteral(" programs. Check connection."));
+    Close();
+    return false;
 }
 
 void BankTransmission::TimerSend_Action()

@@ -26,7 +26,9 @@ public:
     void ShowMe(long long code);
     // Start: TimerSend starts repeating. After each dump it stands still until
     // the output is free again (the dump's 50 ms gap has passed), so that every
-    // dump follows the one before by that gap plus the pause.
+    // dump follows the one before by that gap plus the pause. A dump that
+    // reaches no instrument (no output port, or it vanished) stops the
+    // transmission, which says so.
     void StartCom_Click();
     // The pause slider moved to value milliseconds.
     void DelTime_ValueChanged(int value);
@@ -39,4 +41,8 @@ public:
 private:
     BankTransmission();
     void sendCurrent();
+    // Whether the dump just sent went out (OutputLost still at lost); if not,
+    // the transmission stops, tells how far it came and closes.
+    bool wentOut(unsigned long long lost);
+    long long sent_ = 0; // dumps that went out since Start
 };

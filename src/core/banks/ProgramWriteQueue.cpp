@@ -129,6 +129,7 @@ void ProgramWriteQueue::PushOK_Action()
 void ProgramWriteQueue::sendNext()
 {
     const Message& message = data_[size_t(DATA_INCR)];
+    lost_ = MIDI_OSX_Module::OutputLost();
     MIDI_Module::Send_sysex(message.bytes);
     // Each message is labelled by the slot its dump names.
     const QString label = QStringLiteral("To:  ") + Module_GenSupport::FormatPrg(message.bank, message.slot)
@@ -139,10 +140,6 @@ void ProgramWriteQueue::sendNext()
         view()->ShowPause(pauseText());
     }
     ++DATA_INCR;
-    if (data_.size() == 1) {
-        finish();
-        return;
-    }
     scheduleNext();
 }
 
@@ -154,6 +151,15 @@ void ProgramWriteQueue::scheduleNext()
     MIDI_OSX_Module::WhenOutputIdle([this, run] {
         if (run != run_ || !sending_)
             return;
+        if (MIDI_OSX_Module::OutputLost() != lost_) {
+            outputLost();
+            return;
+        }
+        // A single message: the run is over once it has gone out.
+        if (data_.size() == 1) {
+            finish();
+            return;
+        }
         Platform::After(TimerSpoolPeriod, [this, run] {
             if (run == run_ && sending_)
                 tick();
@@ -163,11 +169,33 @@ void ProgramWriteQueue::scheduleNext()
 
 void ProgramWriteQueue::finish()
 {
+    store(static_cast<long long>(data_.size()));
+    close();
+}
+
+void ProgramWriteQueue::store(long long count)
+{
     sending_ = false;
     done_ = true;
-    for (const Message& message : data_)
+    for (long long k = 0; k < count && k < static_cast<long long>(data_.size()); ++k) {
+        const Message& message = data_[size_t(k)];
         if (message.bank >= 0 && message.bank < Declaration_Module::BANK_SLOTS)
             ZZZZZ::PUSHpr(message.program, message.bank, message.slot);
+    }
+}
+
+void ProgramWriteQueue::outputLost()
+{
+    // The dump just sent reached no instrument, and no later one is sent:
+    // bank memory takes only the programs the instrument got.
+    const long long written = DATA_INCR - 1;
+    store(written);
+    const long long all = static_cast<long long>(data_.size());
+    Dialogs::MsgBox(written == 0
+                        ? QStringLiteral("The MIDI OUT PORT is not connected: no program was written. Check connection.")
+                        : QStringLiteral("The MIDI OUT PORT is not connected: the write stopped after ")
+                              + QString::number(written) + QStringLiteral(" of ") + QString::number(all)
+                              + QStringLiteral(" programs, and only those are stored in the bank. Check connection."));
     close();
 }
 

@@ -6,7 +6,9 @@
 // window's slider; nothing blocks meanwhile. When every dump has gone out
 // the programs are stored in bank memory at the slots their dumps name, and
 // the window closes; in the list view it waits for DONE first. Closing the
-// window before that stores nothing.
+// window before that stores nothing. A dump that reaches no instrument (no
+// output port, or it vanished) stops the run: only the programs that went out
+// before it are stored, and the user is told.
 
 #include "core/program/MH_Program.h"
 
@@ -74,6 +76,11 @@ private:
     void sendNext();
     void scheduleNext();
     void finish();
+    // Stores the first count queued programs at their slots; the run is over.
+    void store(long long count);
+    // The dump just sent reached no instrument: the run stops, stores what
+    // went out before it, says so and closes.
+    void outputLost();
     void close();
 
     QString pauseText() const;
@@ -84,4 +91,5 @@ private:
     bool sending_ = false;
     bool done_ = false; // every message has gone out
     unsigned long long run_ = 0;
+    unsigned long long lost_ = 0; // MIDI_OSX_Module::OutputLost before the dump just sent
 };

@@ -43,6 +43,11 @@ QString DefaultName(long long category)
 
 QString Name(long long category)
 {
+    // A category byte comes from a file or the instrument and may be any
+    // value: one that names no category goes by the first one's name, as the
+    // lists show it.
+    if (category < 0 || category >= COUNT)
+        category = 0;
     return installedNames ? installedNames(category) : DefaultName(category);
 }
 

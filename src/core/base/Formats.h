@@ -27,7 +27,8 @@ constexpr int COUNT = 32;
 QString DefaultName(long long category);
 
 // The name a category 0 to 31 goes by now: the one the program library gives
-// it once the library has installed its names, else the default name.
+// it once the library has installed its names, else the default name. Any
+// other number goes by category 0's name.
 QString Name(long long category);
 // Installed by the program library: where the current names are read.
 void InstallNames(QString (*names)(long long category));

@@ -99,15 +99,20 @@ void activateInput(Port* port, long long number, std::shared_ptr<MidiEndpoint>& 
     }
 }
 
+unsigned long long lost = 0;
+
 void send(const QByteArray& bytes, bool reportFill)
 {
-    if (!client)
-        return; // MIDI has not started: nothing reaches a device
+    if (!client) {
+        ++lost; // MIDI has not started: nothing reaches a device
+        return;
+    }
     MidiPacketList list;
     const bool filled = list.FillList({MidiPacket(bytes)});
     if (reportFill && !filled)
         Dialogs::MsgBox(QStringLiteral("bad"));
-    client->Send(outport.get(), currentDest, list);
+    if (!client->Send(outport.get(), currentDest, list))
+        ++lost;
 }
 
 MidiOutputQueue& queue()
@@ -294,6 +299,11 @@ bool OutputIdle()
 void WhenOutputIdle(std::function<void()> task)
 {
     queue().WhenIdle(std::move(task));
+}
+
+unsigned long long OutputLost()
+{
+    return lost;
 }
 
 void KillMIDI_OSX()

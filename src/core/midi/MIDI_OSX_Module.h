@@ -84,6 +84,12 @@ bool OutputIdle();
 // have passed (at once when the output is idle). Paced transfers start their
 // own pause from there, so that the wire keeps its timing.
 void WhenOutputIdle(std::function<void()> task);
+// How many packets have reached no instrument so far: MIDI had not started,
+// no destination was chosen, or the MIDI service no longer has the chosen
+// one (the instrument was unplugged, its port removed). A transfer reads it
+// before a message and again once the message has gone out: a change means
+// the message did not reach the instrument.
+unsigned long long OutputLost();
 
 // Quit: writes the MIDI settings file, lets the packets already queued go out
 // (keeping their gaps, waiting if need be), closes the client, disconnects the

@@ -1,7 +1,6 @@
 #include "core/midi/Program_Module.h"
 
 #include "core/banks/BankReception.h"
-#include "core/banks/Bank_Module.h"
 #include "core/base/BankManagerView.h"
 #include "core/base/EditorView.h"
 #include "core/base/Formats.h"
@@ -157,6 +156,7 @@ void Sound_Dump(const QByteArray& message)
     MH_Program& stored = bankSlot(bank, program);
     stored.SetData(block);
     BankReception& receiver = BankReception::instance();
+    receiver.ProgramStored();
     receiver.ShowProgress(program + 1);
     receiver.ShowStatus(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
                         + QLatin1Char(' ') + QString::fromLatin1(stored.trimName()));
@@ -171,7 +171,7 @@ void Sound_Dump(const QByteArray& message)
     else if (allBanks && bank < BankCount())
         receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
     else {
-        Bank_Module::Display_Banks();
+        receiver.ShowBanks();
         receiver.Close();
     }
 }

@@ -16,13 +16,17 @@ class ReceptionWindowView final : public BankReceptionView {
 public:
     void ShowWindow() override
     {
+        M_REC& window = M_REC::instance();
+        // Opened for a new reception: nothing of an earlier run is shown.
+        if (!window.isVisible())
+            window.ShowDesigned();
         // Centred on the main screen the first time; later where the user left it.
         static bool placed = false;
         if (!placed) {
             placed = true;
-            New_Fun_Module::CenterWithSize(&M_REC::instance());
+            New_Fun_Module::CenterWithSize(&window);
         } else {
-            M_REC::instance().show();
+            window.show();
         }
     }
     void CloseWindow() override { M_REC::instance().close(); }
@@ -54,7 +58,7 @@ M_REC::M_REC()
 {
     setWindowTitle(QStringLiteral("Receive"));
     setFixedSize(423, 106);
-    SType = new QLabel(QStringLiteral(":"), this);
+    SType = new QLabel(this);
     SType->setGeometry(8, 2, 405, 20);
     SType->setAlignment(Qt::AlignCenter);
     QFont heading = SType->font();
@@ -63,9 +67,7 @@ M_REC::M_REC()
     SType->setFont(heading);
     PBar = new QProgressBar(this);
     PBar->setGeometry(13, 28, 395, 20);
-    PBar->setRange(0, 128);
-    PBar->setValue(0);
-    Stat = new QLabel(QStringLiteral(":"), this);
+    Stat = new QLabel(this);
     Stat->setGeometry(16, 46, 390, 20);
     QFont text(QStringLiteral("Helvetica"));
     text.setPixelSize(12);
@@ -85,9 +87,19 @@ M_REC::M_REC()
     StartCom->setGeometry(315, 78, 86, 20);
     StartCom->setDefault(true);
 
+    ShowDesigned();
+
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
     connect(PushButton1, &QPushButton::clicked, this, &M_REC::close);
     connect(HScroll1, &QSlider::valueChanged, this, &M_REC::HScroll1_ValueChanged);
+}
+
+void M_REC::ShowDesigned()
+{
+    SType->setText(QStringLiteral(":"));
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    Stat->setText(QStringLiteral(":"));
 }
 
 void M_REC::showEvent(QShowEvent* event)

@@ -26,6 +26,10 @@ public:
     QPushButton* PushButton1 = nullptr;
     QPushButton* StartCom = nullptr;
 
+    // The heading, progress bar and status line as designed, before any
+    // reception: what the window shows when it opens for a new one.
+    void ShowDesigned();
+
     void Event_Activate();
     void StartCom_Action();
     void HScroll1_ValueChanged(int value);

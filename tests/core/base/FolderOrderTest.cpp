@@ -33,12 +33,10 @@ const std::vector<std::pair<const char*, const char*>> kForwardIncludes = {
     {"midi/MIDI_Module_Filter.cpp", "setup/ParameterDispatch.h"},
     {"midi/ZOR_MIDI_Module.cpp", "globals/PGlobals_Module.h"},
     // A received edit buffer is routed to the library, the phantom banks, the
-    // copy buffer and the write dialog; a program dump to bank reception and
-    // the bank lists.
+    // copy buffer and the write dialog; a program dump to bank reception.
     {"midi/Program_Module.cpp", "library/LibraryFiling.h"},
     {"midi/Program_Module.cpp", "library/Library_Class.h"},
     {"midi/Program_Module.cpp", "library/new_sup_module.h"},
-    {"midi/Program_Module.cpp", "banks/Bank_Module.h"},
     {"midi/Program_Module.cpp", "banks/BankReception.h"},
     {"midi/Program_Module.cpp", "phantom/PhantomClass.h"},
     {"midi/ZZZZZ.cpp", "banks/Bank_Module.h"},

@@ -2,14 +2,20 @@
 
 #include "core/midi/MidiFixture.h"
 
+#include "banks/BankLista_cont.h"
+#include "banks/List_Box_Class.h"
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"
+#include "banks/PRBK_cont.h"
+#include "banks/P_BANK.h"
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
 #include "core/banks/BankReception.h"
+#include "core/banks/ProgramWriteQueue.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
@@ -19,6 +25,8 @@
 #include "dialogs/MesQ.h"
 #include "editor/EditX.h"
 #include "setup/MIDI_IO.h"
+#include "support/gui/WhileModal.h"
+#include "support/gui/WriteQueueAnswer.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -42,8 +50,44 @@ protected:
 
     static QByteArray edit() { return Declaration_Module::EVL_EDIT->GetData(); }
 
+    // The instrument unplugged: its ports are gone from the MIDI service.
+    static void unplug()
+    {
+        TestEnvironment::midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
+        TestEnvironment::midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
+    }
+
+    // Lets held time go on until the condition holds.
+    static bool advanceUntil(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                TestEnvironment::advance(10);
+                return condition();
+            },
+            5000);
+    }
+
     SimulatedInstrument synth;
 };
+
+namespace {
+
+// Counts a widget's paints: a list told that bank memory changed paints anew.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
 
 TEST_F(EndToEnd, SelectingAProgramBringsTheInstrumentsVersionIntoTheEditor)
 {
@@ -71,6 +115,12 @@ TEST_F(EndToEnd, ABankIsReceivedProgramByProgram)
     EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01 7F F7"));
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
     EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
+
+    // Opened for the next reception, the window shows nothing of this one.
+    new_sup_module::Z08_RECEIVE_BANK(2);
+    EXPECT_EQ(receiver.SType->text(), QStringLiteral("Receive Program Bank C"));
+    EXPECT_EQ(receiver.PBar->value(), 0);
+    EXPECT_EQ(receiver.Stat->text(), QStringLiteral(":"));
 }
 
 // Time is held: each request's 50 ms gap passes only when the test lets it.
@@ -206,4 +256,135 @@ TEST_F(EndToEnd, ATransmittedBankReplacesTheInstrumentsBank)
     ASSERT_TRUE(QTest::qWaitFor([] { return !M_TRAN::exists(); }, 10000));
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(synth.banks[1][p], SimulatedInstrument::makeBlock(1, p)) << p;
+}
+
+// The instrument stops answering after 50 programs, or is unplugged: bank
+// memory holds 50 new programs and 78 old ones, and the bank lists show them.
+TEST_F(EndToEnd, AReceptionCutShortShowsInTheBankListsWhatCameIn)
+{
+    struct Case {
+        const char* what;
+        bool unplugged;
+    };
+    P_BANK& manager = P_BANK::instance();
+    manager.showBank();
+    manager.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+    for (const Case c : {Case{"silent", false}, Case{"unplugged", true}}) {
+        SCOPED_TRACE(c.what);
+        TestEnvironment::dialogs().clear();
+        synth.silent = false;
+        for (int p = 0; p < 128; ++p)
+            Declaration_Module::ZUV_PROG[1][p]->SetData(SimulatedInstrument::makeBlock(1, p));
+        Paints paints(manager.PRX->BankHolder->pGrid(1));
+        TestEnvironment::holdTime(true);
+        new_sup_module::Z08_RECEIVE_BANK(1);
+        M_REC& window = M_REC::instance();
+        window.StartCom->click();
+        for (int p = 0; p < 50; ++p) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.PBar->value() == p + 1; }, 2000)) << p;
+            TestEnvironment::advance(50);
+        }
+        QString asked;
+        if (c.unplugged) {
+            unplug();
+        } else {
+            synth.silent = true;
+            TestEnvironment::dialogs().onModal([&](QDialog& box) {
+                asked = static_cast<MesQ&>(box).Label->text();
+                static_cast<MesQ&>(box).cmdOK[0]->click(); // Cancel
+                return 0;
+            });
+        }
+        paints.count = 0;
+        ASSERT_TRUE(advanceUntil([&] { return !asked.isEmpty() || !messages().isEmpty(); }));
+        if (c.unplugged)
+            EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                                      "The MIDI OUT PORT is not connected: the reception stopped after 50 programs. "
+                                      "Check connection.")});
+        else
+            EXPECT_EQ(asked, QStringLiteral("Data not received or received incomplete - request again?"));
+        for (int p = 0; p < 128; ++p)
+            ASSERT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), SimulatedInstrument::makeBlock(p < 50 ? 5 : 1, p))
+                << p;
+        QTest::qWait(20);
+        EXPECT_GT(paints.count, 0) << "the bank list shows what bank memory holds";
+        EXPECT_TRUE(window.isVisible()) << "stalled, not closed";
+        window.close();
+        TestEnvironment::holdTime(false);
+    }
+}
+
+TEST_F(EndToEnd, AnInstrumentThatNeverAnswersBringsTheQuestionAfterStart)
+{
+    synth.silent = true;
+    new_sup_module::Z08_RECEIVE_BANK(0);
+    QString asked;
+    TestEnvironment::dialogs().onModal([&](QDialog& box) {
+        asked = static_cast<MesQ&>(box).Label->text();
+        static_cast<MesQ&>(box).cmdOK[0]->click();
+        return 0;
+    });
+    M_REC::instance().StartCom->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 3000)) << "no question about the first request";
+    EXPECT_EQ(asked, QStringLiteral("Data not received or received incomplete - request again?"));
+    EXPECT_EQ(synth.sysex, QList<QByteArray>{hex("F0 01 25 05 00 00 F7")});
+}
+
+TEST_F(EndToEnd, AnInstrumentUnpluggedInTheMiddleOfATransmissionStopsItAndItSaysHowFarItCame)
+{
+    TestEnvironment::holdTime(true);
+    M_TRAN::instance().ShowMe(1);
+    M_TRAN::instance().StartCom->click();
+    for (int p = 0; p < 50; ++p) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return synth.sysex.size() == p + 1; }, 2000)) << p;
+        TestEnvironment::advance(50);
+    }
+    unplug();
+    ASSERT_TRUE(advanceUntil([] { return !messages().isEmpty(); }));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped "
+                                                     "after 50 of 128 programs. Check connection.")});
+    EXPECT_FALSE(M_TRAN::exists());
+    const qsizetype sent = TestEnvironment::midi().sent().size();
+    TestEnvironment::advance(1000);
+    QTest::qWait(30);
+    EXPECT_EQ(TestEnvironment::midi().sent().size(), sent) << "nothing more is tried";
+    EXPECT_EQ(synth.sysex.size(), 50);
+}
+
+// No MIDI OUT PORT chosen: receiving, sending a bank and writing programs each
+// say that nothing reached the instrument.
+TEST_F(EndToEnd, WithoutAnOutputPortReceiveSendAndWriteSaySo)
+{
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+
+    new_sup_module::Z08_RECEIVE_BANK(1);
+    M_REC::instance().StartCom->click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: no program could be "
+                                                     "requested. Check connection.")});
+    M_REC::instance().close();
+
+    TestEnvironment::dialogs().clear();
+    M_TRAN::instance().ShowMe(0);
+    M_TRAN::instance().StartCom->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !M_TRAN::exists(); }, 2000));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: no program was sent. "
+                                                     "Check connection.")});
+
+    TestEnvironment::dialogs().clear();
+    ProgramWriteQueue& queue = ProgramWriteQueue::instance();
+    queue.Begin(QStringLiteral("Write/Replace Programs: "), QStringLiteral("in the Bank?"));
+    for (int k = 0; k < 2; ++k)
+        queue.Queue(*Declaration_Module::ZUV_PROG[2][k], 0, k);
+    WhileModal script;
+    QStringList asked;
+    answerWriteQueue(script, true, asked);
+    script.start();
+    queue.Run();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: no program was written. "
+                                                     "Check connection.")});
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][0]->GetData(), SimulatedInstrument::makeBlock(0, 0)) << "nothing stored";
+    EXPECT_TRUE(synth.sysex.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "core/midi/Transmit_Support.h"
 #include "core/phantom/PhantomClass.h"
 #include "support/ScriptedPopups.h"
 
@@ -92,6 +93,36 @@ TEST_F(WriteProgramDialog, OkWritesTheNamedProgramToTheChosenSlotOnly)
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), stored);
     EXPECT_EQ(std::pair(Program_Module::Cur_SBn, Program_Module::Cur_SPr), std::pair(2LL, 9LL));
     EXPECT_FALSE(writesnd::exists()) << "closed";
+}
+
+// The category byte is the instrument's: any value can arrive. One that names
+// no category shows the first category's name and is written back as it came.
+TEST_F(WriteProgramDialog, ACategoryByteBeyondTheCategoriesShowsTheFirstAndIsKept)
+{
+    const QString first = new_sup_module::PLIB->Cat_Label[0];
+    for (const int byte : {32, 50, 51, 200, 255}) {
+        SCOPED_TRACE(byte);
+        Declaration_Module::EVL_EDIT->SetCat(byte);
+        dialog().Event_Activate();
+        EXPECT_EQ(dialog().WriteProg->Categ->text(), first);
+        EXPECT_EQ(dialog().WritePhan->Categ->text(), first);
+        EXPECT_EQ(dialog().WriteProg->categX, byte);
+    }
+
+    // The instrument does not answer: the watchdog opens the dialog on the
+    // edit buffer as it stands.
+    dialog().close();
+    Declaration_Module::EVL_EDIT->SetCat(200);
+    Transmit_Support::WRITE_ADD_toWRITE = true;
+    Transmit_Support::TimerED_Action();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Check connection.")});
+    ASSERT_TRUE(writesnd::exists());
+    EXPECT_EQ(dialog().WriteProg->Categ->text(), first);
+    dialog().WriteProg->Combo_BNK->SetListIndex(0);
+    dialog().WriteProg->Combo_PRG->SetListIndex(7);
+    dialog().oks_Action();
+    EXPECT_EQ(quint8(Declaration_Module::ZUV_PROG[0][7]->GetData().at(117)), 200);
+    EXPECT_EQ(programWrites(), (QList<QPair<int, int>>{{0, 7}}));
 }
 
 TEST_F(WriteProgramDialog, OkWithoutABankOrProgramChangesNothing)

@@ -223,3 +223,30 @@ TEST_F(WriteQueue, RendersCompactAndAsAList)
     queue().Run();
     EXPECT_TRUE(script.done());
 }
+
+// The instrument's port vanishes after three of ten dumps: the run stops, bank
+// memory takes only the three the instrument got, and the user is told.
+TEST_F(WriteQueue, AnOutputThatVanishesStopsTheRunAndOnlyWhatWentOutIsStored)
+{
+    TestEnvironment::holdTime(true);
+    fill(1, 10, 10);
+    WhileModal script;
+    script.then("the window", [] { return open(); }, [] {
+        window()->PushOK->click();
+        while (dumps().size() < 3)
+            TestEnvironment::advance(10);
+        TestEnvironment::midi().removeEndpoint(MidiBackend::Destinations, QStringLiteral("Synth"));
+        for (int k = 0; k < 100 && open(); ++k)
+            TestEnvironment::advance(10);
+    });
+    script.start();
+    queue().Run();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(window(), nullptr) << "closed";
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: the write stopped after 3 "
+                                                     "of 10 programs, and only those are stored in the bank. "
+                                                     "Check connection.")});
+    EXPECT_EQ(dumps(), (QList<QPair<int, int>>{{1, 10}, {1, 11}, {1, 12}}));
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(stored(1, 10 + k), k < 3 ? source(k) : SimulatedInstrument::makeBlock(1, 10 + k)) << k;
+}
