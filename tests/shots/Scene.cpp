@@ -63,6 +63,12 @@ void fillBanks()
             ProgramRef& slot = Declaration_Module::ZUV_PROG[size_t(b)][size_t(p)];
             const MH_Program source = slot ? *slot : MH_Program();
             slot = renamed(source, ProgramName(b, p), kindOf(b, p).category);
+            // A melody on every sequencer track, a step value 2 n standing for note n.
+            QByteArray block = slot->GetData();
+            for (int t = 0; t < 4; ++t)
+                for (int step = 0; step < 16; ++step)
+                    block[MH_Program::SEQUENCE_OFFSET + 16 * t + step] = char(2 * ((step * 5 + t * 7 + p) % 37));
+            slot->SetData(block);
             // Every tenth program sits in the category its kind is not filed under.
             if (p % 10 == 4)
                 slot->SetCat((p + b) % 32);
@@ -152,6 +158,8 @@ bool Start(long long model)
     for (long long b = 0; b <= Program_Module::BankCount(); ++b)
         for (long long p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p)
             g_instrument->banks[size_t(b)][size_t(p)] = Declaration_Module::ZUV_PROG[size_t(b)][size_t(p)]->GetData();
+    // Global settings the windows can show: the first choice of every list.
+    g_instrument->globals.fill(0);
     g_instrument->connectProgram();
 
     new_sup_module::SelectBankProgram(CURRENT_BANK, CURRENT_PROGRAM, false);
