@@ -49,6 +49,7 @@
 #include "library/LIBWIN.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "performance/MousePad.h"
+#include "performance/StatWin.h"
 #include "performance/VPiano.h"
 #include "phantom/PhantomLists.h"
 #include "phantom/Phantom_control.h"
@@ -158,10 +159,9 @@ QPoint rowPoint(const ListBox& list, long long row)
 }
 
 // Selects the rows of a list, the first one current, as clicks with Shift and
-// Ctrl leave them.
+// Ctrl leave them in a list that takes several.
 void selectRows(ListBox& list, std::initializer_list<long long> rows)
 {
-    list.SetMultipleSelection(true);
     list.SetListIndex(*rows.begin());
     for (long long row : rows)
         list.SetSelected(row, true);
@@ -182,6 +182,9 @@ void dragOver(Camera& camera, const QString& name, QWidget& window, ListBox& fro
         QApplication::sendEvent(&to, &move);
         QCoreApplication::processEvents();
         taken = camera.Keep(name, window.grab().toImage());
+        // The picture the pointer carries.
+        if (!drag.pixmap().isNull())
+            camera.Keep(name + QStringLiteral("-picture"), drag.pixmap().toImage());
         QDragLeaveEvent leave;
         QApplication::sendEvent(&to, &leave);
         return Qt::IgnoreAction;
@@ -232,6 +235,13 @@ void editor(Camera& camera)
     }
     FlashSQ::instance().hide();
     bringUp(editor);
+
+    // A key typed into the editor steps the note player's octave, which a
+    // pop-up tells for a second; the next key steps it back.
+    QTest::keyClick(&editor, Qt::Key_P);
+    camera.Take(QStringLiteral("note-player-status"), StatWin::exists() ? &StatWin::instance() : nullptr, false);
+    QTest::keyClick(&editor, Qt::Key_O);
+    Camera::Settle();
 }
 
 void sequencerTools(Camera& camera)
@@ -463,7 +473,8 @@ void lists(Camera& camera)
     EditXMenus::m_File_ProgramBanks_Action();
     bringUp(manager);
     BankLista_cont& banks = *manager.PRX->BankHolder;
-    selectRows(*banks.pGrid(0), {4, 5, 6, 8});
+    // A bank list of the bank view selects one row.
+    selectRows(*banks.pGrid(0), {5});
     camera.Take(QStringLiteral("list-bank-selection"), banks.pGrid(0));
     dragOver(camera, QStringLiteral("bank-manager-banks-drag-over-bank"), manager, *banks.pGrid(0), 5,
              *banks.pGrid(2), 3);
@@ -480,6 +491,8 @@ void lists(Camera& camera)
     dragOver(camera, QStringLiteral("bank-manager-library-drag-over-bank"), manager, *librarian.LibGrid, 2,
              *librarian.PrgGrid, 4);
 
+    // The phantom panel beside the bank lists, which take its drags.
+    EditXMenus::m_File_ProgramBanks_Action();
     EditXMenus::m_File_PhantomBanks_Action();
     bringUp(manager);
     auto& phantom = *qobject_cast<Phantom_control*>(manager.PCON);
