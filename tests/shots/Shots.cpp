@@ -27,6 +27,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/ZOR_Format.h"
+#include "core/midi/ZZZZZ.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/ProgramLayout.h"
@@ -63,6 +64,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -460,6 +462,16 @@ void smallWindows(Camera& camera)
     EditXMenus::FilePreferences_Action();
     camera.Take(QStringLiteral("preferences"), PrefWin::instance());
     closeWindow(PrefWin::instance());
+
+    // The question a bank reception asks when the instrument's data did not
+    // come whole, answered with the box's Cancel.
+    TestEnvironment::dialogs().onModal([&camera](QDialog& box) {
+        box.show();
+        camera.Take(QStringLiteral("question-box"), &box);
+        box.hide();
+        return int(QDialog::Rejected);
+    });
+    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"));
 
     EditXMenus::AppleAbout_Action();
     camera.Take(QStringLiteral("about"), About::instance());
