@@ -276,12 +276,33 @@ void EditACon::showControl(long long index, bool refresh)
         return;
     const Drawn drawn = drawnOf(*c);
     if (!BUFF.isNull() && !c->ImageX.isNull() && inBuff_[size_t(index)] != drawn) {
-        QPainter p(&BUFF);
-        p.drawImage(drawn.place.topLeft(), c->ImageX);
-        noteDrawn(index, drawn);
+        drawIntoBuff(index, *c, drawn);
+        // Shown on screen at once, or with the panel's next repaint request.
+        if (!refresh)
+            drawnSince_ += drawn.place;
     }
     if (refresh)
         reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
+}
+
+void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& drawn)
+{
+    QPainter p(&BUFF);
+    p.drawImage(drawn.place.topLeft(), c.ImageX);
+    inBuff_[size_t(index)] = drawn;
+    // Where it covers a control drawn after it in the panel's order, that one
+    // is drawn again over it, so that BUFF keeps showing what a whole drawing
+    // shows. Only the controls whose pictures BUFF already holds: one whose
+    // picture changed comes out whole when it is itself shown.
+    p.setClipRect(drawn.place);
+    for (long long j = index + 1; j <= LAST_CONTROL; ++j) {
+        const Drawn& above = inBuff_[size_t(j)];
+        if (above.picture == 0 || !above.place.intersects(drawn.place))
+            continue;
+        const KelVirCont* other = Control(j);
+        if (other && drawnOf(*other) == above)
+            p.drawImage(above.place.topLeft(), other->ImageX);
+    }
 }
 
 // ---- Graphs and head -------------------------------------------------------------
@@ -302,6 +323,9 @@ void EditACon::ShowEnvelope(int g, long long attack, long long decay, long long 
     env->SetValueX(2, decay);
     env->SetValueY(2, sustain);
     env->SetValueX(4, release);
+    // A graph that already shows this envelope is neither drawn nor repainted.
+    if (env->PictureCurrent())
+        return;
     env->PaintMeP();
     env->reDraw(false);
 }
@@ -427,9 +451,11 @@ void EditACon::PaintBUFF()
         inBuff_[size_t(i)] = Drawn{};
         if (c && c->Left != 0 && !c->ImageX.isNull()) {
             p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
-            noteDrawn(i, drawnOf(*c));
+            inBuff_[size_t(i)] = drawnOf(*c);
         }
     }
+    // The whole picture is new: the next repaint shows all of it.
+    drawnSince_ = QRegion();
 }
 
 EditACon::Drawn EditACon::drawnOf(const KelVirCont& c)
@@ -437,18 +463,18 @@ EditACon::Drawn EditACon::drawnOf(const KelVirCont& c)
     return Drawn{c.ImageX.cacheKey(), QRect(QPoint(int(c.Left), int(c.Top)), c.ImageX.size())};
 }
 
-void EditACon::noteDrawn(long long index, const Drawn& drawn)
-{
-    // A neighbour the picture overlaps is no longer whole in BUFF.
-    for (Drawn& other : inBuff_)
-        if (other.place.intersects(drawn.place))
-            other = Drawn{};
-    inBuff_[size_t(index)] = drawn;
-}
-
 void EditACon::reDraw(bool)
 {
     update();
+    drawnSince_ = QRegion();
+}
+
+void EditACon::ShowDrawn()
+{
+    if (drawnSince_.isEmpty())
+        return;
+    update(drawnSince_);
+    drawnSince_ = QRegion();
 }
 
 void EditACon::reDrawRect(long long left, long long top, long long width, long long height, bool)
@@ -471,8 +497,11 @@ void EditACon::paintEvent(QPaintEvent* event)
     }
     if (BUFF.isNull())
         return;
+    // Only what is to be repainted is copied, rectangle by rectangle: the
+    // bounding rectangle of a few scattered controls is most of the panel.
     QPainter p(this);
-    p.drawImage(event->rect(), BUFF, event->rect());
+    for (const QRect& r : event->region())
+        p.drawImage(r, BUFF, r);
 }
 
 // ---- Input ------------------------------------------------------------------------------
