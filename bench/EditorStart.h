@@ -22,6 +22,7 @@
 #include "editor/EditX.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
+#include "sequencer/SeqAE.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -67,9 +68,10 @@ inline bool startEditor(benchmark::State& state)
 }
 
 // The editor as the start-up leaves it: the Desktop at its designed size with
-// the program panel in front, the zoom windows and both links off, the
-// start-up's knob film and parameter table, the first factory program shown
-// and painted, and no request of its own waiting in the MIDI output.
+// the program panel in front, the sequencer panel not yet drawn, the zoom
+// windows and both links off, the start-up's knob film and parameter table,
+// the first factory program shown and painted, and no request of its own
+// waiting in the MIDI output.
 inline void restoreEditor()
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
@@ -82,6 +84,12 @@ inline void restoreEditor()
     EditX& editor = EditX::instance();
     if (editor.Panel_Mode == PanelMode::Sequencer)
         editor.SwitchPanels();
+    // The sequencer panel as before its first showing: it draws nothing
+    // into a picture it has not made yet.
+    editor.SQ->hide();
+    editor.SQ->BUFF = QImage();
+    editor.SQ->gWidth = 0;
+    editor.SQ->gHeight = 0;
     if (FlashEA::exists())
         FlashEA::instance().hide();
     if (FlashSQ::exists())

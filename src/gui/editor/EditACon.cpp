@@ -294,14 +294,19 @@ void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& d
     // is drawn again over it, so that BUFF keeps showing what a whole drawing
     // shows. Only the controls whose pictures BUFF already holds: one whose
     // picture changed comes out whole when it is itself shown.
-    p.setClipRect(drawn.place);
+    bool clipped = false;
     for (long long j = index + 1; j <= LAST_CONTROL; ++j) {
         const Drawn& above = inBuff_[size_t(j)];
         if (above.picture == 0 || !above.place.intersects(drawn.place))
             continue;
         const KelVirCont* other = Control(j);
-        if (other && drawnOf(*other) == above)
-            p.drawImage(above.place.topLeft(), other->ImageX);
+        if (!other || drawnOf(*other) != above)
+            continue;
+        if (!clipped) {
+            p.setClipRect(drawn.place);
+            clipped = true;
+        }
+        p.drawImage(above.place.topLeft(), other->ImageX);
     }
 }
 
@@ -500,8 +505,11 @@ void EditACon::paintEvent(QPaintEvent* event)
     // Only what is to be repainted is copied, rectangle by rectangle: the
     // bounding rectangle of a few scattered controls is most of the panel.
     QPainter p(this);
-    for (const QRect& r : event->region())
-        p.drawImage(r, BUFF, r);
+    for (const QRect& r : event->region()) {
+        // Each rectangle alone: a copy inside a plain rectangle is a straight blit.
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), BUFF, r);
+    }
 }
 
 // ---- Input ------------------------------------------------------------------------------
