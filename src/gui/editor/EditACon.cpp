@@ -288,7 +288,11 @@ void EditACon::showControl(long long index, bool refresh)
 void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& drawn)
 {
     QPainter p(&BUFF);
+    // An opaque picture replaces what lies under it: copied, not blended.
+    if (c.Opaque())
+        p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(drawn.place.topLeft(), c.ImageX);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     inBuff_[size_t(index)] = drawn;
     // Where it covers a control drawn after it in the panel's order, that one
     // is drawn again over it, so that BUFF keeps showing what a whole drawing
@@ -306,6 +310,8 @@ void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& d
             p.setClipRect(drawn.place);
             clipped = true;
         }
+        p.setCompositionMode(other->Opaque() ? QPainter::CompositionMode_Source
+                                             : QPainter::CompositionMode_SourceOver);
         p.drawImage(above.place.topLeft(), other->ImageX);
     }
 }
@@ -404,8 +410,13 @@ void EditACon::PaintBUFF()
 
     // 1. The background, cut from the picture pack; a plain ground without it.
     const QImage& ground = background();
-    if (ground.width() < Design::BACKGROUND_WIDTH || ground.height() < Design::BACKGROUND_HEIGHT)
+    const bool plain = ground.width() < Design::BACKGROUND_WIDTH || ground.height() < Design::BACKGROUND_HEIGHT;
+    if (plain)
         p.fillRect(QRect(QPoint(0, 0), BUFF.size()), QColor::fromRgb(kPlainGround));
+    // What is drawn over an opaque ground leaves it opaque.
+    buffOpaque_ = plain
+               || (!ground.hasAlphaChannel() && Design::BACKGROUND_WIDTH * S >= BUFF.width()
+                   && Design::BACKGROUND_HEIGHT * S >= BUFF.height());
     if (!ground.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, S != 1.0);
         p.drawImage(QRectF(0, 0, Design::BACKGROUND_WIDTH * S, Design::BACKGROUND_HEIGHT * S), ground,
@@ -504,7 +515,10 @@ void EditACon::paintEvent(QPaintEvent* event)
         return;
     // Only what is to be repainted is copied, rectangle by rectangle: the
     // bounding rectangle of a few scattered controls is most of the panel.
+    // An opaque picture is copied as it is, without blending.
     QPainter p(this);
+    if (buffOpaque_)
+        p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region()) {
         // Each rectangle alone: a copy inside a plain rectangle is a straight blit.
         p.setClipRect(r);

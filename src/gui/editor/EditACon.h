@@ -143,6 +143,8 @@ private:
     std::array<Drawn, LAST_CONTROL + 1> inBuff_{};
     // Drawn into BUFF since the last repaint request, not yet repainted.
     QRegion drawnSince_;
+    // BUFF is opaque all over: its ground covered it whole.
+    bool buffOpaque_ = false;
 
     Controls controls_;
     mutable std::array<std::unique_ptr<KelVirCont>, LAST_CONTROL + 1> own_;

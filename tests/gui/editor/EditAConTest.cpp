@@ -188,6 +188,17 @@ TEST_F(PanelTest, AControlShownAloneStaysUnderTheLaterControlsItOverlaps)
     }
 }
 
+TEST_F(PanelTest, AControlOnATranslucentGroundIsBlendedOverThePanelPicture)
+{
+    const QColor panelColour = Declaration_Module::PanelColor;
+    Declaration_Module::PanelColor = QColor(0x2A, 0x2C, 0x30, 128);
+    panel.Par_SetValue(RESONANCE, 10, false, true);
+    Declaration_Module::PanelColor = panelColour;
+    const KelVirCont& knob = control(RESONANCE);
+    // A corner of the knob's picture holds its ground alone.
+    EXPECT_EQ(qAlpha(panel.BUFF.pixel(int(knob.Left) + 1, int(knob.Top) + 1)), 255);
+}
+
 TEST_F(PanelTest, ScalingMovesTheControlsAndTheirHits)
 {
     panel.ScaleMe(1.5f);
