@@ -19,6 +19,19 @@ protected:
         label.resize(180, 14);
         label.InitializeMe(QStringLiteral("Trn"), QStringLiteral("Sans"), 10, 0xFFFFFF, false, 3, 0x123456);
     }
+    // The second text drawn over the first gives the picture it gives alone.
+    void expectDrawnAsAlone(const QString& first, const QString& second)
+    {
+        KelLabel over, alone;
+        setUpStatus(over);
+        setUpStatus(alone);
+        over.Caption(first);
+        render(over);
+        over.Caption(second);
+        alone.Caption(second);
+        EXPECT_EQ(render(over), render(alone));
+        EXPECT_EQ(over.PPP, alone.PPP);
+    }
 };
 
 } // namespace
@@ -150,14 +163,21 @@ TEST_F(KelLabelTest, ATextDrawnOverAnotherLooksAsIfDrawnAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0].toStdString() + " -> " + c[1].toStdString());
-        KelLabel over, alone;
-        setUpStatus(over);
-        setUpStatus(alone);
-        over.Caption(c[0]);
-        render(over);
-        over.Caption(c[1]);
-        alone.Caption(c[1]);
-        EXPECT_EQ(render(over), render(alone));
-        EXPECT_EQ(over.PPP, alone.PPP);
+        expectDrawnAsAlone(c[0], c[1]);
     }
+    // A knob turned through its values and a received stream, one text over
+    // the other, the letters of each at their places to the pixel.
+    KelLabel over;
+    setUpStatus(over);
+    for (const char* format : {"Trn NRPN Index: 21 Val: %1", "Rec. NRPN Index: %1 Val: 7", "Trn Prg Chng No. %1"})
+        for (int v = 0; v <= 130; ++v) {
+            const QString text = QString::fromLatin1(format).arg(v);
+            over.Caption(text);
+            render(over);
+            KelLabel alone;
+            setUpStatus(alone);
+            alone.Caption(text);
+            render(alone);
+            ASSERT_EQ(over.PPP, alone.PPP) << text.toStdString();
+        }
 }
