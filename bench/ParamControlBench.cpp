@@ -36,7 +36,9 @@ bool screenShowsTheWindow(QWidget& window)
 }
 
 // One program shown as a received dump is: the edit buffer takes it and
-// displays itself, and the event loop repaints what that invalidated.
+// displays itself, and the event loop repaints what that invalidated. The
+// timed steps alone go through here (and through dragTo below), so that an
+// instruction count of these functions leaves the warm-up out.
 [[gnu::noinline]] void showProgram(MH_Program& edit)
 {
     edit.Display();
@@ -56,7 +58,8 @@ void BM_ShowWholeProgram(benchmark::State& state)
     // whatever the programs and texts met before this benchmark.
     for (const QByteArray& program : programs) {
         edit.SetData(program);
-        showProgram(edit);
+        edit.Display();
+        QCoreApplication::processEvents();
     }
     PaintCount panelPaints(*editor.EA);
     size_t slot = 0;
@@ -105,8 +108,12 @@ void BM_KnobDragStep(benchmark::State& state)
                       Qt::NoModifier);
     QApplication::sendEvent(&panel, &press);
     // One sweep first, so that every value the steps meet was met before.
-    for (int step = 0; step < 40; ++step)
-        dragTo(panel, QPoint(115, 229 - (step < 20 ? step : 40 - step)));
+    for (int step = 0; step < 40; ++step) {
+        const QPoint at(115, 229 - (step < 20 ? step : 40 - step));
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &move);
+        QCoreApplication::processEvents();
+    }
     PaintCount panelPaints(panel);
     int step = 0;
     for (auto _ : state) {

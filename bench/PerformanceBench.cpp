@@ -140,8 +140,12 @@ void BM_PadDragStep(benchmark::State& state)
     // The two positions the steps alternate between met once, then the
     // middle, wherever an earlier run left the pad, so that the first timed
     // step changes both axes too.
-    for (long long at : {150, 20, 85})
-        padDragTo(area, at);
+    for (long long at : {150, 20, 85}) {
+        const QPointF to{double(at), double(at)};
+        QMouseEvent move(QEvent::MouseMove, to, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&area, &move);
+        QCoreApplication::processEvents();
+    }
     PaintCount padPaints(area);
     PaintCount panelPaints(*editor.EA);
     PaintCount statusPaints(*editor.StatLab);
