@@ -513,12 +513,17 @@ void EditACon::paintEvent(QPaintEvent* event)
     }
     if (BUFF.isNull())
         return;
-    // Only what is to be repainted is copied: the painter holds to the
-    // region, and an opaque picture is copied as it is, without blending.
+    // Only what is to be repainted is copied, rectangle by rectangle: the
+    // bounding rectangle of a few scattered controls is most of the panel.
+    // An opaque picture is copied as it is, without blending.
     QPainter p(this);
     if (buffOpaque_)
         p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(event->rect(), BUFF, event->rect());
+    for (const QRect& r : event->region()) {
+        // Each rectangle alone: a copy inside a plain rectangle is a straight blit.
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), BUFF, r);
+    }
 }
 
 // ---- Input ------------------------------------------------------------------------------
