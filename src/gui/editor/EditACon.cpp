@@ -299,9 +299,14 @@ void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& d
     // shows. Only the controls whose pictures BUFF already holds: one whose
     // picture changed comes out whole when it is itself shown.
     bool clipped = false;
+    const QRect& r = drawn.place;
     for (long long j = index + 1; j <= LAST_CONTROL; ++j) {
         const Drawn& above = inBuff_[size_t(j)];
-        if (above.picture == 0 || !above.place.intersects(drawn.place))
+        const QRect& a = above.place;
+        // Overlap of the two rectangles (both of positive size), inline: this
+        // runs over every later control for each one drawn.
+        if (above.picture == 0 || a.x() >= r.x() + r.width() || r.x() >= a.x() + a.width()
+            || a.y() >= r.y() + r.height() || r.y() >= a.y() + a.height())
             continue;
         const KelVirCont* other = Control(j);
         if (!other || drawnOf(*other) != above)

@@ -428,7 +428,7 @@ protected:
 
 } // namespace
 
-TEST_F(DisplayTest, AProgramShownAgainWithOneChangeRepaintsThatControlAlone)
+TEST_F(DisplayTest, AProgramShownAgainWithOneChangeRepaintsThatControlAloneAndTheScreenShowsItWhole)
 {
     EditX& editor = EditX::instance();
     editor.show();
@@ -453,6 +453,13 @@ TEST_F(DisplayTest, AProgramShownAgainWithOneChangeRepaintsThatControlAlone)
         // far as the window shows it.
         const QRect inWindow = QRect(QPoint(0, 0), panel().size())
                              & QRect(panel().mapFrom(&editor, QPoint(0, 0)), editor.size());
+        EXPECT_EQ(onScreen(panel()).copy(inWindow),
+                  panel().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(inWindow));
+        // A new name repaints its label over the rows it shares with the
+        // number and the category; the screen still shows all three whole.
+        p.SetName("Another Name");
+        p.Display();
+        QCoreApplication::processEvents();
         EXPECT_EQ(onScreen(panel()).copy(inWindow),
                   panel().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(inWindow));
     }
