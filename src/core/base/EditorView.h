@@ -67,7 +67,8 @@ public:
     // The panels of the section zoom window and of the sequencer zoom window.
     virtual ProgramPanelView& ZoomEA() = 0;
     virtual SequencerPanelView& ZoomSQ() = 0;
-    // The editor window is repainted.
+    // The editor window is repainted after a whole program was shown: what
+    // the program's display changed in it.
     virtual void reDraw(bool erase) = 0;
     // The status line shows the text until the next one.
     virtual void ShowStatus(const QString& text) = 0;

@@ -6,8 +6,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace FittedText {
 
@@ -89,30 +92,48 @@ struct Laid {
     double width = 0;
     double ascent = 0;
     QRectF ink;
+    // Where each character starts, laid out the first time it is asked for.
+    QList<double> lefts;
 };
 
-const Laid& laidOut(const QString& text, const QFont& font, const QPaintDevice& device)
+Laid& laidOut(const QString& text, const QFont& font, const QPaintDevice& device)
 {
-    // One table per font and resolution, each keyed by the text itself; the
-    // table met last is at hand without a look-up.
-    static QHash<Measure, QHash<QString, Laid>> fonts;
+    // One table per font and resolution, each keyed by the text itself. A
+    // control draws its value and its name in two faces, and the status line
+    // in a third: the few tables met last are at hand without hashing a font.
+    using Texts = QHash<QString, Laid>;
+    static QHash<Measure, std::shared_ptr<Texts>> fonts;
     static int count = 0;
-    static Measure lastKey{QFont(), 0};
-    static QHash<QString, Laid>* last = nullptr;
+    struct Recent {
+        Measure key{QFont(), 0};
+        Texts* texts = nullptr;
+    };
+    static std::array<Recent, 4> recent;
+    static size_t next = 0;
     const int dpi = dpiOf(device);
-    if (!last || lastKey.dpi != dpi || lastKey.font != font) {
-        lastKey = Measure{font, dpi};
-        last = &fonts[lastKey];
+    Texts* table = nullptr;
+    for (const Recent& r : recent)
+        if (r.texts && r.key.dpi == dpi && r.key.font == font) {
+            table = r.texts;
+            break;
+        }
+    if (!table) {
+        std::shared_ptr<Texts>& kept = fonts[Measure{font, dpi}];
+        if (!kept)
+            kept = std::make_shared<Texts>();
+        table = kept.get();
+        recent[next] = Recent{Measure{font, dpi}, table};
+        next = (next + 1) % recent.size();
     }
-    QHash<QString, Laid>& texts = *last;
-    auto found = texts.constFind(text);
-    if (found != texts.constEnd())
+    Texts& texts = *table;
+    auto found = texts.find(text);
+    if (found != texts.end())
         return *found;
     // Sizes change with every zoom step: the cache starts afresh rather than grow.
     if (++count > 4096) {
         count = 1;
         fonts.clear();
-        last = nullptr;
+        recent = {};
         return laidOut(text, font, device);
     }
     Laid laid;
@@ -145,6 +166,30 @@ void drawSqueezed(QPainter& p, double x, double baseline, const Laid& laid, doub
 }
 
 } // namespace
+
+double Advance(const QString& text, const QFont& font, const QPaintDevice& device)
+{
+    if (text.isEmpty())
+        return 0;
+    return laidOut(text, font, device).width;
+}
+
+double CharacterLeft(const QString& text, qsizetype position, const QFont& font, const QPaintDevice& device)
+{
+    if (text.isEmpty() || position <= 0)
+        return 0;
+    Laid& laid = laidOut(text, font, device);
+    if (laid.lefts.isEmpty()) {
+        QTextLayout layout(text, font, &device);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        laid.lefts.reserve(text.size() + 1);
+        for (qsizetype i = 0; i <= text.size(); ++i)
+            laid.lefts << (line.isValid() ? line.cursorToX(int(i)) : 0.0);
+    }
+    return laid.lefts[std::min(position, text.size())];
+}
 
 QRectF Ink(const QString& text, const QFont& font, const QPaintDevice& device)
 {

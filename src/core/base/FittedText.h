@@ -30,6 +30,13 @@ double Width(const QString& text, const QFont& font, const QPaintDevice& device)
 // or lowers it.
 QRectF Ink(const QString& text, const QFont& font, const QPaintDevice& device);
 
+// The width of the text as DrawLeft and DrawCentred lay it out, before any
+// squeeze; and where its character at the position starts, measured from its
+// left end, as the whole text is laid out (its width for the position after
+// the last character). Both are kept with the text's layout.
+double Advance(const QString& text, const QFont& font, const QPaintDevice& device);
+double CharacterLeft(const QString& text, qsizetype position, const QFont& font, const QPaintDevice& device);
+
 // The horizontal factor (at most 1) that makes a text of this width fit the room.
 double Squeeze(double textWidth, double room);
 

@@ -528,6 +528,9 @@ void KelVirCont::Paint()
     if (known && shown_.face == nowFace)
         return;
     const QRect area = valueArea();
+    // The ground fill covers the picture when it has the control's size.
+    const bool opaqueGround = Declaration_Module::PanelColor.alpha() == 255
+                              && ImageX.size() == QSize(int(Width), int(Height));
     {
         QPainter p(&ImageX);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -540,17 +543,24 @@ void KelVirCont::Paint()
             drawValuePart(p);
             if (changed.intersects(shown_.captionInk))
                 drawCaption(p);
+            shown_.opaque = shown_.opaque && opaqueGround;
         } else {
             p.fillRect(QRectF(0, 0, double(Width), double(Height)), Declaration_Module::PanelColor);
             drawValuePart(p);
             drawCaption(p);
             shown_.captionInk = captionInk();
+            shown_.opaque = opaqueGround;
         }
     }
     shown_.picture = ImageX.cacheKey();
     shown_.frame = nowFrame;
     shown_.face = std::move(nowFace);
     shown_.area = area;
+}
+
+bool KelVirCont::Opaque() const
+{
+    return shown_.opaque && shown_.picture != 0 && shown_.picture == ImageX.cacheKey();
 }
 
 void KelVirCont::PaintCnt()

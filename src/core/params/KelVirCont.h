@@ -114,6 +114,9 @@ public:
     void Paint();
     void PaintCnt();
     void PaintCap();
+    // Whether ImageX is opaque all over: Paint has drawn it whole on the
+    // opaque panel colour and nothing has drawn into it since.
+    bool Opaque() const;
     long long GetValueK(long long value) const;
 
 private:
@@ -142,6 +145,7 @@ private:
         Face face;
         QRect area;           // where the value part was drawn
         QRect captionInk;     // where the name's ink lies
+        bool opaque = false;  // every pixel was filled with an opaque colour first
     };
     Frame frame() const;
     Face face() const;

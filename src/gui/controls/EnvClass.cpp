@@ -188,6 +188,29 @@ void EnvClass::paintCurve(QPainter& p)
     p.drawText(QPointF(double(XX[held] + 5), double(baseline)), text);
 }
 
+EnvClass::Painted EnvClass::painting() const
+{
+    Painted now;
+    now.xx = XX;
+    now.yy = YY;
+    now.box = Box;
+    now.lines = NumberOfLines;
+    now.down = Down;
+    if (Down && DownIndex >= 0 && DownIndex < POINTS) {
+        now.held = DownIndex;
+        now.heldX = ValueX[size_t(DownIndex)];
+        now.heldY = ValueY[size_t(DownIndex)] + offset;
+    }
+    now.background = SLFbk.cacheKey();
+    now.picture = SLF.cacheKey();
+    return now;
+}
+
+bool EnvClass::PictureCurrent() const
+{
+    return painted_.picture != 0 && HasBk && !SLFbk.isNull() && painted_ == painting();
+}
+
 void EnvClass::PaintMeP()
 {
     if (SLF.isNull())
@@ -197,6 +220,16 @@ void EnvClass::PaintMeP()
         PaintMe();
         return;
     }
+    // The same values give the same picture: a graph shown again as it
+    // stands (a program with the same envelope) is not drawn anew.
+    if (PictureCurrent())
+        return;
+    paintOverBackground();
+    painted_ = painting();
+}
+
+void EnvClass::paintOverBackground()
+{
     QPainter p(&SLF);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), SLFbk);

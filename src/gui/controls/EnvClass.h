@@ -81,9 +81,13 @@ public:
     long long release() const { return ValueX[4]; }
 
     // Paint SLF over the background picture, or on a plain ground with grid
-    // and frame (for a graph without background).
+    // and frame (for a graph without background). Over the background, a
+    // picture that already shows the graph as it stands is not painted again.
     void PaintMeP();
     void PaintMe();
+    // Whether SLF shows the graph as it stands (PaintMeP has painted it since
+    // anything it shows last changed).
+    bool PictureCurrent() const;
     void Resized();
     void reDraw(bool erase);
 
@@ -97,4 +101,23 @@ protected:
 private:
     // Lines, handles and, while a handle is held, its values.
     void paintCurve(QPainter& p);
+    // PaintMeP's drawing: the background, the area under the envelope, the curve.
+    void paintOverBackground();
+
+    // What PaintMeP paints SLF from.
+    struct Painted {
+        std::array<long long, POINTS> xx{};
+        std::array<long long, POINTS> yy{};
+        std::array<bool, BOXES> box{};
+        long long lines = 0;
+        bool down = false;
+        long long held = -1; // the held point whose values are written, -1 for none
+        long long heldX = 0;
+        long long heldY = 0;
+        qint64 background = 0;
+        qint64 picture = 0;  // SLF's cache key once painted; 0: nothing known
+        bool operator==(const Painted&) const = default;
+    };
+    Painted painting() const;
+    Painted painted_;
 };

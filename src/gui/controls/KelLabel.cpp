@@ -7,6 +7,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 KelLabel::KelLabel(QWidget* parent)
     : QWidget(parent)
@@ -33,18 +35,66 @@ void KelLabel::Caption(const QString& text)
     xCaption = text;
     if (PPP.isNull())
         return;
+    // The text is rendered when the label is next painted, once however many
+    // texts came in the meantime: the MIDI routines write one per message,
+    // several in one event, and only the last is ever seen. A text that is
+    // replaced before it is rendered leaves the drawing colour as its
+    // rendering would have.
+    if (renderPending_)
+        drawingColour_ = ForeColor;
+    renderPending_ = true;
+    renderWidth_ = width();
+    renderHeight_ = height();
+    reDraw(false);
+}
+
+void KelLabel::renderCaption()
+{
+    renderPending_ = false;
+    if (PPP.isNull())
+        return;
     if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP || ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD)
         drawingColour_ = 0xD27B08;
     else if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4)
         drawingColour_ = 0x46494B;
+    Rendered now{xCaption, drawingColour_, ForeColor, FontSize, OffsetTop, Bold, renderWidth_, renderHeight_, 0, 0};
+    // The picture still shows what it was last drawn with, or nothing is known.
+    const bool known = rendered_.picture == PPP.cacheKey() && rendered_.sameFace(now);
+    if (known && rendered_.text == xCaption) {
+        drawingColour_ = ForeColor;
+        return;
+    }
     QPainter p(&PPP);
-    p.fillRect(QRect(0, 0, width(), height()), QColor::fromRgb(drawingColour_));
     p.setFont(DrawnText::System(double(float(FontSize)), Bold, PPP));
+    // Measured in the painter's font, as the text is laid out for drawing.
+    const QFont& font = p.font();
+    now.textWidth = FittedText::Advance(xCaption, font, PPP);
+    const double room = double(renderWidth_) - 4;
+    // The columns left of the first character that differs from the text the
+    // picture shows are left as they are; from there on everything is drawn
+    // as for the whole text. A squeezed text moves every letter.
+    int from = 0;
+    if (known && !(rendered_.textWidth > room) && !(now.textWidth > room)) {
+        qsizetype common = 0;
+        while (common < xCaption.size() && common < rendered_.text.size() && xCaption[common] == rendered_.text[common])
+            ++common;
+        // Two characters more are drawn again, in case the font joins a
+        // letter with the next one, and a margin of the font's size for
+        // glyphs that reach left of their place.
+        const qsizetype kept = common - 2;
+        if (kept > 0)
+            from = std::max(0, int(std::floor(2 + FittedText::CharacterLeft(xCaption, kept, font, PPP)
+                                                  - double(FontSize))));
+    }
+    if (from > 0)
+        p.setClipRect(QRect(from, 0, renderWidth_ - from, renderHeight_));
+    p.fillRect(QRect(0, 0, renderWidth_, renderHeight_), QColor::fromRgb(drawingColour_));
     drawingColour_ = ForeColor;
     p.setPen(QColor::fromRgb(ForeColor));
-    FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, double(width()) - 4);
+    FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, room);
     p.end();
-    reDraw(false);
+    now.picture = PPP.cacheKey();
+    rendered_ = now;
 }
 
 void KelLabel::setBounds(long long left, long long top, long long width, long long height)
@@ -59,6 +109,8 @@ void KelLabel::reDraw(bool)
 
 void KelLabel::paintEvent(QPaintEvent*)
 {
+    if (renderPending_)
+        renderCaption();
     QPainter p(this);
     ControlSupport::DrawPicture(p, QPointF(0, 0), PPP);
 }

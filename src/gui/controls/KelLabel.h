@@ -1,7 +1,8 @@
 #pragma once
 // The drawn status label: one line of text rendered into an off-screen picture
-// each time the text is set, on the model's colour; a repaint only copies the
-// picture. A click on it changes nothing.
+// on the model's colour, once for the last text set before the label is
+// painted; a repaint otherwise only copies the picture. A click on it changes
+// nothing.
 
 #include <QImage>
 #include <QRgb>
@@ -22,7 +23,8 @@ public:
     long long OffsetTop = 0;
     long long CommandFlag = 0;
     QRgb BackColor = 0x000000; // kept only: the model chooses the background
-    QImage PPP;              // the off-screen picture, made by InitializeMe
+    QImage PPP;              // the off-screen picture, made by InitializeMe; holds the
+                             // last text once the label has been painted since
     // The label's index in its set of controls (-1: not in a set).
     long long Index = -1;
 
@@ -30,8 +32,8 @@ public:
     // shows the caption.
     void InitializeMe(const QString& caption, const QString& font, long long fontSize, QRgb foreColor,
                       bool bold, long long justif, QRgb backColor);
-    // Shows the text: renders it into the picture and repaints. Before
-    // InitializeMe the text is only kept.
+    // Shows the text: keeps it and asks for a repaint, which renders it into
+    // the picture first. Before InitializeMe the text is only kept.
     void Caption(const QString& text);
     // The text shown.
     QString Caption() const { return xCaption; }
@@ -45,7 +47,34 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Renders the last text into the picture, within the label's size when
+    // it was set.
+    void renderCaption();
+
     // The picture's drawing colour, which the next fill uses unless the model
     // chooses one.
     QRgb drawingColour_ = 0x000000;
+    bool renderPending_ = false;
+    int renderWidth_ = 0;
+    int renderHeight_ = 0;
+    // What the picture shows: a text drawn over another in the same face
+    // draws only the columns where the two differ.
+    struct Rendered {
+        QString text;
+        QRgb ground = 0;
+        QRgb fore = 0;
+        long long fontSize = 0;
+        long long offsetTop = 0;
+        bool bold = false;
+        int width = 0;
+        int height = 0;
+        double textWidth = 0;
+        qint64 picture = 0; // PPP's cache key once drawn; 0: nothing known
+        bool sameFace(const Rendered& o) const
+        {
+            return ground == o.ground && fore == o.fore && fontSize == o.fontSize && offsetTop == o.offsetTop
+                && bold == o.bold && width == o.width && height == o.height;
+        }
+    };
+    Rendered rendered_;
 };

@@ -276,12 +276,49 @@ void EditACon::showControl(long long index, bool refresh)
         return;
     const Drawn drawn = drawnOf(*c);
     if (!BUFF.isNull() && !c->ImageX.isNull() && inBuff_[size_t(index)] != drawn) {
-        QPainter p(&BUFF);
-        p.drawImage(drawn.place.topLeft(), c->ImageX);
-        noteDrawn(index, drawn);
+        drawIntoBuff(index, *c, drawn);
+        // Shown on screen at once, or with the panel's next repaint request.
+        if (!refresh)
+            drawnSince_ += drawn.place;
     }
     if (refresh)
         reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
+}
+
+void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& drawn)
+{
+    QPainter p(&BUFF);
+    // An opaque picture replaces what lies under it: copied, not blended.
+    if (c.Opaque())
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(drawn.place.topLeft(), c.ImageX);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    inBuff_[size_t(index)] = drawn;
+    // Where it covers a control drawn after it in the panel's order, that one
+    // is drawn again over it, so that BUFF keeps showing what a whole drawing
+    // shows. Only the controls whose pictures BUFF already holds: one whose
+    // picture changed comes out whole when it is itself shown.
+    bool clipped = false;
+    const QRect& r = drawn.place;
+    for (long long j = index + 1; j <= LAST_CONTROL; ++j) {
+        const Drawn& above = inBuff_[size_t(j)];
+        const QRect& a = above.place;
+        // Overlap of the two rectangles (both of positive size), inline: this
+        // runs over every later control for each one drawn.
+        if (above.picture == 0 || a.x() >= r.x() + r.width() || r.x() >= a.x() + a.width()
+            || a.y() >= r.y() + r.height() || r.y() >= a.y() + a.height())
+            continue;
+        const KelVirCont* other = Control(j);
+        if (!other || drawnOf(*other) != above)
+            continue;
+        if (!clipped) {
+            p.setClipRect(drawn.place);
+            clipped = true;
+        }
+        p.setCompositionMode(other->Opaque() ? QPainter::CompositionMode_Source
+                                             : QPainter::CompositionMode_SourceOver);
+        p.drawImage(above.place.topLeft(), other->ImageX);
+    }
 }
 
 // ---- Graphs and head -------------------------------------------------------------
@@ -302,6 +339,9 @@ void EditACon::ShowEnvelope(int g, long long attack, long long decay, long long 
     env->SetValueX(2, decay);
     env->SetValueY(2, sustain);
     env->SetValueX(4, release);
+    // A graph that already shows this envelope is neither drawn nor repainted.
+    if (env->PictureCurrent())
+        return;
     env->PaintMeP();
     env->reDraw(false);
 }
@@ -375,8 +415,13 @@ void EditACon::PaintBUFF()
 
     // 1. The background, cut from the picture pack; a plain ground without it.
     const QImage& ground = background();
-    if (ground.width() < Design::BACKGROUND_WIDTH || ground.height() < Design::BACKGROUND_HEIGHT)
+    const bool plain = ground.width() < Design::BACKGROUND_WIDTH || ground.height() < Design::BACKGROUND_HEIGHT;
+    if (plain)
         p.fillRect(QRect(QPoint(0, 0), BUFF.size()), QColor::fromRgb(kPlainGround));
+    // What is drawn over an opaque ground leaves it opaque.
+    buffOpaque_ = plain
+               || (!ground.hasAlphaChannel() && Design::BACKGROUND_WIDTH * S >= BUFF.width()
+                   && Design::BACKGROUND_HEIGHT * S >= BUFF.height());
     if (!ground.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, S != 1.0);
         p.drawImage(QRectF(0, 0, Design::BACKGROUND_WIDTH * S, Design::BACKGROUND_HEIGHT * S), ground,
@@ -427,9 +472,11 @@ void EditACon::PaintBUFF()
         inBuff_[size_t(i)] = Drawn{};
         if (c && c->Left != 0 && !c->ImageX.isNull()) {
             p.drawImage(QPoint(int(c->Left), int(c->Top)), c->ImageX);
-            noteDrawn(i, drawnOf(*c));
+            inBuff_[size_t(i)] = drawnOf(*c);
         }
     }
+    // The whole picture is new: the next repaint shows all of it.
+    drawnSince_ = QRegion();
 }
 
 EditACon::Drawn EditACon::drawnOf(const KelVirCont& c)
@@ -437,18 +484,18 @@ EditACon::Drawn EditACon::drawnOf(const KelVirCont& c)
     return Drawn{c.ImageX.cacheKey(), QRect(QPoint(int(c.Left), int(c.Top)), c.ImageX.size())};
 }
 
-void EditACon::noteDrawn(long long index, const Drawn& drawn)
-{
-    // A neighbour the picture overlaps is no longer whole in BUFF.
-    for (Drawn& other : inBuff_)
-        if (other.place.intersects(drawn.place))
-            other = Drawn{};
-    inBuff_[size_t(index)] = drawn;
-}
-
 void EditACon::reDraw(bool)
 {
     update();
+    drawnSince_ = QRegion();
+}
+
+void EditACon::ShowDrawn()
+{
+    if (drawnSince_.isEmpty())
+        return;
+    update(drawnSince_);
+    drawnSince_ = QRegion();
 }
 
 void EditACon::reDrawRect(long long left, long long top, long long width, long long height, bool)
@@ -471,8 +518,17 @@ void EditACon::paintEvent(QPaintEvent* event)
     }
     if (BUFF.isNull())
         return;
+    // Only what is to be repainted is copied, rectangle by rectangle: the
+    // bounding rectangle of a few scattered controls is most of the panel.
+    // An opaque picture is copied as it is, without blending.
     QPainter p(this);
-    p.drawImage(event->rect(), BUFF, event->rect());
+    if (buffOpaque_)
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region()) {
+        // Each rectangle alone: a copy inside a plain rectangle is a straight blit.
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), BUFF, r);
+    }
 }
 
 // ---- Input ------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -92,6 +93,9 @@ public:
     // Repaint requests, without drawing anything.
     void reDraw(bool erase) override;
     void reDrawRect(long long left, long long top, long long width, long long height, bool erase);
+    // Repaints what was drawn into BUFF without a repaint of its own since the
+    // last repaint request (the controls of a whole program shown), and only that.
+    void ShowDrawn();
 
     // ProgramPanelView: a parameter value shown (index 0-199; any other does
     // nothing), the graphs, the head labels.
@@ -123,18 +127,24 @@ private:
     // the table was made again since (another model).
     void takeOwnControls() const;
 
-    // What BUFF holds whole of each control: the picture's cache key and
-    // where it lies, so that a picture already there is not drawn again.
-    // Drawing a control over part of another leaves the other to be drawn.
+    // What BUFF shows of each control: the picture's cache key and where it
+    // lies, so that a picture already there is not drawn again. BUFF shows
+    // each one as a whole drawing of the panel does, later indices over
+    // earlier ones where they overlap.
     struct Drawn {
         qint64 picture = 0;
         QRect place;
         bool operator==(const Drawn&) const = default;
     };
     static Drawn drawnOf(const KelVirCont& c);
-    // Records a control's picture as drawn into BUFF.
-    void noteDrawn(long long index, const Drawn& drawn);
+    // Draws a control's picture into BUFF, and again the later controls
+    // whose pictures it covers in part.
+    void drawIntoBuff(long long index, const KelVirCont& c, const Drawn& drawn);
     std::array<Drawn, LAST_CONTROL + 1> inBuff_{};
+    // Drawn into BUFF since the last repaint request, not yet repainted.
+    QRegion drawnSince_;
+    // BUFF is opaque all over: its ground covered it whole.
+    bool buffOpaque_ = false;
 
     Controls controls_;
     mutable std::array<std::unique_ptr<KelVirCont>, LAST_CONTROL + 1> own_;

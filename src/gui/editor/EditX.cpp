@@ -315,10 +315,11 @@ void EditX::TBar_SEQ_Changed()
 
 void EditX::reDraw(bool)
 {
-    // The panels paint every pixel of their own: invalidating the window alone
-    // leaves them on screen as they were.
-    update();
-    EA->update();
+    // After a whole program is shown: every control, graph, label and step that
+    // took a new value asked for its own repaint or was drawn into its panel's
+    // picture, and only those are repainted. The toolbar, the status line and
+    // the lamps did not change.
+    EA->ShowDrawn();
     SQ->update();
 }
 

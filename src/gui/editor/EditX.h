@@ -67,6 +67,7 @@ public:
     void Constuct();
     // No NRPN number received yet.
     void Initialize();
+    // What a whole program shown changed is repainted.
     void reDraw(bool erase);
 
     // A zoom window opened by a click on the editor while another window was

@@ -4,7 +4,9 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 PanelLabel::PanelLabel(QWidget* parent)
     : QLabel(parent)
@@ -22,15 +24,23 @@ void PanelLabel::SetFace(double size, bool bold, QRgb colour)
     update();
 }
 
-void PanelLabel::paintEvent(QPaintEvent*)
+void PanelLabel::paintEvent(QPaintEvent* event)
 {
     if (text().isEmpty() || width() <= 0 || height() <= 0)
         return;
-    QPainter p(this);
-    p.setFont(FittedText::System(size_, bold_, *this));
-    p.setPen(QColor::fromRgb(colour_));
+    const QFont font = FittedText::System(size_, bold_, *this);
     // One line from the top-left corner, as a plain label lays it out.
-    const double ascent = QFontMetricsF(p.font(), this).ascent();
+    const double ascent = QFontMetricsF(font, this).ascent();
+    // A repaint that a neighbour's brings about, away from the text's ink
+    // (narrowed or not, the text keeps its rows and stays within its ink's
+    // left and the label's width), leaves the text as it is.
+    const QRectF ink = FittedText::Ink(text(), font, *this).translated(0, ascent);
+    const QRectF reach(std::min(ink.left(), 0.0), ink.top(), double(width()) - std::min(ink.left(), 0.0), ink.height());
+    if (!event->region().intersects(reach.toAlignedRect().adjusted(-2, -2, 2, 2)))
+        return;
+    QPainter p(this);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(colour_));
     FittedText::DrawLeft(p, 0, ascent, text(), double(width()));
 }
 

@@ -11,6 +11,7 @@
 #include "core/app/BundleItems.h"
 #include "editor/FlashEA.h"
 
+#include <QPainter>
 #include <array>
 
 using namespace rendered;
@@ -110,6 +111,28 @@ TEST_F(EnvClassTest, ShowsTheHeldHandlesValuesBesideIt)
         g.PaintMeP();
         EXPECT_EQ(g.SLF, free);
     }
+}
+
+TEST_F(EnvClassTest, AGraphThatAlreadyShowsItsValuesIsNotPaintedAgain)
+{
+    EnvClass g;
+    g.SetValueS(100, 60, 90, 30);
+    ASSERT_TRUE(g.PictureCurrent());
+    const qint64 painted = g.SLF.cacheKey();
+    g.PaintMeP();
+    g.SetValue(0, 100);
+    EXPECT_EQ(g.SLF.cacheKey(), painted) << "the same values: nothing drawn";
+    g.SetValueX(1, 20);
+    EXPECT_FALSE(g.PictureCurrent());
+    g.PaintMeP();
+    EnvClass fresh;
+    fresh.SetValueS(20, 60, 90, 30);
+    EXPECT_EQ(g.SLF, fresh.SLF);
+    // A picture changed by other hands is painted again.
+    QPainter(&g.SLF).fillRect(QRect(0, 0, 5, 5), Qt::red);
+    EXPECT_FALSE(g.PictureCurrent());
+    g.PaintMeP();
+    EXPECT_EQ(g.SLF, fresh.SLF);
 }
 
 TEST_F(EnvClassTest, OnScreenOnlyThePictureIsDrawnAtTheZoomedPlace)

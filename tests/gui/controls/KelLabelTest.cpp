@@ -19,6 +19,19 @@ protected:
         label.resize(180, 14);
         label.InitializeMe(QStringLiteral("Trn"), QStringLiteral("Sans"), 10, 0xFFFFFF, false, 3, 0x123456);
     }
+    // The second text drawn over the first gives the picture it gives alone.
+    void expectDrawnAsAlone(const QString& first, const QString& second)
+    {
+        KelLabel over, alone;
+        setUpStatus(over);
+        setUpStatus(alone);
+        over.Caption(first);
+        render(over);
+        over.Caption(second);
+        alone.Caption(second);
+        EXPECT_EQ(render(over), render(alone));
+        EXPECT_EQ(over.PPP, alone.PPP);
+    }
 };
 
 } // namespace
@@ -65,11 +78,15 @@ TEST_F(KelLabelTest, OnlyTheModelFontSizeBoldColourOffsetAndTextChangeThePicture
     b.resize(180, 14);
     b.InitializeMe(QStringLiteral("Trn NRPN Index: 23 Val: 64"), QStringLiteral("Monospace"), 10, 0xFFFFFF, false, 1, 0xFF0000);
     a.Caption(QStringLiteral("Trn NRPN Index: 23 Val: 64"));
+    // The picture holds a text once the label has been painted since.
+    render(a);
+    render(b);
     EXPECT_EQ(a.PPP, b.PPP) << "font name, justification and background colour are kept only";
     EXPECT_EQ(a.Caption(), QStringLiteral("Trn NRPN Index: 23 Val: 64"));
     b.OffsetTop = 2;
     b.Bold = true;
     b.Caption(b.Caption());
+    render(b);
     EXPECT_NE(a.PPP, b.PPP);
     EXPECT_EQ(ink(render(b), b.rect(), 0xD27B08).bottom(), ink(render(a), a.rect(), 0xD27B08).bottom() + 2);
 }
@@ -108,4 +125,59 @@ TEST_F(KelLabelTest, AClickChangesNothingAndSendsNothing)
     EXPECT_EQ(render(label), before);
     EXPECT_EQ(label.Caption(), QStringLiteral("Trn"));
     EXPECT_TRUE(TestEnvironment::midi().sent().isEmpty());
+}
+
+TEST_F(KelLabelTest, TextsSetBeforeThePaintAreDrawnOnceTheLastOne)
+{
+    KelLabel label;
+    setUpStatus(label);
+    render(label);
+    const qint64 drawn = label.PPP.cacheKey();
+    for (const char* text : {"Trn NRPN Index: 21 Val: 64", "Trn NRPN Index: 22 Val: 3", "Trn Prg Chng No. 5"})
+        label.Caption(QString::fromLatin1(text));
+    EXPECT_EQ(label.PPP.cacheKey(), drawn) << "nothing is drawn before the label is painted";
+    KelLabel alone;
+    setUpStatus(alone);
+    alone.Caption(QStringLiteral("Trn Prg Chng No. 5"));
+    EXPECT_EQ(render(label), render(alone));
+    EXPECT_EQ(label.PPP, alone.PPP);
+}
+
+TEST_F(KelLabelTest, ATextDrawnOverAnotherLooksAsIfDrawnAlone)
+{
+    const QString tooLong = QStringLiteral("Rec. NRPN Index: 131 Val: 7 and a tail that does not fit in 180 pixels");
+    const QString cases[][2] = {
+        {QStringLiteral("Trn NRPN Index: 21 Val: 64"), QStringLiteral("Trn NRPN Index: 21 Val: 65")},
+        {QStringLiteral("Trn NRPN Index: 21 Val: 9"), QStringLiteral("Trn NRPN Index: 21 Val: 100")},
+        {QStringLiteral("Trn NRPN Index: 21 Val: 100"), QStringLiteral("Trn NRPN Index: 21 Val: 9")},
+        {QStringLiteral("Trn NRPN Index: 1 Val: 64"), QStringLiteral("Trn NRPN Index: 115 Val: 64")},
+        {QStringLiteral("Trn NRPN Index: 21 Val: 64"), QStringLiteral("Rec. NRPN Index: 21 Val: 64")},
+        {QStringLiteral("Trn Prg Chng No. 5"), QStringLiteral("Trn Prg Chng No. 15")},
+        {QStringLiteral("AVAVAV Tracy 7"), QStringLiteral("AVAVAV Tracy 8")},
+        {QStringLiteral("Trn NRPN Index: 21 Val: 64"), QStringLiteral("Trn NRPN Index: 21 Val: 64")},
+        {QStringLiteral("Trn"), QString()},
+        {QString(), QStringLiteral("Trn")},
+        {tooLong, QStringLiteral("Rec. NRPN Index: 131 Val: 8")},
+        {QStringLiteral("Rec. NRPN Index: 131 Val: 8"), tooLong},
+        {tooLong, tooLong + QStringLiteral("!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0].toStdString() + " -> " + c[1].toStdString());
+        expectDrawnAsAlone(c[0], c[1]);
+    }
+    // A knob turned through its values and a received stream, one text over
+    // the other, the letters of each at their places to the pixel.
+    KelLabel over;
+    setUpStatus(over);
+    for (const char* format : {"Trn NRPN Index: 21 Val: %1", "Rec. NRPN Index: %1 Val: 7", "Trn Prg Chng No. %1"})
+        for (int v = 0; v <= 130; ++v) {
+            const QString text = QString::fromLatin1(format).arg(v);
+            over.Caption(text);
+            render(over);
+            KelLabel alone;
+            setUpStatus(alone);
+            alone.Caption(text);
+            render(alone);
+            ASSERT_EQ(over.PPP, alone.PPP) << text.toStdString();
+        }
 }

@@ -160,6 +160,45 @@ TEST_F(PanelTest, AControlIsDrawnIntoThePanelPictureOnlyWhenItsPictureChanged)
     EXPECT_EQ(panel.BUFF.pixel(inKnob), fixture::filmPixel(59, 3, 4));
 }
 
+TEST_F(PanelTest, AControlShownAloneStaysUnderTheLaterControlsItOverlaps)
+{
+    // The Desktop's sub oscillator knob reaches under the glide mode box, and
+    // each LFO's rate knob under its shape box, both drawn after them.
+    struct Case {
+        int earlier, later;
+    };
+    auto place = [](int i) {
+        const KelVirCont& k = control(i);
+        return QRect(int(k.Left), int(k.Top), int(k.Width), int(k.Height));
+    };
+    for (const Case c : {Case{5, 13}, Case{41, 42}}) {
+        SCOPED_TRACE(c.earlier);
+        for (int i = 0; i <= 108; ++i)
+            panel.Par_SetValue(i, 1, false, false);
+        panel.PaintBUFF();
+        ASSERT_TRUE(place(c.earlier).intersects(place(c.later)));
+        // The earlier one turned alone; the later one changed, then the
+        // earlier one shown again as it stands.
+        panel.Par_SetValue(c.earlier, 100, false, true);
+        panel.Par_SetValue(c.later, 2, false, true);
+        panel.Par_SetValue(c.earlier, 100, false, true);
+        const QImage shown = panel.BUFF.copy();
+        panel.PaintBUFF();
+        EXPECT_EQ(shown, panel.BUFF) << "as the whole panel drawn at once";
+    }
+}
+
+TEST_F(PanelTest, AControlOnATranslucentGroundIsBlendedOverThePanelPicture)
+{
+    const QColor panelColour = Declaration_Module::PanelColor;
+    Declaration_Module::PanelColor = QColor(0x2A, 0x2C, 0x30, 128);
+    panel.Par_SetValue(RESONANCE, 10, false, true);
+    Declaration_Module::PanelColor = panelColour;
+    const KelVirCont& knob = control(RESONANCE);
+    // A corner of the knob's picture holds its ground alone.
+    EXPECT_EQ(qAlpha(panel.BUFF.pixel(int(knob.Left) + 1, int(knob.Top) + 1)), 255);
+}
+
 TEST_F(PanelTest, ScalingMovesTheControlsAndTheirHits)
 {
     panel.ScaleMe(1.5f);

@@ -1,11 +1,13 @@
 // Showing a program in the editor: every shown byte reaches its view, the
 // head labels, the track key modes, the flag that keeps the instrument
 // silent, the bytes that are not shown, the editor's first opening and a
-// received edit buffer.
+// received edit buffer, and a program shown again repainting only what changed.
 
 #include "support/gui/ControlFixture.h"
 
 #include "controls/EnvClass.h"
+#include "controls/KelBut.h"
+#include "controls/KelLabel.h"
 #include "core/editor/EditorCommand.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -401,5 +404,63 @@ TEST_F(DisplayTest, EveryControlOfBothPanelsDrawsAReceivedProgramOnScreen)
             }
         showPanel(false);
         editor.hide();
+    }
+}
+
+namespace {
+
+// Collects what a widget is asked to repaint.
+class Repaints : public QObject {
+public:
+    explicit Repaints(QWidget& w) : widget(w) { w.installEventFilter(this); }
+    ~Repaints() override { widget.removeEventFilter(this); }
+    QWidget& widget;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(DisplayTest, AProgramShownAgainWithOneChangeRepaintsThatControlAloneAndTheScreenShowsItWhole)
+{
+    EditX& editor = EditX::instance();
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    for (const Layout* layout : {&kDesktop, &kKeyboard}) {
+        SCOPED_TRACE(layout->model);
+        build(layout->model);
+        MH_Program p = program(4);
+        p.Display();
+        QCoreApplication::processEvents();
+        Repaints onPanel(panel());
+        Repaints onToolbar(*editor.TBar_BANK);
+        Repaints onStatus(*editor.StatLab);
+        setByte(p, 21, p.byteAt(21) + 20);
+        p.Display();
+        QCoreApplication::processEvents();
+        const KelVirCont& knob = control(21);
+        EXPECT_EQ(onPanel.painted, QRegion(int(knob.Left), int(knob.Top), int(knob.Width), int(knob.Height)));
+        EXPECT_TRUE(onToolbar.painted.isEmpty());
+        EXPECT_TRUE(onStatus.painted.isEmpty());
+        // What the screen shows is the panel as it draws itself whole, as
+        // far as the window shows it.
+        const QRect inWindow = QRect(QPoint(0, 0), panel().size())
+                             & QRect(panel().mapFrom(&editor, QPoint(0, 0)), editor.size());
+        EXPECT_EQ(onScreen(panel()).copy(inWindow),
+                  panel().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(inWindow));
+        // A new name repaints its label over the rows it shares with the
+        // number and the category; the screen still shows all three whole.
+        p.SetName("Another Name");
+        p.Display();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(onScreen(panel()).copy(inWindow),
+                  panel().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(inWindow));
     }
 }
