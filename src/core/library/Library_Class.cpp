@@ -18,6 +18,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <algorithm>
 #include <vector>
@@ -453,6 +454,10 @@ QString Library_Class::get_CategoryName(long long category) const
 bool Library_Class::file_Load(const QByteArray& content)
 {
     DATA_FILE = content;
+    // The records and names are copied out of the file while it loads; kept
+    // beside them afterwards, the file (or a .syx tried first as a library)
+    // would double what the library costs.
+    const auto release = qScopeGuard([this] { DATA_FILE = QByteArray(); });
     if (file_Load_Data()) {
         file_Load_LibCaps();
         return true;
@@ -539,7 +544,6 @@ bool Library_Class::file_Load_Library_As()
     const QByteArray content =
         File_Load_As(QStringLiteral("Load ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
                      MH_FileTypes::ApplicationDsM_l().filter(), QString());
-    DATA_FILE = content;
     if (content.size() < ItemSize)
         return false;
     return file_Load(content);

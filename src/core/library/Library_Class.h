@@ -34,7 +34,8 @@ public:
     static constexpr int ItemSize = 256;
     // The records of category n, one after the other; entries 0 to 31 used.
     std::array<QByteArray, 33> DATAS;
-    // The whole content of the last library file handed to file_Load.
+    // The whole content of the library file that file_Load is reading; no
+    // bytes once it has returned.
     QByteArray DATA_FILE;
     // Category names, entries 0 to 31 used (declared 0 to 50).
     std::array<QString, 51> Cat_Label;
@@ -117,8 +118,8 @@ public:
     bool file_Load_Library_As();
     // Adds the records of a whole library file's content and takes the names of
     // all 32 categories from its headers, also when it holds no record. False,
-    // with nothing changed but DATA_FILE, when it holds neither records nor
-    // headers.
+    // with nothing changed, when it holds neither records nor headers. The
+    // library keeps no copy of the content.
     bool file_Load(const QByteArray& content);
     // Writes the autosave. A file that was there at start-up but could not be
     // read, or did not hold a library, is first kept beside itself.
