@@ -36,6 +36,28 @@ void DeviceInq(const QByteArray& reply);
 // (00-7F). A status byte inside means pieces of different messages were joined:
 // such a dump holds nothing of the instrument's and is refused.
 bool DataBytesOnly(const QByteArray& message);
+// Where the first status byte (80-FF) at or after `from` stands, or `size`
+// when there is none; data bytes are passed over eight at a time.
+qsizetype NextStatusByte(const char* data, qsizetype from, qsizetype size);
+// The input filter has found the message to hold data bytes only between its
+// first and last: while this stands, DataBytesOnly takes that message (those
+// very bytes, not an equal copy) as checked instead of looking at each byte
+// again. Nested ones (a message handed on while another one's handler waits
+// in an event loop) stand each for their own message.
+class DataBytesChecked {
+public:
+    explicit DataBytesChecked(const QByteArray& message);
+    ~DataBytesChecked();
+    DataBytesChecked(const DataBytesChecked&) = delete;
+    DataBytesChecked& operator=(const DataBytesChecked&) = delete;
+
+    static bool Covers(const QByteArray& message);
+
+private:
+    const char* data_;
+    qsizetype size_;
+    const DataBytesChecked* outer_;
+};
 // The bytes in hexadecimal without leading zeros, separated by blanks.
 QString Display_Excl(const QByteArray& message);
 
