@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
     // ZUVOV_VARNEL_EXIT_AT_SPLASH: leave as soon as the splash has been painted,
     // to measure start-up.
     if (qEnvironmentVariableIsSet("ZUVOV_VARNEL_EXIT_AT_SPLASH") && Intr::exists()) {
-        // Leave at once, before anything queued behind the splash (MIDI) runs.
+        // Leave at once, before anything queued behind the splash (the library's
+        // file, MIDI) runs.
         if (Intr::instance()->hasPainted())
             return 0;
         QObject::connect(Intr::instance(), &Intr::painted, [] { QCoreApplication::exit(0); });

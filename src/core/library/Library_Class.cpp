@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,6 +118,13 @@ QString autosavePath()
 } // namespace
 
 Library_Class::Library_Class()
+    : Library_Class(AutosaveLater{})
+{
+    ReadAutosave();
+}
+
+Library_Class::Library_Class(AutosaveLater)
+    : autosaveWaits_(true)
 {
     // A program's category is named as the library in use names it.
     Categories::InstallNames([](long long category) -> QString {
@@ -128,6 +136,12 @@ Library_Class::Library_Class()
         DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);
     }
+}
+
+void Library_Class::ReadAutosave()
+{
+    if (!std::exchange(autosaveWaits_, false))
+        return;
     PreLoad_Lib();
 }
 
@@ -571,6 +585,7 @@ void Library_Class::PreLoad_Lib()
 
 void Library_Class::PreSave_Lib()
 {
+    ReadAutosave();
     const QString what = QStringLiteral("program library");
     if (!NewRejModule::ReadyToReplace(keepAutosave_, what, autosavePath()))
         return;

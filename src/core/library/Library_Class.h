@@ -29,6 +29,12 @@ public:
     // Gives the library its 32 empty categories with their default names and
     // loads the autosave.
     Library_Class();
+    // The same, but the autosave waits for ReadAutosave: start-up reads it
+    // once the splash is on screen.
+    struct AutosaveLater {};
+    explicit Library_Class(AutosaveLater);
+    // Loads the autosave if it has not been loaded yet; afterwards nothing.
+    void ReadAutosave();
 
     // Record size in bytes.
     static constexpr int ItemSize = 256;
@@ -121,8 +127,10 @@ public:
     // with nothing changed, when it holds neither records nor headers. The
     // library keeps no copy of the content.
     bool file_Load(const QByteArray& content);
-    // Writes the autosave. A file that was there at start-up but could not be
-    // read, or did not hold a library, is first kept beside itself.
+    // Writes the autosave, after loading it first should that still wait (so
+    // that what it held is never replaced unread). A file that was there at
+    // start-up but could not be read, or did not hold a library, is first kept
+    // beside itself.
     void PreSave_Lib();
     // The 32 category headers.
     QByteArray cat_getCategories() const;
@@ -184,4 +192,6 @@ private:
     // Set when the autosave could not be read or held no library at start-up:
     // it is moved aside before it is first replaced.
     bool keepAutosave_ = false;
+    // The autosave has not been loaded yet.
+    bool autosaveWaits_ = false;
 };
