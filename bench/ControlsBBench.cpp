@@ -2,6 +2,8 @@
 // arrow, picture and MIDI setup control at the sizes its windows give it; and
 // a program grid of 128 rows scrolled by one row and repainted.
 
+#include "PaintCount.h"
+
 #include "controls/ArrowButton.h"
 #include "controls/ButtonClass.h"
 #include "controls/KelGridCont.h"
@@ -183,11 +185,19 @@ void BM_Repaint(benchmark::State& state, QWidget* (*make)(QWidget*))
     host.resize(800, 800);
     QWidget* control = make(&host);
     QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(*control);
     for (auto _ : state) {
         image.fill(Qt::transparent);
         control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         benchmark::DoNotOptimize(image.constBits());
     }
+    // Painted each time, and something of it stands in the picture.
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = qAlpha(image.pixel(x, y)) != 0;
+    if (paints.paints < state.iterations() || !drawn)
+        state.SkipWithError("the control was not painted");
 }
 BENCHMARK_CAPTURE(BM_Repaint, ProgramGrid, makeGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Repaint, ScrollBarVertical, makeVerticalBar)->Unit(benchmark::kMicrosecond);
@@ -220,18 +230,23 @@ void BM_ProgramGridScrollOneRowAndRepaint(benchmark::State& state)
     }
     g->SetMax();
     int angle = -120;
+    long long stuck = 0;
     for (auto _ : state) {
         if (g->TopIndex >= g->Max)
             angle = 120;
         else if (g->TopIndex <= 0)
             angle = -120;
+        const long long top = g->TopIndex;
         QWheelEvent wheel(over, g->mapToGlobal(over), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(g, &wheel);
+        stuck += g->TopIndex != top + (angle < 0 ? 1 : -1);
         image.fill(Qt::transparent);
         g->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         benchmark::DoNotOptimize(image.constBits());
     }
+    if (stuck > 0)
+        state.SkipWithError("a notch did not scroll the grid by one row");
 }
 BENCHMARK(BM_ProgramGridScrollOneRowAndRepaint)->Unit(benchmark::kMicrosecond);
 

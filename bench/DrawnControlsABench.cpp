@@ -4,6 +4,8 @@
 // on-line lamp and the menu button after a press; each paints into a picture
 // the size of the control, as the screen would get it.
 
+#include "PaintCount.h"
+
 #include "controls/EnvClass.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
@@ -22,6 +24,13 @@ void paint(QWidget& control, QImage& screen)
     control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
+// Every iteration painted the control.
+void checkPainted(benchmark::State& state, const PaintCount& paints)
+{
+    if (paints.paints < state.iterations())
+        state.SkipWithError("the control was not painted");
+}
+
 void BM_KelButFlatRepaint(benchmark::State& state)
 {
     KelBut b;
@@ -30,10 +39,12 @@ void BM_KelButFlatRepaint(benchmark::State& state)
     b.SetJustific(1, 10, 0, 1);
     b.setBounds(0, 0, 64, 16);
     QImage screen(b.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(b);
     for (auto _ : state) {
         b.Down = !b.Down;
         paint(b, screen);
     }
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_KelButFlatRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -46,8 +57,10 @@ void BM_KelButPictureRepaintPressed(benchmark::State& state)
     b.setBounds(0, 0, 160, 18);
     b.Down = true;
     QImage screen(b.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(b);
     for (auto _ : state)
         paint(b, screen);
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_KelButPictureRepaintPressed)->Unit(benchmark::kMicrosecond);
 
@@ -57,10 +70,12 @@ void BM_KelLedRepaintZoomed(benchmark::State& state)
     led.SetMe(QStringLiteral("Adj Osc 1+2"), 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.5f);
     QImage screen(led.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(led);
     for (auto _ : state) {
         led.xValue = led.xValue ? 0 : 1;
         paint(led, screen);
     }
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_KelLedRepaintZoomed)->Unit(benchmark::kMicrosecond);
 
@@ -70,11 +85,13 @@ void BM_EnvClassStageChangeAndRepaint(benchmark::State& state)
     g.setBounds(0, 0, 218, 80);
     g.SetValueS(20, 40, 80, 60);
     QImage screen(g.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(g);
     long long v = 0;
     for (auto _ : state) {
         g.SetValue(1, v++ % 128);
         paint(g, screen);
     }
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_EnvClassStageChangeAndRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -87,11 +104,13 @@ void BM_EnvClassZoomedRepaintWithValueText(benchmark::State& state)
     g.Down = true;
     g.DownIndex = 2;
     QImage screen(g.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(g);
     long long v = 0;
     for (auto _ : state) {
         g.SetValue(2, v++ % 128);
         paint(g, screen);
     }
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_EnvClassZoomedRepaintWithValueText)->Unit(benchmark::kMicrosecond);
 
@@ -102,12 +121,14 @@ void BM_KelLabelNewTextAndRepaint(benchmark::State& state)
     label.resize(180, 14);
     label.InitializeMe(QStringLiteral("Trn"), QStringLiteral("System"), 10, 0xFFFFFF, false, 0, 0);
     QImage screen(label.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(label);
     long long v = 0;
     for (auto _ : state) {
         label.Caption(QStringLiteral("Trn NRPN Index: %1 Val: %2").arg(v % 400).arg(v % 128));
         ++v;
         paint(label, screen);
     }
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_KelLabelNewTextAndRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -115,8 +136,10 @@ void BM_OnLineLampRepaint(benchmark::State& state)
 {
     OnLineClass lamp;
     QImage screen(lamp.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(lamp);
     for (auto _ : state)
         paint(lamp, screen);
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_OnLineLampRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -128,11 +151,13 @@ void BM_Kel_ButPressRenderAndRepaint(benchmark::State& state)
     b.SetMe(QStringLiteral("PHANTOM BANKS"), -1, 0);
     b.SetValue(true);
     QImage screen(b.size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCount paints(b);
     for (auto _ : state) {
         b.Down = !b.Down;
         b.PaintBUFF(true);
         paint(b, screen);
     }
+    checkPainted(state, paints);
 }
 BENCHMARK(BM_Kel_ButPressRenderAndRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -78,12 +78,17 @@ BENCHMARK(BM_GenerateButtonTo128RowsPainted)->Unit(benchmark::kMillisecond);
 void BM_MorphDragStep(benchmark::State& state)
 {
     banks();
-    connectLoopbackOutput();
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
     SndGen& window = SndGen::instance();
     window.ShowGen(true);
     MorpherCont& pane = *window.MorpherC;
     QImage image(pane.Morph_Screen->size(), QImage::Format_ARGB32_Premultiplied);
+    // From 0 %, wherever an earlier run left the slider: every step moves it.
+    pane.SCR->SetPosition(0, true);
+    waitForOutputIdle();
+    midi.clearSent();
     long long position = 0;
+    long long lost = 0;
     for (auto _ : state) {
         position = (position + 1) % 101;
         pane.SCR->SetPosition(position, true);
@@ -91,8 +96,14 @@ void BM_MorphDragStep(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
         state.PauseTiming();
         waitForOutputIdle();
+        // The step's program reached the instrument as its edit buffer.
+        if (!midi.sentBytes().endsWith(ZZZZZ::Format_MH_Program_Edit(*Module_GenSupport::Morphers[position])))
+            ++lost;
+        midi.clearSent();
         state.ResumeTiming();
     }
+    if (lost > 0)
+        state.SkipWithError("a step's program did not reach the instrument");
 }
 BENCHMARK(BM_MorphDragStep)->Unit(benchmark::kMicrosecond);
 

@@ -40,8 +40,15 @@ void BM_GenerateOffspring(benchmark::State& state)
     Declaration_Module::ZUV_PROG[0][0] = slope(true);
     Declaration_Module::ZUV_PROG[0][1] = slope(false);
     GeneratParClass gen;
+    for (auto& kid : Module_GenSupport::MW_Kid)
+        kid.reset();
+    bool bred = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Generate_p8(state.range(0), 0, 0, 0, 1));
+        benchmark::DoNotOptimize(bred = gen.Generate_p8(state.range(0), 0, 0, 0, 1) && bred);
+    for (const auto& kid : Module_GenSupport::MW_Kid)
+        bred = bred && kid && kid->GetData().size() == MH_Program::BLOCK_SIZE;
+    if (!bred)
+        state.SkipWithError("the 128 offspring were not bred");
 }
 BENCHMARK(BM_GenerateOffspring)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -61,8 +68,14 @@ void BM_MorphSteps(benchmark::State& state)
 {
     keyboard();
     Morpher m;
+    bool morphed = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(m.gen.Morph_Function());
+        benchmark::DoNotOptimize(morphed = m.gen.Morph_Function() && morphed);
+    // The first step is program A, the last program B, on every row that takes part.
+    const auto& steps = Module_GenSupport::Morphers;
+    if (!morphed || !steps[0] || !steps[100] || steps[0]->GetData().at(0) != m.gen.MOM_Z12->GetData().at(0)
+        || steps[100]->GetData().at(0) != m.gen.DAD_Z12->GetData().at(0))
+        state.SkipWithError("the 101 steps were not made");
 }
 BENCHMARK(BM_MorphSteps)->Unit(benchmark::kMicrosecond);
 
@@ -72,12 +85,16 @@ void BM_MorphGraph(benchmark::State& state)
     Morpher m;
     m.gen.Morph_Function();
     QImage screen(607, 130, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::transparent);
     long long position = 0;
     for (auto _ : state) {
         QPainter g(&screen);
         m.gen.mh_SetGraph(g, position);
         position = (position + 1) % 101;
     }
+    // The graph covers the picture with its background and marks.
+    if (screen.pixel(303, 65) == QColor(Qt::transparent).rgba())
+        state.SkipWithError("the graph was not drawn");
 }
 BENCHMARK(BM_MorphGraph)->Unit(benchmark::kMicrosecond);
 
@@ -100,6 +117,11 @@ void BM_FilterPanelResetAll(benchmark::State& state)
         panel.ResetBut_Changed();
         panel.repaint();
     }
+    for (long long g : {0LL, 4LL, 16LL, 17LL, 100LL})
+        if (panel.EXCLF(g)->Value) {
+            state.SkipWithError("an exclusion was not reset");
+            break;
+        }
 }
 BENCHMARK(BM_FilterPanelResetAll)->Unit(benchmark::kMicrosecond);
 

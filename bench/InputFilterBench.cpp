@@ -16,13 +16,19 @@
 
 namespace {
 
+QByteArray programBlock(int p)
+{
+    QByteArray block(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        block[i] = char((i * 13 + p) & 0xFF);
+    return block;
+}
+
 QList<QByteArray> bankPackets(int bank)
 {
     QList<QByteArray> packets;
     for (int p = 0; p < 128; ++p) {
-        QByteArray block(256, '\0');
-        for (int i = 0; i < 256; ++i)
-            block[i] = char((i * 13 + p) & 0xFF);
+        const QByteArray block = programBlock(p);
         QByteArray dump("\xF0\x01\x25\x02", 4);
         dump.append(char(bank));
         dump.append(char(p));
@@ -45,13 +51,19 @@ void BM_ReceiveBankThroughFilter(benchmark::State& state)
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 0;
     const QList<QByteArray> packets = bankPackets(1);
+    for (int p = 0; p < 128; ++p)
+        Declaration_Module::ZUV_PROG[1][p] = std::make_shared<MH_Program>();
     for (auto _ : state) {
         for (const QByteArray& packet : packets)
             MIDI_Module::SysexFilter(packet);
     }
-    benchmark::DoNotOptimize(Declaration_Module::ZUV_PROG[1][127]);
     state.SetItemsProcessed(state.iterations() * 128);
     Program_Module::Receive_ON = false;
+    for (int p = 0; p < 128; ++p)
+        if (!Declaration_Module::ZUV_PROG[1][p] || Declaration_Module::ZUV_PROG[1][p]->GetData() != programBlock(p)) {
+            state.SkipWithError("the bank did not arrive whole in bank memory");
+            break;
+        }
 }
 BENCHMARK(BM_ReceiveBankThroughFilter)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 // category shown (filled and first painted), one row scrolled and repainted,
 // and 1,000 selected records moved to another category.
 
+#include "PaintCount.h"
+
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "library/ListBox_ProgLib_Class.h"
@@ -85,7 +87,9 @@ void BM_LibraryListScrollOneRowAndRepaint(benchmark::State& state)
     ShownList shown;
     shown.list.fun_DisplayCat(3);
     const long long last = shown.list.RowCount() - shown.list.RowsThatFit();
+    PaintCount paints(shown.list);
     long long step = 1;
+    long long stuck = 0;
     for (auto _ : state) {
         const long long top = shown.list.ScrollPosition();
         if (top >= last)
@@ -93,8 +97,11 @@ void BM_LibraryListScrollOneRowAndRepaint(benchmark::State& state)
         else if (top <= 0)
             step = 1;
         shown.list.SetScrollPosition(top + step);
+        stuck += shown.list.ScrollPosition() != top + step;
         shown.paint();
     }
+    if (stuck > 0 || paints.paints < state.iterations())
+        state.SkipWithError("the list did not scroll one row and paint each time");
 }
 BENCHMARK(BM_LibraryListScrollOneRowAndRepaint)->Unit(benchmark::kMicrosecond);
 

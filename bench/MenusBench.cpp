@@ -10,7 +10,9 @@
 
 #include "ChildTiming.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -38,14 +40,28 @@ struct BankManagerStandIn {
     }
 };
 
+// The second and third menus of each view's bar, after "&File": banks,
+// library, phantom banks.
+const char* const kNextMenus[3][2] = {{"&Bank", "&MIDI"}, {"&Bank", "&Librarian"}, {"&Edit", "MIDI"}};
+
 void BM_BankManagerBarInstalledAtAViewSwitch(benchmark::State& state)
 {
     BankManagerStandIn manager;
+    const QMenuBar* bar = SharedMenuBar::WindowBar(manager.window);
     long long view = 0;
+    long long wrong = bar ? 0 : 1;
     for (auto _ : state) {
         view = (view + 1) % 3;
         BankManagerMenus::Install(manager.window, view);
+        state.PauseTiming();
+        const QList<QAction*> menus = bar ? bar->actions() : QList<QAction*>();
+        if (menus.size() < 3 || menus[1]->text() != QLatin1String(kNextMenus[view][0])
+            || menus[2]->text() != QLatin1String(kNextMenus[view][1]))
+            ++wrong;
+        state.ResumeTiming();
     }
+    if (wrong > 0)
+        state.SkipWithError("the window did not show the view's bar");
 }
 BENCHMARK(BM_BankManagerBarInstalledAtAViewSwitch)->Unit(benchmark::kMicrosecond);
 

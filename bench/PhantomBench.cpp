@@ -2,6 +2,8 @@
 // opened into the panel's program list, that list repainted, and a bank
 // exported as a file of 128 program dumps.
 
+#include "PaintCount.h"
+
 #include "core/app/FileH.h"
 #include "core/base/Model.h"
 #include "core/midi/Declarations.h"
@@ -116,8 +118,11 @@ void BM_PhantomProgramListRepainted(benchmark::State& state)
     FullCollection collection;
     ShownPanel shown;
     shown.panel.Combo_Prog->SetListIndex(3);
+    PaintCount paints(*shown.panel.Combo_Prog);
     for (auto _ : state)
         shown.paint();
+    if (paints.paints < state.iterations())
+        state.SkipWithError("the list was not painted");
 }
 BENCHMARK(BM_PhantomProgramListRepainted)->Unit(benchmark::kMicrosecond);
 

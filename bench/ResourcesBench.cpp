@@ -27,20 +27,28 @@ void BM_KnobFilmAtStartUp(benchmark::State& state)
         Declaration_Module::GetSkinColor();
         benchmark::DoNotOptimize(Declaration_Module::KnobFilmImage);
     }
+    if (Declaration_Module::KnobFilmImage.isNull())
+        state.SkipWithError("no knob film was decoded");
 }
 BENCHMARK(BM_KnobFilmAtStartUp)->Unit(benchmark::kMillisecond);
 
 void BM_ProgramPanelBackground(benchmark::State& state)
 {
+    QImage picture;
     for (auto _ : state)
-        benchmark::DoNotOptimize(appMode_Module::get_ZubackSnd());
+        benchmark::DoNotOptimize(picture = appMode_Module::get_ZubackSnd());
+    if (picture.isNull())
+        state.SkipWithError("no panel background was decoded");
 }
 BENCHMARK(BM_ProgramPanelBackground)->Unit(benchmark::kMillisecond);
 
 void BM_DesktopSplash(benchmark::State& state)
 {
+    QImage picture;
     for (auto _ : state)
-        benchmark::DoNotOptimize(appMode_Module::get_m_dsk_spl());
+        benchmark::DoNotOptimize(picture = appMode_Module::get_m_dsk_spl());
+    if (picture.isNull())
+        state.SkipWithError("no splash picture was decoded");
 }
 BENCHMARK(BM_DesktopSplash)->Unit(benchmark::kMillisecond);
 

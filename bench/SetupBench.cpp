@@ -3,6 +3,7 @@
 
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
+#include "core/setup/MonitorLog.h"
 #include "core/setup/OS_Update_Module.h"
 #include "platform/LoopbackMidiBackend.h"
 #include "platform/MidiClient.h"
@@ -56,6 +57,9 @@ void BM_MonitorAppends10000Messages(benchmark::State& state)
     }
     state.counters["log_bytes"] = double(monitor.log().Size());
     state.SetItemsProcessed(state.iterations() * messages.size());
+    // The last message received is the log's last line.
+    if (monitor.log().IsEmpty() || !monitor.log().Text().endsWith(MonitorLog::ReceivedLine(messages.last())))
+        state.SkipWithError("the monitor did not log the messages");
     monitor.close();
 }
 BENCHMARK(BM_MonitorAppends10000Messages)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QPushButton>
+#include <QSlider>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -98,18 +99,24 @@ private:
 };
 
 // The time from asking the instrument for a program until the request routine
-// returns to the event loop.
+// returns to the event loop; each request must have reached the instrument.
 void BM_ProgramRequestReturns(benchmark::State& state)
 {
     setUpDesktop();
     LoopbackMidiBackend& midi = connectLoopbackOutput();
+    const QByteArray request = Declarations::QHEAD + QByteArray("\x05\x00\x01\xF7", 4);
+    long long lost = 0;
     for (auto _ : state) {
         ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 0, 1);
         state.PauseTiming();
         runEventLoop(60); // the instrument's time to digest it passes before the next request
+        if (!midi.sentBytes().contains(request))
+            ++lost;
         midi.clearSent();
         state.ResumeTiming();
     }
+    if (lost > 0)
+        state.SkipWithError("a request did not reach the instrument");
 }
 BENCHMARK(BM_ProgramRequestReturns)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -129,6 +136,7 @@ void BM_BankTransmissionStall(benchmark::State& state)
     for (auto _ : state) {
         midi.clearSent();
         M_TRAN::instance().ShowMe(0);
+        M_TRAN::instance().DelTime->setValue(M_TRAN::instance().DelTime->minimum());
         runEventLoop(100); // the window is on screen and painted before Start
         StallProbe probe;
         probe.Start();
@@ -172,13 +180,18 @@ void BM_WriteQueueStall(benchmark::State& state)
             queue.Queue(*Declaration_Module::ZUV_PROG[0][p], 0, p);
         StallProbe probe;
         QTimer::singleShot(100, [&] {
-            probe.Start();
-            if (WinPrgSend* window = WinPrgSend::current())
+            if (WinPrgSend* window = WinPrgSend::current()) {
+                // The pause slider at its left end, as the user sets it for speed.
+                window->TM->setValue(window->TM->minimum());
+                probe.Start();
                 window->PushOK->click();
+            }
         });
         queue.Run();
         total += double(probe.Elapsed());
         longestStall = std::max(longestStall, double(probe.Longest()));
+        if (queue.TimerSpoolPeriod != ProgramWriteQueue::PAUSE_MIN)
+            state.SkipWithError("the queue did not run at its shortest pause");
         if (programDumpsSent(midi, expected.left(4), dumpSize) != expected)
             state.SkipWithError("the programs did not go out whole");
         runEventLoop(60);

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 bool LoopbackMidiBackend::openClient(const QString& clientName)
 {
@@ -12,8 +13,28 @@ bool LoopbackMidiBackend::openClient(const QString& clientName)
     return open_;
 }
 
+void LoopbackMidiBackend::openClientAsync(const QString& clientName, std::function<void(bool)> opened)
+{
+    if (!answerLater_) {
+        MidiBackend::openClientAsync(clientName, std::move(opened));
+        return;
+    }
+    closeClient();
+    clientName_ = clientName;
+    unanswered_ = opened ? std::move(opened) : [](bool) {};
+}
+
+void LoopbackMidiBackend::answerClient()
+{
+    if (!unanswered_)
+        return;
+    const std::function<void(bool)> opened = std::exchange(unanswered_, nullptr);
+    opened(openClient(clientName_));
+}
+
 void LoopbackMidiBackend::closeClient()
 {
+    unanswered_ = nullptr;
     open_ = false;
     connections_.clear();
     outputTarget_.clear();

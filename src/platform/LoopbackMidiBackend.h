@@ -19,6 +19,8 @@ public:
     };
 
     bool openClient(const QString& clientName) override;
+    // At once, unless the service is set to answer later (answerLater).
+    void openClientAsync(const QString& clientName, std::function<void(bool)> opened) override;
     void closeClient() override;
     bool clientOpen() const override { return open_; }
     bool createOutputPort(const QString& portName) override;
@@ -39,6 +41,12 @@ public:
     // Removes the endpoint; its connections go with it.
     void removeEndpoint(Direction direction, const QString& name);
     void setRefuseClient(bool refuse) { refuseClient_ = refuse; }
+    // A service slow to answer: a client opened without waiting stays
+    // unanswered until answerClient, which answers it as the service would
+    // then (refusing it when set to refuse).
+    void answerLater(bool later) { answerLater_ = later; }
+    bool clientUnanswered() const { return bool(unanswered_); }
+    void answerClient();
     // Called with every packet sent to the named destination.
     void setListener(const QString& destination, Listener listener);
 
@@ -61,6 +69,8 @@ public:
 private:
     bool open_ = false;
     bool refuseClient_ = false;
+    bool answerLater_ = false;
+    std::function<void(bool)> unanswered_;
     QString clientName_;
     QString outputPort_;
     QHash<int, QString> inputPorts_;

@@ -10,6 +10,13 @@ std::unique_ptr<MidiBackend>& slot()
 }
 } // namespace
 
+void MidiBackend::openClientAsync(const QString& clientName, std::function<void(bool)> opened)
+{
+    const bool open = openClient(clientName);
+    if (opened)
+        opened(open);
+}
+
 MidiBackend& MidiBackend::instance()
 {
     // Without an installed back end nothing reaches any device: a loopback with

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct MidiEndpointInfo {
@@ -27,6 +28,12 @@ public:
 
     // Creates the client; false when the service refuses it.
     virtual bool openClient(const QString& clientName) = 0;
+    // Creates the client without holding up the caller, however long the
+    // service takes to answer: `opened` then runs on the main thread, the way
+    // received packets arrive, with what openClient would have returned. It
+    // never runs once the client is closed or opened anew meanwhile. Where the
+    // service answers at once (this default), `opened` runs before this returns.
+    virtual void openClientAsync(const QString& clientName, std::function<void(bool opened)> opened);
     virtual void closeClient() = 0;
     virtual bool clientOpen() const = 0;
 

@@ -11,10 +11,33 @@ MidiClient::~MidiClient()
         }
 }
 
+namespace {
+quint64 nextHandle()
+{
+    static quint64 next = 1;
+    return next++;
+}
+} // namespace
+
 void MidiClient::Init(const QString& name)
 {
-    static quint64 nextHandle = 1;
-    handle_ = MidiBackend::instance().openClient(name) ? nextHandle++ : 0;
+    opening_ = false;
+    handle_ = MidiBackend::instance().openClient(name) ? nextHandle() : 0;
+}
+
+void MidiClient::InitAsync(const QString& name, std::function<void()> opened)
+{
+    handle_ = 0;
+    opening_ = true;
+    const std::weak_ptr<char> alive = alive_;
+    MidiBackend::instance().openClientAsync(name, [this, alive, opened = std::move(opened)](bool open) {
+        if (alive.expired())
+            return;
+        opening_ = false;
+        handle_ = open ? nextHandle() : 0;
+        if (opened)
+            opened();
+    });
 }
 
 void MidiClient::CreateOutputPort(const QString& name, MidiPort* port)
@@ -119,4 +142,5 @@ void MidiClient::Close()
 {
     MidiBackend::instance().closeClient();
     handle_ = 0;
+    opening_ = false;
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,13 @@ public:
 
     // Creates the client with the service; Handle() is 0 when it was refused.
     void Init(const QString& name);
+    // The same without holding up the caller, however long the service takes
+    // to answer: `opened` runs on the main thread once it has answered, with
+    // Handle() set (before this returns where the service answers at once).
+    // It does not run after Close or once the client is gone.
+    void InitAsync(const QString& name, std::function<void()> opened);
+    // Asked for and not answered yet: Handle() is 0 meanwhile.
+    bool Opening() const { return opening_; }
     quint64 Handle() const { return handle_; }
 
     void CreateOutputPort(const QString& name, MidiPort* port);
@@ -48,6 +56,9 @@ private:
     std::optional<QList<MidiEndpointInfo>> sources_;
     std::optional<QList<MidiEndpointInfo>> destinations_;
     quint64 handle_ = 0;
+    bool opening_ = false;
+    // Gone with the client: an answer that comes later reaches no one.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
     int nextInputPort_ = 0;
     QList<MidiPort*> inputPorts_;
     QHash<QString, qint32> deviceIds_;

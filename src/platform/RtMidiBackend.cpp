@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 // What RtMidi reports through its error callback; with a callback set it
@@ -79,6 +80,8 @@ int portIndex(RtPort& rt, const QString& id)
 namespace {
 // Long enough for several process cycles of a loaded JACK server.
 constexpr int kJackConnectionSettleMs = 50;
+// A refusal later than this came from a server that was busy, not absent.
+constexpr int kSlowRefusalMs = 2000;
 } // namespace
 
 RtMidiBackend::RtMidiBackend(Api api) : api_(api) {}
@@ -117,31 +120,93 @@ bool RtMidiBackend::isOwnPort(Api api, const QString& rtMidiPortName, const QStr
         && std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); });
 }
 
-bool RtMidiBackend::openClient(const QString& clientName)
+struct RtMidiBackend::Output {
+    std::unique_ptr<RtMidiErrorSink> errors;
+    std::unique_ptr<RtMidiOut> out; // destroyed before the sink it reports to
+};
+
+// A client being made on a thread of its own. The backend lets go of it when
+// it closes, opens anew or goes; the thread then hands its answer to no one.
+struct RtMidiBackend::Opening {
+    std::mutex mutex;
+    RtMidiBackend* owner = nullptr;
+};
+
+RtMidiBackend::Output RtMidiBackend::makeOutput(Api api, const QString& clientName)
 {
-    closeClient();
-    clientName_ = clientName;
+    Output made;
     try {
-        auto out = std::make_unique<RtMidiOut>(toRtMidi(api_), clientName.toStdString());
         auto errors = std::make_unique<RtMidiErrorSink>();
+        auto out = std::make_unique<RtMidiOut>(toRtMidi(api), clientName.toStdString());
         out->setErrorCallback(&recordError, errors.get());
         // JACK reports a server that is not running only as a warning while the
         // client is made; asking for the ports with the callback set tells.
         out->getPortCount();
         if (errors->count > 0)
-            return false;
-        outErrors_ = std::move(errors);
-        out_ = std::move(out);
+            return made;
+        made.errors = std::move(errors);
+        made.out = std::move(out);
     } catch (const RtMidiError& e) {
         qWarning("MIDI: %s", e.what());
-        return false;
     }
-    open_ = true;
-    return true;
+    return made;
+}
+
+void RtMidiBackend::takeOutput(Output output)
+{
+    open_ = output.out != nullptr;
+    outErrors_ = std::move(output.errors);
+    out_ = std::move(output.out);
+}
+
+bool RtMidiBackend::openClient(const QString& clientName)
+{
+    closeClient();
+    clientName_ = clientName;
+    takeOutput(makeOutput(api_, clientName));
+    return open_;
+}
+
+void RtMidiBackend::openClientAsync(const QString& clientName, std::function<void(bool)> opened)
+{
+    closeClient();
+    clientName_ = clientName;
+    auto opening = std::make_shared<Opening>();
+    opening->owner = this;
+    opening_ = opening;
+    std::thread([opening, api = api_, clientName, opened = std::move(opened)] {
+        // A refusal that came only after a long wait is the server giving up a
+        // client it waited for: it answers again now.
+        const auto start = std::chrono::steady_clock::now();
+        Output made = makeOutput(api, clientName);
+        if (!made.out && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kSlowRefusalMs))
+            made = makeOutput(api, clientName);
+        auto answer = std::make_shared<Output>(std::move(made));
+        const std::lock_guard lock(opening->mutex);
+        RtMidiBackend* owner = opening->owner;
+        if (!owner)
+            return;
+        QMetaObject::invokeMethod(
+            owner,
+            [owner, opening, answer, opened] {
+                if (owner->opening_ != opening)
+                    return; // closed or opened anew meanwhile
+                owner->opening_.reset();
+                owner->takeOutput(std::move(*answer));
+                if (opened)
+                    opened(owner->open_);
+            },
+            Qt::QueuedConnection);
+    }).detach();
 }
 
 void RtMidiBackend::closeClient()
 {
+    if (opening_) {
+        const std::lock_guard lock(opening_->mutex);
+        opening_->owner = nullptr;
+    }
+    opening_.reset();
     open_ = false;
     inputs_.clear();
     lister_.reset();

@@ -16,7 +16,9 @@
 // description, so a device's entry text is the same after a restart.
 //
 // RtMidi delivers received messages on its own thread; they are copied and
-// handed to the main thread through a queued call, in arrival order.
+// handed to the main thread through a queued call, in arrival order. A client
+// opened without waiting is made on a thread of its own and handed to the main
+// thread the same way.
 
 #include "platform/MidiBackend.h"
 #include "platform/SysexJoiner.h"
@@ -43,6 +45,12 @@ public:
     Api api() const { return api_; }
 
     bool openClient(const QString& clientName) override;
+    // The client is made on a thread of its own: a JACK server that still
+    // waits for a client of a program that ended without closing it answers
+    // no new client until it gives that one up, which takes it up to half a
+    // minute. A client refused after such a wait is asked for once more, as
+    // the server then answers again.
+    void openClientAsync(const QString& clientName, std::function<void(bool)> opened) override;
     void closeClient() override;
     bool clientOpen() const override { return open_; }
     bool createOutputPort(const QString& portName) override;
@@ -66,6 +74,13 @@ public:
 
 private:
     struct Input;
+    struct Output;
+    struct Opening;
+
+    // Makes the client's output as RtMidi makes a client; none when the
+    // service refuses it. Any thread.
+    static Output makeOutput(Api api, const QString& clientName);
+    void takeOutput(Output output);
 
     RtMidiIn* sourceLister();
     // anew: even when the output is connected to that id already.
@@ -85,6 +100,8 @@ private:
     std::unique_ptr<RtMidiOut> out_;
     std::unique_ptr<RtMidiIn> lister_;
     std::map<int, std::unique_ptr<Input>> inputs_;
+    // The client being made on its own thread; none when no answer waits.
+    std::shared_ptr<Opening> opening_;
 };
 
 // Installs the RtMidi back end with the API the environment chooses as the

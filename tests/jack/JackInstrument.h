@@ -37,6 +37,14 @@ inline bool waitFor(const std::function<bool()>& done, int milliseconds)
     return true;
 }
 
+// The program's MIDI start-up, waited for: the client is made without holding
+// up the program, and the ports follow once the server has answered.
+inline bool startMidi(int milliseconds = 20000)
+{
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    return waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, milliseconds);
+}
+
 // The instrument's MIDI in and out as other JACK clients. It notes when each
 // message arrived, and answers the device inquiry when asked to.
 class Instrument {
@@ -158,7 +166,7 @@ protected:
         MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
         MIDI_Module::MIDI_KBD_STRING.clear();
         Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_TRUE(startMidi()) << "the JACK server did not answer";
     }
 
     JackServer jack;

@@ -7,6 +7,7 @@
 #include "JackInstrument.h"
 
 #include "core/app/Declaration_Module.h"
+#include "core/app/NewRejModule.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDIInPortInClass.h"
@@ -27,7 +28,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QThread>
@@ -61,6 +64,86 @@ QByteArray programDump(int bank, int program, const QByteArray& block)
 }
 
 using RtMidiOnJack = OnJack;
+
+// A JACK server that still holds a client of a program that was killed while
+// connected answers no new client until it gives that one up.
+TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
+{
+    Instrument instrument;
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+
+    // Another copy of the program, with its own files but the same saved
+    // ports, connected to the instrument and then killed.
+    QTemporaryDir copyHome;
+    ASSERT_TRUE(copyHome.isValid());
+    {
+        QFile ini(copyHome.filePath(QStringLiteral("zizadeze.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray(49, '\n') + "37\n");
+    }
+    ASSERT_TRUE(QFile::copy(NewRejModule::app_App_Path() + QStringLiteral("deviridad.ini"),
+                            copyHome.filePath(QStringLiteral("deviridad.ini"))));
+    QProcess killed;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZUVOV_VARNEL_MIDI_API"), QStringLiteral("jack"));
+    env.insert(QStringLiteral("ZUVOV_VARNEL_HOME"), copyHome.path());
+    killed.setProcessEnvironment(env);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zuvov-varnel"), QStringList());
+    ASSERT_TRUE(killed.waitForStarted(5000)) << "the program cannot start";
+    const auto connectedToTheInstrument = [] {
+        QProcess lsp;
+        lsp.start(QStringLiteral("jack_lsp"), {QStringLiteral("-c")});
+        return lsp.waitForFinished(5000) && lsp.readAllStandardOutput().contains("Zuvov Varnel");
+    };
+    ASSERT_TRUE(waitFor(connectedToTheInstrument, 30000)) << "the other copy did not connect";
+    killed.kill(); // no chance to close its clients
+    killed.waitForFinished(5000);
+
+    // The event loop's turns, 10 ms apart while nothing holds it up.
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    probe.start();
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    const qint64 returned = clock.elapsed();
+    ASSERT_TRUE(waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, 90000)) << "the server never answered";
+    const qint64 answered = clock.elapsed();
+    probe.stop();
+    longest = std::max(longest, answered - last);
+    RecordProperty("answered_ms", int(answered));
+
+    EXPECT_LT(returned, 1000) << "start-up waited for the server";
+    EXPECT_LT(longest, 1000) << "the program stood still while the server waited";
+    const QStringList told = TestEnvironment::dialogs().messages();
+    const bool saidSo = !told.isEmpty() && told[0].startsWith(QStringLiteral("The MIDI service has not answered"));
+    if (answered > MIDI_OSX_Module::kClientWaitToldMs + 500)
+        EXPECT_TRUE(saidSo) << "the wait was not told; it took " << answered << " ms";
+    if (answered < MIDI_OSX_Module::kClientWaitToldMs - 500)
+        EXPECT_FALSE(saidSo);
+    EXPECT_FALSE(told.contains(QStringLiteral("Couldn't create a MIDI Client...")));
+    ASSERT_TRUE(rt->clientOpen());
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+
+    // And the saved ports carry messages both ways.
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "the request did not arrive";
+    MIDI_Module::PAR_LSB = 255;
+    instrument.send(hex("B0 62 05"));
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::PAR_LSB == 5; }, 5000)) << "nothing came in";
+}
 
 TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 {
@@ -192,7 +275,7 @@ protected:
 TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnpluggedAndBack)
 {
     std::optional<Instrument> instrument(std::in_place);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_TRUE(startMidi());
     ASSERT_TRUE(rt->clientOpen());
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
 
@@ -244,7 +327,7 @@ TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnplugg
 TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowWasClosedDeliverAgainOnceItOpens)
 {
     std::optional<Instrument> instrument(std::in_place);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_TRUE(startMidi());
     connectInWindow();
     ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
     window().close();
@@ -274,7 +357,7 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowWasClosedDeliverAgainO
 TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAskedAfter)
 {
     std::optional<Instrument> instrument(std::in_place);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_TRUE(startMidi());
     connectInWindow();
     ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
     const qsizetype before = instrument->heard().size();

@@ -56,9 +56,14 @@ extern bool OTHER_COPY;
 // copy that crashed leaves no valid lock) and removes what interrupted saves
 // left in the program's folders; then creates the single-instance objects and
 // reads the settings and data files, every step running even when an earlier
-// one failed. False, after telling the user, when another copy runs: nothing
+// one failed; the program library is made, but its file waits for
+// ReadLibrary. False, after telling the user, when another copy runs: nothing
 // has been read or set up then.
 bool Event_Open();
+// Reads the program library's autosave into the library Event_Open made;
+// runs once, and never in a copy that found another one running. Start-up
+// calls it once the splash is on screen, before OpenMIDI.
+void ReadLibrary();
 // Starts MIDI (client, ports, the saved devices); runs once, and never in a
 // copy that found another one running.
 void OpenMIDI();

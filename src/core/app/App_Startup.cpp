@@ -200,9 +200,10 @@ bool Event_Open()
     step("parameter table", [] { New_Fun_Module::Construct_MH(); });
     Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::ZUVOV_MODEL);
     step("program library", [] {
-        // The constructor loads the library autosave.
+        // Its autosave is read once the splash is on screen (ReadLibrary): a
+        // large library would keep the splash from showing meanwhile.
         if (!new_sup_module::PLIB)
-            new_sup_module::PLIB = std::make_unique<Library_Class>();
+            new_sup_module::PLIB = std::make_unique<Library_Class>(Library_Class::AutosaveLater{});
     });
     step("phantom banks", [] {
         // The constructor loads the phantom bank file.
@@ -210,6 +211,18 @@ bool Event_Open()
             FileH::PhC = std::make_unique<PhantomClass>();
     });
     return true;
+}
+
+void ReadLibrary()
+{
+    static bool read = false;
+    if (read || OTHER_COPY)
+        return;
+    read = true;
+    step("program library file", [] {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->ReadAutosave();
+    });
 }
 
 void OpenMIDI()

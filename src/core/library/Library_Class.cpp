@@ -18,8 +18,10 @@
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,6 +140,13 @@ QString autosavePath()
 } // namespace
 
 Library_Class::Library_Class()
+    : Library_Class(AutosaveLater{})
+{
+    ReadAutosave();
+}
+
+Library_Class::Library_Class(AutosaveLater)
+    : autosaveWaits_(true)
 {
     // A program's category is named as the library in use names it.
     Categories::InstallNames([](long long category) -> QString {
@@ -149,6 +158,12 @@ Library_Class::Library_Class()
         DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);
     }
+}
+
+void Library_Class::ReadAutosave()
+{
+    if (!std::exchange(autosaveWaits_, false))
+        return;
     PreLoad_Lib();
 }
 
@@ -475,6 +490,10 @@ QString Library_Class::get_CategoryName(long long category) const
 bool Library_Class::file_Load(const QByteArray& content)
 {
     DATA_FILE = content;
+    // The records and names are copied out of the file while it loads; kept
+    // beside them afterwards, the file (or a .syx tried first as a library)
+    // would double what the library costs.
+    const auto release = qScopeGuard([this] { DATA_FILE = QByteArray(); });
     if (file_Load_Data()) {
         // The headers of a file cut short are lost with its end: the names
         // stay as they are.
@@ -606,7 +625,6 @@ bool Library_Class::file_Load_Library_As()
     const QByteArray content =
         File_Load_As(QStringLiteral("Load ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Program Library"),
                      MH_FileTypes::ApplicationDsM_l().filter(), QString());
-    DATA_FILE = content;
     if (content.size() < ItemSize)
         return false;
     return file_Load(content);
@@ -639,6 +657,7 @@ void Library_Class::PreLoad_Lib()
 
 void Library_Class::PreSave_Lib()
 {
+    ReadAutosave();
     const QString what = QStringLiteral("program library");
     if (!NewRejModule::ReadyToReplace(keepAutosave_, what, autosavePath()))
         return;

@@ -30,12 +30,19 @@ public:
     // Gives the library its 32 empty categories with their default names and
     // loads the autosave.
     Library_Class();
+    // The same, but the autosave waits for ReadAutosave: start-up reads it
+    // once the splash is on screen.
+    struct AutosaveLater {};
+    explicit Library_Class(AutosaveLater);
+    // Loads the autosave if it has not been loaded yet; afterwards nothing.
+    void ReadAutosave();
 
     // Record size in bytes.
     static constexpr int ItemSize = 256;
     // The records of category n, one after the other; entries 0 to 31 used.
     std::array<QByteArray, 33> DATAS;
-    // The whole content of the last library file handed to file_Load.
+    // The whole content of the library file that file_Load is reading; no
+    // bytes once it has returned.
     QByteArray DATA_FILE;
     // Category names, entries 0 to 31 used (declared 0 to 50).
     std::array<QString, 51> Cat_Label;
@@ -122,16 +129,17 @@ public:
     // all 32 categories from its headers, also when it holds no record. A file
     // cut short (no end marker after its records) gives the whole records
     // before the cut and leaves the names as they are; CutShortText then says
-    // so. False, with nothing changed but DATA_FILE, when it holds neither
-    // records nor headers.
+    // so. False, with nothing changed, when it holds neither records nor
+    // headers. The library keeps no copy of the content.
     bool file_Load(const QByteArray& content);
     // What the user is told when the file last handed to file_Load was cut
     // short: how many whole programs were loaded and what is lost. Empty when
     // it was whole.
     QString CutShortText() const;
-    // Writes the autosave. A file that was there at start-up but could not be
-    // read, did not hold a library or was cut short, is first kept beside
-    // itself.
+    // Writes the autosave, after loading it first should that still wait (so
+    // that what it held is never replaced unread). A file that was there at
+    // start-up but could not be read, did not hold a library or was cut
+    // short, is first kept beside itself.
     void PreSave_Lib();
     // The 32 category headers.
     QByteArray cat_getCategories() const;
@@ -204,4 +212,6 @@ private:
     Cut cut_ = Cut::None;
     // The whole records read before the cut.
     qsizetype cutRecords_ = 0;
+    // The autosave has not been loaded yet.
+    bool autosaveWaits_ = false;
 };

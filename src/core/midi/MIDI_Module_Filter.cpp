@@ -94,6 +94,8 @@ void controller(int c, int v)
 void dispatch()
 {
     const QByteArray message = std::exchange(sMIDIMes, QByteArray());
+    // Its bytes were looked at on their way in: the handlers need not again.
+    const ZOR_MIDI_Module::DataBytesChecked checked(message);
     ZOR_MIDI_Module::MIDIExclRec(message);
 }
 
@@ -142,12 +144,13 @@ int messageLength(int status)
 int continueSysex(const QByteArray& packet, int from)
 {
     const int n = int(packet.size());
+    const char* data = packet.constData();
     bool open = true; // false once the message grew past the limit
     int run = from;   // first data byte not yet added
-    for (int i = from; i < n; ++i) {
+    // From one status byte to the next: each byte is looked at once.
+    for (int i = int(ZOR_MIDI_Module::NextStatusByte(data, from, n)); i < n;
+         i = int(ZOR_MIDI_Module::NextStatusByte(data, i + 1, n))) {
         const int b = byteAt(packet, i);
-        if (b < 0x80)
-            continue;
         if (open && i > run) {
             if (sMIDIMes.size() + (i - run) > SYSEX_LIMIT) {
                 sMIDIMes.clear();

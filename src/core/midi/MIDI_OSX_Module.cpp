@@ -6,6 +6,7 @@
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MidiOutputQueue.h"
 #include "platform/Dialogs.h"
+#include "platform/Pause.h"
 
 #include <QtEndian>
 
@@ -123,17 +124,49 @@ MidiOutputQueue& queue()
 
 } // namespace
 
+namespace {
+
+// What follows once the service has answered for the client.
+void clientAnswered();
+
+} // namespace
+
 void Initialize_MIDI_OSX()
 {
-    using namespace MIDI_Module;
     Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
 
     client.reset(); // an earlier client lets go of its ports first
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
 
+    // The service may take long to answer (a JACK server that still waits for
+    // a client of a program that ended without closing it): the program goes
+    // on meanwhile, and after a few seconds says so.
     client = std::make_unique<MidiClient>();
-    client->Init(kClientName);
+    client->InitAsync(kClientName, &clientAnswered);
+    if (!client->Opening())
+        return;
+    MidiClient* asked = client.get();
+    Platform::After(kClientWaitToldMs, [asked] {
+        if (client.get() == asked && asked->Opening())
+            Dialogs::MsgBox(QStringLiteral("The MIDI service has not answered for a few seconds, so Zuvov Varnel goes "
+                                           "on without MIDI for now: the instrument is connected as soon as the "
+                                           "service answers.\n\nA JACK server can take up to half a minute when it "
+                                           "still waits for a program that ended without closing its connection."),
+                            Dialogs::IconInformation);
+    });
+}
+
+bool ClientOpening()
+{
+    return client && client->Opening();
+}
+
+namespace {
+
+void clientAnswered()
+{
+    using namespace MIDI_Module;
     if (client->Handle() == 0)
         Dialogs::MsgBox(QStringLiteral("Couldn't create a MIDI Client..."));
 
@@ -166,6 +199,8 @@ void Initialize_MIDI_OSX()
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
 }
+
+} // namespace
 
 void GetDeviceNamesOSX()
 {

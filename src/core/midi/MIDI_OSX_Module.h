@@ -43,8 +43,15 @@ extern std::shared_ptr<MidiEndpoint> currentSourceKBD; // of the master-keyboard
 extern std::shared_ptr<MidiEndpoint> currentDest;      // every send goes there
 
 // Start-up: reads the saved choices, creates the client and the ports, lists
-// the endpoints, matches the saved entries and connects what was found.
+// the endpoints, matches the saved entries and connects what was found. The
+// client is asked for without waiting: what follows it runs once the service
+// has answered, at once where it answers at once. When it has not answered
+// after kClientWaitToldMs, the user is told that the program goes on without
+// MIDI until it does.
 void Initialize_MIDI_OSX();
+constexpr int kClientWaitToldMs = 3000;
+// The client is asked for and the service has not answered yet.
+bool ClientOpening();
 // Lists the endpoints again: destinations, then sources. Changes no choice and
 // no connection.
 void GetDeviceNamesOSX();

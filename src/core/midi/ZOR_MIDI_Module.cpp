@@ -10,6 +10,7 @@
 #include "core/program/Declaration_Module.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ZOR_MIDI_Module {
 
@@ -143,10 +144,50 @@ QString OnLineText(int deviceId)
 
 bool DataBytesOnly(const QByteArray& message)
 {
-    if (message.size() < 2)
+    if (message.size() < 2 || DataBytesChecked::Covers(message))
         return true;
-    return std::all_of(message.cbegin() + 1, message.cend() - 1,
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const qsizetype last = message.size() - 1;
+    return NextStatusByte(message.constData(), 1, last) == last;
+}
+
+qsizetype NextStatusByte(const char* data, qsizetype from, qsizetype size)
+{
+    qsizetype i = std::max<qsizetype>(from, 0);
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < size; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return i;
+    return size;
+}
+
+namespace {
+const DataBytesChecked* g_checked = nullptr;
+} // namespace
+
+DataBytesChecked::DataBytesChecked(const QByteArray& message)
+    : data_(message.constData())
+    , size_(message.size())
+    , outer_(g_checked)
+{
+    g_checked = this;
+}
+
+DataBytesChecked::~DataBytesChecked()
+{
+    g_checked = outer_;
+}
+
+bool DataBytesChecked::Covers(const QByteArray& message)
+{
+    for (const DataBytesChecked* c = g_checked; c; c = c->outer_)
+        if (c->data_ == message.constData() && c->size_ == message.size())
+            return true;
+    return false;
 }
 
 FileDump DumpInFile(const QByteArray& message, int deviceId)

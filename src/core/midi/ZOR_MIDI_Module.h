@@ -47,6 +47,28 @@ enum class FileDump { Program, EditBuffer, Damaged, Other };
 FileDump DumpInFile(const QByteArray& message, int deviceId);
 // The 256-byte program block of a dump that DumpInFile finds whole.
 QByteArray DumpBlock(const QByteArray& dump);
+// Where the first status byte (80-FF) at or after `from` stands, or `size`
+// when there is none; data bytes are passed over eight at a time.
+qsizetype NextStatusByte(const char* data, qsizetype from, qsizetype size);
+// The input filter has found the message to hold data bytes only between its
+// first and last: while this stands, DataBytesOnly takes that message (those
+// very bytes, not an equal copy) as checked instead of looking at each byte
+// again. Nested ones (a message handed on while another one's handler waits
+// in an event loop) stand each for their own message.
+class DataBytesChecked {
+public:
+    explicit DataBytesChecked(const QByteArray& message);
+    ~DataBytesChecked();
+    DataBytesChecked(const DataBytesChecked&) = delete;
+    DataBytesChecked& operator=(const DataBytesChecked&) = delete;
+
+    static bool Covers(const QByteArray& message);
+
+private:
+    const char* data_;
+    qsizetype size_;
+    const DataBytesChecked* outer_;
+};
 // The bytes in hexadecimal without leading zeros, separated by blanks.
 QString Display_Excl(const QByteArray& message);
 

@@ -16,12 +16,14 @@ void Start()
         QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
         return;
     }
-    // MIDI starts once the splash is on screen: opening the ports is the
-    // slowest step of start-up, and nothing is sent or received before the
-    // splash's first tick 400 ms later.
+    // The program library's file is read and MIDI starts once the splash is
+    // on screen, in that order: a large library and opening the ports are the
+    // slowest steps of start-up, and nothing reaches the library or is sent or
+    // received before the splash's first tick 400 ms later.
     // The editor's panel picture is decoded behind it, for the editor to open
     // without waiting.
     const auto behindTheSplash = [] {
+        QTimer::singleShot(0, [] { ReadLibrary(); });
         QTimer::singleShot(0, [] { OpenMIDI(); });
         QTimer::singleShot(0, [] { EditACon::PrefetchBackground(); });
     };
@@ -31,8 +33,12 @@ void Start()
         return;
     }
     QObject::connect(splash, &Intr::painted, splash, behindTheSplash);
-    // Should the splash never be painted (a hidden screen), MIDI starts all the same.
-    QTimer::singleShot(200, [] { OpenMIDI(); });
+    // Should the splash never be painted (a hidden screen), the library is
+    // read and MIDI starts all the same.
+    QTimer::singleShot(200, [] {
+        ReadLibrary();
+        OpenMIDI();
+    });
 }
 
 } // namespace App

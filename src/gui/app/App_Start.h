@@ -3,8 +3,8 @@
 
 namespace App {
 
-// The open event (App::Event_Open), then the splash, then MIDI once the
-// splash is on screen. When another copy of the program runs, nothing of that:
+// The open event (App::Event_Open), then the splash, then the program
+// library's file and MIDI once the splash is on screen. When another copy of the program runs, nothing of that:
 // the event loop ends at once with status 1.
 void Start();
 

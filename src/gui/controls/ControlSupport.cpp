@@ -2,18 +2,37 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
 
 namespace ControlSupport {
 
+namespace {
+constexpr qsizetype kMaxKeptFonts = 64;
+} // namespace
+
 QFont SystemFont(int pixelSize, bool bold)
 {
-    static const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QFont font = base;
-    font.setPixelSize(pixelSize > 0 ? pixelSize : 1);
+    // One font per size and weight for the whole run, handed out as shared
+    // copies. A font made anew at each paint holds nothing between paints, so
+    // what the font database found for it may be dropped and looked up again;
+    // a kept one holds it from its first use on. Never destroyed, so that no
+    // font outlives the font database at exit; sizes past the first few dozen
+    // (a window zoomed through many scales) are made anew as before.
+    static auto* const kept = new QHash<int, QFont>;
+    const int size = pixelSize > 0 ? pixelSize : 1;
+    const int key = size * 2 + (bold ? 1 : 0);
+    if (auto it = kept->constFind(key); it != kept->constEnd())
+        return *it;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(size);
     font.setBold(bold);
+    if (kept->size() < kMaxKeptFonts) {
+        QFontMetricsF(font).height(); // found once, and held
+        kept->insert(key, font);
+    }
     return font;
 }
 

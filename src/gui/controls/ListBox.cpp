@@ -65,6 +65,16 @@ void ListBox::AddRow(const QStringList& cells)
     update();
 }
 
+void ListBox::AddRows(long long count, const QString& text)
+{
+    if (count <= 0)
+        return;
+    // The rows share one list of cells until one of them is given a text of its own.
+    rows_.insert(rows_.end(), size_t(count), QStringList{text});
+    updateBar();
+    update();
+}
+
 void ListBox::DeleteAllRows()
 {
     finishEdit(false);

@@ -42,6 +42,9 @@ public:
     // Rows.
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
+    // Appends that many rows, each with the text in its one cell, in one step:
+    // the scroll bar follows once, not once per row.
+    void AddRows(long long count, const QString& text);
     void DeleteAllRows();
     long long RowCount() const { return (long long)rows_.size(); }
     QString CellText(long long row, long long column) const;

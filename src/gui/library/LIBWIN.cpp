@@ -26,6 +26,7 @@
 #include "performance/TypedNotes.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,9 +372,15 @@ void LIBWIN::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.fillRect(rect(), QColor::fromRgb(BACK));
     g.setPen(QColor::fromRgb(0xF5F5F5));
-    QFont font = g.font();
-    font.setPixelSize(13);
-    g.setFont(font);
+    // Made at the first paint and kept (never destroyed, so that it does not
+    // outlive the font database at exit), as the drawn controls keep theirs.
+    static const QFont* const font = [&g] {
+        auto* f = new QFont(g.font());
+        f->setPixelSize(13);
+        QFontMetricsF(*f).height();
+        return f;
+    }();
+    g.setFont(*font);
     g.drawText(QPointF(10, BankNo(0)->y() - 8), QStringLiteral("Banks: "));
     // A new row height of the bank list takes effect here; nothing moves otherwise.
     ResizeMe();

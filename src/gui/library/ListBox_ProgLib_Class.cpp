@@ -96,8 +96,7 @@ void ListBox_ProgLib_Class::fun_DisplayCat(long long category)
     lib->Current_Cat = category;
     DeleteAllRows();
     const long long size = lib->getCatSize(category);
-    for (long long r = 0; r < size; ++r)
-        AddRow(QString());
+    AddRows(size, QString());
     setVisible(size > 0);
     setHeight();
     SetScrollBarVertical(true);

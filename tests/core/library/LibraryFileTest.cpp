@@ -149,7 +149,7 @@ TEST(LibraryFile, LoadingAddsRecordsByTheirOwnCategoryAndTakesAll32Names)
     const QByteArray tricky = record(5, 7, kEnd); // a name that reads like the end marker
     const QByteArray file = kStart + record(1, 3) + record(2, 3) + tricky + stray + kEnd + headers;
     ASSERT_TRUE(library.file_Load(file));
-    EXPECT_EQ(library.DATA_FILE, file);
+    EXPECT_TRUE(file.isDetached()) << "the library keeps its records, not the file beside them";
 
     EXPECT_EQ(library.getCatSize(3), 3);
     EXPECT_EQ(library.getItem(0, 3), existing) << "loading adds after what is there";

@@ -138,6 +138,7 @@ TEST_F(LibraryImport, ACollectionOfAnySizeIsKeptWhole)
         file += dump(n, n % 32);
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     EXPECT_TRUE(LibraryFiling::Import_Data(file));
+    EXPECT_TRUE(file.isDetached()) << "nothing keeps the imported file once its programs are filed";
     long long total = 0;
     for (int c = 0; c < 32; ++c)
         total += library().getCatSize(c);

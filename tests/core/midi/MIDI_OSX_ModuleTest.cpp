@@ -247,6 +247,58 @@ TEST_F(MidiClientModule, ARefusedClientIsReportedAndStartUpGoesOn)
     EXPECT_EQ(settingsLines().value(3), QStringLiteral(":S0"));
 }
 
+TEST_F(MidiClientModule, AServiceSlowToAnswerIsToldAfterAFewSecondsAndTheSavedDevicesComeUpWhenItAnswers)
+{
+    TestEnvironment::holdTime(true);
+    midi.answerLater(true);
+    midi.addSource(QStringLiteral("S0"));
+    midi.addDestination(QStringLiteral("D0"));
+    startWithSaved(QStringLiteral(":S0"), QString(), QStringLiteral(":D0"));
+    EXPECT_TRUE(midi.clientUnanswered()) << "start-up went on without waiting";
+    EXPECT_TRUE(ClientOpening());
+    EXPECT_EQ(synthSource(), QString());
+    MIDIActionOutCC(0xB0, 7, 1);
+    EXPECT_TRUE(midi.sent().isEmpty()) << "nothing reaches a device meanwhile";
+
+    TestEnvironment::advance(kClientWaitToldMs - 1);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+    TestEnvironment::advance(1);
+    const QStringList told = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The MIDI service has not answered for a few seconds")));
+
+    midi.answerClient();
+    EXPECT_FALSE(ClientOpening());
+    EXPECT_EQ(MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(synthSource(), QStringLiteral("S0"));
+    MIDIActionOutCC(0xB0, 7, 2);
+    EXPECT_EQ(midi.sentBytes(), bytes({0xB0, 7, 2}));
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+
+    // One that answers within the few seconds is not told; one that then
+    // refuses is told as a refusal at once.
+    KillMIDI_OSX();
+    TestEnvironment::dialogs().clear();
+    startWithSaved(QStringLiteral(":S0"), QString(), QStringLiteral(":D0"));
+    TestEnvironment::advance(kClientWaitToldMs - 1);
+    midi.setRefuseClient(true);
+    midi.answerClient();
+    TestEnvironment::advance(kClientWaitToldMs);
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList({"Couldn't create a MIDI Client..."}));
+    EXPECT_EQ(synthSource(), QString());
+
+    // A quit while the service has not answered closes the client unanswered
+    // and keeps the saved devices.
+    midi.setRefuseClient(false);
+    startWithSaved(QStringLiteral(":S0"), QString(), QStringLiteral(":D0"));
+    KillMIDI_OSX();
+    EXPECT_FALSE(midi.clientUnanswered());
+    EXPECT_EQ(settingsLines().value(3), QStringLiteral(":S0"));
+    TestEnvironment::advance(kClientWaitToldMs);
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "nothing is told after the quit";
+}
+
 TEST_F(MidiClientModule, QuitWritesTheChoicesInEffectAndClosesEverything)
 {
     midi.addSource(QStringLiteral("S0"));

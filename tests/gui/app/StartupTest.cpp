@@ -84,6 +84,20 @@ void chooseModel(int model)
     });
 }
 
+// A library autosave of one record in each category given (the name "Wobbles"
+// for category 9), as the last run left it.
+QByteArray libraryFile(std::initializer_list<int> categories)
+{
+    QByteArray records;
+    for (int category : categories)
+        records += QByteArray(117, char(category)) + char(category) + QByteArray(138, 'r');
+    QByteArray headers;
+    for (int n = 0; n < 32; ++n)
+        headers += "CATEGORY" + QByteArray::number(n).rightJustified(2, '0')
+                   + (n == 9 ? QByteArray("Wobbles") : Library_Class::Default_Category(n).toLatin1());
+    return "Zuvov  Libr >" + records + "< Zuvov  Libr" + headers;
+}
+
 } // namespace
 
 TEST(StartUp, CleanFolderAsksForTheModelThenSetsUpTheRun)
@@ -270,21 +284,14 @@ TEST(Quit, TheLibraryAndThePhantomBanksOfTheLastRunComeBackAndGoOutAgain)
     storeModel("37");
     ModuleNew::ZUVOV_MODEL = 37; // so that the files below go to the Desktop's folder
     // What the last run left.
-    QByteArray records;
-    for (int category : {1, 1, 9})
-        records += QByteArray(117, char(category)) + char(category) + QByteArray(138, 'r');
-    QByteArray headers;
-    for (int n = 0; n < 32; ++n)
-        headers += "CATEGORY" + QByteArray::number(n).rightJustified(2, '0')
-                   + (n == 9 ? QByteArray("Wobbles") : Library_Class::Default_Category(n).toLatin1());
     const QByteArray bankData(32768, '\x11');
     ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
-    ASSERT_TRUE(NewRejModule::Save_PREFER(QStringLiteral("viruverizu2lib.ini"),
-                                          "Zuvov  Libr >" + records + "< Zuvov  Libr" + headers));
+    ASSERT_TRUE(NewRejModule::Save_PREFER(QStringLiteral("viruverizu2lib.ini"), libraryFile({1, 1, 9})));
     ASSERT_TRUE(NewRejModule::Save_PREFER(QStringLiteral("zv08_phantombanks.dat"),
                                           bankData + bankData + "endofbanksMine\r\nYours\r\n"));
 
     App::Event_Open();
+    App::ReadLibrary();
     Library_Class& library = *new_sup_module::PLIB;
     EXPECT_EQ(library.getCatSize(1), 2);
     EXPECT_EQ(library.getCatSize(9), 1);
@@ -308,6 +315,22 @@ TEST(Quit, TheLibraryAndThePhantomBanksOfTheLastRunComeBackAndGoOutAgain)
     PhantomClass nextBanks;
     EXPECT_EQ(nextBanks.BANK_NAME.last(), QStringLiteral("Theirs"));
     EXPECT_EQ(nextBanks.DATA, QList<QByteArray>(3, bankData));
+}
+
+TEST(Quit, AQuitBeforeTheLibraryFileWasReadLeavesWhatItHeld)
+{
+    storeModel("37");
+    ModuleNew::ZUVOV_MODEL = 37;
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    const QByteArray file = libraryFile({1, 1, 9});
+    ASSERT_TRUE(NewRejModule::Save_PREFER(Library_Class::AutosaveName(), file));
+    App::Event_Open();
+    ASSERT_EQ(new_sup_module::PLIB->getCatSize(1), 0) << "not read yet";
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    QFile saved(NewRejModule::PREFER_FOLDER() + Library_Class::AutosaveName());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), file) << "the library is read before it is written back";
 }
 
 TEST(Quit, ACloseRequestWhileTheQuestionIsOpenIsCancelled)
@@ -358,15 +381,24 @@ TEST(DoubleClick, TwoPressesWithinHalfASecondAndOnePixel)
     Platform::setTicksSource({});
 }
 
-TEST(StartUp, MidiOpensOnceTheSplashIsOnScreen)
+TEST(StartUp, TheLibraryFileIsReadAndMidiOpensOnceTheSplashIsOnScreen)
 {
     storeModel("37");
+    ModuleNew::ZUVOV_MODEL = 37; // so that the library goes to the Desktop's folder
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    ASSERT_TRUE(NewRejModule::Save_PREFER(Library_Class::AutosaveName(), libraryFile({1, 1, 9})));
+    ModuleNew::ZUVOV_MODEL = 0;
     App::Start();
+    ASSERT_NE(new_sup_module::PLIB, nullptr);
+    EXPECT_EQ(new_sup_module::PLIB->getCatSize(1), 0) << "reading the library waits for the splash";
     EXPECT_FALSE(TestEnvironment::midi().clientOpen()) << "opening the ports waits for the splash";
     QElapsedTimer waited;
     waited.start();
     while (!TestEnvironment::midi().clientOpen() && waited.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(Intr::instance()->hasPainted());
+    EXPECT_EQ(new_sup_module::PLIB->getCatSize(1), 2);
+    EXPECT_EQ(new_sup_module::PLIB->getCatSize(9), 1);
     EXPECT_TRUE(TestEnvironment::midi().clientOpen());
     EXPECT_EQ(TestEnvironment::midi().clientName(), QStringLiteral("Zuvov Varnel"));
 }

@@ -131,3 +131,22 @@ TEST_F(ListTest, AListWithoutRowHeightOrRowsDrawsAndTakesInput)
     probe::key(empty, Qt::Key_Down);
     EXPECT_EQ(empty.ListIndex(), -1);
 }
+
+TEST_F(ListTest, RowsAddedInOneStepAreRowsLikeAnyOtherAndTheScrollBarCoversThem)
+{
+    oList_BoxClass& l = list(2);
+    l.SetScrollBarVertical(true);
+    l.AddRows(40, QStringLiteral("same"));
+    l.AddRows(0, QStringLiteral("none"));
+    l.AddRows(-3, QStringLiteral("none"));
+    ASSERT_EQ(l.RowCount(), 42);
+    EXPECT_EQ(l.CellText(2, 0), QStringLiteral("same"));
+    l.SetCellText(5, 0, QStringLiteral("own"));
+    l.SetCellText(6, 1, QStringLiteral("second"));
+    EXPECT_EQ(l.CellText(5, 0), QStringLiteral("own"));
+    EXPECT_EQ(l.CellText(4, 0), QStringLiteral("same")) << "a row given a text of its own changes no other";
+    EXPECT_EQ(l.CellText(7, 1), QString());
+    EXPECT_EQ(l.CellText(6, 1), QStringLiteral("second"));
+    l.SetScrollPosition(1000);
+    EXPECT_EQ(l.ScrollPosition(), 42 - l.RowsThatFit()) << "the bar reaches the last row";
+}
