@@ -128,10 +128,12 @@ TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAn
     EXPECT_LT(longest, 1000) << "the program stood still while the server waited";
     const QStringList told = TestEnvironment::dialogs().messages();
     const bool saidSo = !told.isEmpty() && told[0].startsWith(QStringLiteral("The MIDI service has not answered"));
-    if (answered > MIDI_OSX_Module::kClientWaitToldMs + 500)
+    if (answered > MIDI_OSX_Module::kClientWaitToldMs + 500) {
         EXPECT_TRUE(saidSo) << "the wait was not told; it took " << answered << " ms";
-    if (answered < MIDI_OSX_Module::kClientWaitToldMs - 500)
+    }
+    if (answered < MIDI_OSX_Module::kClientWaitToldMs - 500) {
         EXPECT_FALSE(saidSo);
+    }
     EXPECT_FALSE(told.contains(QStringLiteral("Couldn't create a MIDI Client...")));
     ASSERT_TRUE(rt->clientOpen());
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
