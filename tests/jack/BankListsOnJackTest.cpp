@@ -3,7 +3,7 @@
 // window, a paste through the write queue with its pauses, and an exchange
 // from the bank program menu.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 
 #include "banks/BankLista_cont.h"
@@ -69,13 +69,6 @@ protected:
         return instrument->heard().mid(from);
     }
 
-    static QByteArray dump(int bank, int program, const QByteArray& block)
-    {
-        MH_Program p;
-        p.SetData(block);
-        return ZZZZZ::Format_MH_Program(p, bank, program);
-    }
-
     std::unique_ptr<Instrument> instrument;
 };
 
@@ -96,7 +89,7 @@ TEST_F(BankListsOnJack, AClickAndASearchSelectAProgramAndItsDumpFillsTheSlot)
 
     // The instrument answers with the program; its slot takes it.
     const QByteArray answer = SimulatedInstrument::makeBlock(2, 77);
-    instrument->send(dump(1, 5, answer));
+    instrument->send(build::programDump(answer, 0x25, 1, 5));
     EXPECT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][5]->GetData() == answer; }, 3000));
 
     // The search selects a program as soon as its name is typed.
@@ -136,7 +129,7 @@ TEST_F(BankListsOnJack, APasteGoesThroughTheWriteQueueWithItsPausesAndAnExchange
     const QList<qint64> at = instrument->heardAt();
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(written[k], dump(1, 100 + k, SimulatedInstrument::makeBlock(2, k)));
+        EXPECT_EQ(written[k], build::programDump(SimulatedInstrument::makeBlock(2, k), 0x25, 1, 100 + k));
         EXPECT_EQ(Declaration_Module::ZUV_PROG[1][100 + k]->GetData(), SimulatedInstrument::makeBlock(2, k));
     }
     EXPECT_GE(at[9] - at[0], 9 * (50 + 100) - CYCLE) << "the dump's gap and then the pause after each";
@@ -155,6 +148,6 @@ TEST_F(BankListsOnJack, APasteGoesThroughTheWriteQueueWithItsPausesAndAnExchange
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][2]->GetData(), b);
     EXPECT_EQ(Declaration_Module::ZUV_PROG[1][7]->GetData(), a);
     const QList<QByteArray> swapped = heardFrom(10, 2);
-    EXPECT_TRUE(swapped.contains(dump(0, 2, b)));
-    EXPECT_TRUE(swapped.contains(dump(1, 7, a)));
+    EXPECT_TRUE(swapped.contains(build::programDump(b, 0x25, 0, 2)));
+    EXPECT_TRUE(swapped.contains(build::programDump(a, 0x25, 1, 7)));
 }

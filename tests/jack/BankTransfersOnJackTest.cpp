@@ -4,7 +4,7 @@
 // drags that write exactly the programs they carry. The instrument is a JACK
 // client of its own on a JACK server on its dummy driver.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 
 #include "banks/M_REC.h"

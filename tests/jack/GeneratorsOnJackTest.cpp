@@ -3,7 +3,7 @@
 // edit buffer; the program it answers with becomes the edited one and the
 // Write Program dialog opens on it.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 
 #include "banks/writesnd.h"

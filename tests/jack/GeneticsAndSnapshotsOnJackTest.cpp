@@ -3,7 +3,7 @@
 // hears an auditioned offspring, the morph step a fast slider drag ends on,
 // and a snapshot sent from its arrow.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 
 #include "controls/KelGridCont.h"
@@ -34,12 +34,6 @@ protected:
         Declarations::LoadLabels();
         New_Fun_Module::Construct_MH();
     }
-
-    static QByteArray editDump(const MH_Program& program)
-    {
-        return hex("F0 01 25 03") + ZOR_Zip::PackData(program.GetData()) + hex("F7");
-    }
-
 };
 
 } // namespace
@@ -61,7 +55,7 @@ TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
     ASSERT_EQ(genetics.Kids->RowCount(), 128);
     genetics.AutoA->setChecked(true);
     genetics.Kids->SetListIndex(17);
-    const QByteArray kid = editDump(*Module_GenSupport::MW_Kid[17]);
+    const QByteArray kid = build::editDump((*Module_GenSupport::MW_Kid[17]).GetData());
     ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(kid); }, 5000)) << "the offspring was not heard";
 
     // A fast drag across the slider: the instrument ends on the last step.
@@ -69,7 +63,7 @@ TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
     MorpherCont& morpher = *window.MorpherC;
     for (long long position = 0; position <= 60; position += 3)
         morpher.SCR->SetPosition(position, true);
-    const QByteArray last = editDump(*Module_GenSupport::Morphers[60]);
+    const QByteArray last = build::editDump((*Module_GenSupport::Morphers[60]).GetData());
     ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty() && instrument.heard().last() == last; }, 5000))
         << "the instrument did not end on the step the slider stands on";
 
@@ -80,6 +74,6 @@ TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
     SNAP& list = SNAP::instance();
     list.show();
     list.SnGrid_CellClick(list.SnGrid->RowCount() - 1, 3);
-    const QByteArray sent = editDump(snapshot);
+    const QByteArray sent = build::editDump(snapshot.GetData());
     ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(sent); }, 5000)) << "the snapshot was not heard";
 }

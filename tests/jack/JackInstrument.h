@@ -6,7 +6,7 @@
 #include "core/app/Declaration_Module.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "platform/RtMidiBackend.h"
 #include "support/JackServer.h"
 #include "support/TestEnvironment.h"

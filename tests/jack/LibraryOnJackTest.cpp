@@ -5,7 +5,7 @@
 // in the librarian view files the instrument's program, and the library comes
 // back whole after a restart.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 
 #include "core/app/Declaration_Module.h"
@@ -30,9 +30,7 @@ namespace {
 // category p % 32; the last program names a category the library lacks.
 QByteArray bankBlock(int p)
 {
-    QByteArray block = SimulatedInstrument::makeBlock(1, p);
-    block[MH_Program::CATEGORY_OFFSET] = char(p == 127 ? 0x7F : p % 32);
-    return block;
+    return build::Block::recognisable(1, p).category(p == 127 ? 0x7F : p % 32);
 }
 
 class LibraryOnJack : public OnJack {

@@ -3,7 +3,7 @@
 // the X-Y pad sends its parameters' NRPNs to the instrument, a JACK client of
 // its own on a JACK server on its dummy driver.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 #include "support/gui/PointerEvents.h"
 

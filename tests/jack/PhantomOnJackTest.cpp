@@ -2,7 +2,7 @@
 // of its own on a JACK server on its dummy driver: the send column plays a
 // program, and Dump to Bank sends a whole bank into the chosen instrument bank.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "core/phantom/PhantomFixture.h"
 #include "JackInstrument.h"
 

@@ -3,7 +3,7 @@
 // by a second RtMidi client on the same server; the MIDI setup window and the
 // operating-system update on that path.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "JackInstrument.h"
 
 #include "core/app/Declaration_Module.h"
@@ -42,26 +42,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray programBlock(int seed)
-{
-    QByteArray block(ZOR_Zip::UNPACKED_SIZE, '\0');
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = char((i * 7 + seed) & 0xFF);
-    return block;
-}
-
-// The instrument's answer to a program request: F0 01 25 02 bank program, the
-// packed block, F7.
-QByteArray programDump(int bank, int program, const QByteArray& block)
-{
-    QByteArray dump = QByteArray::fromHex("F0012502");
-    dump.append(char(bank));
-    dump.append(char(program));
-    dump += ZOR_Zip::PackData(block);
-    dump.append(char(0xF7));
-    return dump;
-}
 
 using RtMidiOnJack = OnJack;
 
@@ -173,8 +153,8 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 
     // The instrument answers with the 300-byte program dump, which lands in
     // bank memory and the edit buffer.
-    const QByteArray block = programBlock(3);
-    const QByteArray dump = programDump(1, 7, block);
+    const QByteArray block = build::Block::pattern(3, 7);
+    const QByteArray dump = build::programDump(block, 0x25, 1, 7);
     ASSERT_EQ(dump.size(), 300);
     instrument.send(dump);
     ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }, 5000)) << "the dump did not arrive";
@@ -189,9 +169,9 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     // The program writes a program to bank C, slot 128; it goes out in the
     // slices the program sends and reaches the instrument whole, once.
     MH_Program written;
-    written.SetData(programBlock(9));
+    written.SetData(build::Block::pattern(9, 7));
     ZZZZZ::Send_Write_Program(written, 2, 127);
-    const QByteArray expected = programDump(2, 127, programBlock(9));
+    const QByteArray expected = build::programDump(build::Block::pattern(9, 7), 0x25, 2, 127);
     ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 5000)) << "the write did not arrive";
     QThread::msleep(50);
     EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{expected});

@@ -4,6 +4,7 @@
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/ZOR_Zip.h"
+#include "support/Builders.h"
 #include "support/TestEnvironment.h"
 
 #include "platform/Clock.h"
@@ -41,14 +42,7 @@ SimulatedInstrument::~SimulatedInstrument()
 
 QByteArray SimulatedInstrument::makeBlock(int bank, int program)
 {
-    QByteArray block(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        block[i] = char((i * 7 + bank * 31 + program * 3) & 0xFF);
-    block[117] = char(program % 32);
-    const QByteArray name = QStringLiteral("SIM %1-%2").arg(bank).arg(program, 3, 10, QLatin1Char('0')).toLatin1();
-    for (int i = 0; i < 16; ++i)
-        block[184 + i] = i < name.size() ? name[i] : ' ';
-    return block;
+    return build::recognisable(bank, program);
 }
 
 void SimulatedInstrument::connectProgram()
@@ -90,18 +84,6 @@ void SimulatedInstrument::sendNrpn(int number, int value, int channel)
 void SimulatedInstrument::deliver()
 {
     TestEnvironment::midi().deliverPending();
-}
-
-QByteArray SimulatedInstrument::programDump(int b, int p) const
-{
-    QByteArray m("\xF0\x01", 2);
-    m.append(char(model_));
-    m.append(char(0x02));
-    m.append(char(b));
-    m.append(char(p));
-    m.append(ZOR_Zip::PackData(banks[b][p]));
-    m.append(char(0xF7));
-    return m;
 }
 
 int SimulatedInstrument::globalIndex(int number) const
@@ -228,16 +210,11 @@ void SimulatedInstrument::handleSysex(const QByteArray& m)
     switch (u(m, 3)) {
     case 0x05:
         if (n == 7 && u(m, 4) < 3 && u(m, 5) < 128 && !silent)
-            send(programDump(u(m, 4), u(m, 5)));
+            send(build::programDump(banks[u(m, 4)][u(m, 5)], model_, u(m, 4), u(m, 5)));
         break;
     case 0x06:
         if (!silent) {
-            QByteArray dump("\xF0\x01", 2);
-            dump.append(char(model_));
-            dump.append(char(0x03));
-            dump.append(ZOR_Zip::PackData(editBuffer));
-            dump.append(char(0xF7));
-            send(dump);
+            send(build::editDump(editBuffer, model_));
         }
         break;
     case 0x0E:

@@ -60,7 +60,8 @@ public:
     // nibbles (low first), F7. Globals above 255 keep their low 8 bits.
     QByteArray globalDump() const;
 
-    // A recognisable program block: name "SIM b-ppp" and bytes derived from the slot.
+    // A recognisable program block: name "SIM b-ppp" and bytes derived from
+    // the slot (build::recognisable).
     static QByteArray makeBlock(int bank, int program);
     int deviceId() const { return model_; }
 
@@ -70,7 +71,6 @@ private:
     static inline SimulatedInstrument* listening_ = nullptr;
     void channelMessage(int status, int data1, int data2);
     void handleSysex(const QByteArray& message);
-    QByteArray programDump(int bank, int program) const;
     // The place in the global dump of a global NRPN number; -1 for none.
     int globalIndex(int number) const;
 

@@ -14,6 +14,8 @@
 using namespace ZOR_FileL_Module;
 using fixture::block;
 using fixture::slot;
+using build::editDump;
+using build::programDump;
 
 namespace {
 
@@ -29,16 +31,6 @@ QByteArray bytes(std::initializer_list<int> list)
     for (int b : list)
         out.append(char(b));
     return out;
-}
-
-QByteArray programDump(const QByteArray& block256, int device, int bank, int program)
-{
-    return bytes({0xF0, 0x01, device, 0x02, bank, program}) + ZOR_Zip::PackData(block256) + bytes({0xF7});
-}
-
-QByteArray editDump(const QByteArray& block256, int device = 0x25)
-{
-    return bytes({0xF0, 0x01, device, 0x03}) + ZOR_Zip::PackData(block256) + bytes({0xF7});
 }
 
 QStringList messages()

@@ -5,6 +5,7 @@
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
+#include "support/Builders.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -17,10 +18,7 @@ namespace fixture {
 // A 256-byte block that differs for every bank, program and seed.
 inline QByteArray block(int bank, int program, int seed = 0)
 {
-    QByteArray b(256, '\0');
-    for (int k = 0; k < 256; ++k)
-        b[k] = char((bank * 131 + program * 17 + k * 5 + seed * 7) & 0xFF);
-    return b;
+    return build::Block::pattern(bank * 131 + program * 17 + seed * 7, 5);
 }
 
 // The 98304 bytes of banks 0 to 2 made of block(b, p, seed).
@@ -36,12 +34,7 @@ inline QByteArray allBanks(int seed = 0)
 // Fills banks 0 to 3 of bank memory with block(b, p, seed).
 inline void fillBankMemory(int seed = 0)
 {
-    for (int b = 0; b < 4; ++b)
-        for (int p = 0; p < 128; ++p) {
-            auto program = std::make_shared<MH_Program>();
-            program->SetData(block(b, p, seed));
-            Declaration_Module::ZUV_PROG[b][p] = program;
-        }
+    build::fillBankMemory([seed](int b, int p) { return block(b, p, seed); }, 4);
 }
 
 inline QByteArray slot(int bank, int program)

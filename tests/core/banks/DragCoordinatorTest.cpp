@@ -2,7 +2,7 @@
 // and the phantom banks: what a drag collects, what each drop writes, asks
 // and sends, and the drops that are refused or out of range.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/RowListView.h"

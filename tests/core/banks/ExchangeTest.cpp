@@ -1,7 +1,7 @@
 // The exchange of two bank programs: when it is ready, the text that names it,
 // and the swap in bank memory with the two program writes to the instrument.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/banks/Bank_Module_Exchange.h"
 

@@ -2,7 +2,7 @@
 // the track of the sequencer functions, the transfers it routes, and codes
 // that no control carries.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/dialogs/QSnapShots.h"
 #include "core/editor/EditorCommand.h"

@@ -3,7 +3,7 @@
 // bank memory, the copy buffer, files and the simulated instrument; a code,
 // name or kind without an entry, or a slot outside bank memory, does nothing.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/dialogs/QSnapShots.h"
 #include "core/editor/ModPop.h"

@@ -4,7 +4,7 @@
 // program on channel 1, and recording views standing where the global
 // settings window and the MIDI setup window will be.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/base/GlobalsView.h"
 #include "core/base/SetupView.h"

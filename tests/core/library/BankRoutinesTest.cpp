@@ -1,6 +1,6 @@
 // Making a bank program current and naming bank programs.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/base/CurrentProgram.h"
 #include "core/library/new_sup_module.h"

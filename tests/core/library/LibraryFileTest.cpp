@@ -1,7 +1,7 @@
 #include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
 #include "core/library/LibraryFiling.h"
-#include "core/library/LibraryRecord.h"
+#include "support/Builders.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "support/FileSizeLimit.h"
@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
+
+using build::record;
 
 namespace {
 

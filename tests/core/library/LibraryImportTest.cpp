@@ -11,6 +11,7 @@
 #include "core/library/Library_Class.h"
 #include "core/library/SysexClass.h"
 #include "core/midi/ZOR_Zip.h"
+#include "support/Builders.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +22,12 @@ namespace {
 
 QByteArray block(int seed, int category)
 {
-    QByteArray b(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        b[i] = char((seed * 29 + i * 7) & 0xFF);
-    b[117] = char(category);
-    return b;
+    return build::Block::pattern(seed * 29, 7).category(category);
 }
 
 QByteArray dump(int seed, int category, long long model = ModuleNew::MODEL_DESKTOP, char maker = 0x01)
 {
-    QByteArray d(1, char(0xF0));
-    d.append(maker).append(char(model)).append(char(0x02)).append(char(0)).append(char(seed & 0x7F));
-    d.append(ZOR_Zip::PackData(block(seed, category)).left(ZOR_Zip::PACKED_SIZE));
-    d.append(char(0xF7));
-    return d;
-}
-
-QByteArray editDump(int seed, int category, long long model = ModuleNew::MODEL_DESKTOP)
-{
-    QByteArray d("\xF0\x01", 2);
-    d.append(char(model)).append(char(0x03));
-    d.append(ZOR_Zip::PackData(block(seed, category)).left(ZOR_Zip::PACKED_SIZE));
-    d.append(char(0xF7));
-    return d;
+    return build::programDump(block(seed, category), int(model), 0, seed & 0x7F, maker);
 }
 
 QByteArray withCategory(QByteArray b, int category)
@@ -84,9 +68,9 @@ TEST_F(LibraryImport, ACollectionIsFiledAsTheUserAnswersTheSortingQuestion)
     // of ZOR's are left out, and the user is told how many.
     QByteArray otherKind = dump(8, 1);
     otherKind[3] = 0x04;
-    const QByteArray file = QByteArray("saved by hand\n") + dump(1, 3) + editDump(9, 1) + dump(2, 40) + dump(3, 3)
+    const QByteArray file = QByteArray("saved by hand\n") + dump(1, 3) + build::editDump(block(9, 1)) + dump(2, 40) + dump(3, 3)
                             + QByteArray::fromHex("F0012505F0F7") + otherKind + dump(10, 3, ModuleNew::MODEL_DESKTOP, 0x41)
-                            + dump(11, 3, 0x26) + dump(4, 0) + editDump(12, 3, 0x7F) + dump(5, 31);
+                            + dump(11, 3, 0x26) + dump(4, 0) + build::editDump(block(12, 3), 0x7F) + dump(5, 31);
     const QString leftOut =
         QStringLiteral("5 messages of the file were left out: they are no program or edit-buffer dumps of the Vazur Avizoru.");
 
@@ -171,7 +155,7 @@ TEST_F(LibraryImport, AFileThatNoReaderTakesIsToldOnceAndChangesNothing)
         {"only requests and a global dump", QByteArray::fromHex("F0012505F0F7F001250EF7F001250F0102F7"), none},
         {"another maker's program dumps", dump(1, 2, ModuleNew::MODEL_DESKTOP, 0x41) + dump(2, 2, ModuleNew::MODEL_DESKTOP, 0x41), none},
         {"another maker's 300-byte message", dump(1, 2, ModuleNew::MODEL_DESKTOP, 0x41), none},
-        {"dumps naming no model of ZOR's", dump(1, 2, 0x26) + editDump(2, 2, 0x7F), none},
+        {"dumps naming no model of ZOR's", dump(1, 2, 0x26) + build::editDump(block(2, 2), 0x7F), none},
         {"truncated", cut,
          QStringLiteral("The file is incomplete: its last message is cut off. Nothing was added to the library.")},
         {"damaged", damaged,

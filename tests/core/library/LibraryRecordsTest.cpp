@@ -2,14 +2,16 @@
 // the category menu and starting a new library; and the program copy buffer
 // with its paste into a bank and its exchange with the snapshots.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/base/CurrentProgram.h"
 #include "core/base/SingleInstances.h"
-#include "core/library/LibraryRecord.h"
+#include "support/Builders.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/library/Library_Class.h"
 #include "platform/Beep.h"
+
+using build::record;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // is sent meanwhile goes out after it in the order it was sent. Time is held,
 // so that the test decides when a gap has passed.
 
-#include "MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/ZZZZZ.h"
@@ -105,13 +105,6 @@ TEST_F(OutputQueue, QuitLetsTheQueuedMessagesOutWithTheirGapsBeforeThePortsClose
 
 namespace {
 
-QByteArray editDump(int bank, int program)
-{
-    MH_Program p;
-    p.SetData(SimulatedInstrument::makeBlock(bank, program));
-    return ZZZZZ::Format_MH_Program_Edit(p);
-}
-
 void audition(int bank, int program)
 {
     MH_Program p;
@@ -135,8 +128,8 @@ TEST_F(OutputQueue, AnEditBufferDumpStillWaitingGivesWayToANewerOneRightBehindIt
     audition(0, 8);
     TestEnvironment::holdTime(false);
 
-    const QByteArray wire = editDump(0, 1) + editDump(0, 3) + hex("B0 07 64") + editDump(0, 5)
-                            + hex("F0 01 25 05 00 01 F7") + editDump(0, 8);
+    const QByteArray wire = build::editDump(SimulatedInstrument::makeBlock(0, 1)) + build::editDump(SimulatedInstrument::makeBlock(0, 3)) + hex("B0 07 64") + build::editDump(SimulatedInstrument::makeBlock(0, 5))
+                            + hex("F0 01 25 05 00 01 F7") + build::editDump(SimulatedInstrument::makeBlock(0, 8));
     EXPECT_EQ(sentBytes(), wire);
     EXPECT_EQ(pauses(), QList<int>(5, 50)) << "every message that went out kept its gap";
     EXPECT_TRUE(MIDI_OSX_Module::OutputIdle());

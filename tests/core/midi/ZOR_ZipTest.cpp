@@ -1,4 +1,4 @@
-#include "MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "core/midi/ZOR_Zip.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // The typed-note player and All Notes Off, heard at the MIDI output.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/performance/Key_Piano_Module.h"
 #include "core/performance/Key_Play_Module.h"

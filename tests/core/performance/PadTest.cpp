@@ -1,6 +1,6 @@
 // The X-Y pad's presets and record, what a drag sends, and the pad file.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/app/App.h"
 #include "core/params/KelVirCont.h"

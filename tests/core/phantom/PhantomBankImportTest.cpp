@@ -9,14 +9,7 @@
 
 using namespace PhantomTests;
 
-namespace {
-
-QByteArray editDump(const QByteArray& block)
-{
-    return QByteArray("\xF0\x01\x25\x03", 4) + ZOR_Zip::PackData(block) + QByteArray("\xF7", 1);
-}
-
-} // namespace
+using build::editDump;
 
 TEST_F(Phantom, ABankFileIsReadByItsKindAndWhatIsNotABankIsReported)
 {

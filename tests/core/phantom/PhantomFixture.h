@@ -7,6 +7,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/program/MH_Program.h"
+#include "support/Builders.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
@@ -18,27 +19,15 @@ namespace PhantomTests {
 constexpr int kBank = 32768;
 
 // 128 whole programs, program p of bank `seed` named "SIM seed-p".
-inline QByteArray bank(int seed)
-{
-    QByteArray out;
-    for (int p = 0; p < 128; ++p)
-        out += SimulatedInstrument::makeBlock(seed, p);
-    return out;
-}
+using build::bank;
 
 // The program dumps of a bank's programs, addressed to bank `to`, by the
 // model named in their header.
 inline QByteArray dumps(const QByteArray& banks, long long to, long long model, int count = 128)
 {
-    const QByteArray header = Declarations::QHEAD;
-    Declarations::QHEAD = Declarations::BuildHeader(model);
     QByteArray out;
-    MH_Program program;
-    for (int p = 0; p < count; ++p) {
-        program.SetData(banks.mid((p % 128) * 256, 256));
-        out += ZZZZZ::Format_MH_Program(program, to, p % 128);
-    }
-    Declarations::QHEAD = header;
+    for (int p = 0; p < count; ++p)
+        out += build::programDump(banks.mid((p % 128) * 256, 256), int(model), int(to), p % 128);
     return out;
 }
 

@@ -9,38 +9,9 @@
 
 namespace ProgramFixture {
 
-QByteArray patterned(int seed, const QByteArray& name)
-{
-    QByteArray b(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        b[i] = char((i * 3 + seed) & 0xFF);
-    const QByteArray n = (name + QByteArray(16, ' ')).left(16);
-    b.replace(184, 16, n);
-    return b;
-}
-
 QByteArray desktopInitial()
 {
     return patterned(11, "Fixture Init DK");
-}
-
-QByteArray programDump(const QByteArray& block, int model, int bank, int program)
-{
-    QByteArray m;
-    m.append(char(0xF0)).append(char(0x01)).append(char(model)).append(char(0x02));
-    m.append(char(bank)).append(char(program));
-    m.append(ZOR_Zip::PackData(block));
-    m.append(char(0xF7));
-    return m;
-}
-
-QByteArray editDump(const QByteArray& block, int model)
-{
-    QByteArray m;
-    m.append(char(0xF0)).append(char(0x01)).append(char(model)).append(char(0x03));
-    m.append(ZOR_Zip::PackData(block));
-    m.append(char(0xF7));
-    return m;
 }
 
 void useResources()

@@ -2,6 +2,8 @@
 // The Resources folder the program tests read: a Desktop initial program of
 // their own, a damaged Keyboard one, and a list-row background strip.
 
+#include "support/Builders.h"
+
 #include <QByteArray>
 #include <QColor>
 
@@ -21,10 +23,13 @@ constexpr QRgb STRIP_UNUSED = 0xFFFF00FF;
 
 // A 300-byte program dump (bank, program) and a 298-byte edit-buffer dump
 // of a block, for the given model.
-QByteArray programDump(const QByteArray& block, int model, int bank = 0, int program = 0);
-QByteArray editDump(const QByteArray& block, int model);
+using build::editDump;
+using build::programDump;
 
 // A 256-byte block whose byte i is (i * 3 + seed) mod 256, with a name.
-QByteArray patterned(int seed, const QByteArray& name = "Patterned");
+inline QByteArray patterned(int seed, const QByteArray& name = "Patterned")
+{
+    return build::Block::pattern(seed, 3).name(name);
+}
 
 } // namespace ProgramFixture

@@ -3,7 +3,7 @@
 // master keyboard kept off the instrument's source, the channel choice and
 // the note-off poll.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/globals/PGlobals_Module.h"

@@ -3,7 +3,7 @@
 // device inquiry, on the simulated instrument, step by step with the clock
 // in the test's hand.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/setup/OSUpdateSender.h"
 #include "core/setup/OS_Update_Module.h"

@@ -4,7 +4,7 @@
 // settings, in the order they arrived, and nothing outside the program block
 // is written or stops the traffic after it.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/globals/PGlobals_Module.h"
 #include "core/library/LibraryFiling.h"

@@ -1,6 +1,6 @@
 // The program against the simulated instrument, over the loopback MIDI service.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/List_Box_Class.h"

@@ -1,4 +1,4 @@
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/P_BANK.h"
 #include "core/banks/Bank_Module.h"

@@ -2,7 +2,7 @@
 // what closing, typing and the re-selection timer do, and what each menu
 // command does.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "../controls/Probe.h"
 

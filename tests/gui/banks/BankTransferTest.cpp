@@ -1,4 +1,4 @@
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "app/GuiViews.h"
 #include "banks/M_TRAN.h"

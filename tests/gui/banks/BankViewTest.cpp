@@ -2,7 +2,7 @@
 // laid out, what a click, a right click and the category corner do, and the
 // bank program menus.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"

@@ -2,7 +2,7 @@
 // in the three forms, picking a row, moving the selection from code, and the
 // menu of the selected rows.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/ListBox_Prog_Class.h"
 #include "core/banks/NewLibrary_Module1.h"

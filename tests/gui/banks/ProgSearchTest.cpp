@@ -1,7 +1,7 @@
 // The program search window and the bank manager's toolbar, and pictures of
 // the bank view, the category view and the search window.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"

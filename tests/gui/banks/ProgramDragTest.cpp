@@ -2,7 +2,7 @@
 // a drag of ours that is still under way, so the programs a drag let go
 // outside every list leaves with the coordinator never reach a list later.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"

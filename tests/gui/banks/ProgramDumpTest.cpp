@@ -1,4 +1,4 @@
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "app/GuiViews.h"
 #include "banks/BankLista_cont.h"
@@ -40,21 +40,6 @@ protected:
         MIDI_Module::Receive_TYPE = -1;
     }
 
-    static QByteArray programDump(int bank, int program, const QByteArray& block)
-    {
-        QByteArray m = hex("F0 01 25 02");
-        m.append(char(bank));
-        m.append(char(program));
-        m.append(ZOR_Zip::PackData(block));
-        m.append(char(0xF7));
-        return m;
-    }
-
-    static QByteArray editDump(const QByteArray& block)
-    {
-        return hex("F0 01 25 03") + ZOR_Zip::PackData(block) + hex("F7");
-    }
-
     static QByteArray slot(int bank, int program) { return Declaration_Module::ZUV_PROG[bank][program]->GetData(); }
     static QByteArray edit() { return Declaration_Module::EVL_EDIT->GetData(); }
 };
@@ -87,13 +72,13 @@ TEST_F(ProgramDumps, DumpsAreBuiltFromTheHeaderAndThePackedBlock)
     EXPECT_EQ(ZZZZZ::Format_MH_Program(zero, 2, 127), hex("F0 01 25 02 02 7F") + QByteArray(293, '\0') + hex("F7"));
     MH_Program program;
     program.SetData(SimulatedInstrument::makeBlock(1, 2));
-    EXPECT_EQ(ZZZZZ::Format_MH_Program_Edit(program), editDump(program.GetData()));
+    EXPECT_EQ(ZZZZZ::Format_MH_Program_Edit(program), build::editDump(program.GetData()));
 }
 
 TEST_F(ProgramDumps, AReceivedProgramBecomesTheEditBufferAndItsBankSlot)
 {
     const QByteArray block = SimulatedInstrument::makeBlock(2, 77);
-    MIDI_Module::SysexFilter(programDump(1, 9, block));
+    MIDI_Module::SysexFilter(build::programDump(block, 0x25, 1, 9));
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 9);
     EXPECT_EQ(edit(), block);
@@ -104,8 +89,8 @@ TEST_F(ProgramDumps, AReceivedProgramBecomesTheEditBufferAndItsBankSlot)
 
 TEST_F(ProgramDumps, ACutDumpIsNotStoredWhateverFollowsItAndClockBytesInsideAreNoHarm)
 {
-    const QByteArray first = programDump(1, 9, SimulatedInstrument::makeBlock(2, 77));
-    const QByteArray second = programDump(1, 10, SimulatedInstrument::makeBlock(2, 78));
+    const QByteArray first = build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 1, 9);
+    const QByteArray second = build::programDump(SimulatedInstrument::makeBlock(2, 78), 0x25, 1, 10);
     // The first dump breaks off; a controller and the tail of the second make it 300 bytes long.
     for (const QByteArray& p : {first.left(200), hex("B0 07 64"), second.mid(200)})
         MIDI_Module::SysexFilter(p);
@@ -125,22 +110,22 @@ TEST_F(ProgramDumps, ACutDumpIsNotStoredWhateverFollowsItAndClockBytesInsideAreN
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
 {
     const QByteArray before = edit();
-    QByteArray tooLong = programDump(0, 1, SimulatedInstrument::makeBlock(0, 9));
+    QByteArray tooLong = build::programDump(SimulatedInstrument::makeBlock(0, 9), 0x25, 0, 1);
     tooLong.insert(10, char(0));
     // Of the right length, but pieces of two messages around a status byte.
-    QByteArray joined = programDump(0, 1, SimulatedInstrument::makeBlock(0, 9));
+    QByteArray joined = build::programDump(SimulatedInstrument::makeBlock(0, 9), 0x25, 0, 1);
     joined[150] = char(0x90);
-    for (const QByteArray& m : {tooLong.left(299), tooLong, programDump(3, 0, QByteArray(256, 'z')),
-                                programDump(0, 0x80, QByteArray(256, 'z')), joined})
+    for (const QByteArray& m : {tooLong.left(299), tooLong, build::programDump(QByteArray(256, 'z'), 0x25, 3, 0),
+                                build::programDump(QByteArray(256, 'z'), 0x25, 0, 0x80), joined})
         Program_Module::Sound_Dump(m);
     EXPECT_EQ(edit(), before);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     EXPECT_EQ(slot(0, 0), SimulatedInstrument::makeBlock(0, 0));
     EXPECT_TRUE(messages().isEmpty());
 
-    Program_Module::Panel_Dump(editDump(QByteArray(256, 'z')).left(297));
+    Program_Module::Panel_Dump(build::editDump(QByteArray(256, 'z')).left(297));
     EXPECT_EQ(edit(), before);
-    QByteArray joinedEdit = editDump(QByteArray(256, 'z'));
+    QByteArray joinedEdit = build::editDump(QByteArray(256, 'z'));
     joinedEdit[200] = char(0xF8);
     Program_Module::Panel_Dump(joinedEdit);
     EXPECT_EQ(edit(), before);
@@ -203,7 +188,7 @@ TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
     M_REC& receiver = M_REC::instance();
     const QByteArray before = edit();
 
-    Program_Module::Sound_Dump(programDump(1, 5, SimulatedInstrument::makeBlock(2, 2)));
+    Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 2), 0x25, 1, 5));
     EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
     EXPECT_EQ(edit(), before);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
@@ -213,7 +198,7 @@ TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
     EXPECT_EQ((QList<long long>{reception.FireReq, reception.FireHH, reception.FireLL}), (QList<long long>{5, 1, 6}));
     EXPECT_TRUE(reception.Timer1->isActive());
 
-    Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
+    Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 3), 0x25, 1, 127));
     EXPECT_FALSE(Program_Module::Receive_ON) << "the window closed after the last program";
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
     EXPECT_EQ(slot(1, 127), SimulatedInstrument::makeBlock(2, 3)) << "the lists paint it from bank memory";
@@ -223,7 +208,7 @@ TEST_F(ProgramDumps, AllBanksReceptionMovesOnToTheNextBank)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 7;
-    Program_Module::Sound_Dump(programDump(0, 127, SimulatedInstrument::makeBlock(2, 2)));
+    Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 2), 0x25, 0, 127));
     BankReception& receiver = BankReception::instance();
     EXPECT_EQ((QList<long long>{receiver.FireReq, receiver.FireHH, receiver.FireLL}), (QList<long long>{5, 1, 0}));
     EXPECT_TRUE(Program_Module::Receive_ON);
@@ -240,7 +225,7 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
     MIDI_Module::Receive_TYPE = 2;
     BankReception& reception = BankReception::instance();
 
-    Program_Module::Sound_Dump(programDump(1, 5, SimulatedInstrument::makeBlock(2, 2)));
+    Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 2), 0x25, 1, 5));
     EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
     EXPECT_TRUE(reception.Timer1->isActive());
     // No box to ask: an earlier OK does not answer this question, so nothing
@@ -252,7 +237,7 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
     EXPECT_EQ(sent().size(), before);
     EXPECT_FALSE(reception.TimerREC->isActive());
 
-    Program_Module::Sound_Dump(programDump(1, 127, SimulatedInstrument::makeBlock(2, 3)));
+    Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 3), 0x25, 1, 127));
     EXPECT_FALSE(Program_Module::Receive_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
     EXPECT_FALSE(reception.Timer1->isActive() || reception.TimerREC->isActive());
@@ -273,7 +258,7 @@ TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
     TestEnvironment::dialogs().answer(Dialogs::Yes); // should the slot's name ask to replace it
     using namespace Transmit_Support;
     WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toCOPY = true;
-    Program_Module::Panel_Dump(editDump(block));
+    Program_Module::Panel_Dump(build::editDump(block));
 
     EXPECT_EQ(edit(), block);
     Library_Class& library = *new_sup_module::PLIB;
@@ -287,7 +272,7 @@ TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
     EXPECT_FALSE(writesnd::instance().isVisible());
 
     WRITE_ADD_toWRITE = true;
-    Program_Module::Panel_Dump(editDump(block));
+    Program_Module::Panel_Dump(build::editDump(block));
     EXPECT_TRUE(writesnd::instance().isVisible());
     EXPECT_FALSE(WRITE_ADD_toWRITE);
     EXPECT_EQ(library.getCatSize(5), 1) << "served flags stay served";
@@ -299,7 +284,7 @@ TEST_F(ProgramDumps, ALibraryRecordWithACategoryOutsideTheLibraryIsFiledAsNotAss
     QByteArray block = SimulatedInstrument::makeBlock(0, 0);
     block[117] = char(200);
     Transmit_Support::WRITE_ADD_toLIB = true;
-    Program_Module::Panel_Dump(editDump(block));
+    Program_Module::Panel_Dump(build::editDump(block));
     EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1);
     EXPECT_EQ(new_sup_module::PLIB->DATAS[0].at(117), 0);
 }
@@ -324,7 +309,7 @@ TEST_F(ProgramDumps, SendingToTheEditBufferKeepsACopyAndSendsTheEditDump)
     ZZZZZ::Send_Edit_Program(program, false);
     EXPECT_EQ(edit(), program.GetData());
     EXPECT_NE(Declaration_Module::EVL_EDIT->Data, program.Data);
-    EXPECT_EQ(sentBytes(), editDump(program.GetData()));
+    EXPECT_EQ(sentBytes(), build::editDump(program.GetData()));
     EXPECT_EQ(pauses(), QList<int>{50});
 }
 
@@ -336,14 +321,14 @@ TEST_F(ProgramDumps, WritingAProgramStoresACopyInBankMemoryAndSendsItToTheSlot)
     EXPECT_EQ(slot(2, 3), program.GetData());
     program.SetName("Changed");
     EXPECT_EQ(slot(2, 3), SimulatedInstrument::makeBlock(0, 50));
-    EXPECT_EQ(sentBytes(), programDump(2, 3, SimulatedInstrument::makeBlock(0, 50)));
+    EXPECT_EQ(sentBytes(), build::programDump(SimulatedInstrument::makeBlock(0, 50), 0x25, 2, 3));
     EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, sentBytes());
 
     TestEnvironment::midi().clearSent();
     ZZZZZ::Send_Write_Program(program, 3, 0);
     ZZZZZ::Send_Write_Program(program, 0, 128);
     EXPECT_TRUE(sent().isEmpty()) << "no slot outside bank memory";
-    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, programDump(2, 3, SimulatedInstrument::makeBlock(0, 50)));
+    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, build::programDump(SimulatedInstrument::makeBlock(0, 50), 0x25, 2, 3));
 }
 
 TEST_F(ProgramDumps, TheQuestionBoxReturnsThePressedButton)

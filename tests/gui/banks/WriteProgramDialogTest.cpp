@@ -3,7 +3,7 @@
 // chosen first, how its two pages share the category and keep what was typed,
 // and its layout at the designed and the least height.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"

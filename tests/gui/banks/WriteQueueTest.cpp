@@ -1,7 +1,7 @@
 // The program write queue and its window: what OK, Cancel, More and DONE do,
 // the pace of the dumps, and where the written programs are stored.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "banks/WinPrgSend.h"
 #include "controls/ListBox.h"

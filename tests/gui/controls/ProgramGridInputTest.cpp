@@ -5,7 +5,7 @@
 
 #include "banks/ProgramDrag.h"
 #include "core/banks/Bank_Module_Exchange.h"
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "support/gui/ScriptedDrags.h"
 
 #include <QDragMoveEvent>

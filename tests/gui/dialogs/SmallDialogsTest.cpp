@@ -2,7 +2,7 @@
 // lies outside the library; the question box, answered only by its buttons;
 // the hidden empty window.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -38,10 +38,7 @@ protected:
 
     static QByteArray block(const char* name, int category)
     {
-        QByteArray b = SimulatedInstrument::makeBlock(1, 1);
-        b.replace(184, 16, QByteArray(name).leftJustified(16, ' '));
-        b[117] = char(category);
-        return b;
+        return build::Block::recognisable(1, 1).name(name).category(category);
     }
 };
 

@@ -2,7 +2,7 @@
 // in-place renaming, the context and file menus, and what the Send and Edit
 // buttons send.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/base/Flags.h"
@@ -28,12 +28,7 @@ namespace {
 
 MH_Program named(const char* name, int category)
 {
-    MH_Program program;
-    QByteArray block = SimulatedInstrument::makeBlock(0, category);
-    block.replace(184, 16, QByteArray(name).leftJustified(16, ' '));
-    block[117] = char(category);
-    program.SetData(block);
-    return program;
+    return build::Block::recognisable(0, category).name(name).category(category).program();
 }
 
 class Snapshots : public MidiFixture {

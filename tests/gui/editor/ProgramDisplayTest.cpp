@@ -3,6 +3,7 @@
 // silent, the bytes that are not shown, the editor's first opening and a
 // received edit buffer, and a program shown again repainting only what changed.
 
+#include "support/Builders.h"
 #include "support/gui/ControlFixture.h"
 
 #include "controls/EnvClass.h"
@@ -52,14 +53,7 @@ protected:
     // A program of varied bytes below 128 with a name and category 5.
     static MH_Program program(int seed = 0)
     {
-        MH_Program p;
-        QByteArray b(MH_Program::BLOCK_SIZE, '\0');
-        for (int i = 0; i < b.size(); ++i)
-            b[i] = char((i * 7 + seed) % 128);
-        b[117] = 5;
-        b.replace(184, 16, "Glass Pad       ");
-        p.SetData(b);
-        return p;
+        return build::Block::pattern(seed, 7, 128).category(5).name("Glass Pad").program();
     }
 
     static void setByte(MH_Program& p, int i, int v) { (*p.Data)[i] = char(v); }

@@ -19,6 +19,7 @@
 #include "editor/PanelLabel.h"
 #include "editor/ScaleALL.h"
 #include "sequencer/SeqAE.h"
+#include "support/Builders.h"
 #include "support/gui/PointerEvents.h"
 
 #include <QWindow>
@@ -31,12 +32,7 @@ constexpr int RESONANCE = 21;
 // A program of varied bytes below 128, named, of category 5.
 QByteArray varied(int seed)
 {
-    QByteArray b(MH_Program::BLOCK_SIZE, '\0');
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char((i * 7 + seed) % 128);
-    b[117] = 5;
-    b.replace(184, 16, "Zoomed Sound    ");
-    return b;
+    return build::Block::pattern(seed, 7, 128).category(5).name("Zoomed Sound");
 }
 
 void rightClick(QWidget& w, QPoint pos)

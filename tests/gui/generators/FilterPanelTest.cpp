@@ -2,7 +2,7 @@
 // LEDs and buttons, what each click excludes, when the host hears of it,
 // how it follows its pane's height, and how it looks at both panes' sizes.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "controls/KelBut.h"
 #include "controls/LedCheckClass.h"

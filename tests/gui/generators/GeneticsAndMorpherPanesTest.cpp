@@ -2,7 +2,7 @@
 // shown, the preset files each writes, sizing, breeding and keeping
 // offspring, auditioning, and blending two programs with the slider.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "controls/ArrowButton.h"
 #include "controls/KelGridCont.h"

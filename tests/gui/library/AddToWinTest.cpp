@@ -1,7 +1,7 @@
 // The add-to-library window: a copy of the program, its name and category
 // shown, the category pop-up, and what OK and Cancel file.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "../controls/Probe.h"
 

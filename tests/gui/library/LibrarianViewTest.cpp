@@ -3,7 +3,7 @@
 // category menu, the arrows between bank and library, the buttons and the
 // keys typed to the note player.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "controls/ArrowButton.h"
 #include "controls/Kel_But.h"
@@ -30,7 +30,6 @@
 #include "support/gui/WriteQueueAnswer.h"
 #include "support/ScriptedPopups.h"
 #include "support/gui/PointerEvents.h"
-#include "gui/library/BassRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +45,8 @@
 #include <QTest>
 
 #include <optional>
+
+using build::bassRecord;
 
 namespace {
 

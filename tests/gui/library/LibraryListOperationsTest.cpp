@@ -2,7 +2,7 @@
 // offers for the selected rows and what each choice does, adding from bank
 // memory, moving between categories, writing into the bank, and importing.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -21,7 +21,6 @@
 #include "dialogs/QtPopupMenus.h"
 #include "dialogs/renwin.h"
 #include "support/gui/PointerEvents.h"
-#include "gui/library/BassRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using build::bassRecord;
 
 namespace {
 

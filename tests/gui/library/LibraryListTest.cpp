@@ -1,7 +1,7 @@
 // The library list: its rows drawn from the records in three layouts, the
 // send arrow and its click zone, auditioning, filling and sizing.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -31,15 +31,13 @@ constexpr QRgb BOTTOM_LINE = 0x8F8F8F;
 // A record named like "Bass 3", filed under `category` in byte 117.
 QByteArray record(int n, int category, int arp = 0, int tempo = 120)
 {
-    QByteArray block(256, '\0');
-    const QByteArray name = QStringLiteral("Bass %1").arg(n).toLatin1().leftJustified(16, ' ');
-    block.replace(184, 16, name);
-    block[117] = char(category);
-    block[97] = char(arp);
-    block[95] = char(tempo);
-    block[103] = char(arp ? 0 : 1); // the Keyboard's bytes say the opposite
-    block[101] = char(tempo / 2);
-    return block;
+    return build::Block::filled(0)
+        .name(QStringLiteral("Bass %1").arg(n).toLatin1())
+        .category(category)
+        .set(97, arp)
+        .set(95, tempo)
+        .set(103, arp ? 0 : 1) // the Keyboard's bytes say the opposite
+        .set(101, tempo / 2);
 }
 
 class LibraryList : public MidiFixture {

@@ -5,7 +5,7 @@
 
 #include "MenuFixture.h"
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/app/FileH.h"
 #include "core/base/CurrentProgram.h"

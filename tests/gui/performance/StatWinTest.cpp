@@ -1,7 +1,7 @@
 // The note player's status pop-up: shown by the octave and velocity keys for
 // one second after the last step.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/performance/Key_Piano_Module.h"
 #include "core/performance/Key_Play_Module.h"

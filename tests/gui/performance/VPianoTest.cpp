@@ -1,7 +1,7 @@
 // The virtual piano: what its keys, wheels and labels send, the keys that
 // received notes light, and its layout across its widths.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "support/gui/PointerEvents.h"
 
 #include "core/performance/Key_Piano_Module.h"

@@ -3,7 +3,7 @@
 // recognisable programs, with the program library's copy buffer and the
 // output connected to a recording destination.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "core/phantom/PhantomFixture.h"
 
 #include "../controls/Probe.h"

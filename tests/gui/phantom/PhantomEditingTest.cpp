@@ -19,11 +19,6 @@ using namespace PanelTests;
 
 namespace {
 
-QByteArray editDump(const QByteArray& block)
-{
-    return hex("F0 01 25 03") + ZOR_Zip::PackData(block) + hex("F7");
-}
-
 QByteArray initial()
 {
     MH_Program program;
@@ -199,7 +194,7 @@ TEST_F(PhantomPanel, TheReceivedCurrentProgramIsStoredOnceInputHandlingHasReturn
     TestEnvironment::holdTime(true);
     Transmit_Support::WRITE_ADD_toPHAN = true;
     TestEnvironment::dialogs().answer(Dialogs::No);
-    Program_Module::Panel_Dump(editDump(block));
+    Program_Module::Panel_Dump(build::editDump(block));
     EXPECT_TRUE(messages().isEmpty()) << "no question inside the input handling";
     TestEnvironment::advance(0);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Replace SIM 2-020?")});
@@ -207,7 +202,7 @@ TEST_F(PhantomPanel, TheReceivedCurrentProgramIsStoredOnceInputHandlingHasReturn
 
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     Transmit_Support::WRITE_ADD_toPHAN = true;
-    Program_Module::Panel_Dump(editDump(block));
+    Program_Module::Panel_Dump(build::editDump(block));
     TestEnvironment::advance(0);
     EXPECT_EQ(stored(2, 20), block);
     EXPECT_EQ(programs().CellText(20, 1), QStringLiteral("SIM 7-001       "));

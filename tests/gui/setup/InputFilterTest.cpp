@@ -1,4 +1,4 @@
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "controls/KelLabel.h"
 #include "core/globals/PGlobals_Module.h"

@@ -4,7 +4,7 @@
 // second destination ("Other In"), with the program started as a previous run
 // left it: the instrument's input and output chosen, no master keyboard.
 
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 #include "gui/controls/Probe.h"
 
 #include "core/app/Declaration_Module.h"

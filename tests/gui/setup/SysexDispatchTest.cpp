@@ -1,4 +1,4 @@
-#include "core/midi/MidiFixture.h"
+#include "support/MidiFixture.h"
 
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
@@ -16,16 +16,6 @@ protected:
     {
         MidiFixture::SetUp();
         connectOutput();
-    }
-
-    static QByteArray editDump(int id, const QByteArray& block)
-    {
-        QByteArray m = hex("F0 01");
-        m.append(char(id));
-        m.append(char(0x03));
-        m.append(ZOR_Zip::PackData(block));
-        m.append(char(0xF7));
-        return m;
     }
 };
 
@@ -73,13 +63,13 @@ TEST_F(SysexDispatch, DumpsOfEveryZuvovModelAreTakenAndMarkTheInstrumentOnLine)
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
     const QByteArray block = SimulatedInstrument::makeBlock(2, 5);
-    MIDI_Module::SysexFilter(editDump(0x25, block));
+    MIDI_Module::SysexFilter(build::editDump(block, 0x25));
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block);
     EXPECT_TRUE(on_line_module::ON_LINE);
     EXPECT_FALSE(Declarations::GONOT);
 
     on_line_module::ON_LINE = false;
-    MIDI_Module::SysexFilter(editDump(0x24, SimulatedInstrument::makeBlock(0, 0)));
+    MIDI_Module::SysexFilter(build::editDump(SimulatedInstrument::makeBlock(0, 0), 0x24));
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block) << "id 24 is no Zuvov";
     EXPECT_FALSE(on_line_module::ON_LINE);
     EXPECT_FALSE(Declarations::GONOT);

@@ -9,23 +9,13 @@
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
+#include "support/Builders.h"
 #include "support/NrpnPackets.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-
-// "F0 01 25" -> the three bytes.
-inline QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-inline QByteArray filled(int size, int value)
-{
-    return QByteArray(size, char(value));
-}
 
 class MidiFixture : public ::testing::Test {
 protected:
@@ -37,12 +27,7 @@ protected:
         MIDI_Module::PRMC = std::make_unique<ColClass>();
         Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
         Declaration_Module::EVL_EDIT->SetData(QByteArray(256, '\0'));
-        for (int b = 0; b < Declaration_Module::BANK_SLOTS; ++b)
-            for (int p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p) {
-                auto program = std::make_shared<MH_Program>();
-                program->SetData(SimulatedInstrument::makeBlock(b, p));
-                Declaration_Module::ZUV_PROG[b][p] = program;
-            }
+        build::fillBankMemory();
         // No NRPN number received yet, as the editor leaves it when it opens.
         MIDI_Module::PAR_MSB = 255;
         MIDI_Module::PAR_LSB = 255;
