@@ -3,8 +3,7 @@
 // window, a paste through the write queue with its pauses, and an exchange
 // from the bank program menu.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/List_Box_Class.h"
@@ -44,7 +43,7 @@ protected:
         OnJack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
         instrument = std::make_unique<Instrument>();
@@ -55,7 +54,6 @@ protected:
     void TearDown() override
     {
         instrument.reset();
-        new_sup_module::PLIB.reset();
         OnJack::TearDown();
     }
 

@@ -4,8 +4,7 @@
 // drags that write exactly the programs they carry. The instrument is a JACK
 // client of its own on a JACK server on its dummy driver.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"
@@ -43,7 +42,7 @@ protected:
         OnJack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         instrument = std::make_unique<Instrument>();
         connectInstrument();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
@@ -54,7 +53,6 @@ protected:
         if (M_REC::instance().isVisible())
             M_REC::instance().close();
         instrument.reset();
-        new_sup_module::PLIB.reset();
         OnJack::TearDown();
     }
 

@@ -3,8 +3,7 @@
 // edit buffer; the program it answers with becomes the edited one and the
 // Write Program dialog opens on it.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "banks/writesnd.h"
 #include "controls/KelBut.h"
@@ -68,7 +67,7 @@ TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBufferAndOpensTheWriteD
     // The instrument answers; its program becomes the edited one, the request
     // is served and the dialog opens with the program's name and category.
     const QByteArray record = SimulatedInstrument::makeBlock(2, 17);
-    instrument.send(hex("F0 01 25 03") + ZOR_Zip::PackData(record) + hex("F7"));
+    instrument.send(build::editDump(record));
     ASSERT_TRUE(waitFor([&] { return Declaration_Module::EVL_EDIT->GetData() == record; }, 5000));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE);
     ASSERT_TRUE(dialogOpen()) << "the answer opens the Write Program dialog";

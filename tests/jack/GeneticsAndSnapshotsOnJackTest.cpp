@@ -3,8 +3,7 @@
 // hears an auditioned offspring, the morph step a fast slider drag ends on,
 // and a snapshot sent from its arrow.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "controls/KelGridCont.h"
 #include "controls/LscrollClass.h"

@@ -5,8 +5,7 @@
 // in the librarian view files the instrument's program, and the library comes
 // back whole after a restart.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/library/LibraryFiling.h"
@@ -40,12 +39,11 @@ protected:
         OnJack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
     }
 
     void TearDown() override
     {
-        new_sup_module::PLIB.reset();
         OnJack::TearDown();
     }
 };
@@ -102,7 +100,7 @@ TEST_F(LibraryOnJack, AnImportedBankIsSortedByCategoryAndAPickedRowPlaysOnTheIns
     EXPECT_EQ(list.ListIndex(), 2);
 
     const QByteArray record = bankBlock(69);
-    const QByteArray editDump = hex("F0 01 25 03") + ZOR_Zip::PackData(record) + hex("F7");
+    const QByteArray editDump = build::editDump(record);
     ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
     // Time for anything sent after it to arrive too.
     waitFor([] { return false; }, 300);
@@ -131,7 +129,7 @@ TEST_F(LibraryOnJack, AddCurrentFilesTheInstrumentsProgramAndARestartGivesEveryt
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
     QByteArray current = SimulatedInstrument::makeBlock(0, 77);
     current[MH_Program::CATEGORY_OFFSET] = 13;
-    instrument.send(hex("F0 01 25 03") + ZOR_Zip::PackData(current) + hex("F7"));
+    instrument.send(build::editDump(current));
     ASSERT_TRUE(waitFor([&] { return lib.getCatSize(13) == 1; }, 5000)) << "the program was not filed";
     EXPECT_EQ(lib.getItem(0, 13), current);
     EXPECT_EQ(lib.Current_Cat, 13);

@@ -3,8 +3,7 @@
 // the X-Y pad sends its parameters' NRPNs to the instrument, a JACK client of
 // its own on a JACK server on its dummy driver.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 #include "support/gui/PointerEvents.h"
 
 #include "core/app/Declaration_Module.h"

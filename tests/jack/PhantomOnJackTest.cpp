@@ -2,9 +2,8 @@
 // of its own on a JACK server on its dummy driver: the send column plays a
 // program, and Dump to Bank sends a whole bank into the chosen instrument bank.
 
-#include "support/MidiFixture.h"
 #include "core/phantom/PhantomFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "banks/M_TRAN.h"
 #include "core/app/Declaration_Module.h"
@@ -30,16 +29,14 @@ protected:
         OnJack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        FileH::PhC = std::make_unique<PhantomClass>();
+        librarian::newLibrary();
+        librarian::newPhantomCollection();
         FileH::PhC->add_Bank(bank(4), QStringLiteral("Mine"));
     }
 
     void TearDown() override
     {
         panel.reset();
-        FileH::PhC.reset();
-        new_sup_module::PLIB.reset();
         OnJack::TearDown();
     }
 
@@ -69,7 +66,7 @@ TEST_F(PhantomOnJack, TheSendColumnPlaysTheProgramAndShowsItInTheEditor)
     waitFor([] { return false; }, 300);
     const QList<QByteArray> heard = instrument.heard();
     ASSERT_EQ(heard.size(), 17);
-    EXPECT_EQ(heard[0], hex("F0 01 25 03") + ZOR_Zip::PackData(block) + hex("F7"));
+    EXPECT_EQ(heard[0], build::editDump(block));
     for (int channel = 0; channel < 16; ++channel)
         EXPECT_EQ(heard[1 + channel], QByteArray(1, char(0xB0 + channel)) + hex("7B 00")) << channel;
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), block) << "the editor holds it";

@@ -3,8 +3,7 @@
 // by a second RtMidi client on the same server; the MIDI setup window and the
 // operating-system update on that path.
 
-#include "support/MidiFixture.h"
-#include "JackInstrument.h"
+#include "support/JackFixture.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/app/NewRejModule.h"
@@ -221,19 +220,15 @@ protected:
         MIDI_Module::MIDI_OUT_STRING.clear();
         MIDI_Module::MIDI_KBD_STRING.clear();
         Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        ground.start();
+        rt = ground.rt;
     }
 
     void TearDown() override
     {
         if (MIDI_IO::exists())
             delete &MIDI_IO::instance();
-        MIDI_OSX_Module::KillMIDI_OSX();
-        MidiBackend::setInstance(nullptr);
-        jack.stop();
+        ground.stop();
     }
 
     static MIDI_IO& window() { return MIDI_IO::instance(); }
@@ -250,7 +245,7 @@ protected:
         probe::click(*window().cbi, QPoint(40, 11));
     }
 
-    JackServer jack;
+    JackGround ground;
     RtMidiBackend* rt = nullptr;
 };
 

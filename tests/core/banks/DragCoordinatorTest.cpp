@@ -2,7 +2,7 @@
 // and the phantom banks: what a drag collects, what each drop writes, asks
 // and sends, and the drops that are refused or out of range.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/RowListView.h"
@@ -57,14 +57,12 @@ private:
     std::set<long long> selected_;
 };
 
-class DragCoordinator : public MidiFixture {
+class DragCoordinator : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        new_sup_module::PLIB->ClearAll();
+        LibrarianFixture::SetUp();
+        librarian::newEmptyLibrary();
         for (int i = 0; i < 4; ++i) {
             QByteArray r = SimulatedInstrument::makeBlock(7, i);
             new_sup_module::PLIB->AddItem(r, 3);
@@ -103,8 +101,7 @@ protected:
         QCoreApplication::processEvents();
         T::InstallPhantom({});
         T::InstallOffspring({});
-        new_sup_module::PLIB.reset();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static QList<QPair<int, int>> writes() { return programWrites(); }

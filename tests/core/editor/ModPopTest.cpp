@@ -3,7 +3,7 @@
 // bank memory, the copy buffer, files and the simulated instrument; a code,
 // name or kind without an entry, or a slot outside bank memory, does nothing.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/dialogs/QSnapShots.h"
 #include "core/editor/ModPop.h"
@@ -25,7 +25,7 @@ protected:
     {
         MidiFixture::SetUp();
         synth.connectProgram();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
         Transmit_Support::WRITE_ADD_toCOPY = false;
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         Transmit_Support::TimerED()->stop();
-        new_sup_module::PLIB.reset();
+        librarian::closeLibrary();
     }
 
     Library_Class& library() { return *new_sup_module::PLIB; }

@@ -1,10 +1,11 @@
 #include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
 #include "core/library/LibraryFiling.h"
-#include "support/Builders.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "support/Builders.h"
 #include "support/FileSizeLimit.h"
+#include "support/LibrarianFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -445,7 +446,7 @@ TEST(LibraryFile, AFileCutShortGivesItsWholeRecordsBeforeTheCutAndTellsWhatIsLos
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         Library_Class& library = *new_sup_module::PLIB;
         QByteArray held = record(9, 4);
         library.AddItem(held, 4);
@@ -460,7 +461,7 @@ TEST(LibraryFile, AFileCutShortGivesItsWholeRecordsBeforeTheCutAndTellsWhatIsLos
         EXPECT_EQ(library.Cat_Label[4], QStringLiteral("Mine")) << "the names are not in the file any more";
         EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{c.message});
     }
-    new_sup_module::PLIB.reset();
+    librarian::closeLibrary();
 }
 
 TEST(LibraryAutosave, AFileCutShortGivesItsWholeRecordsAndIsKeptBesideItselfAtTheFirstSave)

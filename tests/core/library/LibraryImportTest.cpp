@@ -12,6 +12,7 @@
 #include "core/library/SysexClass.h"
 #include "core/midi/ZOR_Zip.h"
 #include "support/Builders.h"
+#include "support/LibrarianFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +42,11 @@ protected:
     void SetUp() override
     {
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        new_sup_module::PLIB->ClearAll();
+        librarian::newEmptyLibrary();
         new_sup_module::PLIB->Current_Cat = 7;
         TestEnvironment::dialogs().clear();
     }
-    void TearDown() override { new_sup_module::PLIB.reset(); }
+    void TearDown() override { librarian::closeLibrary(); }
 
     static Library_Class& library() { return *new_sup_module::PLIB; }
     static QByteArray everything()

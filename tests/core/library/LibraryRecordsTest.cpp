@@ -2,33 +2,27 @@
 // the category menu and starting a new library; and the program copy buffer
 // with its paste into a bank and its exchange with the snapshots.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/base/CurrentProgram.h"
 #include "core/base/SingleInstances.h"
-#include "support/Builders.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/library/Library_Class.h"
 #include "platform/Beep.h"
+#include "support/Builders.h"
 
 using build::record;
 
 namespace {
 
-class LibraryTest : public MidiFixture {
+class LibraryTest : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
         TestEnvironment::popups().clear();
         Program_Module::Cur_SBn = 0;
-    }
-    void TearDown() override
-    {
-        new_sup_module::PLIB.reset();
-        MidiFixture::TearDown();
     }
 
     Library_Class& library() { return *new_sup_module::PLIB; }

@@ -8,6 +8,7 @@
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MH_Program.h"
+#include "support/LibrarianFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST_F(ProgramTest, CategoryIsReplacedInANewBlock)
 
 TEST_F(ProgramTest, CategoryNamesComeFromTheLibraryAndStrayBytesReadAsCategoryZero)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     new_sup_module::PLIB->Cat_Label[0] = QStringLiteral("Unsorted");
     new_sup_module::PLIB->Cat_Label[31] = QStringLiteral("Last One");
     MH_Program p;

@@ -5,6 +5,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/MH_Program.h"
+#include "support/LibrarianFixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,7 +21,7 @@ protected:
     {
         useResources();
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         QByteArray block = patterned(0, "Row Program");
         block[95] = char(120); // tempo
         block[97] = char(0);   // arpeggiator mode off

@@ -16,6 +16,7 @@
 #include "core/setup/ParameterDispatch.h"
 
 #include "platform/Clock.h"
+#include "support/LibrarianFixture.h"
 
 #include <QTest>
 #include <QTimer>
@@ -227,7 +228,7 @@ TEST_F(ReceivedDispatch, AValueAboveAByteIsStoredAsTheHighestByte)
 
 TEST_F(ReceivedDispatch, TheCategoryAndReservedBytesTakeAnyValueAndEveryReaderBoundsIt)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     for (auto [number, value, stored] : {std::tuple{117, 200, 200}, {117, 16383, 255}, {118, 90, 90}, {119, 31, 31}}) {
         synth.sendNrpn(number, value);
         settle();
@@ -238,7 +239,7 @@ TEST_F(ReceivedDispatch, TheCategoryAndReservedBytesTakeAnyValueAndEveryReaderBo
     EXPECT_EQ(program.Category(), Library_Class::Default_Category(0));
     ASSERT_TRUE(LibraryFiling::Add_Program(program.Data, program.Cat()));
     EXPECT_EQ(new_sup_module::PLIB->Current_Cat, 0);
-    new_sup_module::PLIB.reset();
+    librarian::closeLibrary();
 }
 
 TEST_F(ReceivedDispatch, GlobalNumbersGoToTheGlobalSettingsOfTheModel)

@@ -1,6 +1,6 @@
 // The program against the simulated instrument, over the loopback MIDI service.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/List_Box_Class.h"
@@ -185,7 +185,7 @@ TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
 
 TEST_F(EndToEnd, AnEditBufferAskedForTheLibraryLandsThere)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     Transmit_Support::req_DUMP_toLIB();
     EXPECT_FALSE(on_line_module::ON_LINE);
     synth.deliver();

@@ -1,4 +1,4 @@
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/P_BANK.h"
 #include "core/banks/Bank_Module.h"
@@ -67,14 +67,13 @@ TEST_F(WithoutWindows, ReceivedDataIsStillAppliedAndFiled)
     ASSERT_TRUE(QTest::qWaitFor([] { return !ParameterDispatch::instance().PArMIDITimer->isActive(); }, 1000));
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData().at(130), 64);
 
-    // Whatever holds the library, it gets a fresh one.
-    using LibrarySlot = std::remove_reference_t<decltype(new_sup_module::PLIB)>;
-    new_sup_module::PLIB = LibrarySlot(new Library_Class);
+    // A fresh library.
+    librarian::newLibrary();
     QByteArray block = SimulatedInstrument::makeBlock(0, 3);
     block[117] = char(4);
     Transmit_Support::req_DUMP_toLIB();
     EXPECT_TRUE(Transmit_Support::TimerED()->isActive());
-    Program_Module::Panel_Dump(hex("F0 01 25 03") + ZOR_Zip::PackData(block) + hex("F7"));
+    Program_Module::Panel_Dump(build::editDump(block));
     EXPECT_EQ(new_sup_module::PLIB->getCatSize(4), 1);
     EXPECT_EQ(new_sup_module::PLIB->Current_Cat, 4);
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB);

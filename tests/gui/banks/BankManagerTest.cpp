@@ -2,7 +2,7 @@
 // what closing, typing and the re-selection timer do, and what each menu
 // command does.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -50,16 +50,13 @@
 
 namespace {
 
-class BankManager : public MidiFixture {
+class BankManager : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        new_sup_module::PLIB->ClearAll();
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        LibrarianFixture::SetUp();
+        librarian::newEmptyLibrary();
+        selectProgram(0, 0);
         P_BANK& w = window();
         if (!w.PCON)
             w.SetPhantomPanel(new QWidget);
@@ -70,11 +67,10 @@ protected:
     void TearDown() override
     {
         P_BANK::Neighbour() = neighbours_;
-        new_sup_module::PLIB.reset();
         MIDI_Module::Receive_TYPE = 0;
         if (M_REC* rec = &M_REC::instance(); rec->isVisible())
             rec->close();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static P_BANK& window() { return P_BANK::instance(); }
@@ -358,7 +354,7 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     // As a musician sees it: shown, with a phantom collection and a library.
-    FileH::PhC = std::make_unique<PhantomClass>();
+    librarian::newPhantomCollection();
     for (int i = 0; i < 3; ++i) {
         QByteArray program = SimulatedInstrument::makeBlock(1, i);
         new_sup_module::PLIB->AddItem(program, 0);
@@ -423,7 +419,7 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
             EXPECT_TRUE(picture.save(QStringLiteral("%1/bank_manager_%2_%3.png").arg(folder, name).arg(size.width())));
         }
     w.hide();
-    FileH::PhC.reset();
+    librarian::closePhantomCollection();
 }
 
 TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
@@ -507,17 +503,17 @@ TEST_F(BankManager, TheCoresHooksAndTheMenusNeighboursReachTheWindowsTheyName)
     EXPECT_EQ(P_BANK::Neighbour().SelectedBankRows(), (std::vector<long long>{3, 5}));
 
     // The phantom items reach the collection.
-    FileH::PhC = std::make_unique<PhantomClass>();
+    librarian::newPhantomCollection();
     FileH::PhC->ACTIVE = true;
     const long long banks = FileH::PhC->uCount;
     run("ph_EditAddIntializedbank");
     EXPECT_EQ(FileH::PhC->uCount, banks + 1);
-    FileH::PhC.reset();
+    librarian::closePhantomCollection();
 }
 
 TEST_F(BankManager, ThePhantomMenuOpensWhereTheProgramListWasClicked)
 {
-    FileH::PhC = std::make_unique<PhantomClass>();
+    librarian::newPhantomCollection();
     P_BANK& w = window();
     w.move(70, 90);
     // After the library view the phantom panel stands 590 pixels into the window.
@@ -534,7 +530,7 @@ TEST_F(BankManager, ThePhantomMenuOpensWhereTheProgramListWasClicked)
     ASSERT_EQ(TestEnvironment::popups().positions().size(), 1);
     EXPECT_EQ(TestEnvironment::popups().positions().front(), programs.mapToGlobal(QPoint(30, 40)));
     w.hide();
-    FileH::PhC.reset();
+    librarian::closePhantomCollection();
 }
 
 TEST_F(BankManager, KeysWithCtrlOrAltHeldAreShortcutsNotNotes)
@@ -582,7 +578,7 @@ TEST_F(BankManager, AKeysReleaseEndsOnlyTheNoteItsOwnPressStartedAndOnce)
 
 TEST_F(BankManager, ADragFromABankListStartsOneDrag)
 {
-    Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
+    librarian::newDragCoordinator();
     P_BANK& w = window();
     w.showLib();
     ListBox_Prog_Class& list = *w.LIBW->PrgGrid;
@@ -592,7 +588,7 @@ TEST_F(BankManager, ADragFromABankListStartsOneDrag)
     pointer::drag(list, row + QPoint(0, 40));
     EXPECT_EQ(list.findChildren<QDrag*>().size(), 1) << "the program drag, and no plain one after it";
     pointer::release(list, row + QPoint(0, 40));
-    Additions_Module::DRAG_P.reset();
+    librarian::closeDragCoordinator();
 }
 
 TEST_F(BankManager, FunctionKeysSwitchTheViewAndItsMenus)

@@ -1,4 +1,4 @@
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "app/GuiViews.h"
 #include "banks/M_TRAN.h"
@@ -15,12 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
-class BankTransfer : public MidiFixture {
+class BankTransfer : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
+        LibrarianFixture::SetUp();
     }
 
     static void runTransmission()
@@ -129,7 +128,7 @@ TEST_F(BankTransfer, ClosingBeforeStartSendsNothing)
 
 TEST_F(BankTransfer, APhantomBankGoesIntoBankMemoryOnlyWhenTheUserAgreesToSendIt)
 {
-    FileH::PhC = std::make_unique<PhantomClass>();
+    librarian::newPhantomCollection();
     for (int p = 0; p < 128; ++p)
         FileH::PhC->PHAN_P[p]->SetData(SimulatedInstrument::makeBlock(7, p));
     const QByteArray before = Declaration_Module::ZUV_PROG[1][33]->GetData();

@@ -2,7 +2,7 @@
 // laid out, what a click, a right click and the category corner do, and the
 // bank program menus.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
@@ -28,16 +28,14 @@
 
 namespace {
 
-class BankView : public MidiFixture {
+class BankView : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
         NewLibrary_Module1::RowsHeight = 48;
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        selectProgram(0, 0);
         Bank_Module::Exch_Bn_A = Bank_Module::Exch_Pr_A = -1;
         Bank_Module::Exch_Bn_B = Bank_Module::Exch_Pr_B = -1;
     }
@@ -45,7 +43,7 @@ protected:
     void TearDown() override
     {
         new_sup_module::BANK_WIN = false;
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static QPoint rowPoint(const List_Box_Class& list, long long row, int x = 40, int y = 5)

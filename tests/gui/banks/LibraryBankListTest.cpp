@@ -2,7 +2,7 @@
 // in the three forms, picking a row, moving the selection from code, and the
 // menu of the selected rows.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/ListBox_Prog_Class.h"
 #include "core/banks/NewLibrary_Module1.h"
@@ -21,16 +21,14 @@
 
 namespace {
 
-class LibraryBankList : public MidiFixture {
+class LibraryBankList : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
         new_sup_module::BANK_WIN = false;
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 0;
+        selectProgram(1, 0);
         NewLibrary_Module1::RowsHeight = 48;
         list.setGeometry(0, 0, 352, 544);
         list.isAUTO = [this] { return useLoaded; };

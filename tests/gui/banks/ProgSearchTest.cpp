@@ -1,7 +1,7 @@
 // The program search window and the bank manager's toolbar, and pictures of
 // the bank view, the category view and the search window.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
@@ -26,15 +26,13 @@
 
 namespace {
 
-class Search : public MidiFixture {
+class Search : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
+        selectProgram(0, 0);
         NewLibrary_Module1::RowsHeight = 48;
         name(0, 4, "  Fat Bass ");
         name(1, 9, "Warm Pad");
@@ -46,7 +44,7 @@ protected:
     {
         if (ProgSearch* window = ProgSearch::current())
             delete window;
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static void name(int bank, int program, const char* text)

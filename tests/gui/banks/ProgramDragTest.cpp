@@ -2,7 +2,7 @@
 // a drag of ours that is still under way, so the programs a drag let go
 // outside every list leaves with the coordinator never reach a list later.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"
@@ -28,15 +28,14 @@
 
 namespace {
 
-class ProgramDrops : public MidiFixture {
+class ProgramDrops : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        FileH::PhC = std::make_unique<PhantomClass>();
-        Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
+        librarian::newPhantomCollection();
+        librarian::newDragCoordinator();
         Phantom_control::InstallHooks();
         SndGen::InstallViews();
         Module_GenSupport::ClearTopKids();
@@ -52,10 +51,7 @@ protected:
     {
         P_BANK::instance().hide();
         SndGen::instance().hide();
-        Additions_Module::DRAG_P.reset();
-        FileH::PhC.reset();
-        new_sup_module::PLIB.reset();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static ListBox_Prog_Class& bankList() { return *P_BANK::instance().LIBW->PrgGrid; }

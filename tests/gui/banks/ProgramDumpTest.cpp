@@ -1,4 +1,4 @@
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "app/GuiViews.h"
 #include "banks/BankLista_cont.h"
@@ -30,12 +30,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-class ProgramDumps : public MidiFixture {
+class ProgramDumps : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
+        LibrarianFixture::SetUp();
         Program_Module::Receive_ON = false;
         MIDI_Module::Receive_TYPE = -1;
     }
@@ -245,8 +244,8 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
 
 TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
-    FileH::PhC = std::make_unique<PhantomClass>();
+    librarian::newLibrary();
+    librarian::newPhantomCollection();
     PhantomClass& phantom = *FileH::PhC;
     phantom.add_Bank(QByteArray(128 * 256, ' '), QStringLiteral("Mine"));
     Phantom_control panel;
@@ -280,7 +279,7 @@ TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
 
 TEST_F(ProgramDumps, ALibraryRecordWithACategoryOutsideTheLibraryIsFiledAsNotAssigned)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     QByteArray block = SimulatedInstrument::makeBlock(0, 0);
     block[117] = char(200);
     Transmit_Support::WRITE_ADD_toLIB = true;

@@ -3,7 +3,7 @@
 // chosen first, how its two pages share the category and keep what was typed,
 // and its layout at the designed and the least height.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/M_REC.h"
 #include "banks/M_TRAN.h"
@@ -23,16 +23,14 @@
 
 namespace {
 
-class WriteProgramDialog : public MidiFixture {
+class WriteProgramDialog : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        FileH::PhC = std::make_unique<PhantomClass>();
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 4;
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
+        librarian::newPhantomCollection();
+        selectProgram(1, 4);
         Declaration_Module::EVL_EDIT->SetData(SimulatedInstrument::makeBlock(6, 6));
         Declaration_Module::EVL_EDIT->SetName("  Edited  ");
         Declaration_Module::EVL_EDIT->SetCat(30);
@@ -45,9 +43,7 @@ protected:
     {
         if (writesnd::exists())
             dialog().close();
-        FileH::PhC.reset();
-        new_sup_module::PLIB.reset();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static writesnd& dialog() { return writesnd::instance(); }

@@ -1,7 +1,7 @@
 // The program write queue and its window: what OK, Cancel, More and DONE do,
 // the pace of the dumps, and where the written programs are stored.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "banks/WinPrgSend.h"
 #include "controls/ListBox.h"
@@ -21,14 +21,12 @@
 
 namespace {
 
-class WriteQueue : public MidiFixture {
+class WriteQueue : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        LibrarianFixture::SetUp();
+        selectProgram(0, 0);
     }
 
     static ProgramWriteQueue& queue() { return ProgramWriteQueue::instance(); }
@@ -174,7 +172,7 @@ TEST_F(WriteQueue, CancelBeforeOKSendsAndStoresNothing)
 
 TEST_F(WriteQueue, APasteWritesTheRightClickedBankWhateverBankIsCurrent)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     new_sup_module::PLIB->copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[2][0], true);
     new_sup_module::PLIB->copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[2][1], false);
     Program_Module::Cur_SBn = 0;
@@ -193,7 +191,7 @@ TEST_F(WriteQueue, APasteWritesTheRightClickedBankWhateverBankIsCurrent)
 
 TEST_F(WriteQueue, WritersLeaveBanksThatAreNotInUseAlone)
 {
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     new_sup_module::PLIB->copy_Add_OneProgram(*Declaration_Module::ZUV_PROG[2][0], true);
     NewLibrary_Module1::EXE_PasteToProgramBank(3, 0, 0, QString(), QString());
     NewLibrary_Module1::EXE_Initialize_Programs_In_Bank(-1, QString(), QString(), {0});

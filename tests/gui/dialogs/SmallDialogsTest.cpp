@@ -2,7 +2,7 @@
 // lies outside the library; the question box, answered only by its buttons;
 // the hidden empty window.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -19,13 +19,12 @@
 
 namespace {
 
-class SmallDialogs : public MidiFixture {
+class SmallDialogs : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
     }
 
     void TearDown() override
@@ -33,7 +32,7 @@ protected:
         if (renwin::exists())
             renwin::instance().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static QByteArray block(const char* name, int category)

@@ -2,7 +2,7 @@
 // in-place renaming, the context and file menus, and what the Send and Edit
 // buttons send.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/app/Declaration_Module.h"
 #include "core/base/Flags.h"
@@ -31,14 +31,13 @@ MH_Program named(const char* name, int category)
     return build::Block::recognisable(0, category).name(name).category(category).program();
 }
 
-class Snapshots : public MidiFixture {
+class Snapshots : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
+        LibrarianFixture::SetUp();
         TestEnvironment::popups().clear();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         QSnapShots::Clear();
         Declaration_Module::LIVEEDIT = true;
     }
@@ -54,7 +53,7 @@ protected:
         QSnapShots::Clear();
         if (SNAP::exists())
             SNAP::instance().ClearList();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static SNAP& opened()

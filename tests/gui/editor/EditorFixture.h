@@ -19,6 +19,7 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/program/Declarations.h"
 #include "editor/EditXCommands.h"
+#include "support/LibrarianFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -100,7 +101,7 @@ protected:
         ControlTest::SetUp();
         editorfixture::ensureToolbar();
         editorfixture::ensureLinkLeds();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
         // The sequencer steps' highest values, as start-up sets them.
         Declarations::LoadMinsMaxs();
@@ -110,12 +111,7 @@ protected:
         QSnapShots::SnapPrgCount = 0;
         QSnapShots::SnapPrg.clear();
         MIDI_Module::MIDI_DIS = false;
-        for (int b = 0; b < 3; ++b)
-            for (int p = 0; p < 128; ++p) {
-                auto program = std::make_shared<MH_Program>();
-                program->SetData(SimulatedInstrument::makeBlock(b, p));
-                Declaration_Module::ZUV_PROG[b][p] = program;
-            }
+        build::fillBankMemory(&build::recognisable, 3);
         EditX::instance().show();
         // The window's activation comes through the event loop and asks the
         // instrument for its edit buffer 100 ms later; let it settle here, so

@@ -2,7 +2,7 @@
 // shown, the preset files each writes, sizing, breeding and keeping
 // offspring, auditioning, and blending two programs with the slider.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "controls/ArrowButton.h"
 #include "controls/KelGridCont.h"
@@ -43,12 +43,11 @@
 
 namespace {
 
-class GeneratorPanes : public MidiFixture {
+class GeneratorPanes : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
+        LibrarianFixture::SetUp();
         Declarations::LoadLabels();
         New_Fun_Module::Construct_MH();
         Module_GenSupport::MW_Kid = {};
@@ -60,7 +59,7 @@ protected:
     void TearDown() override
     {
         TestEnvironment::midi().setListener(QStringLiteral("Synth"), {});
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
     static SndGen& window() { return SndGen::instance(); }
@@ -359,7 +358,7 @@ TEST_F(GeneratorPanes, ParentGridsListEveryMatchingProgramOfTheThreeBanks)
             block[117] = 5;
             Declaration_Module::ZUV_PROG[b][p]->SetData(block);
         }
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
 
     window().ShowGen(false);
     SndMutCont& g = genetics();
@@ -422,7 +421,7 @@ TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePh
 
 TEST_F(GeneratorPanes, DragsFromTheKidsAndTopOffspringCarryTheProgramsPicture)
 {
-    Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
+    librarian::newDragCoordinator();
     breed();
     genetics().AddToTopOf(*Declaration_Module::ZUV_PROG[1][5]);
     genetics().AddToTopOf(*Declaration_Module::ZUV_PROG[2][7]);
@@ -459,7 +458,7 @@ TEST_F(GeneratorPanes, DragsFromTheKidsAndTopOffspringCarryTheProgramsPicture)
                   expected.Picture.convertToFormat(QImage::Format_RGB32));
         delete drags[0];
     }
-    Additions_Module::DRAG_P.reset();
+    librarian::closeDragCoordinator();
 }
 
 TEST_F(GeneratorPanes, TheMorpherStartsOnItsPairAndTheSliderSendsOnlyNewSteps)

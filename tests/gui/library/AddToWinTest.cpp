@@ -1,7 +1,7 @@
 // The add-to-library window: a copy of the program, its name and category
 // shown, the category pop-up, and what OK and Cancel file.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -23,13 +23,13 @@
 
 namespace {
 
-class AddTo : public MidiFixture {
+class AddTo : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
+        LibrarianFixture::SetUp();
         TestEnvironment::popups().clear();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         QByteArray block(256, '\x11');
         block.replace(184, 16, QByteArray("  Bass 1        "));
         block[117] = 24;
@@ -41,10 +41,8 @@ protected:
         if (AddToWin::exists())
             AddToWin::instance().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
-
-    static Library_Class& lib() { return *new_sup_module::PLIB; }
 
     static void pressOn(QWidget* w) { pointer::press(*w, QPoint(5, 5)); }
 

@@ -3,7 +3,7 @@
 // category menu, the arrows between bank and library, the buttons and the
 // keys typed to the note player.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "controls/ArrowButton.h"
 #include "controls/Kel_But.h"
@@ -50,16 +50,14 @@ using build::bassRecord;
 
 namespace {
 
-class LibrarianView : public MidiFixture {
+class LibrarianView : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
+        LibrarianFixture::SetUp();
         recorded.emplace();
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        selectProgram(0, 0);
+        librarian::newLibrary();
         for (int n = 0; n < 3; ++n) {
             QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
@@ -75,10 +73,8 @@ protected:
     {
         view.reset();
         recorded.reset();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
-
-    static Library_Class& lib() { return *new_sup_module::PLIB; }
 
     // The control's place in the view.
     QRect placeOf(const QWidget* w) const { return QRect(w->mapTo(view.get(), QPoint(0, 0)), w->size()); }
@@ -363,7 +359,7 @@ TEST_F(LibrarianView, TheUpperArrowFilesOneBankProgramUnderItsOwnCategory)
         int filed;
     } cases[] = {{7, 7}, {31, 31}, {0, 0}, {32, 0}, {200, 0}};
     for (const auto& c : cases) {
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         view->DISPLAY_CATS();
         ProgramRef& slot = Declaration_Module::ZUV_PROG[0][9];
         slot->SetCat(c.own);
@@ -520,7 +516,7 @@ TEST_F(LibrarianView, LoadReadsBackTheWholeRecordsOfTheKeptCopyOfALibraryCutShor
         f.write(whole.left(13 + 2 * 256 + 100));
     }
     TestEnvironment::dialogs().clear();
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     EXPECT_EQ(lib().getCatSize(6), 2);
     EXPECT_EQ(messages().size(), 1);
     lib().PreSave_Lib();
@@ -653,7 +649,7 @@ TEST_F(LibrarianView, SeveralBankProgramsAreFiledAfterTheSortingQuestion)
         {Dialogs::Cancel, {}},
     };
     for (const auto& c : cases) {
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         lib().Current_Cat = 6;
         view->DISPLAY_CATS();
         view->PrgGrid->set_Selected({3, 12, 40});

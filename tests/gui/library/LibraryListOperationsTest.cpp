@@ -2,7 +2,7 @@
 // offers for the selected rows and what each choice does, adding from bank
 // memory, moving between categories, writing into the bank, and importing.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -42,12 +42,11 @@ QByteArray name16(const char* text)
     return QByteArray(text).leftJustified(16, ' ');
 }
 
-class LibraryListOps : public MidiFixture {
+class LibraryListOps : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
+        LibrarianFixture::SetUp();
         TestEnvironment::popups().clear();
         // Keep the texts of every menu shown, then let the script answer it.
         PopupMenus::setHandler([this](const PopupMenus::Menu& menu, const QPoint& at) {
@@ -59,7 +58,7 @@ protected:
             return TestEnvironment::popups().show(menu, at);
         });
         Program_Module::Cur_SBn = 0;
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         for (int n = 0; n < 8; ++n) {
             QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
@@ -79,10 +78,9 @@ protected:
     {
         PopupMenus::setHandler(
             [](const PopupMenus::Menu& menu, const QPoint& at) { return TestEnvironment::popups().show(menu, at); });
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
-    static Library_Class& lib() { return *new_sup_module::PLIB; }
     static int editDumps() { return int(sentBytes().count(hex("F0 01 25 03"))); }
 
     void select(std::initializer_list<long long> rows)
@@ -217,7 +215,7 @@ TEST_F(LibraryListOps, BankProgramsAreFiledAsCopiesByTheGivenOrTheirOwnCategory)
         {{}, 3, {}, 4},
     };
     for (const Case& c : cases) {
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         lib().Current_Cat = 4;
         const QByteArray bankBefore = Declaration_Module::ZUV_PROG[1][5]->GetData();
         QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
@@ -250,7 +248,7 @@ TEST_F(LibraryListOps, TheWholeBankIsFiledAfterTheSortingQuestion)
         {Dialogs::Cancel, false, 0, 0},
     };
     for (const Case& c : cases) {
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        librarian::newLibrary();
         lib().Current_Cat = 9;
         TestEnvironment::dialogs().clear();
         TestEnvironment::dialogs().answer(c.answer);
@@ -334,7 +332,7 @@ TEST_F(LibraryListOps, ImportTakesABankOfDumpsAndReportsContentNoReaderTakes)
         bank += ZZZZZ::Format_MH_Program(program, 0, p);
     }
     ASSERT_EQ(bank.size(), 38400);
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    librarian::newLibrary();
     EXPECT_TRUE(list.Import_Data(bank));
     for (int k = 0; k < 32; ++k)
         EXPECT_EQ(lib().getCatSize(k), 4);

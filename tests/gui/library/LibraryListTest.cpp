@@ -1,7 +1,7 @@
 // The library list: its rows drawn from the records in three layouts, the
 // send arrow and its click zone, auditioning, filling and sizing.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "../controls/Probe.h"
 
@@ -40,13 +40,12 @@ QByteArray record(int n, int category, int arp = 0, int tempo = 120)
         .set(101, tempo / 2);
 }
 
-class LibraryList : public MidiFixture {
+class LibraryList : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
         for (int n = 0; n < 3; ++n) {
             QByteArray r = record(n, 4, n == 1 ? 2 : 0);
             lib().AddItem(r, 4);
@@ -58,8 +57,6 @@ protected:
         list.ensurePolished();
         list.fun_DisplayCat(4);
     }
-
-    static Library_Class& lib() { return *new_sup_module::PLIB; }
 
     // Edit-buffer dumps sent so far.
     static int editDumps() { return int(sentBytes().count(hex("F0 01 25 03"))); }

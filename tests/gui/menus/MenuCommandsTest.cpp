@@ -5,7 +5,7 @@
 
 #include "MenuFixture.h"
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/app/FileH.h"
 #include "core/base/CurrentProgram.h"
@@ -33,13 +33,12 @@ using namespace menufixture;
 
 namespace {
 
-class MenuCommands : public MidiFixture {
+class MenuCommands : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
         for (int b = 0; b < 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 auto program = std::make_shared<MH_Program>();
@@ -49,18 +48,15 @@ protected:
         auto edit = std::make_shared<MH_Program>();
         edit->SetData(SimulatedInstrument::makeBlock(1, 1));
         Declaration_Module::EVL_EDIT = edit;
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        selectProgram(0, 0);
     }
 
     void TearDown() override
     {
         if (P_BANK::exists())
             P_BANK::instance().hide();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
-
-    static Library_Class& lib() { return *new_sup_module::PLIB; }
 
     // The bank manager with its own handlers bound to whatever bar it shows.
     static P_BANK& window()
@@ -232,7 +228,7 @@ TEST_F(MenuCommands, SaveLibraryAsAndSaveBankCollectionFileAsGiveABareTypedNameT
         QByteArray record = SimulatedInstrument::makeBlock(0, 40 + n);
         lib().AddItem(record, 4);
     }
-    FileH::PhC = std::make_unique<PhantomClass>();
+    librarian::newPhantomCollection();
     QTemporaryDir dir;
     const auto read = [](const QString& path) {
         QFile f(path);
@@ -256,5 +252,5 @@ TEST_F(MenuCommands, SaveLibraryAsAndSaveBankCollectionFileAsGiveABareTypedNameT
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("mine"))));
     EXPECT_TRUE(messages().isEmpty());
     bankManager.hide();
-    FileH::PhC.reset();
+    librarian::closePhantomCollection();
 }

@@ -3,7 +3,7 @@
 // recognisable programs, with the program library's copy buffer and the
 // output connected to a recording destination.
 
-#include "support/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 #include "core/phantom/PhantomFixture.h"
 
 #include "../controls/Probe.h"
@@ -20,14 +20,13 @@ namespace PanelTests {
 
 using PhantomTests::bank;
 
-class PhantomPanel : public MidiFixture {
+class PhantomPanel : public LibrarianFixture {
 protected:
     void SetUp() override
     {
-        MidiFixture::SetUp();
-        connectOutput();
-        new_sup_module::PLIB = std::make_unique<Library_Class>();
-        FileH::PhC = std::make_unique<PhantomClass>();
+        LibrarianFixture::SetUp();
+        librarian::newLibrary();
+        librarian::newPhantomCollection();
         phantom().add_Bank(bank(1), QStringLiteral("Pads"));
         phantom().add_Bank(bank(2), QStringLiteral("Leads"));
         panel = std::make_unique<Phantom_control>();
@@ -37,12 +36,9 @@ protected:
     void TearDown() override
     {
         panel.reset();
-        FileH::PhC.reset();
-        MidiFixture::TearDown();
+        LibrarianFixture::TearDown();
     }
 
-    static PhantomClass& phantom() { return *FileH::PhC; }
-    static Library_Class& lib() { return *new_sup_module::PLIB; }
     PhantomProgListClass& programs() { return *panel->Combo_Prog; }
     PhantomBankListClass& banks() { return *panel->Combo_Bank; }
 

@@ -1,14 +1,16 @@
 #pragma once
-// What the tests on the real MIDI path share: a JACK server with the RtMidi
-// back end installed on it, an instrument as another JACK client, and waiting
-// on the event loop for what travels between them.
+// What the tests on the real MIDI path share: a JACK server of their own with
+// the RtMidi back end installed on it, an instrument as another JACK client,
+// waiting on the event loop for what travels between them, and everything
+// closed again after each test.
 
 #include "core/app/Declaration_Module.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "support/MidiFixture.h"
 #include "platform/RtMidiBackend.h"
 #include "support/JackServer.h"
+#include "support/LibrarianFixture.h"
+#include "support/MidiFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -109,53 +111,81 @@ private:
     RtMidiOut out_;
 };
 
-// Starts the server and installs the RtMidi back end on it; the reason when
-// that cannot be done here, else empty.
-inline QString startJack(JackServer& jack, RtMidiBackend*& rt)
-{
-    const QString failure = jack.start();
-    if (!failure.isEmpty())
-        return QStringLiteral("jackd cannot start: ") + failure;
-    auto backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Jack);
-    const bool answered = waitFor(
-        [&] {
-            if (!jack.running() || backend->openClient(QStringLiteral("probe")))
-                return true;
-            QThread::msleep(100);
-            return false;
-        },
-        20000);
-    if (!jack.running())
-        return QStringLiteral("jackd cannot start: ") + jack.output();
-    if (!answered)
-        return QStringLiteral("the JACK server did not answer");
-    backend->closeClient();
-    rt = backend.get();
-    MidiBackend::setInstance(std::move(backend));
-    return QString();
-}
+// A JACK server on its dummy driver with the RtMidi back end installed on it.
+class JackGround {
+public:
+    // Starts the server and installs the back end on it: skips the running
+    // test where jackd cannot start here, and fails it where the server does
+    // not answer. The back end is in `rt` once both are in place.
+    void start()
+    {
+        const QString failure = startServer();
+        if (failure.startsWith(QStringLiteral("jackd cannot start")))
+            GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+
+    // The program's MIDI closed, the back end removed and the server stopped.
+    void stop()
+    {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        MidiBackend::setInstance(nullptr);
+        rt = nullptr;
+        server.stop();
+    }
+
+    JackServer server;
+    // The installed back end, while the server runs.
+    RtMidiBackend* rt = nullptr;
+
+private:
+    // The reason when the server or the back end cannot be had here, else empty.
+    QString startServer()
+    {
+        const QString failure = server.start();
+        if (!failure.isEmpty())
+            return QStringLiteral("jackd cannot start: ") + failure;
+        auto backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Jack);
+        const bool answered = waitFor(
+            [&] {
+                if (!server.running() || backend->openClient(QStringLiteral("probe")))
+                    return true;
+                QThread::msleep(100);
+                return false;
+            },
+            20000);
+        if (!server.running())
+            return QStringLiteral("jackd cannot start: ") + server.output();
+        if (!answered)
+            return QStringLiteral("the JACK server did not answer");
+        backend->closeClient();
+        rt = backend.get();
+        MidiBackend::setInstance(std::move(backend));
+        return QString();
+    }
+};
 
 // A test on the real MIDI path: the server started and the back end installed
 // before each test (skipped where jackd cannot start here), the event loop's
-// own timers pacing the output, and everything closed after it.
+// own timers pacing the output, and after it the librarian's single instances
+// closed and everything else too.
 class OnJack : public MidiFixture {
 protected:
     void SetUp() override
     {
         MidiFixture::SetUp();
-        const QString failure = startJack(jack, rt);
-        if (failure.startsWith(QStringLiteral("jackd cannot start")))
-            GTEST_SKIP() << failure.toStdString();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        ground.start();
+        if (!ground.rt)
+            return;
+        rt = ground.rt;
         TestEnvironment::realTime(true);
     }
 
     void TearDown() override
     {
-        MIDI_OSX_Module::KillMIDI_OSX();
+        librarian::closeAll();
+        ground.stop();
         TestEnvironment::realTime(false);
-        MidiBackend::setInstance(nullptr);
-        jack.stop();
         MidiFixture::TearDown();
     }
 
@@ -169,6 +199,6 @@ protected:
         ASSERT_TRUE(startMidi()) << "the JACK server did not answer";
     }
 
-    JackServer jack;
+    JackGround ground;
     RtMidiBackend* rt = nullptr;
 };
