@@ -16,19 +16,11 @@ protected:
         connectOutput();
         TestEnvironment::holdTime(true);
     }
-
-    static QByteArray programDump()
-    {
-        QByteArray dump = filled(300, 0x10);
-        dump[0] = char(0xF0);
-        dump[299] = char(0xF7);
-        return dump;
-    }
 };
 
 TEST_F(OutputQueue, WhatFollowsASysexMessageWaitsForItsGapAndTheCallerDoesNot)
 {
-    const QByteArray dump = programDump();
+    const QByteArray dump = build::programDump(build::Block::filled(0x10), 0x25);
     MIDI_Module::Send_sysex(dump);
     EXPECT_EQ(sent(), (QList<QByteArray>{dump.left(256), dump.mid(256)})) << "the message itself goes out at once";
     EXPECT_EQ(TestEnvironment::waiting(), 1);

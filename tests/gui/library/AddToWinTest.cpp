@@ -30,10 +30,7 @@ protected:
         LibrarianFixture::SetUp();
         TestEnvironment::popups().clear();
         librarian::newLibrary();
-        QByteArray block(256, '\x11');
-        block.replace(184, 16, QByteArray("  Bass 1        "));
-        block[117] = 24;
-        program.SetData(block);
+        program = build::Block::filled(0x11).name("  Bass 1").category(24).program();
     }
 
     void TearDown() override

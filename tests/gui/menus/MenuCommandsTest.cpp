@@ -39,12 +39,7 @@ protected:
     {
         LibrarianFixture::SetUp();
         librarian::newLibrary();
-        for (int b = 0; b < 3; ++b)
-            for (int p = 0; p < 128; ++p) {
-                auto program = std::make_shared<MH_Program>();
-                program->SetData(SimulatedInstrument::makeBlock(b, p));
-                Declaration_Module::ZUV_PROG[b][p] = program;
-            }
+        build::fillBankMemory(&build::recognisable, 3);
         auto edit = std::make_shared<MH_Program>();
         edit->SetData(SimulatedInstrument::makeBlock(1, 1));
         Declaration_Module::EVL_EDIT = edit;

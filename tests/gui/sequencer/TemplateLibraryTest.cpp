@@ -5,6 +5,7 @@
 #include "PanelFixture.h"
 
 #include "sequencer/SeqlibWin.h"
+#include "support/Builders.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -16,12 +17,7 @@ protected:
     void SetUp() override
     {
         PanelTest::SetUp();
-        for (int b = 0; b < 3; ++b)
-            for (int p = 0; p < 128; ++p) {
-                auto program = std::make_shared<MH_Program>();
-                program->SetData(SimulatedInstrument::makeBlock(b, p));
-                Declaration_Module::ZUV_PROG[size_t(b)][size_t(p)] = program;
-            }
+        build::fillBankMemory(&build::recognisable, 3);
         Seq_Module::SEQ_COL.reset();
     }
     static SeqlibWin& window() { return SeqlibWin::instance(); }
