@@ -106,6 +106,8 @@ QByteArray InitialProgramKB();
 QByteArray zuvovbanksDK();
 QByteArray zuvovbanksKB();
 QByteArray X4_AllBanks();
+// The picture packs whole; the pictures in them are read range by range from
+// the files (appMode_Module), without keeping the packs.
 QByteArray ebkgpak();
 QByteArray knapslpak();
 

@@ -534,13 +534,22 @@ bool Library_Class::file_Load_Data()
     if (end < from || end - from < ItemSize)
         return false;
     const qsizetype count = (end - from) / ItemSize;
+    // A record filed outside the library's categories is kept, as not assigned.
+    const auto categoryAt = [&](qsizetype r) {
+        const long long category = quint8(DATA_FILE.at(from + r * ItemSize + MH_Program::CATEGORY_OFFSET));
+        return validCategory(category) ? category : 0;
+    };
+    // Each category grows to its final size at once: grown record by record it
+    // would keep up to as much again in spare room for the whole run.
+    std::array<qsizetype, CATEGORY_COUNT> added{};
+    for (qsizetype r = 0; r < count; ++r)
+        ++added[size_t(categoryAt(r))];
+    for (int c = 0; c < CATEGORY_COUNT; ++c)
+        if (added[size_t(c)] > 0)
+            DATAS[size_t(c)].reserve(DATAS[size_t(c)].size() + added[size_t(c)] * ItemSize);
     for (qsizetype r = 0; r < count; ++r) {
         QByteArray record = DATA_FILE.mid(from + r * ItemSize, ItemSize);
-        long long category = quint8(record.at(MH_Program::CATEGORY_OFFSET));
-        // A record filed outside the library's categories is kept, as not assigned.
-        if (!validCategory(category))
-            category = 0;
-        AddItem(record, category);
+        AddItem(record, categoryAt(r));
     }
     return true;
 }
