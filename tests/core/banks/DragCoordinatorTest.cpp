@@ -125,20 +125,20 @@ protected:
 
 TEST_F(DragCoordinator, ADragCollectsTheSelectedRowsInOrderAndShowsTheFirstAndLast)
 {
-    EXPECT_FALSE(drag.drag_row_PRG({}, item, T::BankViewText, 0, 7)) << "nothing selected";
-    EXPECT_FALSE(drag.drag_row_PRG({7}, item, T::BankViewText, 0, -1)) << "no row pressed";
-    EXPECT_FALSE(drag.drag_row_PRG({7}, item, T::BankViewText, 3, 7)) << "no bank D on the Desktop";
+    EXPECT_FALSE(drag.drag_row_PRG({}, item, DragText(DragSource::BankView), 0, 7)) << "nothing selected";
+    EXPECT_FALSE(drag.drag_row_PRG({7}, item, DragText(DragSource::BankView), 0, -1)) << "no row pressed";
+    EXPECT_FALSE(drag.drag_row_PRG({7}, item, DragText(DragSource::BankView), 3, 7)) << "no bank D on the Desktop";
     EXPECT_FALSE(drag.drag_row_LIBLIST(item, {9}, 3, 9)) << "past the category's end";
     EXPECT_FALSE(drag.drag_row_PHAN({200}, item, 0)) << "past the phantom bank";
     EXPECT_EQ(drag.DRAG_COUNT(), 0);
     EXPECT_EQ(drag.exPr_A, -1);
 
-    ASSERT_TRUE(drag.drag_row_PRG({3, 7, 9, 128}, item, T::BankListText, 1, 7));
+    ASSERT_TRUE(drag.drag_row_PRG({3, 7, 9, 128}, item, DragText(DragSource::BankList), 1, 7));
     ASSERT_EQ(drag.DRAG_COUNT(), 3) << "a row past the bank is left out";
     EXPECT_EQ(drag.DRAG[0].GetData(), sim(1, 3));
     EXPECT_EQ(drag.DRAG[2].GetData(), sim(1, 9));
     EXPECT_EQ(std::pair(drag.exBn_A, drag.exPr_A), std::pair(1LL, 7LL));
-    EXPECT_EQ(item.Text, T::BankListText);
+    EXPECT_EQ(item.Text, DragText(DragSource::BankList));
     EXPECT_EQ(item.Picture.size(), QSize(160, 48));
     // Two lines of yellow text on black: the first and the last program.
     auto linesLit = [&] {
@@ -175,22 +175,22 @@ TEST_F(DragCoordinator, DropsOnABankList)
         std::optional<long long> selected;
     };
     const Case cases[] = {
-        {"exchange across banks", T::BankViewText, 0, {5}, {{0, 5}, {2, 20}}, 2, T::BankViewText,
+        {"exchange across banks", DragText(DragSource::BankView), 0, {5}, {{0, 5}, {2, 20}}, 2, DragText(DragSource::BankView),
          {{2, 20}, {0, 5}}, -1},
-        {"dropped on its own row", T::BankViewText, 0, {5}, {{0, 5}}, 0, T::BankViewText, {}, 5},
+        {"dropped on its own row", DragText(DragSource::BankView), 0, {5}, {{0, 5}}, 0, DragText(DragSource::BankView), {}, 5},
         // The row was recorded on bank B's list; bank C's list took the drop
         // below its rows: no partner, nothing exchanged.
-        {"recorded on another list", T::BankViewText, 0, {5}, {{1, 30}, {2, -1}}, 2, T::BankViewText, {}, -1},
-        {"several on their own kind", T::BankListText, 0, {1, 2}, {{0, 9}}, 0, T::BankListText, {}, std::nullopt},
-        {"librarian exchange", T::BankListText, 1, {4}, {{1, 9}}, 1, T::BankListText, {{1, 9}, {1, 4}},
+        {"recorded on another list", DragText(DragSource::BankView), 0, {5}, {{1, 30}, {2, -1}}, 2, DragText(DragSource::BankView), {}, -1},
+        {"several on their own kind", DragText(DragSource::BankList), 0, {1, 2}, {{0, 9}}, 0, DragText(DragSource::BankList), {}, std::nullopt},
+        {"librarian exchange", DragText(DragSource::BankList), 1, {4}, {{1, 9}}, 1, DragText(DragSource::BankList), {{1, 9}, {1, 4}},
          std::nullopt},
-        {"one program from another list", T::BankViewText, 1, {6}, {{0, 4}}, 0, T::BankListText, {{0, 4}},
+        {"one program from another list", DragText(DragSource::BankView), 1, {6}, {{0, 4}}, 0, DragText(DragSource::BankList), {{0, 4}},
          std::nullopt},
-        {"no row reported there: slot 0", T::BankListText, 0, {6}, {{0, 4}}, 2, T::BankViewText, {{2, 0}},
+        {"no row reported there: slot 0", DragText(DragSource::BankList), 0, {6}, {{0, 4}}, 2, DragText(DragSource::BankView), {{2, 0}},
          std::nullopt},
-        {"no bank D on the Desktop", T::BankListText, 0, {6}, {{3, 4}}, 3, T::BankViewText, {}, std::nullopt},
+        {"no bank D on the Desktop", DragText(DragSource::BankList), 0, {6}, {{3, 4}}, 3, DragText(DragSource::BankView), {}, std::nullopt},
         // A text from elsewhere, over what a drag ended outside every list left.
-        {"foreign text", QStringLiteral("drag prx prg "), 0, {6}, {{0, 4}}, 0, T::BankListText, {}, std::nullopt},
+        {"foreign text", QStringLiteral("drag prx prg "), 0, {6}, {{0, 4}}, 0, DragText(DragSource::BankList), {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +215,7 @@ TEST_F(DragCoordinator, SeveralProgramsAskAfterTheDropAndStopAtTheLastSlot)
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0, 1, 2}, 3, 0));
     drag.Source_B(0, 126);
     TestEnvironment::dialogs().answer(Dialogs::No);
-    drag.drop_toBanks(T::LibListText, 0, T::BankViewText);
+    drag.drop_toBanks(DragText(DragSource::Library), 0, DragText(DragSource::BankView));
     EXPECT_TRUE(messages().isEmpty()) << "nothing is asked while the drop is under way";
     settle();
     ASSERT_EQ(messages(), QStringList{QStringLiteral("Replace Presets: A: 127 SIM 0-126... to  A: 128 SIM 0-127?")});
@@ -223,7 +223,7 @@ TEST_F(DragCoordinator, SeveralProgramsAskAfterTheDropAndStopAtTheLastSlot)
     EXPECT_EQ(drag.DRAG_COUNT(), 3) << "No keeps the collection";
 
     TestEnvironment::dialogs().answer(Dialogs::Yes);
-    drag.drop_toBanks(T::LibListText, 0, T::BankViewText);
+    drag.drop_toBanks(DragText(DragSource::Library), 0, DragText(DragSource::BankView));
     settle();
     EXPECT_EQ(writes(), (QList<QPair<int, int>>{{0, 126}, {0, 127}})) << "the third has no slot";
     EXPECT_EQ(slot(0, 127), new_sup_module::PLIB->getItem(1, 3));
@@ -234,8 +234,8 @@ TEST_F(DragCoordinator, LibraryDropsAppendOrExchangeWithinTheirCategory)
 {
     Library_Class& lib = *new_sup_module::PLIB;
     // From a bank onto category box 5: appended, filed under 5.
-    ASSERT_TRUE(drag.drag_row_PRG({2, 3}, item, T::BankViewText, 0, 2));
-    drag.drop_toLibList(T::BankViewText, 5, T::BankViewText);
+    ASSERT_TRUE(drag.drag_row_PRG({2, 3}, item, DragText(DragSource::BankView), 0, 2));
+    drag.drop_toLibList(DragText(DragSource::BankView), 5, DragText(DragSource::BankView));
     ASSERT_EQ(lib.getCatSize(5), 2);
     EXPECT_EQ(lib.getItem(1, 5).at(117), 5);
     EXPECT_EQ(lib.getItem(1, 5).mid(184, 9), QByteArray("SIM 0-003"));
@@ -243,7 +243,7 @@ TEST_F(DragCoordinator, LibraryDropsAppendOrExchangeWithinTheirCategory)
     // Within the list: one program exchanges with the row under the pointer.
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0}, 3, 0));
     drag.Source_B(3, 2);
-    drag.drop_toLibList(T::LibListText, 3, T::LibListText);
+    drag.drop_toLibList(DragText(DragSource::Library), 3, DragText(DragSource::Library));
     EXPECT_EQ(lib.getItem(2, 3).mid(184, 9), QByteArray("SIM 7-000"));
     EXPECT_EQ(lib.getItem(0, 3).mid(184, 9), QByteArray("SIM 7-002"));
 
@@ -251,16 +251,16 @@ TEST_F(DragCoordinator, LibraryDropsAppendOrExchangeWithinTheirCategory)
     const QByteArray before = lib.DATAS[3];
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0, 1}, 3, 0));
     drag.Source_B(3, 2);
-    drag.drop_toLibList(T::LibListText, 3, T::LibListText);
+    drag.drop_toLibList(DragText(DragSource::Library), 3, DragText(DragSource::Library));
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0}, 3, 0));
     drag.Source_B(3, 40);
-    drag.drop_toLibList(T::LibListText, 3, T::LibListText);
+    drag.drop_toLibList(DragText(DragSource::Library), 3, DragText(DragSource::Library));
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0}, 3, 0));
     drag.Source_B(5, 1);
-    drag.drop_toLibList(T::LibListText, 5, T::LibListText);
+    drag.drop_toLibList(DragText(DragSource::Library), 5, DragText(DragSource::Library));
     EXPECT_EQ(lib.DATAS[3], before);
     EXPECT_EQ(drag.DRAG_COUNT(), 0);
-    ASSERT_TRUE(drag.drag_row_PRG({4}, item, T::BankViewText, 0, 4));
+    ASSERT_TRUE(drag.drag_row_PRG({4}, item, DragText(DragSource::BankView), 0, 4));
     drag.drop_toLibList(QStringLiteral("file:///tmp/x.syx"), 5, QStringLiteral("file:///tmp/x.syx"));
     EXPECT_EQ(lib.getCatSize(5), 2) << "a foreign text adds nothing";
 }
@@ -268,7 +268,7 @@ TEST_F(DragCoordinator, LibraryDropsAppendOrExchangeWithinTheirCategory)
 TEST_F(DragCoordinator, TopOffspringTakesOnlyTheKnownOtherLists)
 {
     const std::pair<QString, bool> cases[] = {
-        {T::BankViewText, false}, {T::BankListText, true}, {T::LibListText, true},
+        {DragText(DragSource::BankView), false}, {DragText(DragSource::BankList), true}, {DragText(DragSource::Library), true},
         {QStringLiteral("hello"), false},
     };
     for (const auto& [text, taken] : cases) {
@@ -279,22 +279,22 @@ TEST_F(DragCoordinator, TopOffspringTakesOnlyTheKnownOtherLists)
         EXPECT_EQ(top_.size(), taken ? 2u : 0u);
         EXPECT_EQ(drag.DRAG_COUNT(), 0);
     }
-    ASSERT_TRUE(drag.drag_row_PRG({1, 2}, item, T::BankListText, 0, 1));
-    drag.drop_toTopKids(T::BankListText);
+    ASSERT_TRUE(drag.drag_row_PRG({1, 2}, item, DragText(DragSource::BankList), 0, 1));
+    drag.drop_toTopKids(DragText(DragSource::BankList));
     ASSERT_TRUE(drag.drag_row_TOPKIDS({0, 1, 9}, item, 0)) << "row 9 is past the list";
     EXPECT_EQ(drag.DRAG_COUNT(), 2);
-    drag.drop_toTopKids(T::TopKidsText);
+    drag.drop_toTopKids(DragText(DragSource::TopOffspring));
     EXPECT_EQ(top_.size(), 2u) << "its own drag is refused";
 }
 
 TEST_F(DragCoordinator, PhantomDropsReplaceFromTheSelectedRowAfterAsking)
 {
-    ASSERT_TRUE(drag.drag_row_PRG({0, 1, 2, 3}, item, T::BankViewText, 1, 0));
+    ASSERT_TRUE(drag.drag_row_PRG({0, 1, 2, 3}, item, DragText(DragSource::BankView), 1, 0));
     drag.Source_B(0, 50);
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     phantom_->PHAN_P[10]->SetName(" Ten ");
     phantom_->PHAN_P[13]->SetName("Thirteen");
-    drag.drop_toPhantom(T::BankViewText);
+    drag.drop_toPhantom(DragText(DragSource::BankView));
     settle();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Replace: 11 Ten...  ...14 Thirteen?")});
     for (int i = 0; i < 4; ++i)
@@ -304,7 +304,7 @@ TEST_F(DragCoordinator, PhantomDropsReplaceFromTheSelectedRowAfterAsking)
     // Within the phantom list: one program exchanges with the reported row.
     ASSERT_TRUE(drag.drag_row_PHAN({10}, item, 10));
     drag.Source_B(0, 12);
-    drag.drop_toPhantom(T::PhantomText);
+    drag.drop_toPhantom(DragText(DragSource::Phantom));
     EXPECT_EQ(phantom_->DATA[0].mid(12 * 256, 256), sim(1, 0));
     EXPECT_EQ(phantom_->DATA[0].mid(10 * 256, 256), sim(1, 2));
 
@@ -312,7 +312,7 @@ TEST_F(DragCoordinator, PhantomDropsReplaceFromTheSelectedRowAfterAsking)
     phantom_->ACTIVE = false;
     ASSERT_TRUE(drag.drag_row_PHAN({10}, item, 10));
     drag.Source_B(0, 12);
-    drag.drop_toPhantom(T::PhantomText);
+    drag.drop_toPhantom(DragText(DragSource::Phantom));
     EXPECT_EQ(phantom_->PHAN_P[10]->GetData(), sim(1, 2));
     EXPECT_EQ(phantom_->PHAN_P[12]->GetData(), sim(1, 0));
     phantom_->ACTIVE = true;
@@ -320,8 +320,8 @@ TEST_F(DragCoordinator, PhantomDropsReplaceFromTheSelectedRowAfterAsking)
     // No destination: told so, nothing written.
     TestEnvironment::dialogs().clear();
     phantom_->phan_PROG = -1;
-    ASSERT_TRUE(drag.drag_row_PRG({5}, item, T::BankViewText, 1, 5));
-    drag.drop_toPhantom(T::BankViewText);
+    ASSERT_TRUE(drag.drag_row_PRG({5}, item, DragText(DragSource::BankView), 1, 5));
+    drag.drop_toPhantom(DragText(DragSource::BankView));
     settle();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Select destination.")});
     EXPECT_EQ(drag.DRAG_COUNT(), 0);
@@ -338,6 +338,6 @@ TEST_F(DragCoordinator, ALargeSelectionIsCollectedWhole)
         all[size_t(i)] = i;
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, all, 9, 0));
     EXPECT_EQ(drag.DRAG_COUNT(), 1100);
-    drag.drop_toLibList(T::LibListText, 4, T::BankViewText);
+    drag.drop_toLibList(DragText(DragSource::Library), 4, DragText(DragSource::BankView));
     EXPECT_EQ(new_sup_module::PLIB->getCatSize(4), 1100);
 }

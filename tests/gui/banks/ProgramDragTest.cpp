@@ -110,12 +110,12 @@ TEST_F(ProgramDrops, ADragLetGoOutsideEveryListLeavesNothingForALaterForeignDrop
     const QByteArray tenth = phantomRow(10);
     ASSERT_NE(fifth, tenth);
     dragFifth({{nullptr, QPoint()}});
-    ASSERT_EQ(drags.texts, QStringList{drag_Class_Prg::BankListText});
+    ASSERT_EQ(drags.texts, QStringList{DragText(DragSource::BankList)});
 
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().answer(Dialogs::Yes);
-    foreignDrop(phantomList(), rowOf(phantomList(), 3), drag_Class_Prg::BankListText);
-    foreignDrop(topList(), rowOf(topList(), 0), drag_Class_Prg::BankListText);
+    foreignDrop(phantomList(), rowOf(phantomList(), 3), DragText(DragSource::BankList));
+    foreignDrop(topList(), rowOf(topList(), 0), DragText(DragSource::BankList));
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty()) << "nothing is asked";
     EXPECT_EQ(phantomRow(10), tenth);
     EXPECT_TRUE(Module_GenSupport::TopKidBlocks().isEmpty());
