@@ -10,17 +10,22 @@
 #include <optional>
 
 enum class DragSource {
-    BankView,     // a bank's list in the bank view: "drag prx prg"
-    BankList,     // the librarian view's list of the current bank: "drag bank prg"
-    Library,      // the library list: "drag lib  prg"
-    TopOffspring, // the genetics pane's Top Offspring: "drag top  prg"
-    Offspring,    // the genetics pane's Kids: "drag kid  prg"
-    Phantom,      // the phantom panel's program list: "drag phan prg"
+    BankView,     // a bank's list in the bank view
+    BankList,     // the librarian view's list of the current bank
+    Library,      // the library list
+    TopOffspring, // the genetics pane's Top Offspring
+    Offspring,    // the genetics pane's Kids
+    Phantom,      // the phantom panel's program list
 };
 
 inline constexpr std::array<DragSource, 6> ALL_DRAG_SOURCES = {
     DragSource::BankView,     DragSource::BankList,  DragSource::Library,
     DragSource::TopOffspring, DragSource::Offspring, DragSource::Phantom,
+};
+
+// The texts, in the order of the kinds.
+inline constexpr std::array<const char*, 6> DRAG_TEXTS = {
+    "drag prx prg", "drag bank prg", "drag lib  prg", "drag top  prg", "drag kid  prg", "drag phan prg",
 };
 
 // The text a drag of this kind carries.
