@@ -187,8 +187,9 @@ QPointF ArrowAt(const SendArrow& arrow, long long rowHeight, int listWidth)
 
 bool InArrowZone(const SendArrow& arrow, long long rowHeight, int listWidth, double x, double y)
 {
-    const QRectF zone = FormFor(rowHeight) == Form::Expanded ? arrow.expandedZone
-                                                              : QRectF(ArrowAt(arrow, rowHeight, listWidth), arrow.zone);
+    const QRectF zone = FormFor(rowHeight) == Form::Expanded
+                            ? arrow.expandedZone
+                            : QRectF(ArrowAt(arrow, rowHeight, listWidth), arrow.zone);
     return x > zone.left() && x < zone.right() && y > zone.top() && y < zone.bottom();
 }
 

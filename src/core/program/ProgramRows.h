@@ -92,8 +92,8 @@ struct StripLook {
     // inset the drawing is given.
     Text arp;
     Text tempo;
-    // What stands before the tempo's number; whether the tempo shows only
-    // while the program's bytes reach it.
+    // What stands before the tempo's number. A tempo shows only while the
+    // program's bytes reach its byte.
     const char* tempoPrefix;
     // The inset a list of this look gives its rows.
     long long rightInset;
@@ -130,6 +130,8 @@ struct ColumnLook {
     QRgb stripMissing;
     // Below the last row: black, or the rows' alternation.
     bool blackBelowRows;
+    // The mark: its colour and the columns it covers (Own), the text on it
+    // (Own, Platform), the current row's text (PlatformOverStrip).
     QRgb markColour;
     int markedColumns;
     QRgb markedText;
@@ -138,8 +140,8 @@ struct ColumnLook {
     std::array<QRgb, 3> text;
     // In the dark mode the name column keeps the list's colour.
     bool darkKeepsName;
-    // The send arrow's column (-1: none), its place in the cell, and the
-    // rows that carry it (-1: every row).
+    // The send arrow's column (-1: none), its place in the cell, and how
+    // many rows from the first carry it (-1: every row).
     int arrowColumn;
     QPoint arrowAt;
     long long arrowRows;
@@ -181,8 +183,8 @@ inline constexpr RowLook BANK_ROWS{
     .kind = RowLook::Kind::Strip,
     .strip =
         {
-            .expanded = {SELECTED_BLUE, Picture::Strip, STRIP_LABEL, STRIP_NAME, Text{8, 42, 11, CATEGORY_COLOUR, CATEGORY_COLOUR},
-                         true},
+            .expanded = {SELECTED_BLUE, Picture::Strip, STRIP_LABEL, STRIP_NAME,
+                         Text{8, 42, 11, CATEGORY_COLOUR, CATEGORY_COLOUR}, true},
             .namesAndCategory = {SELECTED_BLUE, Picture::Strip, STRIP_LABEL, STRIP_NAME, CATEGORY_BESIDE_NAME, false},
             .nameOnly = {SELECTED_BLACK, Picture::Strip, STRIP_LABEL_LOW, STRIP_NAME_LOW, std::nullopt, false},
             .label = Label::BankAndProgram,
