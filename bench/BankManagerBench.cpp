@@ -140,9 +140,9 @@ void BM_Drop128BankProgramsIntoTheLibrary(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         new_sup_module::PLIB->ClearCat(0);
-        drag.drag_row_PRG(rows, item, drag_Class_Prg::BankViewText, 0, 0);
+        drag.drag_row_PRG(rows, item, DragText(DragSource::BankView), 0, 0);
         state.ResumeTiming();
-        drag.drop_toLibList(drag_Class_Prg::BankViewText, 0, drag_Class_Prg::LibListText);
+        drag.drop_toLibList(DragText(DragSource::BankView), 0, DragText(DragSource::Library));
         list.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -181,9 +181,9 @@ TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
         return ZZZZZ::Format_MH_Program(p, bank, program);
     };
     // One program from bank A row 5 onto bank C row 20: the two are exchanged.
-    ASSERT_TRUE(drag.drag_row_PRG({5}, item, drag_Class_Prg::BankViewText, 0, 5));
+    ASSERT_TRUE(drag.drag_row_PRG({5}, item, DragText(DragSource::BankView), 0, 5));
     drag.Source_B(2, 20);
-    EXPECT_EQ(drag.drop_toBanks(item.Text, 2, drag_Class_Prg::BankViewText), -1);
+    EXPECT_EQ(drag.drop_toBanks(item.Text, 2, DragText(DragSource::BankView)), -1);
     ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 2; }, 5000));
     EXPECT_EQ(dumpsHeard(), (QList<QByteArray>{dumpOf(SimulatedInstrument::makeBlock(0, 5), 2, 20),
                                                dumpOf(SimulatedInstrument::makeBlock(2, 20), 0, 5)}));
@@ -197,7 +197,7 @@ TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
     ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0, 1, 2}, 4, 0));
     drag.Source_B(0, 126);
     TestEnvironment::dialogs().answer(Dialogs::Yes);
-    drag.drop_toBanks(item.Text, 0, drag_Class_Prg::BankViewText);
+    drag.drop_toBanks(item.Text, 0, DragText(DragSource::BankView));
     ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 4; }, 5000));
     waitFor([] { return false; }, 300);
     const QList<QByteArray> dumps = dumpsHeard();

@@ -14,13 +14,6 @@
 #include <QPainter>
 #include <QTimer>
 
-const QString drag_Class_Prg::BankViewText = QStringLiteral("drag prx prg");
-const QString drag_Class_Prg::BankListText = QStringLiteral("drag bank prg");
-const QString drag_Class_Prg::LibListText = QStringLiteral("drag lib  prg");
-const QString drag_Class_Prg::TopKidsText = QStringLiteral("drag top  prg");
-const QString drag_Class_Prg::KidsText = QStringLiteral("drag kid  prg");
-const QString drag_Class_Prg::PhantomText = QStringLiteral("drag phan prg");
-
 namespace {
 
 drag_Class_Prg::PhantomAccess& phantom()
@@ -86,12 +79,12 @@ QString trimmed(const MH_Program* program)
 // Whether the text is one a drag of ours carries.
 bool ourText(const QString& text)
 {
-    for (const QString* known : {&drag_Class_Prg::BankViewText, &drag_Class_Prg::BankListText,
-                                 &drag_Class_Prg::LibListText, &drag_Class_Prg::TopKidsText,
-                                 &drag_Class_Prg::KidsText, &drag_Class_Prg::PhantomText})
-        if (text == *known)
-            return true;
-    return false;
+    return DragSourceOf(text).has_value();
+}
+
+bool isText(const QString& text, DragSource source)
+{
+    return DragSourceOf(text) == source;
 }
 
 void refreshLibrary()
@@ -101,6 +94,18 @@ void refreshLibrary()
 }
 
 } // namespace
+
+DragSources drag_Class_Prg::DropsTakenBy(DragSource list)
+{
+    switch (list) {
+    case DragSource::TopOffspring:
+        return DragSources::All().Without(DragSource::BankView);
+    case DragSource::Offspring:
+        return {};
+    default:
+        return DragSources::All();
+    }
+}
 
 void drag_Class_Prg::InstallPhantom(PhantomAccess access) { phantom() = std::move(access); }
 void drag_Class_Prg::InstallOffspring(OffspringAccess access) { offspring() = std::move(access); }
@@ -212,7 +217,7 @@ bool drag_Class_Prg::drag_row_LIBLIST(DragItem& item, const std::vector<long lon
         program.SetData(lib->getItem(i, category));
         add_Program(program);
     }
-    return startDrag(item, LibListText, category, row);
+    return startDrag(item, DragText(DragSource::Library), category, row);
 }
 
 bool drag_Class_Prg::drag_row_TOPKIDS(const std::vector<long long>& selected, DragItem& item, long long)
@@ -223,7 +228,7 @@ bool drag_Class_Prg::drag_row_TOPKIDS(const std::vector<long long>& selected, Dr
         for (long long i : selected)
             if (const MH_Program* program = i >= 0 ? top(i) : nullptr)
                 add_Program(*program);
-    return startDrag(item, TopKidsText, -1, -1);
+    return startDrag(item, DragText(DragSource::TopOffspring), -1, -1);
 }
 
 bool drag_Class_Prg::drag_row_KIDS(const std::vector<long long>& selected, DragItem& item, long long)
@@ -234,7 +239,7 @@ bool drag_Class_Prg::drag_row_KIDS(const std::vector<long long>& selected, DragI
         for (long long i : selected)
             if (const MH_Program* program = validSlot(i) ? kid(i) : nullptr)
                 add_Program(*program);
-    return startDrag(item, KidsText, -1, -1);
+    return startDrag(item, DragText(DragSource::Offspring), -1, -1);
 }
 
 bool drag_Class_Prg::drag_row_PHAN(const std::vector<long long>& selected, DragItem& item, long long row)
@@ -244,7 +249,7 @@ bool drag_Class_Prg::drag_row_PHAN(const std::vector<long long>& selected, DragI
     for (long long i : selected)
         if (const MH_Program* program = phantomRow(i))
             add_Program(*program);
-    return startDrag(item, PhantomText, 0, row);
+    return startDrag(item, DragText(DragSource::Phantom), 0, row);
 }
 
 void drag_Class_Prg::Drag_End()
@@ -305,12 +310,13 @@ std::optional<long long> drag_Class_Prg::drop_toBanks(const QString& dragText, l
     if (!Program_Module::BankInUse(bank) || !ourText(dragText))
         return std::nullopt;
     targetFrom(bank);
-    const bool sameKind = dragText == ownText && (ownText == BankViewText || ownText == BankListText);
+    const bool sameKind =
+        dragText == ownText && (isText(ownText, DragSource::BankView) || isText(ownText, DragSource::BankList));
     if (sameKind) {
         std::optional<long long> select;
         if (DRAG.size() == 1) {
             Drag_End();
-            if (ownText == BankViewText)
+            if (isText(ownText, DragSource::BankView))
                 select = exPr_B;
         }
         reset();
@@ -351,7 +357,7 @@ void drag_Class_Prg::drop_toLibList(const QString& dragText, long long category,
 {
     if (category < 0 || category >= Library_Class::CATEGORY_COUNT || !ourText(dragText))
         return;
-    if (dragText == LibListText && ownText == LibListText) {
+    if (isText(dragText, DragSource::Library) && isText(ownText, DragSource::Library)) {
         targetFrom(category);
         if (DRAG.size() == 1)
             Drag_End_Lib(category);
@@ -373,8 +379,9 @@ bool drag_Class_Prg::DRAG_CANCEL(const QString& dragText, const QString& ownText
 {
     if (DRAG.empty())
         return true;
-    const bool known = dragText == KidsText || dragText == TopKidsText || dragText == LibListText
-                       || dragText == BankListText || dragText == PhantomText;
+    const std::optional<DragSource> source = DragSourceOf(dragText);
+    const std::optional<DragSource> own = DragSourceOf(ownText);
+    const bool known = source && own && DropsTakenBy(*own).Contains(*source);
     if (dragText == ownText || !known) {
         reset();
         return true;
@@ -384,7 +391,7 @@ bool drag_Class_Prg::DRAG_CANCEL(const QString& dragText, const QString& ownText
 
 void drag_Class_Prg::drop_toTopKids(const QString& dragText)
 {
-    if (DRAG_CANCEL(dragText, TopKidsText))
+    if (DRAG_CANCEL(dragText, DragText(DragSource::TopOffspring)))
         return;
     if (const auto& add = offspring().AddToTop)
         for (const MH_Program& program : DRAG)
@@ -396,7 +403,7 @@ void drag_Class_Prg::drop_toPhantom(const QString& dragText)
 {
     if (!ourText(dragText))
         return;
-    if (dragText == PhantomText) {
+    if (isText(dragText, DragSource::Phantom)) {
         targetFrom(0);
         if (DRAG.size() == 1)
             Drag_End_Phan();
@@ -455,7 +462,7 @@ void drag_Class_Prg::drop_toLibCat(const QString& dragText, long long category)
         return;
     // A drag from the library list moves its selection: the list does that
     // itself when a category box takes the drop.
-    if (dragText != LibListText)
+    if (!isText(dragText, DragSource::Library))
         for (const MH_Program& program : DRAG) {
             QByteArray record = program.GetData();
             lib->AddItem(record, category);
@@ -479,4 +486,79 @@ void drag_Class_Prg::askLater(const QString& text, std::function<void()> onYes, 
 void drag_Class_Prg::tellLater(const QString& text)
 {
     defer([text] { Dialogs::MsgBox(text); });
+}
+
+// ---------------------------------------------------------------------------
+// The lists' hand-over
+
+namespace {
+
+// The drags a list hands over: none without a kind, nor the library list's
+// while there is no library.
+std::optional<RowDrag> handedDrag(const ProgramRowSource& rows)
+{
+    std::optional<RowDrag> drag = rows.Drag();
+    if (drag && drag->source == DragSource::Library && !library())
+        return std::nullopt;
+    return drag;
+}
+
+} // namespace
+
+bool drag_Class_Prg::drag_rows(const ProgramRowSource& rows, const std::vector<long long>& selected, DragItem& item,
+                               long long row)
+{
+    const std::optional<RowDrag> drag = handedDrag(rows);
+    if (!drag)
+        return false;
+    switch (drag->source) {
+    case DragSource::BankView:
+    case DragSource::BankList:
+        return drag_row_PRG(selected, item, DragText(drag->source), drag->list, row);
+    case DragSource::Library:
+        return drag_row_LIBLIST(item, selected, drag->list, row);
+    case DragSource::TopOffspring:
+        return drag_row_TOPKIDS(selected, item, row);
+    case DragSource::Offspring:
+        return drag_row_KIDS(selected, item, row);
+    case DragSource::Phantom:
+        return drag_row_PHAN(selected, item, row);
+    }
+    return false;
+}
+
+void drag_Class_Prg::drag_over(const ProgramRowSource& rows, long long row)
+{
+    const std::optional<RowDrag> drag = handedDrag(rows);
+    // The offspring lists record no rows.
+    if (!drag || drag->source == DragSource::TopOffspring || drag->source == DragSource::Offspring)
+        return;
+    Source_B(drag->list, row);
+}
+
+drag_Class_Prg::RowDrop drag_Class_Prg::drop_rows(const ProgramRowSource& rows, const QString& dragText)
+{
+    const std::optional<RowDrag> drag = handedDrag(rows);
+    if (!drag)
+        return {};
+    RowDrop drop{true, std::nullopt};
+    switch (drag->source) {
+    case DragSource::BankView:
+    case DragSource::BankList:
+        drop.select = drop_toBanks(dragText, drag->list, DragText(drag->source));
+        break;
+    case DragSource::Library:
+        drop_toLibList(dragText, drag->list, DragText(DragSource::Library));
+        break;
+    case DragSource::TopOffspring:
+        drop_toTopKids(dragText);
+        break;
+    case DragSource::Phantom:
+        drop_toPhantom(dragText);
+        break;
+    case DragSource::Offspring:
+        drop.handed = false;
+        break;
+    }
+    return drop;
 }

@@ -16,7 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/DragSource.h"
 #include "core/program/MH_Program.h"
+#include "core/program/ProgramRowSource.h"
 
 // What a list puts on its drag: the text (mime text/plain) and the picture.
 struct DragItem {
@@ -26,13 +28,9 @@ struct DragItem {
 
 class drag_Class_Prg {
 public:
-    // The drag texts, compared as whole strings.
-    static const QString BankViewText;   // "drag prx prg"
-    static const QString BankListText;   // "drag bank prg"
-    static const QString LibListText;    // "drag lib  prg"
-    static const QString TopKidsText;    // "drag top  prg"
-    static const QString KidsText;       // "drag kid  prg"
-    static const QString PhantomText;    // "drag phan prg"
+    // The drags a list of this kind takes: every program drag, but the Top
+    // Offspring none of the bank view's and the Kids none.
+    static DragSources DropsTakenBy(DragSource list);
 
     // Reaching the later subsystems: the phantom panel's selected bank and
     // programs, and the genetics pane's offspring lists.
@@ -85,6 +83,21 @@ public:
     virtual void drop_toPhantom(const QString& dragText);
     virtual void drop_toLibCat(const QString& dragText, long long category);
     virtual void reset();
+
+    // One list's hand-over, by the drags its rows start (`rows.Drag()`): the
+    // drag start above for its kind, the row under the pointer as source B
+    // where its kind records one, and the drop for its kind. A list whose
+    // rows start no drags hands over nothing, and the library list nothing
+    // while there is no library.
+    bool drag_rows(const ProgramRowSource& rows, const std::vector<long long>& selected, DragItem& item,
+                   long long row);
+    void drag_over(const ProgramRowSource& rows, long long row);
+    struct RowDrop {
+        bool handed = false;
+        // What drop_toBanks gives: the row the list selects afterwards.
+        std::optional<long long> select;
+    };
+    RowDrop drop_rows(const ProgramRowSource& rows, const QString& dragText);
 
 private:
     QImage get_DragPicture() const;

@@ -5,9 +5,8 @@
 #include "core/base/Model.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ProgramRows.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QSizeF>
@@ -16,9 +15,9 @@
 
 namespace {
 
-bool desktop()
+const ProgramLayout::Layout& layout()
 {
-    return ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP;
+    return ProgramLayout::OfBlock(ModuleNew::ZUVOV_MODEL);
 }
 
 // A plain starting sound for a layout: both oscillators on sawtooth, the filter
@@ -184,12 +183,12 @@ QByteArray MH_Program::Sequence2() const
 
 long long MH_Program::BPM() const
 {
-    return byteAt(desktop() ? 95 : 101);
+    return byteAt(int(layout().tempo));
 }
 
 long long MH_Program::ClockDiv1() const
 {
-    return byteAt(desktop() ? 96 : 102);
+    return byteAt(int(layout().clockDivide));
 }
 
 long long MH_Program::ClockDiv2() const
@@ -213,7 +212,7 @@ void MH_Program::SetLayerA(const QByteArray& block)
 int MH_Program::ArpOffset()
 {
     // The arpeggiator mode, not its on/off byte.
-    return desktop() ? 97 : 103;
+    return int(layout().arpeggiatorMode);
 }
 
 bool MH_Program::Arp_ON() const
@@ -308,51 +307,13 @@ QString MH_Program::Transmit(long long bank, long long program)
 
 namespace {
 
-enum class RowStyle { Expanded, NameCategory, NameOnly };
-
-void drawText(QPainter& g, const QFont& base, int size, QRgb colour, int x, int y, const QString& text)
+void drawRow(const MH_Program& p, ProgramRows::Form form, bool selected, long long bank, long long program,
+             QPainter& g, const QSizeF& cell, long long rightInset)
 {
-    QFont font = base;
-    font.setPixelSize(size); // sizes are points on a 72-dpi screen
-    g.setFont(font);
-    g.setPen(QColor(colour));
-    g.drawText(QPointF(x, y), text); // y is the baseline
-}
-
-void drawRow(MH_Program& p, RowStyle style, bool selected, long long bank, long long program, QPainter& g,
-                    const QSizeF& cell, long long rightInset)
-{
-    const int w = static_cast<int>(cell.width());
-    const int h = static_cast<int>(cell.height());
-    g.save();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setBold(false);
-
-    if (selected) {
-        g.fillRect(QRect(0, 0, w, h), QColor(QRgb(style == RowStyle::NameOnly ? 0x000000 : 0x0078D7)));
-    } else {
-        g.fillRect(QRect(0, 0, w, h), QColor(QRgb(0x000000))); // shows where the strip is missing
-        const QImage strip = ZuLCD_2();
-        if (!strip.isNull())
-            g.drawImage(QRect(0, 0, w, h), strip, QRect(0, 0, 240, h));
-    }
-
-    const int line = style == RowStyle::NameOnly ? 13 : 15;
-    drawText(g, font, 12, selected ? 0xF0C646 : 0xECB613, 6, line, Module_GenSupport::FormatPrg(bank, program));
-    drawText(g, font, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, line, QString::fromLatin1(p.Name()));
-    if (style == RowStyle::Expanded) {
-        drawText(g, font, 11, 0x8BB5E2, 8, 42, p.Category());
-        if (p.Arp_ON())
-            drawText(g, font, 10, 0xE18324, w - 74 - int(rightInset), 42, QStringLiteral("ARP"));
-        drawText(g, font, 10, selected ? 0xC4ECFF : 0x51C7FF, w - 30 - int(rightInset), 42,
-                 QString::number(p.BPM()));
-    } else if (style == RowStyle::NameCategory) {
-        drawText(g, font, 11, 0x8BB5E2, 100, 28, p.Category());
-    }
-
-    g.setPen(QColor(QRgb(0x8F8F8F)));
-    g.drawLine(0, h - 1, w, h - 1); // the row's bottom separator
-    g.restore();
+    static constexpr ProgramRows::Pictures pictures{&ZuLCD_2, &ZuLCD_sm, &SendPh_up};
+    const QByteArrayView block = p.Data ? QByteArrayView(*p.Data) : QByteArrayView();
+    ProgramRows::PaintStrip(g, ProgramRows::BANK_ROWS, pictures, form, block, ProgramSlot{bank, program}, selected,
+                            static_cast<int>(cell.width()), static_cast<int>(cell.height()), rightInset);
 }
 
 } // namespace
@@ -360,15 +321,15 @@ void drawRow(MH_Program& p, RowStyle style, bool selected, long long bank, long 
 void MH_Program::ROW_DRAW_exp(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell,
                               long long rightInset)
 {
-    drawRow(*this, RowStyle::Expanded, selected, bank, program, g, cell, rightInset);
+    drawRow(*this, ProgramRows::Form::Expanded, selected, bank, program, g, cell, rightInset);
 }
 
 void MH_Program::ROW_DRAW_ncat(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell)
 {
-    drawRow(*this, RowStyle::NameCategory, selected, bank, program, g, cell, 0);
+    drawRow(*this, ProgramRows::Form::NamesAndCategory, selected, bank, program, g, cell, 0);
 }
 
 void MH_Program::ROW_DRAW_nn(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell)
 {
-    drawRow(*this, RowStyle::NameOnly, selected, bank, program, g, cell, 0);
+    drawRow(*this, ProgramRows::Form::NameOnly, selected, bank, program, g, cell, 0);
 }

@@ -16,6 +16,7 @@
 // whether what the program was given was a whole program.
 
 #include "core/base/Programs.h"
+#include "core/program/ProgramLayout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,9 +30,9 @@ public:
     using Block = std::shared_ptr<QByteArray>;
 
     static constexpr int BLOCK_SIZE = 256;
-    static constexpr int NAME_OFFSET = 184;
-    static constexpr int NAME_LENGTH = 16;
-    static constexpr int CATEGORY_OFFSET = 117;
+    static constexpr int NAME_OFFSET = ProgramLayout::NAME;
+    static constexpr int NAME_LENGTH = ProgramLayout::NAME_LENGTH;
+    static constexpr int CATEGORY_OFFSET = ProgramLayout::CATEGORY;
     static constexpr int SEQUENCE_OFFSET = 120;
 
     // The program's block; other programs may hold the same one.
@@ -72,7 +73,8 @@ public:
     void UnPackR_incomplete(const QByteArray& block);
 
     // One row of a program list, drawn over the whole cell (0, 0)-(cell) in the
-    // painter's current coordinates. The label is the bank and program number.
+    // painter's current coordinates by the lists' row painter (ProgramRows)
+    // in the bank lists' look. The label is the bank and program number.
     // Expanded (48 pixels high): label, name, category, "ARP" and tempo; the
     // last two sit rightInset further left.
     void ROW_DRAW_exp(bool selected, long long bank, long long program, QPainter& g, const QSizeF& cell,

@@ -4,7 +4,8 @@
 // destinations and the note control. The Desktop has a layout of its own; the
 // Keyboard has another, which the x4 shares. Everything that depends on these
 // byte indices reads them here (the outgoing change, linked editing, showing
-// a program, the panels, and the resource generator).
+// a program, the panels, the program's fields, the list rows, and the
+// resource generator).
 
 #include "core/base/Model.h"
 
@@ -28,6 +29,12 @@ constexpr int VCA_ENVELOPE = 1;
 constexpr int ENVELOPE_3 = 2;
 
 constexpr int TRACKS = 4;
+
+// Every layout keeps the program's 16 name characters and its library
+// category in the same place.
+constexpr int NAME = 184;
+constexpr int NAME_LENGTH = 16;
+constexpr int CATEGORY = 117;
 
 struct Layout {
     // The program panel's controls are the parameters 0 to this one.
@@ -109,6 +116,13 @@ constexpr const Layout* ForModel(long long model)
     default:
         return nullptr;
     }
+}
+
+// The layout a program block is read by while the model is selected: the
+// Desktop's, and the Keyboard's for any other model value.
+constexpr const Layout& OfBlock(long long model)
+{
+    return model == ModuleNew::MODEL_DESKTOP ? Desktop : Keyboard;
 }
 
 } // namespace ProgramLayout

@@ -1,7 +1,7 @@
 #include "banks/ListBox_Prog_Class.h"
 
+#include "core/banks/BankRows.h"
 #include "core/banks/NewLibrary_Module1.h"
-#include "core/banks/drag_Class_Prg.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/Programs.h"
@@ -27,15 +27,17 @@ QString trimmedName(long long bank, long long program)
 
 } // namespace
 
-ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : BankProgramList(parent)
+ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : ProgramList(ProgramRows::BANK_ROWS, parent)
 {
+    // The rows stand for the programs of whichever bank is current.
+    SetRows(BankRows::OfBank([] { return Program_Module::Cur_SBn; }, DragSource::BankList));
     SetMultipleSelection(true);
     SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
     // The rows stand for the 128 slots of whichever bank is current; they are
     // there from the start, so the selection can be set before the list shows.
     for (int row = 0; row < Declaration_Module::PROGRAMS_PER_BANK; ++row)
         AddRow(QString());
-    ConnectDrags(drag_Class_Prg::BankListText);
+    TakeDrags();
     connect(this, &ListBox::Change, this, [this] {
         if (!DISREG && ListIndex() >= 0)
             Action(ListIndex());
@@ -52,20 +54,6 @@ void ListBox_Prog_Class::Event_Open()
 {
     emit OpenMe();
     SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
-}
-
-bool ListBox_Prog_Class::SlotOf(long long row, long long& bank, long long& program) const
-{
-    if (row < 0 || row >= RowCount())
-        return false;
-    bank = Program_Module::Cur_SBn;
-    program = row;
-    return true;
-}
-
-long long ListBox_Prog_Class::DragBank() const
-{
-    return Program_Module::Cur_SBn;
 }
 
 void ListBox_Prog_Class::Action(long long row)

@@ -6,12 +6,12 @@
 // a right click opens the menu of the selected rows (Copy, Paste, Rename,
 // Initialize) without moving the selection; a double click renames.
 
-#include "banks/BankProgramList.h"
+#include "controls/ProgramList.h"
 
 #include <functional>
 #include <vector>
 
-class ListBox_Prog_Class : public BankProgramList {
+class ListBox_Prog_Class : public ProgramList {
     Q_OBJECT
 public:
     explicit ListBox_Prog_Class(QWidget* parent = nullptr);
@@ -24,8 +24,6 @@ public:
 
     // While set, a selection change selects and sends nothing.
     bool DISREG = false;
-
-    bool SlotOf(long long row, long long& bank, long long& program) const override;
 
     // Makes the row the current program and selects or sends it.
     void Action(long long row);
@@ -59,7 +57,6 @@ signals:
 
 protected:
     void Event_Open() override;
-    long long DragBank() const override;
 
 private:
     // The texts of the context menu for the selected rows, by command code.

@@ -1,13 +1,21 @@
 #include "banks/List_Box_Class.h"
 
+#include "core/banks/BankRows.h"
 #include "core/banks/NewLibrary_Module1.h"
-#include "core/banks/drag_Class_Prg.h"
-#include "core/base/CurrentProgram.h"
-#include "core/base/Formats.h"
 #include "core/base/Programs.h"
 
-List_Box_Class::List_Box_Class(QWidget* parent) : BankProgramList(parent)
+List_Box_Class::List_Box_Class(QWidget* parent) : ProgramList(ProgramRows::BANK_ROWS, parent)
 {
+    // The owner names each row's slot.
+    auto rows = std::make_unique<BankRows>(
+        [this](long long row) -> std::optional<ProgramSlot> {
+            if (row < 0 || row >= RowCount())
+                return std::nullopt;
+            return ProgramSlot{bankOf(row), programOf(row)};
+        },
+        [this] { return RowCount(); });
+    bankRows_ = rows.get();
+    SetRows(std::move(rows));
     SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
     connect(this, &ListBox::Change, this, [this] {
         const long long row = ListIndex();
@@ -27,15 +35,6 @@ void List_Box_Class::Event_Open()
 {
     SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
     emit OpenMe();
-}
-
-bool List_Box_Class::SlotOf(long long row, long long& bank, long long& program) const
-{
-    if (row < 0 || row >= RowCount())
-        return false;
-    bank = bankOf(row);
-    program = programOf(row);
-    return true;
 }
 
 bool List_Box_Class::Event_CellClick(long long row, long long, long long x, long long y)
@@ -79,21 +78,12 @@ void List_Box_Class::Populate_Bank(long long bank)
 void List_Box_Class::Populate_Cat(long long category)
 {
     DeleteAllRows();
-    for (long long b = 0; b <= Program_Module::BankCount() && b < Declaration_Module::BANK_SLOTS; ++b)
-        for (long long p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p) {
-            const ProgramRef& entry = Declaration_Module::ZUV_PROG[size_t(b)][size_t(p)];
-            if (!entry)
-                continue;
-            long long cat = entry->Cat();
-            if (cat < 0 || cat >= Categories::COUNT)
-                cat = 0;
-            if (cat == category)
-                Add_Row(b, p);
-        }
+    for (const ProgramSlot& slot : BankRows::CategorySlots(category))
+        Add_Row(slot.list, slot.index);
 }
 
 void List_Box_Class::TakeDrags(long long bank)
 {
-    dragBank_ = bank;
-    ConnectDrags(drag_Class_Prg::BankViewText);
+    bankRows_->StartDrags(DragSource::BankView, [bank] { return bank; });
+    ProgramList::TakeDrags();
 }

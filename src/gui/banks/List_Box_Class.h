@@ -1,17 +1,19 @@
 #pragma once
 // The program list of the bank view: each bank's list and the category
 // view's list. Rows carry no text; each stands for a bank slot, which the
-// owner names (get_BankNo, get_ProgNo), and is painted whole from bank memory.
-// The user's selection raises ACTION with that slot, a right click on a row
-// Pop_Menu and a click in a row's lower right corner Pop_Cat; a selection set
-// from code raises nothing.
+// owner names (get_BankNo, get_ProgNo), and is painted whole from bank memory
+// in the bank lists' look, black below the last row. The user's selection
+// raises ACTION with that slot, a right click on a row Pop_Menu and a click in
+// a row's lower right corner Pop_Cat; a selection set from code raises nothing.
 
-#include "banks/BankProgramList.h"
+#include "controls/ProgramList.h"
 
 #include <functional>
 #include <vector>
 
-class List_Box_Class : public BankProgramList {
+class BankRows;
+
+class List_Box_Class : public ProgramList {
     Q_OBJECT
 public:
     explicit List_Box_Class(QWidget* parent = nullptr);
@@ -25,8 +27,6 @@ public:
     // The slot of each row added by Add_Row.
     std::vector<long long> BANK;
     std::vector<long long> PROG;
-
-    bool SlotOf(long long row, long long& bank, long long& program) const override;
 
     // Moves the selection (-1: none) without ACTION, then repaints.
     void setListindex(long long row);
@@ -43,8 +43,8 @@ public:
     // as the first category.
     void Populate_Cat(long long category);
 
-    // Drags of this list start as the bank view's, and drops are taken into
-    // this bank.
+    // Drags of this list start as the bank view's, of this bank, and drops
+    // are taken into this bank.
     void TakeDrags(long long bank);
 
     // A click in a row of this width at (x, y) inside the row opens the
@@ -60,10 +60,10 @@ signals:
 protected:
     void Event_Open() override;
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
-    long long DragBank() const override { return dragBank_; }
 
 private:
     long long bankOf(long long row) const { return get_BankNo ? get_BankNo(row) : 0; }
     long long programOf(long long row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
-    long long dragBank_ = 0;
+    // The list's rows, as its source.
+    BankRows* bankRows_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "controls/KelGridCont.h"
 
-#include "banks/ProgramDrag.h"
+#include "controls/ProgramDrag.h"
 #include "core/app/App.h"
 #include "core/app/BundleItems.h"
 #include "core/banks/Bank_Module_Exchange.h"

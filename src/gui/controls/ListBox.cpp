@@ -1,6 +1,6 @@
 #include "controls/ListBox.h"
 
-#include "banks/ProgramDrag.h"
+#include "controls/ProgramDrag.h"
 #include "platform/DragRun.h"
 
 #include <QApplication>

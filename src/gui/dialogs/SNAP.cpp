@@ -1,12 +1,12 @@
 #include "dialogs/SNAP.h"
 
 #include "controls/ControlSupport.h"
-#include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
 #include "core/app/Files_Module.h"
 #include "core/app/Migration_Module.h"
 #include "core/base/Flags.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/dialogs/SnapshotRows.h"
 #include "core/editor/ModPop.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -80,46 +80,15 @@ QString trimmedName(const MH_Program& program)
 // The rows
 
 SnapGrid::SnapGrid(QWidget* parent)
-    : ListBox(parent)
+    : ProgramList(ProgramRows::SNAPSHOT_ROWS, parent)
 {
+    SetRows(std::make_unique<SnapshotRows>());
     SetColumnCount(4);
     SetColumnWidths(QStringLiteral("38,160,,55"));
     SetDefaultRowHeight(22);
     SetMultipleSelection(true);
     TextFont = QStringLiteral("Helvetica");
     TextSize = 12;
-}
-
-bool SnapGrid::Event_CellBackgroundPaint(Cell& g, long long row, long long column)
-{
-    const bool dark = Platform::IsDarkMode();
-    const bool selected = Selected(row);
-    if (selected)
-        g.g.fillRect(0, 0, g.Width, g.Height, palette().highlight());
-    else if (!dark)
-        g.g.fillRect(0, 0, g.Width, g.Height, QColor(row % 2 == 0 ? 0x353535 : 0x242424));
-    if (column == SendColumn && row < RowCount()) {
-        const QImage arrow = SendPh_up();
-        if (!arrow.isNull())
-            g.g.drawImage(QPoint(2, 2), arrow);
-    }
-    return selected || !dark;
-}
-
-bool SnapGrid::Event_CellTextPaint(Cell& g, long long row, long long column, long long, long long)
-{
-    const bool dark = Platform::IsDarkMode();
-    if (Selected(row) && !dark) {
-        g.g.setPen(Qt::black);
-        return false;
-    }
-    if (column == NumberColumn)
-        g.g.setPen(QColor(0xEEC139));
-    else if (column == NameColumn && !dark)
-        g.g.setPen(Qt::white);
-    else if (column == CategoryColumn)
-        g.g.setPen(QColor(0x6098D7));
-    return false;
 }
 
 bool SnapGrid::Event_CellClick(long long row, long long column, long long, long long)

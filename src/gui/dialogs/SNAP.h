@@ -6,7 +6,7 @@
 // and menus send, open in the editor, copy, paste, rename, save, load and
 // clear. Closing only hides it; once opened it keeps listing new snapshots.
 
-#include "controls/ListBox.h"
+#include "controls/ProgramList.h"
 
 #include <QWidget>
 
@@ -14,9 +14,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The snapshot rows: numbers, names and categories in their own colours on
-// alternating dark rows, a send arrow in the last column.
-class SnapGrid : public ListBox {
+// The snapshot rows, a program list of the snapshots in the snapshot look:
+// numbers, names and categories in their own colours on alternating dark
+// rows, a send arrow in the last column.
+class SnapGrid : public ProgramList {
     Q_OBJECT
 public:
     explicit SnapGrid(QWidget* parent = nullptr);
@@ -25,8 +26,6 @@ public:
     std::function<bool(long long row, long long column)> cellClicked;
 
 protected:
-    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
-    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
 };
 

@@ -1,13 +1,11 @@
 #include "generators/SndMutCont.h"
 
-#include "banks/ProgramDrag.h"
 #include "controls/ArrowButton.h"
 #include "controls/ControlSupport.h"
 #include "controls/KelBut.h"
 #include "controls/KelGridCont.h"
 #include "controls/LscrollClass.h"
-#include "core/banks/drag_Class_Prg.h"
-#include "core/base/SingleInstances.h"
+#include "core/generators/OffspringRows.h"
 #include "core/generators/ParentSources.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/performance/Key_Play_Module.h"
@@ -115,13 +113,15 @@ SndMutCont::SndMutCont(QWidget* parent)
     connect(BUT_CT, &KelBut::OpenMe, BUT_CT, [this] { BUT_CT->SetNewGen(QStringLiteral("Clear"), -1, 0); });
     connect(BUT_CT, &KelBut::Changed, this, &SndMutCont::ClearTop);
 
+    // The lists' rows are the offspring, whose drags go to the coordinator;
+    // Top Offspring takes drops of other lists' programs.
     Kids = offspringList(this, 5);
-    Kids->SetDragTag(drag_Class_Prg::KidsText);
+    Kids->SetRows(std::make_unique<OffspringRows>(OffspringRows::Which::Kids));
+    Kids->TakeDrags();
     KidsLS = listBar(this, 197);
     TopList = offspringList(this, 291);
-    TopList->SetDragTag(drag_Class_Prg::TopKidsText);
-    TopList->SetDropTags({drag_Class_Prg::KidsText, drag_Class_Prg::TopKidsText, drag_Class_Prg::LibListText,
-                          drag_Class_Prg::BankListText, drag_Class_Prg::PhantomText});
+    TopList->SetRows(std::make_unique<OffspringRows>(OffspringRows::Which::Top));
+    TopList->TakeDrags();
     TopListLS = listBar(this, 483);
     connect(Kids, &ListBox::Change, this, [this] { listChanged(Kids, true); });
     connect(TopList, &ListBox::Change, this, [this] { listChanged(TopList, false); });
@@ -129,28 +129,6 @@ SndMutCont::SndMutCont(QWidget* parent)
     connect(Kids, &ListBox::ScrollChanged, KidsLS, [this](long long top) { KidsLS->SetPosition(top, true); });
     connect(TopList, &ListBox::ScrollChanged, TopListLS,
             [this](long long top) { TopListLS->SetPosition(top, true); });
-    // A drag carries the coordinator's text and picture of the rows it takes;
-    // when the coordinator takes none, no drag starts.
-    connect(Kids, &ListBox::DragRow, this, [this](long long row) {
-        DragItem item;
-        if (Additions_Module::DRAG_P && Additions_Module::DRAG_P->drag_row_KIDS(Kids->SelectedRows(), item, row))
-            ProgramDrag::Start(Kids, item);
-        else
-            Kids->DragTaken();
-    });
-    connect(TopList, &ListBox::DragRow, this, [this](long long row) {
-        DragItem item;
-        if (Additions_Module::DRAG_P
-            && Additions_Module::DRAG_P->drag_row_TOPKIDS(TopList->SelectedRows(), item, row))
-            ProgramDrag::Start(TopList, item);
-        else
-            TopList->DragTaken();
-    });
-    connect(TopList, &ListBox::Dropped, this, [](const QString& tag, long long) {
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drop_toTopKids(tag);
-    });
-
     AButton = new ArrowButton(this);
     AButton->setGeometry(246, LIST_TOP, 28, 84);
     AButton->Facing = 1;

@@ -1,6 +1,6 @@
 #include "library/CatBox_Class.h"
 
-#include "banks/ProgramDrag.h"
+#include "controls/ProgramDrag.h"
 #include "controls/DrawnText.h"
 
 #include <QDragEnterEvent>

@@ -233,22 +233,9 @@ void LIBWIN::buildControls()
     // Records written into the bank go from the program picked in the bank list on.
     LibGrid->getCurProgram = [this] { return PrgGrid->ListIndex(); };
     connect(LibGrid, &ListBox_ProgLib_Class::ChangeCategory, this, &LIBWIN::DISPLAY_CATS);
-    // Drags out of the library list and drops on it go to the coordinator.
-    LibGrid->onDragRow = [this](DragItem& item, long long row) {
-        drag_Class_Prg* coordinator = Additions_Module::DRAG_P.get();
-        return coordinator && library()
-            && coordinator->drag_row_LIBLIST(item, LibGrid->SelectedRows(), library()->Current_Cat, row);
-    };
-    connect(LibGrid, &ListBox::DragOverRow, this, [](const QString&, long long row) {
-        if (Additions_Module::DRAG_P && library())
-            Additions_Module::DRAG_P->Source_B(library()->Current_Cat, row);
-    });
-    connect(LibGrid, &ListBox::Dropped, this, [this](const QString& tag, long long) {
-        if (!Additions_Module::DRAG_P || !library())
-            return;
-        Additions_Module::DRAG_P->drop_toLibList(tag, library()->Current_Cat, drag_Class_Prg::LibListText);
-        DISPLAY_CATS();
-    });
+    // Drags out of the library list and drops on it go to the coordinator;
+    // what a drop filed shows at once.
+    connect(LibGrid, &ProgramList::ProgramsDropped, this, &LIBWIN::DISPLAY_CATS);
     // A new state redraws every row: the send arrows come or go.
     connect(AutoLAA, &LedCheckClassLb::Clicked, this, [this] { LibGrid->update(); });
     connect(but_Lib_AddCur, &Kel_But::Changed, this, [] { Transmit_Support::req_DUMP_toLIB(); });
@@ -634,7 +621,7 @@ void LIBWIN::CatBox_PopUp_Name(long long category)
 
 void LIBWIN::catBoxDrop(long long category, const QString& dragText)
 {
-    if (dragText == ListBox_ProgLib_Class::DragText())
+    if (DragSourceOf(dragText) == DragSource::Library)
         LibGrid->fun_MoveFromCurCatToOtherCat(category);
     else if (Additions_Module::DRAG_P) {
         Additions_Module::DRAG_P->drop_toLibList(dragText, category, dragText);

@@ -1,7 +1,6 @@
 #include "library/ListBox_ProgLib_Class.h"
 
 #include "core/app/App.h"
-#include "core/app/BundleItems.h"
 #include "core/app/MH_FileTypes.h"
 #include "core/banks/NewLibrary_Module1.h"
 #include "core/base/CurrentProgram.h"
@@ -12,10 +11,9 @@
 #include "platform/Dialogs.h"
 #include "platform/PopupMenus.h"
 #include "core/library/LibraryFiling.h"
+#include "core/library/LibraryRows.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
-#include "library/LibraryRows.h"
-#include "banks/ProgramDrag.h"
 #include "dialogs/renwin.h"
 
 #include <QApplication>
@@ -66,8 +64,9 @@ enum MenuSlot { MenuCopy = 0, MenuPaste = 1, MenuCut = 2, MenuDelete = 3, MenuRe
 } // namespace
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
-    : ListBox(parent)
+    : ProgramList(ProgramRows::LIBRARY_ROWS, parent)
 {
+    SetRows(std::make_unique<LibraryCategoryRows>());
     SetMultipleSelection(true);
     connect(this, &ListBox::Change, this, [this] {
         if (!DISREG && ListIndex() >= 0 && RowCount() > 0)
@@ -80,9 +79,9 @@ void ListBox_ProgLib_Class::Event_Open()
 {
     SetDefaultRowHeight(OPENING_ROW_HEIGHT);
     emit OpenMe();
-    // Program drags of every list end here; the host tells them apart.
-    SetDropTags({drag_Class_Prg::BankViewText, drag_Class_Prg::BankListText, drag_Class_Prg::LibListText,
-                 drag_Class_Prg::TopKidsText, drag_Class_Prg::KidsText, drag_Class_Prg::PhantomText});
+    // Program drags of every list end here, and the list's own start from a
+    // press on a selected row (the press handling below).
+    TakeDrags(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,43 +189,12 @@ void ListBox_ProgLib_Class::audition(long long row)
 
 QPointF ListBox_ProgLib_Class::ArrowAt(long long rowHeight, int listWidth)
 {
-    if (rowHeight == LibraryRows::EXPANDED)
-        return QPointF(240, 8);
-    return QPointF(listWidth - 80, (double(rowHeight) - 15) / 2);
+    return ProgramRows::ArrowAt(*ProgramRows::LIBRARY_ROWS.strip.arrow, rowHeight, listWidth);
 }
 
 bool ListBox_ProgLib_Class::InArrowZone(long long rowHeight, int listWidth, double x, double y)
 {
-    if (rowHeight == LibraryRows::EXPANDED)
-        return x > 240 && x < 283 && y > 7 && y < 23;
-    const double top = (double(rowHeight) - 15) / 2;
-    return x > listWidth - 80 && x < listWidth - 37 && y > top && y < top + 15;
-}
-
-void ListBox_ProgLib_Class::drawRow(Cell& g, long long row, bool selected)
-{
-    if (Library_Class* lib = library())
-        LibraryRows::ROW_BOX(*lib, DefaultRowHeight(), selected, lib->Current_Cat, row, g.g, g.Width, g.Height);
-    if (!autoAudition()) {
-        const QImage arrow = SendPh_up();
-        if (!arrow.isNull())
-            g.g.drawImage(ArrowAt(DefaultRowHeight(), width()), arrow);
-    }
-}
-
-bool ListBox_ProgLib_Class::Event_CellBackgroundPaint(Cell& g, long long row, long long)
-{
-    if (row >= RowCount())
-        g.g.fillRect(0, 0, g.Width, g.Height, Qt::black);
-    else
-        drawRow(g, row, Selected(row));
-    return true;
-}
-
-bool ListBox_ProgLib_Class::Event_CellTextPaint(Cell&, long long, long long, long long, long long)
-{
-    // The background already drew the row in its selected state.
-    return true;
+    return ProgramRows::InArrowZone(*ProgramRows::LIBRARY_ROWS.strip.arrow, rowHeight, listWidth, x, y);
 }
 
 bool ListBox_ProgLib_Class::Event_CellClick(long long row, long long, long long x, long long y)
@@ -279,9 +247,7 @@ void ListBox_ProgLib_Class::mouseMoveEvent(QMouseEvent* event)
     }
     const long long row = dragRow_;
     dragRow_ = -1;
-    DragItem item;
-    if (onDragRow && onDragRow(item, row))
-        ProgramDrag::Start(this, item);
+    emit DragRow(row);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,28 +1,26 @@
 #pragma once
 // The library view's list of the records of the library's current category,
-// one row per record, each drawn from the record as it is painted (the rows
-// hold no text). Picking a row auditions the record on the instrument while
-// the host's Auto Audition is on; with it off each row carries a send arrow
-// that auditions its record. Several rows can be selected and dragged (as
-// "drag lib  prg", through the host); a right click raises ContextClick
-// without moving the selection. A double click on a row, outside its send
-// arrow, opens the rename dialog on the selected record.
+// one row per record, each drawn from the record as it is painted in the
+// library list's look (the rows hold no text). Picking a row auditions the
+// record on the instrument while the host's Auto Audition is on; with it off
+// each row carries a send arrow that auditions its record. Several rows can be
+// selected and dragged (as "drag lib  prg", from a press on a selected row);
+// a right click raises ContextClick without moving the selection. A double
+// click on a row, outside its send arrow, opens the rename dialog on the
+// selected record.
 
-#include "controls/ListBox.h"
-#include "core/banks/drag_Class_Prg.h"
+#include "controls/ProgramList.h"
 #include "core/program/MH_Program.h"
 
 #include <QRectF>
 #include <functional>
 #include <vector>
 
-class ListBox_ProgLib_Class : public ListBox {
+class ListBox_ProgLib_Class : public ProgramList {
     Q_OBJECT
 public:
     explicit ListBox_ProgLib_Class(QWidget* parent = nullptr);
 
-    // The tag of a drag of library rows.
-    static QString DragText() { return QStringLiteral("drag lib  prg"); }
     // The row height the list takes when it opens.
     static constexpr long long OPENING_ROW_HEIGHT = 48;
 
@@ -30,9 +28,6 @@ public:
     std::function<bool()> isAUTO;
     std::function<long long()> getParentHeight;
     std::function<long long()> getCurProgram;
-    // A drag of the selected rows starts at the pressed row: true when it is
-    // to go, `item` then holding its text and picture.
-    std::function<bool(DragItem& item, long long row)> onDragRow;
 
     // A category the host stores from a category box's count; not read here.
     long long Cur_MoveTo = 0;
@@ -137,8 +132,8 @@ signals:
 
 protected:
     void Event_Open() override;
-    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
-    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
+    // The send arrows show while Auto Audition is off.
+    bool ArrowShown() const override { return !autoAudition(); }
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -147,7 +142,6 @@ protected:
 private:
     std::vector<long long> selection() const { return SelectedRows(); }
     bool autoAudition() const { return isAUTO && isAUTO(); }
-    void drawRow(Cell& g, long long row, bool selected);
     void audition(long long row);
 
     // The selected row a left press landed on, -1 for none, and where.

@@ -1,12 +1,11 @@
 #include "phantom/PhantomLists.h"
 
-#include "banks/ProgramDrag.h"
 #include "core/app/BundleItems.h"
-#include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/phantom/PhantomClass.h"
+#include "core/phantom/PhantomRows.h"
 
 #include <QImage>
 
@@ -30,64 +29,23 @@ MH_Program* programAt(long long row)
 // ---------------------------------------------------------------------------
 // Program list
 
-PhantomProgListClass::PhantomProgListClass(QWidget* parent) : BoundListBox(parent)
+PhantomProgListClass::PhantomProgListClass(QWidget* parent)
+    : BoundList<ProgramList>(ProgramRows::PHANTOM_ROWS, parent)
 {
+    SetRows(std::make_unique<PhantomRows>());
     SetColumnCount(4);
     SetColumnWidths(QStringLiteral("30,180,*,55"));
     SetDefaultRowHeight(22);
     TextFont = QStringLiteral("Helvetica");
     TextSize = 11;
     SetMultipleSelection(true);
-    SetDragTag(drag_Class_Prg::PhantomText);
-    SetDropTags({drag_Class_Prg::BankViewText, drag_Class_Prg::BankListText, drag_Class_Prg::LibListText,
-                 drag_Class_Prg::TopKidsText, drag_Class_Prg::KidsText, drag_Class_Prg::PhantomText});
+    TakeDrags();
     connect(this, &ListBox::DoubleClick, this, [this](long long) { StartRename(); });
     connect(this, &ListBox::CellEdited, this, [this](long long, long long column) {
         if (column == 1 && phantom())
             phantom()->EXE_renamePhantomRow(Lastrow);
     });
     connect(this, &ListBox::ContextClick, this, &PhantomProgListClass::PopUpAt);
-    connect(this, &ListBox::DragRow, this, [this](long long row) {
-        drag_Class_Prg* drag = Additions_Module::DRAG_P.get();
-        DragItem item;
-        if (drag && drag->drag_row_PHAN(SelectedRows(), item, row))
-            ProgramDrag::Start(this, item);
-    });
-    connect(this, &ListBox::DragOverRow, this, [](const QString&, long long row) {
-        if (drag_Class_Prg* drag = Additions_Module::DRAG_P.get())
-            drag->Source_B(0, row);
-    });
-    connect(this, &ListBox::Dropped, this, [](const QString& tag, long long) {
-        if (drag_Class_Prg* drag = Additions_Module::DRAG_P.get())
-            drag->drop_toPhantom(tag);
-    });
-}
-
-bool PhantomProgListClass::Event_CellBackgroundPaint(Cell& g, long long row, long long column)
-{
-    QRgb colour = row % 2 == 0 ? EVEN : ODD;
-    if (column < 2 && row < RowCount() && row == ListIndex() && Selected(row))
-        colour = HIGHLIGHT;
-    g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(colour));
-    if (column == 3 && row < RowCount() && row <= 127) {
-        // Read once by the program's resources and shared from there.
-        if (const QImage arrow = SendPh_up(); !arrow.isNull())
-            g.g.drawImage(QPoint(4, 4), arrow);
-    }
-    return true;
-}
-
-bool PhantomProgListClass::Event_CellTextPaint(Cell& g, long long row, long long column, long long, long long)
-{
-    if (column < 2 && (row == ListIndex() || Selected(row))) {
-        g.g.fillRect(0, 0, g.Width, g.Height, QColor::fromRgb(HIGHLIGHT));
-        g.g.setPen(Qt::black);
-        return false;
-    }
-    static constexpr QRgb colours[] = {0xEEC139, 0xFFFFFF, 0x6098D7};
-    if (column >= 0 && column < 3)
-        g.g.setPen(QColor::fromRgb(colours[column]));
-    return false;
 }
 
 bool PhantomProgListClass::Event_CellClick(long long row, long long column, long long, long long)

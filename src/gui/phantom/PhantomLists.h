@@ -5,20 +5,26 @@
 // carry program drags through the drag coordinator.
 //
 // PhantomProgListClass: the 128 programs of the bank on show, four columns
-// (number, name, category, send arrow), several rows selectable.
+// (number, name, category, send arrow), several rows selectable, a program
+// list in the phantom look.
 // PhantomBankListClass: the banks of the collection, or the factory banks,
 // two columns (number, name) on the LCD strip, one row selectable.
 
-#include "controls/ListBox.h"
+#include "controls/ProgramList.h"
 #include "core/base/RowListView.h"
 
 #include <functional>
+#include <utility>
 
 // A drawn list as the core reads and fills it.
 template <class List>
 class BoundList : public List, public RowListView {
 public:
     explicit BoundList(QWidget* parent = nullptr) : List(parent) {}
+    template <class Arg>
+    BoundList(Arg&& arg, QWidget* parent) : List(std::forward<Arg>(arg), parent)
+    {
+    }
     void AddRow(const QStringList& cells) override { List::AddRow(cells); }
     void DeleteAllRows() override { List::DeleteAllRows(); }
     long long RowCount() const override { return List::RowCount(); }
@@ -34,7 +40,7 @@ public:
 };
 using BoundListBox = BoundList<ListBox>;
 
-class PhantomProgListClass : public BoundListBox {
+class PhantomProgListClass : public BoundList<ProgramList> {
     Q_OBJECT
 public:
     explicit PhantomProgListClass(QWidget* parent = nullptr);
@@ -54,16 +60,10 @@ public:
     // The program pop-up at a place in the list.
     void PopUpAt(const QPoint& position);
 
-    static constexpr QRgb EVEN = 0x353535;
-    static constexpr QRgb ODD = 0x242424;
-    static constexpr QRgb HIGHLIGHT = 0x0093D9;
-
 signals:
     void updateStatus(const QString& text);
 
 protected:
-    bool Event_CellBackgroundPaint(Cell& g, long long row, long long column) override;
-    bool Event_CellTextPaint(Cell& g, long long row, long long column, long long x, long long y) override;
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
 };
 

@@ -106,12 +106,12 @@ TEST_F(ProgramDrops, ADragLetGoOutsideEveryListLeavesNothingForALaterForeignDrop
     const QByteArray tenth = phantomRow(10);
     ASSERT_NE(fifth, tenth);
     dragFifth({{nullptr, QPoint()}});
-    ASSERT_EQ(drags.texts, QStringList{drag_Class_Prg::BankListText});
+    ASSERT_EQ(drags.texts, QStringList{DragText(DragSource::BankList)});
 
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().answer(Dialogs::Yes);
-    foreignDrop(phantomList(), rowOf(phantomList(), 3), drag_Class_Prg::BankListText);
-    foreignDrop(topList(), rowOf(topList(), 0), drag_Class_Prg::BankListText);
+    foreignDrop(phantomList(), rowOf(phantomList(), 3), DragText(DragSource::BankList));
+    foreignDrop(topList(), rowOf(topList(), 0), DragText(DragSource::BankList));
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty()) << "nothing is asked";
     EXPECT_EQ(phantomRow(10), tenth);
     EXPECT_TRUE(Module_GenSupport::TopKidBlocks().isEmpty());
@@ -122,4 +122,28 @@ TEST_F(ProgramDrops, ADragLetGoOutsideEveryListLeavesNothingForALaterForeignDrop
     EXPECT_EQ(phantomRow(10), fifth) << "from the selected row";
     dragFifth({{&topList(), rowOf(topList(), 0)}});
     EXPECT_EQ(Module_GenSupport::TopKidBlocks(), QList<QByteArray>{fifth});
+}
+
+TEST_F(ProgramDrops, ADragStartTheCoordinatorRefusesPutsNoDragOnThePlatform)
+{
+    // A program that did not come whole is never dragged: with only its row
+    // selected, nothing is collected.
+    FileH::PhC->PHAN_P[2] = std::make_shared<MH_Program>();
+    P_BANK::instance().activateWindow();
+    QCoreApplication::processEvents();
+    PhantomProgListClass& list = phantomList();
+    list.SetListIndex(2);
+    drags.path({{&list, rowOf(list, 4)}});
+    pointer::press(list, rowOf(list, 2));
+    pointer::drag(list, rowOf(list, 2) + QPoint(0, 40));
+    pointer::release(list, rowOf(list, 2) + QPoint(0, 40));
+    EXPECT_TRUE(drags.texts.isEmpty());
+    EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT(), 0);
+
+    // A whole one is.
+    list.SetListIndex(3);
+    pointer::press(list, rowOf(list, 3));
+    pointer::drag(list, rowOf(list, 3) + QPoint(0, 40));
+    pointer::release(list, rowOf(list, 3) + QPoint(0, 40));
+    EXPECT_EQ(drags.texts, QStringList{DragText(DragSource::Phantom)});
 }

@@ -3,7 +3,7 @@
 
 #include "Probe.h"
 
-#include "banks/ProgramDrag.h"
+#include "controls/ProgramDrag.h"
 #include "controls/ListBox.h"
 #include "support/gui/ScriptedDrags.h"
 

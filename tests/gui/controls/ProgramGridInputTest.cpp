@@ -3,7 +3,7 @@
 
 #include "GridFixture.h"
 
-#include "banks/ProgramDrag.h"
+#include "controls/ProgramDrag.h"
 #include "core/banks/Bank_Module_Exchange.h"
 #include "support/MidiFixture.h"
 #include "support/gui/ScriptedDrags.h"

@@ -403,7 +403,7 @@ TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePh
     for (const int p : {3, 1, 2})
         access.DRAG.emplace_back().CopyFrom(*Declaration_Module::ZUV_PROG[1][size_t(p)]);
     access.DRAG.emplace_back();
-    access.drop_toTopKids(drag_Class_Prg::BankListText);
+    access.drop_toTopKids(DragText(DragSource::BankList));
     const QList<QByteArray> blocks = Module_GenSupport::TopKidBlocks();
     ASSERT_EQ(blocks.size(), 3);
     EXPECT_EQ(blocks[0], SimulatedInstrument::makeBlock(1, 3));

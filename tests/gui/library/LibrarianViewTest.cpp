@@ -20,7 +20,7 @@
 #include "library/CatBox_Class.h"
 #include "dialogs/renwin.h"
 #include "library/LIBWIN.h"
-#include "library/LibraryRows.h"
+#include "core/library/LibraryRows.h"
 #include "library/ListBox_ProgLib_Class.h"
 #include "banks/ListBox_Prog_Class.h"
 #include "platform/Clock.h"

@@ -494,11 +494,9 @@ TEST_F(LibraryListOps, ProgramsGivenAreFiledAsCopiesAndNoneChangeNothing)
 
 TEST_F(LibraryListOps, ADragStartsFromASelectedRowThroughTheHostAndOnlyOurDropsAreTaken)
 {
+    // No coordinator takes the drag: none goes on the platform.
     QList<long long> started;
-    list.onDragRow = [&](DragItem&, long long row) {
-        started << row;
-        return false; // the coordinator declines: no drag goes on the platform
-    };
+    QObject::connect(&list, &ListBox::DragRow, [&](long long row) { started << row; });
     auto pressAndMove = [this](long long row) {
         const QPointF at(40, double(row * list.DefaultRowHeight() + 5));
         QMouseEvent down(QEvent::MouseButtonPress, at, list.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

@@ -8,7 +8,7 @@
 #include "core/app/BundleItems.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
-#include "library/LibraryRows.h"
+#include "core/library/LibraryRows.h"
 #include "library/ListBox_ProgLib_Class.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "banks/ProgramDrag.h"
+#include "controls/ProgramDrag.h"
 
 #include "controls/ListBox.h"
 #include "platform/DragRun.h"
@@ -49,13 +49,9 @@ std::optional<QString> OurText(const QMimeData* data)
     if (!Ours(data) || !data->hasText())
         return std::nullopt;
     const QString text = data->text();
-    for (const QString* known : {&drag_Class_Prg::BankViewText, &drag_Class_Prg::BankListText,
-                                 &drag_Class_Prg::LibListText, &drag_Class_Prg::TopKidsText,
-                                 &drag_Class_Prg::KidsText, &drag_Class_Prg::PhantomText}) {
-        if (text == *known)
-            return text;
-    }
-    return std::nullopt;
+    if (!DragSourceOf(text))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace ProgramDrag

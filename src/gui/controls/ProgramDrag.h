@@ -1,10 +1,11 @@
 #pragma once
-// How a program list puts a drag of the coordinator's on the platform, and
-// the one test every list and box makes of a drop: it is taken only from a
-// drag this program started and that is still under way. A drag that ended
-// (dropped, or let go where nothing takes it) leaves the coordinator holding
-// its programs, so text dropped later from another program, even a drag text
-// of ours, must change nothing and ask nothing.
+// How a list puts a drag of the coordinator's on the platform, and the one
+// test every list and box makes of a drop: it is taken only from a drag this
+// program started and that is still under way. A drag that ended (dropped,
+// or let go where nothing takes it) leaves the coordinator holding its
+// programs, so text dropped later from another program, even a drag text of
+// ours, must change nothing and ask nothing. The program lists' own hand-over
+// of their drags and drops to the coordinator is ProgramList's.
 
 #include <optional>
 
