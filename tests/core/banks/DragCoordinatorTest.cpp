@@ -388,7 +388,7 @@ TEST_F(DragCoordinator, EachListHandsItsDragsOverAsItsRowsName)
     }
 
     // Without a library the library list hands nothing over.
-    new_sup_module::PLIB.reset();
+    librarian::closeLibrary();
     drag.reset();
     const LibraryCategoryRows library;
     EXPECT_FALSE(drag.drag_rows(library, {1}, item, 1));

@@ -2,7 +2,7 @@
 // row stands for and the program on it, read in place, and nothing past the
 // store.
 
-#include "core/midi/MidiFixture.h"
+#include "support/LibrarianFixture.h"
 
 #include "core/banks/BankRows.h"
 #include "core/base/CurrentProgram.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using ProgramRowsTest = MidiFixture;
+using ProgramRowsTest = LibrarianFixture;
 
 QByteArray bytes(QByteArrayView view)
 {
@@ -56,8 +56,7 @@ TEST_F(ProgramRowsTest, LibraryRowsAreTheRecordsOfTheCurrentCategory)
     EXPECT_FALSE(rows.SlotOf(0));
     EXPECT_TRUE(rows.ProgramAt(0).isEmpty());
 
-    new_sup_module::PLIB = std::make_unique<Library_Class>();
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = librarian::newEmptyLibrary();
     for (int i = 0; i < 3; ++i) {
         QByteArray record = SimulatedInstrument::makeBlock(5, i);
         if (i == 1)
@@ -80,5 +79,4 @@ TEST_F(ProgramRowsTest, LibraryRowsAreTheRecordsOfTheCurrentCategory)
     lib.Current_Cat = 2;
     EXPECT_EQ(rows.RowCount(), 0);
     EXPECT_TRUE(rows.ProgramAt(0).isEmpty());
-    new_sup_module::PLIB.reset();
 }
