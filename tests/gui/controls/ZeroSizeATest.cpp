@@ -76,6 +76,8 @@ TEST_F(ZeroSizeA, EveryControlPaintsAndTakesPressesAtNoSizeAndAtOnePixel)
         label.resize(size);
         label.InitializeMe(QStringLiteral("Trn"), QString(), 10, 0xFFFFFF, false, 0, 0);
         label.Caption(QStringLiteral("Trn NRPN Index: 1 Val: 2"));
+        // The caption is drawn into the picture when the label paints.
+        rendered::render(label);
         EXPECT_EQ(label.PPP.size(), picture);
         if (onePixel) {
             EXPECT_EQ(label.PPP.pixel(0, 0), 0xFFD27B08u) << "the label's ground; no room for the caption";
