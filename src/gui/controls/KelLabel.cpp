@@ -19,6 +19,8 @@ void KelLabel::InitializeMe(const QString& caption, const QString& font, long lo
                             bool bold, long long justif, QRgb backColor)
 {
     PPP = ControlSupport::NewPicture(width(), height());
+    filled_ = QSize();
+    paintsItsWholeArea();
     drawingColour_ = 0x000000;
     xCaption = caption;
     TextFont = font;
@@ -89,6 +91,13 @@ void KelLabel::renderCaption()
     if (from > 0)
         p.setClipRect(QRect(from, 0, renderWidth_ - from, renderHeight_));
     p.fillRect(QRect(0, 0, renderWidth_, renderHeight_), QColor::fromRgb(drawingColour_));
+    // The ground is opaque, and a clipped fill only repaints a ground filled
+    // before at this size. Of two fills neither of which covers the other,
+    // the larger is counted.
+    const QSize fill = QSize(renderWidth_, renderHeight_).boundedTo(PPP.size());
+    if (fill.expandedTo(filled_) == fill
+        || (filled_.expandedTo(fill) != filled_ && qint64(fill.width()) * fill.height() > qint64(filled_.width()) * filled_.height()))
+        filled_ = fill;
     drawingColour_ = ForeColor;
     p.setPen(QColor::fromRgb(ForeColor));
     FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, room);
@@ -109,10 +118,23 @@ void KelLabel::reDraw(bool)
 
 void KelLabel::paintEvent(QPaintEvent*)
 {
-    if (renderPending_)
+    if (renderPending_) {
         renderCaption();
+        paintsItsWholeArea();
+    }
     QPainter p(this);
     ControlSupport::DrawPicture(p, QPointF(0, 0), PPP);
+}
+
+void KelLabel::resizeEvent(QResizeEvent*)
+{
+    paintsItsWholeArea();
+}
+
+void KelLabel::paintsItsWholeArea()
+{
+    const QSize area = size();
+    setAttribute(Qt::WA_OpaquePaintEvent, !PPP.isNull() && filled_.expandedTo(area) == filled_);
 }
 
 void KelLabel::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,10 @@
 #include "controls/KelLabel.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+
 using namespace rendered;
 
 namespace {
@@ -104,6 +108,40 @@ TEST_F(KelLabelTest, TextIsCutAtThePicturesEdgeWhichKeepsItsFirstSize)
     EXPECT_EQ(rgb(image, 179, 13), 0xD27B08u);
     EXPECT_EQ(rgb(image, 180, 5), HOST & 0xFFFFFF);
     EXPECT_EQ(rgb(image, 10, 14), HOST & 0xFFFFFF);
+}
+
+TEST_F(KelLabelTest, OnScreenTheHostShowsWhereThePictureDoesNotCoverTheLabel)
+{
+    // The label paints every pixel it covers itself only while its picture
+    // covers it: grown past the picture, the host's own colour shows beside
+    // it, whatever colour the host takes meanwhile.
+    QWidget host;
+    host.resize(300, 40);
+    host.setAutoFillBackground(true);
+    auto paintHost = [&](QRgb colour) {
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+        host.setPalette(palette);
+        host.update();
+        QCoreApplication::processEvents();
+    };
+    paintHost(0x00FF00);
+    auto* label = new KelLabel(&host);
+    setUpStatus(*label);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    label->Caption(QStringLiteral("Trn NRPN Index: 21 Val: 64"));
+    QCoreApplication::processEvents();
+    auto screen = [&] { return host.screen()->grabWindow(host.winId()).toImage(); };
+    paintHost(0x0000FF);
+    EXPECT_EQ(rgb(screen(), 179, 13), 0xD27B08u) << "the label's own ground, on the host's new colour";
+    label->setBounds(0, 0, 260, 20);
+    QCoreApplication::processEvents();
+    paintHost(0x00FFFF);
+    const QImage shown = screen();
+    EXPECT_EQ(rgb(shown, 179, 13), 0xD27B08u);
+    EXPECT_EQ(rgb(shown, 200, 5), 0x00FFFFu) << "beside the picture";
+    EXPECT_EQ(rgb(shown, 10, 17), 0x00FFFFu) << "below the picture";
 }
 
 TEST_F(KelLabelTest, BeforeItsSetUpItKeepsTheTextAndDrawsNothing)
