@@ -412,16 +412,20 @@ int ledState(long long ledType, long long value)
     return -1;
 }
 
-// The rows a line of text inks, across the whole width; a pixel more each
-// way than its glyphs for the smoothing of their edges.
-QRectF textRows(const QString& text, double size, double baseline, double width,
+// The rows a line of text inks, across the whole width, and the margin more
+// each way.
+QRectF textRows(const QString& text, double size, double baseline, double width, double margin,
                 const QPaintDevice& device)
 {
     const QRectF ink = FittedText::Ink(text, systemFont(size, device), device);
     if (ink.isEmpty())
         return QRectF();
-    return QRectF(0, baseline + ink.top() - 2, width, ink.height() + 4);
+    return QRectF(0, baseline + ink.top() - margin, width, ink.height() + 2 * margin);
 }
+
+// What a new value clears and draws again: its text's rows and two pixels
+// more each way.
+constexpr double kValueMargin = 2;
 
 // The baseline of a centred name, in unscaled pixels; 0 for a kind that
 // writes its name elsewhere or not at all.
@@ -486,7 +490,7 @@ QRect KelVirCont::valueArea() const
     QRectF r;
     switch (CntType) {
     case KIND_VALUE_BOX:
-        r = QRectF(0, 0, W, 18 * S) | textRows(xCaption, 11 * S, 13 * S, W, ImageX);
+        r = QRectF(0, 0, W, 18 * S) | textRows(xCaption, 11 * S, 13 * S, W, kValueMargin, ImageX);
         break;
     case KIND_LED:
         r = QRectF(0, 3 * S, 19 * S, 12 * S);
@@ -495,7 +499,7 @@ QRect KelVirCont::valueArea() const
         r = QRectF((W - 20 * S) / 2, 3 * S, 20 * S, 11 * S);
         break;
     case KIND_KNOB:
-        r = QRectF(0, 0, W, FILM_FRAME * S) | textRows(xCaption, 10 * S, 46 * S, W, ImageX);
+        r = QRectF(0, 0, W, FILM_FRAME * S) | textRows(xCaption, 10 * S, 46 * S, W, kValueMargin, ImageX);
         break;
     default:
         break;
@@ -505,14 +509,17 @@ QRect KelVirCont::valueArea() const
 
 QRect KelVirCont::captionInk() const
 {
+    // The name's own rows: the smoothed edges of its glyphs stay within the
+    // pixel that pixelsOf adds each way, so a new value that clears only
+    // the rows beside them does not draw the name again.
     const double S = ScaleWN;
     const double W = double(Width);
     if (const double baseline = centredNameBaseline(CntType); baseline > 0)
-        return pixelsOf(textRows(Caption, 11 * S, baseline * S, W, ImageX), ImageX);
+        return pixelsOf(textRows(Caption, 11 * S, baseline * S, W, 0, ImageX), ImageX);
     if (CntType != KIND_LED)
         return QRect();
     // Left-aligned at 30: a squeeze keeps its left end.
-    QRectF rows = textRows(Caption, 11 * S, 12 * S, W, ImageX);
+    QRectF rows = textRows(Caption, 11 * S, 12 * S, W, 0, ImageX);
     const QRectF ink = FittedText::Ink(Caption, systemFont(11 * S, ImageX), ImageX);
     rows.setLeft(30 * S + std::min(ink.left(), 0.0) - 2);
     return pixelsOf(rows, ImageX);

@@ -250,3 +250,28 @@ TEST_F(ControlTest, APictureRedrawnInPartIsTheSameAsOneDrawnWhole)
         }
     }
 }
+
+TEST_F(ControlTest, AControlTurnedStepByStepDrawsEveryValueAsDrawnWhole)
+{
+    // A drag moves a value one step at a time: each new value text is drawn
+    // over the last, its name left as it stands wherever the value's rows
+    // pass beside it.
+    for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
+        build(model);
+        for (float scale : {1.0f, 0.731f}) {
+            for (int i = 0; i <= EditACon::LAST_CONTROL; ++i) {
+                KelVirCont& c = control(i);
+                if (c.ImageX.isNull() || c.Width == 0 || c.CntType != KelVirCont::KIND_KNOB)
+                    continue;
+                c.ScaleMe(scale);
+                for (long long value = c.Min; value <= c.Max; ++value) {
+                    c.setValue(value, false);
+                    KelVirCont whole = c;
+                    whole.ScaleMe(scale);
+                    ASSERT_EQ(c.ImageX, whole.ImageX)
+                        << "model " << model << " scale " << scale << " control " << i << " at " << value;
+                }
+            }
+        }
+    }
+}
