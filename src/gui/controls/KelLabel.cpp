@@ -72,24 +72,20 @@ void KelLabel::renderCaption()
     const QFont& font = p.font();
     now.textWidth = FittedText::Advance(xCaption, font, PPP);
     const double room = double(renderWidth_) - 4;
-    // The columns left of the first character that differs from the text the
-    // picture shows are left as they are; from there on everything is drawn
-    // as for the whole text. A squeezed text moves every letter.
+    // The columns left of where the new text's glyphs or places first differ
+    // from those the picture shows are left as they are; from there on the
+    // ground is filled and the glyphs that reach there drawn, as for the
+    // whole text. A squeezed text moves every letter.
     int from = 0;
     if (known && !(rendered_.textWidth > room) && !(now.textWidth > room)) {
-        qsizetype common = 0;
-        while (common < xCaption.size() && common < rendered_.text.size() && xCaption[common] == rendered_.text[common])
-            ++common;
-        // Two characters more are drawn again, in case the font joins a
-        // letter with the next one, and a margin of the font's size for
-        // glyphs that reach left of their place.
-        const qsizetype kept = common - 2;
-        if (kept > 0)
-            from = std::max(0, int(std::floor(2 + FittedText::CharacterLeft(xCaption, kept, font, PPP)
-                                                  - double(FontSize))));
+        const double same = 2 + FittedText::SameUpTo(rendered_.text, xCaption, font, PPP);
+        if (same >= renderWidth_)
+            from = renderWidth_;
+        else if (same > 0)
+            from = int(std::floor(same));
     }
     if (from > 0)
-        p.setClipRect(QRect(from, 0, renderWidth_ - from, renderHeight_));
+        p.setClipRect(QRect(from, 0, std::max(0, renderWidth_ - from), renderHeight_));
     p.fillRect(QRect(0, 0, renderWidth_, renderHeight_), QColor::fromRgb(drawingColour_));
     // The ground is opaque, and a clipped fill only repaints a ground filled
     // before at this size. Of two fills neither of which covers the other,
@@ -100,7 +96,10 @@ void KelLabel::renderCaption()
         filled_ = fill;
     drawingColour_ = ForeColor;
     p.setPen(QColor::fromRgb(ForeColor));
-    FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, room);
+    if (from > 0)
+        FittedText::DrawLeftFrom(p, 2, double(OffsetTop + FontSize), xCaption, from - 2);
+    else
+        FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, room);
     p.end();
     now.picture = PPP.cacheKey();
     rendered_ = now;

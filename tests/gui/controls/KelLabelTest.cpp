@@ -198,6 +198,11 @@ TEST_F(KelLabelTest, ATextDrawnOverAnotherLooksAsIfDrawnAlone)
         {tooLong, QStringLiteral("Rec. NRPN Index: 131 Val: 8")},
         {QStringLiteral("Rec. NRPN Index: 131 Val: 8"), tooLong},
         {tooLong, tooLong + QStringLiteral("!")},
+        // Letters the font joins or stacks, and one from another font.
+        {QStringLiteral("Trn Chng off"), QStringLiteral("Trn Chng offi")},
+        {QStringLiteral("Trn Chng e"), QStringLiteral("Trn Chng e\u0301")},
+        {QStringLiteral("Trn Chng 5"), QString::fromUtf8("Trn Chng 5 \xF0\x9D\x93\x90")},
+        {QString::fromUtf8("Trn Chng 5 \xF0\x9D\x93\x90"), QString::fromUtf8("Trn Chng 6 \xF0\x9D\x93\x90")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0].toStdString() + " -> " + c[1].toStdString());
