@@ -59,6 +59,28 @@ void drawPicture(QPainter& p, const QImage& picture, const QRectF& target, const
         p.drawImage(target, picture, source);
 }
 
+// The knob film as every knob at its designed size shows it: each frame
+// already over the panel colour it is drawn on, made once per film and colour.
+// A frame copied from it gives the very pixels the film's frame blended over a
+// ground of that colour gives, without blending them at every drawing.
+const QImage& filmOnGround(const QImage& film, const QColor& ground)
+{
+    static QImage made;
+    static qint64 madeFrom = 0;
+    static QRgb madeOn = 0;
+    const QRgb on = ground.rgba();
+    if (made.isNull() || madeFrom != film.cacheKey() || madeOn != on) {
+        made = QImage(film.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&made);
+        p.fillRect(made.rect(), ground);
+        p.drawImage(QPoint(0, 0), film);
+        p.end();
+        madeFrom = film.cacheKey();
+        madeOn = on;
+    }
+    return made;
+}
+
 // A plain knob for a missing film: a disc with a pointer at the frame's angle
 // (the film turns 4.9 degrees a frame, clockwise from 35 degrees past straight down).
 void drawFallbackKnob(QPainter& p, const QRectF& target, long long frame)
@@ -622,11 +644,19 @@ void KelVirCont::drawValuePart(QPainter& p)
     case KIND_KNOB: {
         const QRectF target((W - 35 * S) / 2, 0, FILM_FRAME * S, FILM_FRAME * S);
         const QImage& film = Declaration_Module::KnobFilmImage;
-        if (film.isNull())
+        const QRectF frame(double(FILM_PITCH * KnobIndex), 0, FILM_FRAME, FILM_FRAME);
+        if (film.isNull()) {
             drawFallbackKnob(p, target, KnobIndex);
-        else
-            p.drawImage(target, film,
-                        QRectF(double(FILM_PITCH * KnobIndex), 0, FILM_FRAME, FILM_FRAME));
+        } else if (S == 1.0 && target.left() == std::floor(target.left())) {
+            // Whole pixels, no scaling, on the ground just filled: the frame
+            // is copied from the film already over that ground.
+            const QPainter::CompositionMode mode = p.compositionMode();
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(target.topLeft(), filmOnGround(film, Declaration_Module::PanelColor), frame);
+            p.setCompositionMode(mode);
+        } else {
+            p.drawImage(target, film, frame);
+        }
         drawCentred(p, ImageX, xCaption, 10 * S, kTextColor, mWidth, ScaleWN, 46 * S, W - 2);
         break;
     }

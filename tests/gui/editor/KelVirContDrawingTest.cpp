@@ -91,6 +91,33 @@ TEST_F(ControlTest, KnobShowsTheFilmFrameOfItsValueWithValueTextAndName)
 
     c.setValue(127, false);
     EXPECT_EQ(c.ImageX.pixel(15, 0), fixture::filmPixel(59, 0, 0));
+
+    // A film with translucent pixels, over either panel colour, is blended
+    // at its place as over the panel colour, whether the knob is drawn whole
+    // or only its new value.
+    QImage film = Declaration_Module::KnobFilmImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < film.height(); ++y)
+        for (int x = 0; x < film.width(); ++x)
+            film.setPixel(x, y, (film.pixel(x, y) & 0xFFFFFF) | (QRgb((x * 7 + y * 3) % 256) << 24));
+    Declaration_Module::KnobFilmImage = film.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QColor designed = Declaration_Module::PanelColor;
+    for (const QColor& ground : {designed, QColor(0x50, 0x20, 0x10)}) {
+        Declaration_Module::PanelColor = ground;
+        for (long long value : {64, 66}) {
+            SCOPED_TRACE(testing::Message() << ground.name().toStdString() << " at " << value);
+            c.setValue(value, false);
+            QImage blended = blank(c);
+            {
+                QPainter p(&blended);
+                p.drawImage(QPoint(15, 0), Declaration_Module::KnobFilmImage,
+                            QRect(49 * int(c.KnobIndex), 0, 48, 48));
+            }
+            text(blended, CaptionModule::SndValDes(c.Param, value), 10, 0xFFFFFFFF, 46, 65, 63);
+            text(blended, QStringLiteral("Resonance"), 11, 0xFFFFFFFF, 58, 65, 63);
+            expectSame(c.ImageX, blended);
+        }
+    }
+    Declaration_Module::PanelColor = designed;
 }
 
 TEST_F(ControlTest, KnobAtZoomTakesTheScaledFrame)
