@@ -122,6 +122,12 @@ void KelLabel::paintEvent(QPaintEvent*)
         paintsItsWholeArea();
     }
     QPainter p(this);
+    // A picture opaque all over is copied as it is, in the layout of the
+    // pixels it is copied onto.
+    if (!PPP.isNull() && filled_ == PPP.size()) {
+        ControlSupport::TakeLayoutOf(PPP, p);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+    }
     ControlSupport::DrawPicture(p, QPointF(0, 0), PPP);
 }
 

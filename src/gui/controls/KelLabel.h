@@ -24,7 +24,8 @@ public:
     long long CommandFlag = 0;
     QRgb BackColor = 0x000000; // kept only: the model chooses the background
     QImage PPP;              // the off-screen picture, made by InitializeMe; holds the
-                             // last text once the label has been painted since
+                             // last text once the label has been painted since, and
+                             // once opaque all over takes the screen's pixel layout
     // The label's index in its set of controls (-1: not in a set).
     long long Index = -1;
 

@@ -1,5 +1,6 @@
 #include "editor/EditACon.h"
 
+#include "controls/ControlSupport.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
 #include "core/app/BundleItems.h"
@@ -21,7 +22,6 @@
 #include "editor/PanelLabel.h"
 
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -562,12 +562,7 @@ void EditACon::paintEvent(QPaintEvent* event)
     QPainter p(this);
     if (buffOpaque_) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        const QPaintDevice* onto = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-        if (onto && onto->devType() == QInternal::Image) {
-            const QImage::Format layout = static_cast<const QImage*>(onto)->format();
-            if (layout != BUFF.format() && plain32(layout) && plain32(BUFF.format()))
-                BUFF.reinterpretAsFormat(layout);
-        }
+        ControlSupport::TakeLayoutOf(BUFF, p);
     }
     for (const QRect& r : event->region()) {
         // Each rectangle alone: a copy inside a plain rectangle is a straight blit.

@@ -135,6 +135,11 @@ TEST_F(KelLabelTest, OnScreenTheHostShowsWhereThePictureDoesNotCoverTheLabel)
     auto screen = [&] { return host.screen()->grabWindow(host.winId()).toImage(); };
     paintHost(0x0000FF);
     EXPECT_EQ(rgb(screen(), 179, 13), 0xD27B08u) << "the label's own ground, on the host's new colour";
+    label->Caption(QStringLiteral("Trn NRPN Index: 21 Val: 65"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen().copy(0, 0, 180, 14).convertToFormat(QImage::Format_RGB32),
+              label->PPP.convertToFormat(QImage::Format_RGB32))
+        << "the picture, copied as it is";
     label->setBounds(0, 0, 260, 20);
     QCoreApplication::processEvents();
     paintHost(0x00FFFF);
