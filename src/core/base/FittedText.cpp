@@ -2,14 +2,17 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QStaticText>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace FittedText {
@@ -84,6 +87,19 @@ double Squeeze(double textWidth, double room)
 
 namespace {
 
+// The glyphs of a text as its layout places them, from one font, with the
+// columns each may ink: its outline's box and a pixel more each way for the
+// smoothing of its edges. A glyph without ink (a blank) spans nothing.
+struct Glyphs {
+    bool oneFont = false;
+    double ascent = 0;
+    QGlyphRun run;
+    QList<quint32> ids;
+    QList<QPointF> places;
+    QList<double> inkLeft;
+    QList<double> inkRight;
+};
+
 // The controls draw the same few hundred captions and values over and over:
 // each is laid out once per font and kept, so that a redraw neither measures
 // nor shapes it again.
@@ -92,8 +108,8 @@ struct Laid {
     double width = 0;
     double ascent = 0;
     QRectF ink;
-    // Where each character starts, laid out the first time it is asked for.
-    QList<double> lefts;
+    // Laid out glyph by glyph the first time a redraw over another text asks.
+    std::shared_ptr<const Glyphs> glyphs;
 };
 
 Laid& laidOut(const QString& text, const QFont& font, const QPaintDevice& device)
@@ -174,21 +190,61 @@ double Advance(const QString& text, const QFont& font, const QPaintDevice& devic
     return laidOut(text, font, device).width;
 }
 
-double CharacterLeft(const QString& text, qsizetype position, const QFont& font, const QPaintDevice& device)
+namespace {
+
+std::shared_ptr<const Glyphs> glyphsOf(const QString& text, const QFont& font, const QPaintDevice& device)
 {
-    if (text.isEmpty() || position <= 0)
-        return 0;
     Laid& laid = laidOut(text, font, device);
-    if (laid.lefts.isEmpty()) {
-        QTextLayout layout(text, font, &device);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        laid.lefts.reserve(text.size() + 1);
-        for (qsizetype i = 0; i <= text.size(); ++i)
-            laid.lefts << (line.isValid() ? line.cursorToX(int(i)) : 0.0);
+    if (laid.glyphs)
+        return laid.glyphs;
+    auto glyphs = std::make_shared<Glyphs>();
+    glyphs->ascent = laid.ascent;
+    QTextLayout layout(text, font, &device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() == 1) {
+        glyphs->oneFont = true;
+        glyphs->run = runs.front();
+        glyphs->ids = glyphs->run.glyphIndexes();
+        glyphs->places = glyphs->run.positions();
+        const QRawFont raw = glyphs->run.rawFont();
+        for (qsizetype i = 0; i < glyphs->ids.size(); ++i) {
+            const QRectF box = raw.boundingRect(glyphs->ids[i]);
+            const double x = glyphs->places[i].x();
+            const bool inks = !box.isEmpty();
+            glyphs->inkLeft << (inks ? x + box.left() - 1 : std::numeric_limits<double>::infinity());
+            glyphs->inkRight << (inks ? x + box.right() + 1 : -std::numeric_limits<double>::infinity());
+        }
+    } else {
+        glyphs->oneFont = text.isEmpty();
     }
-    return laid.lefts[std::min(position, text.size())];
+    laid.glyphs = glyphs;
+    return glyphs;
+}
+
+} // namespace
+
+double SameUpTo(const QString& shown, const QString& text, const QFont& font, const QPaintDevice& device)
+{
+    constexpr double everywhere = std::numeric_limits<double>::infinity();
+    // Each text's glyphs are held while the other's are laid out.
+    const std::shared_ptr<const Glyphs> heldA = glyphsOf(shown, font, device);
+    const std::shared_ptr<const Glyphs> heldB = glyphsOf(text, font, device);
+    const Glyphs& a = *heldA;
+    const Glyphs& b = *heldB;
+    if (!a.oneFont || !b.oneFont || (!a.ids.isEmpty() && !b.ids.isEmpty() && a.run.rawFont() != b.run.rawFont()))
+        return -everywhere;
+    qsizetype first = 0;
+    while (first < a.ids.size() && first < b.ids.size() && a.ids[first] == b.ids[first]
+           && a.places[first] == b.places[first])
+        ++first;
+    double same = everywhere;
+    for (const Glyphs* g : {&a, &b})
+        for (qsizetype i = first; i < g->ids.size(); ++i)
+            same = std::min(same, g->inkLeft[i]);
+    return same;
 }
 
 QRectF Ink(const QString& text, const QFont& font, const QPaintDevice& device)
@@ -204,6 +260,31 @@ void DrawLeft(QPainter& p, double x, double baseline, const QString& text, doubl
         return;
     const Laid& laid = laidOut(text, p.font(), *p.device());
     drawSqueezed(p, x, baseline, laid, Squeeze(laid.width, room));
+}
+
+void DrawLeftFrom(QPainter& p, double x, double baseline, const QString& text, double from)
+{
+    if (text.isEmpty())
+        return;
+    const std::shared_ptr<const Glyphs> held = glyphsOf(text, p.font(), *p.device());
+    const Glyphs& glyphs = *held;
+    if (!glyphs.oneFont) {
+        DrawLeft(p, x, baseline, text, std::numeric_limits<double>::infinity());
+        return;
+    }
+    qsizetype first = 0;
+    while (first < glyphs.ids.size() && glyphs.inkRight[first] < from)
+        ++first;
+    if (first == glyphs.ids.size())
+        return;
+    // Placed as DrawLeft places the whole text: by the layout's top left
+    // corner, the glyphs at the layout's own places.
+    QGlyphRun run = glyphs.run;
+    if (first > 0) {
+        run.setGlyphIndexes(glyphs.ids.mid(first));
+        run.setPositions(glyphs.places.mid(first));
+    }
+    p.drawGlyphRun(QPointF(x, baseline - glyphs.ascent), run);
 }
 
 void DrawCentred(QPainter& p, double left, double width, double baseline, const QString& text,

@@ -31,11 +31,18 @@ double Width(const QString& text, const QFont& font, const QPaintDevice& device)
 QRectF Ink(const QString& text, const QFont& font, const QPaintDevice& device);
 
 // The width of the text as DrawLeft and DrawCentred lay it out, before any
-// squeeze; and where its character at the position starts, measured from its
-// left end, as the whole text is laid out (its width for the position after
-// the last character). Both are kept with the text's layout.
+// squeeze; kept with the text's layout.
 double Advance(const QString& text, const QFont& font, const QPaintDevice& device);
-double CharacterLeft(const QString& text, qsizetype position, const QFont& font, const QPaintDevice& device);
+
+// For a picture that draws a new text over the one it shows, both as DrawLeft
+// places them unsqueezed at the same point: the distance from that point
+// left of which both texts draw the very same pixels. Their glyphs are
+// compared as laid out: from the first that differs in glyph or place, in
+// either text, every glyph may ink from its ink's left edge on. Minus
+// infinity where a text takes its glyphs from more than one font (nothing is
+// known then), infinity where both draw the same glyphs at the same places.
+// The glyphs are kept with the texts' layouts.
+double SameUpTo(const QString& shown, const QString& text, const QFont& font, const QPaintDevice& device);
 
 // The horizontal factor (at most 1) that makes a text of this width fit the room.
 double Squeeze(double textWidth, double room);
@@ -43,6 +50,11 @@ double Squeeze(double textWidth, double room);
 // Draws the text in the painter's font and pen with its left end at x and
 // its baseline at y, squeezed to the room when it is wider.
 void DrawLeft(QPainter& p, double x, double baseline, const QString& text, double room);
+
+// Draws of the text, as DrawLeft places it unsqueezed, the glyphs from the
+// first whose ink reaches the distance from x on: the pixels DrawLeft would
+// give from there on, once the caller has cleared them and clips the rest.
+void DrawLeftFrom(QPainter& p, double x, double baseline, const QString& text, double from);
 
 // Draws the text centred in the box that starts at left and is width wide:
 // its left end at left + truncate((width - text width) / 2). A text wider than

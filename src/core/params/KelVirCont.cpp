@@ -59,6 +59,28 @@ void drawPicture(QPainter& p, const QImage& picture, const QRectF& target, const
         p.drawImage(target, picture, source);
 }
 
+// The knob film as every knob at its designed size shows it: each frame
+// already over the panel colour it is drawn on, made once per film and colour.
+// A frame copied from it gives the very pixels the film's frame blended over a
+// ground of that colour gives, without blending them at every drawing.
+const QImage& filmOnGround(const QImage& film, const QColor& ground)
+{
+    static QImage made;
+    static qint64 madeFrom = 0;
+    static QRgb madeOn = 0;
+    const QRgb on = ground.rgba();
+    if (made.isNull() || madeFrom != film.cacheKey() || madeOn != on) {
+        made = QImage(film.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&made);
+        p.fillRect(made.rect(), ground);
+        p.drawImage(QPoint(0, 0), film);
+        p.end();
+        madeFrom = film.cacheKey();
+        madeOn = on;
+    }
+    return made;
+}
+
 // A plain knob for a missing film: a disc with a pointer at the frame's angle
 // (the film turns 4.9 degrees a frame, clockwise from 35 degrees past straight down).
 void drawFallbackKnob(QPainter& p, const QRectF& target, long long frame)
@@ -412,16 +434,20 @@ int ledState(long long ledType, long long value)
     return -1;
 }
 
-// The rows a line of text inks, across the whole width; a pixel more each
-// way than its glyphs for the smoothing of their edges.
-QRectF textRows(const QString& text, double size, double baseline, double width,
+// The rows a line of text inks, across the whole width, and the margin more
+// each way.
+QRectF textRows(const QString& text, double size, double baseline, double width, double margin,
                 const QPaintDevice& device)
 {
     const QRectF ink = FittedText::Ink(text, systemFont(size, device), device);
     if (ink.isEmpty())
         return QRectF();
-    return QRectF(0, baseline + ink.top() - 2, width, ink.height() + 4);
+    return QRectF(0, baseline + ink.top() - margin, width, ink.height() + 2 * margin);
 }
+
+// What a new value clears and draws again: its text's rows and two pixels
+// more each way.
+constexpr double kValueMargin = 2;
 
 // The baseline of a centred name, in unscaled pixels; 0 for a kind that
 // writes its name elsewhere or not at all.
@@ -486,7 +512,7 @@ QRect KelVirCont::valueArea() const
     QRectF r;
     switch (CntType) {
     case KIND_VALUE_BOX:
-        r = QRectF(0, 0, W, 18 * S) | textRows(xCaption, 11 * S, 13 * S, W, ImageX);
+        r = QRectF(0, 0, W, 18 * S) | textRows(xCaption, 11 * S, 13 * S, W, kValueMargin, ImageX);
         break;
     case KIND_LED:
         r = QRectF(0, 3 * S, 19 * S, 12 * S);
@@ -495,7 +521,7 @@ QRect KelVirCont::valueArea() const
         r = QRectF((W - 20 * S) / 2, 3 * S, 20 * S, 11 * S);
         break;
     case KIND_KNOB:
-        r = QRectF(0, 0, W, FILM_FRAME * S) | textRows(xCaption, 10 * S, 46 * S, W, ImageX);
+        r = QRectF(0, 0, W, FILM_FRAME * S) | textRows(xCaption, 10 * S, 46 * S, W, kValueMargin, ImageX);
         break;
     default:
         break;
@@ -505,14 +531,17 @@ QRect KelVirCont::valueArea() const
 
 QRect KelVirCont::captionInk() const
 {
+    // The name's own rows: the smoothed edges of its glyphs stay within the
+    // pixel that pixelsOf adds each way, so a new value that clears only
+    // the rows beside them does not draw the name again.
     const double S = ScaleWN;
     const double W = double(Width);
     if (const double baseline = centredNameBaseline(CntType); baseline > 0)
-        return pixelsOf(textRows(Caption, 11 * S, baseline * S, W, ImageX), ImageX);
+        return pixelsOf(textRows(Caption, 11 * S, baseline * S, W, 0, ImageX), ImageX);
     if (CntType != KIND_LED)
         return QRect();
     // Left-aligned at 30: a squeeze keeps its left end.
-    QRectF rows = textRows(Caption, 11 * S, 12 * S, W, ImageX);
+    QRectF rows = textRows(Caption, 11 * S, 12 * S, W, 0, ImageX);
     const QRectF ink = FittedText::Ink(Caption, systemFont(11 * S, ImageX), ImageX);
     rows.setLeft(30 * S + std::min(ink.left(), 0.0) - 2);
     return pixelsOf(rows, ImageX);
@@ -615,11 +644,19 @@ void KelVirCont::drawValuePart(QPainter& p)
     case KIND_KNOB: {
         const QRectF target((W - 35 * S) / 2, 0, FILM_FRAME * S, FILM_FRAME * S);
         const QImage& film = Declaration_Module::KnobFilmImage;
-        if (film.isNull())
+        const QRectF frame(double(FILM_PITCH * KnobIndex), 0, FILM_FRAME, FILM_FRAME);
+        if (film.isNull()) {
             drawFallbackKnob(p, target, KnobIndex);
-        else
-            p.drawImage(target, film,
-                        QRectF(double(FILM_PITCH * KnobIndex), 0, FILM_FRAME, FILM_FRAME));
+        } else if (S == 1.0 && target.left() == std::floor(target.left())) {
+            // Whole pixels, no scaling, on the ground just filled: the frame
+            // is copied from the film already over that ground.
+            const QPainter::CompositionMode mode = p.compositionMode();
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(target.topLeft(), filmOnGround(film, Declaration_Module::PanelColor), frame);
+            p.setCompositionMode(mode);
+        } else {
+            p.drawImage(target, film, frame);
+        }
         drawCentred(p, ImageX, xCaption, 10 * S, kTextColor, mWidth, ScaleWN, 46 * S, W - 2);
         break;
     }

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -66,6 +67,19 @@ void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture)
 {
     if (!picture.isNull())
         g.drawImage(at, picture);
+}
+
+void TakeLayoutOf(QImage& opaque, const QPainter& onto)
+{
+    auto plain32 = [](QImage::Format format) {
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    };
+    const QPaintDevice* device = onto.paintEngine() ? onto.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const QImage::Format layout = static_cast<const QImage*>(device)->format();
+    if (layout != opaque.format() && plain32(layout) && plain32(opaque.format()))
+        opaque.reinterpretAsFormat(layout);
 }
 
 bool MovePosition(long long& value, long long position, long long max)

@@ -34,6 +34,12 @@ QImage NewPicture(long long width, long long height);
 // Draws a picture unless it is missing.
 void DrawPicture(QPainter& g, const QPointF& at, const QImage& picture);
 
+// Gives an opaque 32-bit picture the layout of the pixels the painter paints
+// on, when that is the other 32-bit layout (with or without alpha): an opaque
+// picture holds the very same bytes in either, and a copy from one layout to
+// the other converts every pixel where one in the same layout is a block copy.
+void TakeLayoutOf(QImage& opaque, const QPainter& onto);
+
 // Moves a scroll position to the place asked, held in 0..max. False, with the
 // position left as it is, when the place asked is the present one or becomes
 // it once held in range.

@@ -19,6 +19,8 @@ void KelLabel::InitializeMe(const QString& caption, const QString& font, long lo
                             bool bold, long long justif, QRgb backColor)
 {
     PPP = ControlSupport::NewPicture(width(), height());
+    filled_ = QSize();
+    paintsItsWholeArea();
     drawingColour_ = 0x000000;
     xCaption = caption;
     TextFont = font;
@@ -70,28 +72,34 @@ void KelLabel::renderCaption()
     const QFont& font = p.font();
     now.textWidth = FittedText::Advance(xCaption, font, PPP);
     const double room = double(renderWidth_) - 4;
-    // The columns left of the first character that differs from the text the
-    // picture shows are left as they are; from there on everything is drawn
-    // as for the whole text. A squeezed text moves every letter.
+    // The columns left of where the new text's glyphs or places first differ
+    // from those the picture shows are left as they are; from there on the
+    // ground is filled and the glyphs that reach there drawn, as for the
+    // whole text. A squeezed text moves every letter.
     int from = 0;
     if (known && !(rendered_.textWidth > room) && !(now.textWidth > room)) {
-        qsizetype common = 0;
-        while (common < xCaption.size() && common < rendered_.text.size() && xCaption[common] == rendered_.text[common])
-            ++common;
-        // Two characters more are drawn again, in case the font joins a
-        // letter with the next one, and a margin of the font's size for
-        // glyphs that reach left of their place.
-        const qsizetype kept = common - 2;
-        if (kept > 0)
-            from = std::max(0, int(std::floor(2 + FittedText::CharacterLeft(xCaption, kept, font, PPP)
-                                                  - double(FontSize))));
+        const double same = 2 + FittedText::SameUpTo(rendered_.text, xCaption, font, PPP);
+        if (same >= renderWidth_)
+            from = renderWidth_;
+        else if (same > 0)
+            from = int(std::floor(same));
     }
     if (from > 0)
-        p.setClipRect(QRect(from, 0, renderWidth_ - from, renderHeight_));
+        p.setClipRect(QRect(from, 0, std::max(0, renderWidth_ - from), renderHeight_));
     p.fillRect(QRect(0, 0, renderWidth_, renderHeight_), QColor::fromRgb(drawingColour_));
+    // The ground is opaque, and a clipped fill only repaints a ground filled
+    // before at this size. Of two fills neither of which covers the other,
+    // the larger is counted.
+    const QSize fill = QSize(renderWidth_, renderHeight_).boundedTo(PPP.size());
+    if (fill.expandedTo(filled_) == fill
+        || (filled_.expandedTo(fill) != filled_ && qint64(fill.width()) * fill.height() > qint64(filled_.width()) * filled_.height()))
+        filled_ = fill;
     drawingColour_ = ForeColor;
     p.setPen(QColor::fromRgb(ForeColor));
-    FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, room);
+    if (from > 0)
+        FittedText::DrawLeftFrom(p, 2, double(OffsetTop + FontSize), xCaption, from - 2);
+    else
+        FittedText::DrawLeft(p, 2, double(OffsetTop + FontSize), xCaption, room);
     p.end();
     now.picture = PPP.cacheKey();
     rendered_ = now;
@@ -109,10 +117,29 @@ void KelLabel::reDraw(bool)
 
 void KelLabel::paintEvent(QPaintEvent*)
 {
-    if (renderPending_)
+    if (renderPending_) {
         renderCaption();
+        paintsItsWholeArea();
+    }
     QPainter p(this);
+    // A picture opaque all over is copied as it is, in the layout of the
+    // pixels it is copied onto.
+    if (!PPP.isNull() && filled_ == PPP.size()) {
+        ControlSupport::TakeLayoutOf(PPP, p);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+    }
     ControlSupport::DrawPicture(p, QPointF(0, 0), PPP);
+}
+
+void KelLabel::resizeEvent(QResizeEvent*)
+{
+    paintsItsWholeArea();
+}
+
+void KelLabel::paintsItsWholeArea()
+{
+    const QSize area = size();
+    setAttribute(Qt::WA_OpaquePaintEvent, !PPP.isNull() && filled_.expandedTo(area) == filled_);
 }
 
 void KelLabel::mousePressEvent(QMouseEvent* event)

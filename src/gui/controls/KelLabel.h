@@ -24,7 +24,8 @@ public:
     long long CommandFlag = 0;
     QRgb BackColor = 0x000000; // kept only: the model chooses the background
     QImage PPP;              // the off-screen picture, made by InitializeMe; holds the
-                             // last text once the label has been painted since
+                             // last text once the label has been painted since, and
+                             // once opaque all over takes the screen's pixel layout
     // The label's index in its set of controls (-1: not in a set).
     long long Index = -1;
 
@@ -43,6 +44,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -50,6 +52,9 @@ private:
     // Renders the last text into the picture, within the label's size when
     // it was set.
     void renderCaption();
+    // A label whose picture covers it with opaque pixels paints every pixel
+    // itself: what lies under it is not painted first.
+    void paintsItsWholeArea();
 
     // The picture's drawing colour, which the next fill uses unless the model
     // chooses one.
@@ -57,6 +62,9 @@ private:
     bool renderPending_ = false;
     int renderWidth_ = 0;
     int renderHeight_ = 0;
+    // How far from its top left corner the picture is known to be filled
+    // with the opaque ground.
+    QSize filled_;
     // What the picture shows: a text drawn over another in the same face
     // draws only the columns where the two differ.
     struct Rendered {

@@ -1,5 +1,6 @@
 #include "editor/EditACon.h"
 
+#include "controls/ControlSupport.h"
 #include "controls/EnvClass.h"
 #include "controls/KelLed.h"
 #include "core/app/BundleItems.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -65,6 +67,31 @@ QImage picture(Design::Picture which)
         return ZuLCD();
     }
     return QImage();
+}
+
+// The two layouts of an opaque 32-bit picture: an opaque premultiplied pixel
+// holds the very bytes of the same pixel without alpha (0xffRRGGBB).
+bool plain32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Copies an opaque picture into another at the point, one block a row,
+// without a painter. False, and nothing copied, where either picture has
+// another layout or the copy would not lie whole inside the target.
+bool copyOpaque(QImage& into, QPoint at, const QImage& picture)
+{
+    if (!plain32(into.format()) || !plain32(picture.format())
+        || !into.rect().contains(QRect(at, picture.size())))
+        return false;
+    const qsizetype stride = into.bytesPerLine();
+    const qsizetype from = picture.bytesPerLine();
+    const size_t row = size_t(picture.width()) * 4;
+    uchar* to = into.bits() + at.y() * stride + qsizetype(at.x()) * 4;
+    const uchar* line = picture.constBits();
+    for (int y = 0; y < picture.height(); ++y, to += stride, line += from)
+        std::memcpy(to, line, row);
+    return true;
 }
 
 bool isDesktop()
@@ -287,12 +314,14 @@ void EditACon::showControl(long long index, bool refresh)
 
 void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& drawn)
 {
-    QPainter p(&BUFF);
     // An opaque picture replaces what lies under it: copied, not blended.
-    if (c.Opaque())
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(drawn.place.topLeft(), c.ImageX);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainter p;
+    if (!c.Opaque() || !copyOpaque(BUFF, drawn.place.topLeft(), c.ImageX)) {
+        p.begin(&BUFF);
+        if (c.Opaque())
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(drawn.place.topLeft(), c.ImageX);
+    }
     inBuff_[size_t(index)] = drawn;
     // Where it covers a control drawn after it in the panel's order, that one
     // is drawn again over it, so that BUFF keeps showing what a whole drawing
@@ -312,6 +341,8 @@ void EditACon::drawIntoBuff(long long index, const KelVirCont& c, const Drawn& d
         if (!other || drawnOf(*other) != above)
             continue;
         if (!clipped) {
+            if (!p.isActive())
+                p.begin(&BUFF);
             p.setClipRect(drawn.place);
             clipped = true;
         }
@@ -411,17 +442,21 @@ void EditACon::PaintBUFF()
     if (BUFF.isNull())
         return;
     const double S = ScaleWN;
-    QPainter p(&BUFF);
-
-    // 1. The background, cut from the picture pack; a plain ground without it.
     const QImage& ground = background();
     const bool plain = ground.width() < Design::BACKGROUND_WIDTH || ground.height() < Design::BACKGROUND_HEIGHT;
-    if (plain)
-        p.fillRect(QRect(QPoint(0, 0), BUFF.size()), QColor::fromRgb(kPlainGround));
     // What is drawn over an opaque ground leaves it opaque.
     buffOpaque_ = plain
                || (!ground.hasAlphaChannel() && Design::BACKGROUND_WIDTH * S >= BUFF.width()
                    && Design::BACKGROUND_HEIGHT * S >= BUFF.height());
+    // A picture that took the layout without alpha holds alpha again where
+    // its ground no longer covers it.
+    if (!buffOpaque_ && BUFF.format() == QImage::Format_RGB32)
+        BUFF.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&BUFF);
+
+    // 1. The background, cut from the picture pack; a plain ground without it.
+    if (plain)
+        p.fillRect(QRect(QPoint(0, 0), BUFF.size()), QColor::fromRgb(kPlainGround));
     if (!ground.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, S != 1.0);
         p.drawImage(QRectF(0, 0, Design::BACKGROUND_WIDTH * S, Design::BACKGROUND_HEIGHT * S), ground,
@@ -520,10 +555,15 @@ void EditACon::paintEvent(QPaintEvent* event)
         return;
     // Only what is to be repainted is copied, rectangle by rectangle: the
     // bounding rectangle of a few scattered controls is most of the panel.
-    // An opaque picture is copied as it is, without blending.
+    // An opaque picture is copied as it is, without blending, and in the
+    // layout of the pixels it is copied onto, which it then keeps: its bytes
+    // are the same in either, and a copy between two layouts converts every
+    // pixel.
     QPainter p(this);
-    if (buffOpaque_)
+    if (buffOpaque_) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
+        ControlSupport::TakeLayoutOf(BUFF, p);
+    }
     for (const QRect& r : event->region()) {
         // Each rectangle alone: a copy inside a plain rectangle is a straight blit.
         p.setClipRect(r);

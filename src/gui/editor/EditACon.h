@@ -49,6 +49,8 @@ public:
     // The factor the panel's elements are laid out and drawn for.
     float ScaleWN = 1.0f;
     // The off-screen picture of the whole panel, and the size it was made for.
+    // Premultiplied 32-bit; once opaque and painted, in the layout without
+    // alpha where that is what the screen holds.
     QImage BUFF;
     long long gWidth = 0;
     long long gHeight = 0;

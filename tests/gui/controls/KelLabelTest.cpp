@@ -7,6 +7,10 @@
 #include "controls/KelLabel.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+
 using namespace rendered;
 
 namespace {
@@ -106,6 +110,45 @@ TEST_F(KelLabelTest, TextIsCutAtThePicturesEdgeWhichKeepsItsFirstSize)
     EXPECT_EQ(rgb(image, 10, 14), HOST & 0xFFFFFF);
 }
 
+TEST_F(KelLabelTest, OnScreenTheHostShowsWhereThePictureDoesNotCoverTheLabel)
+{
+    // The label paints every pixel it covers itself only while its picture
+    // covers it: grown past the picture, the host's own colour shows beside
+    // it, whatever colour the host takes meanwhile.
+    QWidget host;
+    host.resize(300, 40);
+    host.setAutoFillBackground(true);
+    auto paintHost = [&](QRgb colour) {
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+        host.setPalette(palette);
+        host.update();
+        QCoreApplication::processEvents();
+    };
+    paintHost(0x00FF00);
+    auto* label = new KelLabel(&host);
+    setUpStatus(*label);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    label->Caption(QStringLiteral("Trn NRPN Index: 21 Val: 64"));
+    QCoreApplication::processEvents();
+    auto screen = [&] { return host.screen()->grabWindow(host.winId()).toImage(); };
+    paintHost(0x0000FF);
+    EXPECT_EQ(rgb(screen(), 179, 13), 0xD27B08u) << "the label's own ground, on the host's new colour";
+    label->Caption(QStringLiteral("Trn NRPN Index: 21 Val: 65"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen().copy(0, 0, 180, 14).convertToFormat(QImage::Format_RGB32),
+              label->PPP.convertToFormat(QImage::Format_RGB32))
+        << "the picture, copied as it is";
+    label->setBounds(0, 0, 260, 20);
+    QCoreApplication::processEvents();
+    paintHost(0x00FFFF);
+    const QImage shown = screen();
+    EXPECT_EQ(rgb(shown, 179, 13), 0xD27B08u);
+    EXPECT_EQ(rgb(shown, 200, 5), 0x00FFFFu) << "beside the picture";
+    EXPECT_EQ(rgb(shown, 10, 17), 0x00FFFFu) << "below the picture";
+}
+
 TEST_F(KelLabelTest, BeforeItsSetUpItKeepsTheTextAndDrawsNothing)
 {
     KelLabel label;
@@ -160,6 +203,11 @@ TEST_F(KelLabelTest, ATextDrawnOverAnotherLooksAsIfDrawnAlone)
         {tooLong, QStringLiteral("Rec. NRPN Index: 131 Val: 8")},
         {QStringLiteral("Rec. NRPN Index: 131 Val: 8"), tooLong},
         {tooLong, tooLong + QStringLiteral("!")},
+        // Letters the font joins or stacks, and one from another font.
+        {QStringLiteral("Trn Chng off"), QStringLiteral("Trn Chng offi")},
+        {QStringLiteral("Trn Chng e"), QStringLiteral("Trn Chng e\u0301")},
+        {QStringLiteral("Trn Chng 5"), QString::fromUtf8("Trn Chng 5 \xF0\x9D\x93\x90")},
+        {QString::fromUtf8("Trn Chng 5 \xF0\x9D\x93\x90"), QString::fromUtf8("Trn Chng 6 \xF0\x9D\x93\x90")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0].toStdString() + " -> " + c[1].toStdString());

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace {
@@ -186,6 +188,34 @@ TEST_F(PanelTest, AControlShownAloneStaysUnderTheLaterControlsItOverlaps)
         panel.PaintBUFF();
         EXPECT_EQ(shown, panel.BUFF) << "as the whole panel drawn at once";
     }
+}
+
+TEST_F(PanelTest, APanelPaintedOnScreenGoesOnShowingWhatAWholeDrawingShows)
+{
+    // Once the screen has shown it, the panel's picture holds its pixels in
+    // the screen's layout; the controls copied into it since, alone or under
+    // the later controls they overlap, and the screen copied from it, show
+    // the panel as it draws itself whole.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    for (int i = 0; i <= 108; ++i)
+        panel.Par_SetValue(i, 1, false, true);
+    QCoreApplication::processEvents();
+    press(QPoint(115, 229));
+    for (int y = 228; y > 190; y -= 3) {
+        drag(QPoint(115, y));
+        QCoreApplication::processEvents();
+    }
+    release(QPoint(115, 190));
+    for (int i : {5, 13, 41, 42, 5, 41})
+        panel.Par_SetValue(i, 90 + i, false, true);
+    QCoreApplication::processEvents();
+    auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    const QImage drawn = rgb(panel.BUFF);
+    const QImage screen = rgb(panel.screen()->grabWindow(panel.winId()).toImage()).copy(panel.rect());
+    panel.PaintBUFF();
+    EXPECT_EQ(drawn, rgb(panel.BUFF));
+    // The panel's graphs, LEDs and labels stand over its picture.
+    EXPECT_EQ(screen, rgb(panel.grab().toImage()));
 }
 
 TEST_F(PanelTest, AControlOnATranslucentGroundIsBlendedOverThePanelPicture)

@@ -91,6 +91,33 @@ TEST_F(ControlTest, KnobShowsTheFilmFrameOfItsValueWithValueTextAndName)
 
     c.setValue(127, false);
     EXPECT_EQ(c.ImageX.pixel(15, 0), fixture::filmPixel(59, 0, 0));
+
+    // A film with translucent pixels, over either panel colour, is blended
+    // at its place as over the panel colour, whether the knob is drawn whole
+    // or only its new value.
+    QImage film = Declaration_Module::KnobFilmImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < film.height(); ++y)
+        for (int x = 0; x < film.width(); ++x)
+            film.setPixel(x, y, (film.pixel(x, y) & 0xFFFFFF) | (QRgb((x * 7 + y * 3) % 256) << 24));
+    Declaration_Module::KnobFilmImage = film.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QColor designed = Declaration_Module::PanelColor;
+    for (const QColor& ground : {designed, QColor(0x50, 0x20, 0x10)}) {
+        Declaration_Module::PanelColor = ground;
+        for (long long value : {64, 66}) {
+            SCOPED_TRACE(testing::Message() << ground.name().toStdString() << " at " << value);
+            c.setValue(value, false);
+            QImage blended = blank(c);
+            {
+                QPainter p(&blended);
+                p.drawImage(QPoint(15, 0), Declaration_Module::KnobFilmImage,
+                            QRect(49 * int(c.KnobIndex), 0, 48, 48));
+            }
+            text(blended, CaptionModule::SndValDes(c.Param, value), 10, 0xFFFFFFFF, 46, 65, 63);
+            text(blended, QStringLiteral("Resonance"), 11, 0xFFFFFFFF, 58, 65, 63);
+            expectSame(c.ImageX, blended);
+        }
+    }
+    Declaration_Module::PanelColor = designed;
 }
 
 TEST_F(ControlTest, KnobAtZoomTakesTheScaledFrame)
@@ -240,6 +267,31 @@ TEST_F(ControlTest, APictureRedrawnInPartIsTheSameAsOneDrawnWhole)
                 const long long span = c.Max - c.Min;
                 for (long long value : {c.Min, c.Max, c.Min + span / 2, c.Min + span / 3, c.Min + 1,
                                         c.Max - 1, c.Min}) {
+                    c.setValue(value, false);
+                    KelVirCont whole = c;
+                    whole.ScaleMe(scale);
+                    ASSERT_EQ(c.ImageX, whole.ImageX)
+                        << "model " << model << " scale " << scale << " control " << i << " at " << value;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ControlTest, AControlTurnedStepByStepDrawsEveryValueAsDrawnWhole)
+{
+    // A drag moves a value one step at a time: each new value text is drawn
+    // over the last, its name left as it stands wherever the value's rows
+    // pass beside it.
+    for (long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
+        build(model);
+        for (float scale : {1.0f, 0.731f}) {
+            for (int i = 0; i <= EditACon::LAST_CONTROL; ++i) {
+                KelVirCont& c = control(i);
+                if (c.ImageX.isNull() || c.Width == 0 || c.CntType != KelVirCont::KIND_KNOB)
+                    continue;
+                c.ScaleMe(scale);
+                for (long long value = c.Min; value <= c.Max; ++value) {
                     c.setValue(value, false);
                     KelVirCont whole = c;
                     whole.ScaleMe(scale);
