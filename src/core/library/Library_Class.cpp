@@ -19,118 +19,14 @@
 #include "platform/Dialogs.h"
 
 #include <QScopeGuard>
-#include <QStringDecoder>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const QByteArray kStart = QByteArrayLiteral("Zuvov  Libr >");
-const QByteArray kEnd = QByteArrayLiteral("< Zuvov  Libr");
-
 // A smaller autosave cannot hold a library and is not read.
 constexpr int kSmallestAutosave = 100;
-constexpr int kTagSize = 10; // "CATEGORY" and two digits
-
-// The headers are found by their text, so a name must never hold it: where
-// a name holds "CATEGORY", the writer puts the byte FF after its C. No UTF-8
-// text holds that byte, so the reader knows it for the writer's and takes it
-// out again; files written before it came hold names as typed and read as
-// they always did.
-const QByteArray kTagWord = QByteArrayLiteral("CATEGORY");
-const QByteArray kKeptTagWord = QByteArrayLiteral("C\xFF" "ATEGORY");
-
-bool validUtf8(const QByteArray& bytes, QString* text)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    *text = decoder(bytes);
-    return !decoder.hasError();
-}
-
-QByteArray nameToBytes(const QString& name)
-{
-    QByteArray bytes = name.toUtf8();
-    return bytes.contains(kTagWord) ? bytes.replace(kTagWord, kKeptTagWord) : bytes;
-}
-
-// Category names are written as UTF-8; a name that is not valid UTF-8 (from
-// a file made elsewhere) is taken byte for byte.
-QString nameFromBytes(const QByteArray& bytes)
-{
-    QString text;
-    if (bytes.contains(kKeptTagWord) && validUtf8(QByteArray(bytes).replace(kKeptTagWord, kTagWord), &text))
-        return text;
-    return validUtf8(bytes, &text) ? text : QString::fromLatin1(bytes);
-}
-
-QByteArray headerTag(long long category)
-{
-    return QByteArrayLiteral("CATEGORY") + QByteArray::number(category).rightJustified(2, '0');
-}
-
-// Where the end marker of the record region begins, or -1. A record can hold
-// any bytes, its first ones those of the marker and of the first category
-// header too; the writer puts the marker after the last whole record and
-// follows it with the headers, so the last such place is the marker. A file
-// without headers falls back to the first marker after whole records, and a
-// file made otherwise to the marker's first occurrence.
-qsizetype recordRegionEnd(const QByteArray& data, qsizetype regionStart)
-{
-    const QByteArray firstHeader = headerTag(0);
-    qsizetype firstAtBoundary = -1;
-    qsizetype followedByHeaders = -1;
-    for (qsizetype at = regionStart; at + kEnd.size() <= data.size(); at += Library_Class::ItemSize) {
-        const QByteArrayView here = QByteArrayView(data).sliced(at);
-        if (!here.startsWith(kEnd))
-            continue;
-        if (firstAtBoundary < 0)
-            firstAtBoundary = at;
-        if (here.sliced(kEnd.size()).startsWith(firstHeader))
-            followedByHeaders = at;
-    }
-    if (followedByHeaders >= 0)
-        return followedByHeaders;
-    if (firstAtBoundary >= 0)
-        return firstAtBoundary;
-    return data.indexOf(kEnd, std::max<qsizetype>(regionStart, 4));
-}
-
-// The names of the categories in a header region, found by walking the
-// headers in order: each header is looked for after the one before, and its
-// name runs to the next header found or to the end. A missing header or an
-// empty name gives the default name.
-struct HeaderNames {
-    std::array<QString, Categories::COUNT> names;
-    bool found = false;
-};
-
-HeaderNames readHeaders(const QByteArray& headers)
-{
-    std::array<qsizetype, Categories::COUNT> at;
-    at.fill(-1);
-    qsizetype cursor = 0;
-    for (int n = 0; n < Categories::COUNT; ++n) {
-        const qsizetype p = headers.indexOf(headerTag(n), cursor);
-        if (p >= 0) {
-            at[n] = p;
-            cursor = p + kTagSize;
-        }
-    }
-    HeaderNames out;
-    qsizetype next = headers.size();
-    for (int n = Categories::COUNT - 1; n >= 0; --n) {
-        out.names[n] = Categories::DefaultName(n);
-        if (at[n] < 0)
-            continue;
-        out.found = true;
-        const qsizetype from = at[n] + kTagSize;
-        if (next > from)
-            out.names[n] = nameFromBytes(headers.mid(from, next - from));
-        next = at[n];
-    }
-    return out;
-}
 
 QString autosavePath()
 {
@@ -445,46 +341,46 @@ void Library_Class::copy_PasteToEdit()
 
 // ---- Library file ------------------------------------------------------------
 
+LibraryFile::Content Library_Class::fileContent() const
+{
+    LibraryFile::Content content;
+    for (int n = 0; n < CATEGORY_COUNT; ++n) {
+        content.records[n] = DATAS[n];
+        content.names[n] = Cat_Label[n];
+    }
+    return content;
+}
+
 QByteArray Library_Class::cat_FormatHeader(long long category) const
 {
     const QString name = category >= 0 && category < qsizetype(Cat_Label.size()) ? Cat_Label[category] : QString();
-    return headerTag(category) + nameToBytes(name);
+    return LibraryFile::Header(category, name);
 }
 
 QByteArray Library_Class::cat_getCategories() const
 {
-    QByteArray out;
+    LibraryFile::Names names;
     for (int n = 0; n < CATEGORY_COUNT; ++n)
-        out += cat_FormatHeader(n);
-    return out;
+        names[n] = Cat_Label[n];
+    return LibraryFile::Headers(names);
 }
 
 QByteArray Library_Class::file_Collect() const
 {
-    QByteArray out = kStart;
-    for (int n = 0; n < CATEGORY_COUNT; ++n)
-        out += DATAS[n];
-    out += kEnd;
-    out += cat_getCategories();
-    return out;
+    return LibraryFile::Write(fileContent());
 }
 
 QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& startMarker, const QByteArray& endMarker,
                                               const QByteArray& data) const
 {
-    const qsizetype s = data.indexOf(startMarker);
-    const qsizetype e = data.indexOf(endMarker, 4);
-    if (s < 0 || e <= s)
-        return QByteArray();
-    const qsizetype from = s + startMarker.size();
-    return e > from ? data.mid(from, e - from) : QByteArray();
+    return LibraryFile::Between(startMarker, endMarker, data);
 }
 
 QString Library_Class::get_CategoryName(long long category) const
 {
     if (!validCategory(category))
         return Default_Category(category);
-    return readHeaders(CAT_DATA).names[category];
+    return LibraryFile::NamesFromHeaders(CAT_DATA)[category];
 }
 
 bool Library_Class::file_Load(const QByteArray& content)
@@ -494,95 +390,58 @@ bool Library_Class::file_Load(const QByteArray& content)
     // beside them afterwards, the file (or a .syx tried first as a library)
     // would double what the library costs.
     const auto release = qScopeGuard([this] { DATA_FILE = QByteArray(); });
-    if (file_Load_Data()) {
+    return loadReading(LibraryFile::Read(DATA_FILE));
+}
+
+bool Library_Class::loadReading(const LibraryFile::Reading& read)
+{
+    cut_ = read.cut;
+    cutRecords_ = read.records;
+    if (file_Load_Data(read)) {
         // The headers of a file cut short are lost with its end: the names
         // stay as they are.
-        if (cut_ == Cut::None)
-            file_Load_LibCaps();
+        if (read.cut == LibraryFile::Cut::None)
+            file_Load_LibCaps(read);
         else
             CAT_DATA.clear();
         return true;
     }
     // A library written without records still carries its names; anything
     // else between the markers is not a library this writer made.
-    const qsizetype start = DATA_FILE.indexOf(kStart);
-    if (start < 0)
-        return false;
-    const qsizetype from = start + kStart.size();
-    return recordRegionEnd(DATA_FILE, from) == from && file_Load_LibCaps();
+    return read.recordless && file_Load_LibCaps(read);
 }
 
-bool Library_Class::file_Load_Data()
+bool Library_Class::file_Load_Data(const LibraryFile::Reading& read)
 {
-    cut_ = Cut::None;
-    const qsizetype start = DATA_FILE.indexOf(kStart);
-    if (start < 0)
+    if (read.records < 1)
         return false;
-    const qsizetype from = start + kStart.size();
-    qsizetype end = recordRegionEnd(DATA_FILE, from);
-    if (end < 0) {
-        // No end marker: a file cut short. The whole records before the cut
-        // are read; what follows them tells where the cut fell.
-        const qsizetype whole = (DATA_FILE.size() - from) / ItemSize;
-        if (whole < 1)
-            return false;
-        end = from + whole * ItemSize;
-        const QByteArrayView rest = QByteArrayView(DATA_FILE).sliced(end);
-        cut_ = rest.isEmpty() ? Cut::Boundary : kEnd.startsWith(rest) ? Cut::Marker : Cut::Record;
-        cutRecords_ = whole;
-    }
-    if (end < from || end - from < ItemSize)
-        return false;
-    const qsizetype count = (end - from) / ItemSize;
-    // A record filed outside the library's categories is kept, as not assigned.
-    const auto categoryAt = [&](qsizetype r) {
-        const long long category = quint8(DATA_FILE.at(from + r * ItemSize + MH_Program::CATEGORY_OFFSET));
-        return validCategory(category) ? category : 0;
-    };
-    // Each category grows to its final size at once: grown record by record it
-    // would keep up to as much again in spare room for the whole run.
-    std::array<qsizetype, CATEGORY_COUNT> added{};
-    for (qsizetype r = 0; r < count; ++r)
-        ++added[size_t(categoryAt(r))];
-    for (int c = 0; c < CATEGORY_COUNT; ++c)
-        if (added[size_t(c)] > 0)
-            DATAS[size_t(c)].reserve(DATAS[size_t(c)].size() + added[size_t(c)] * ItemSize);
-    for (qsizetype r = 0; r < count; ++r) {
-        QByteArray record = DATA_FILE.mid(from + r * ItemSize, ItemSize);
-        AddItem(record, categoryAt(r));
+    for (int c = 0; c < CATEGORY_COUNT; ++c) {
+        const QByteArray& records = read.content.records[c];
+        if (records.isEmpty())
+            continue;
+        // Each category grows to its final size at once, and an empty one
+        // takes the records as they were read.
+        if (DATAS[c].isEmpty()) {
+            DATAS[c] = records;
+        } else {
+            DATAS[c].reserve(DATAS[c].size() + records.size());
+            DATAS[c].append(records);
+        }
     }
     return true;
 }
 
 QString Library_Class::CutShortText() const
 {
-    if (cut_ == Cut::None)
-        return QString();
-    QString text = QStringLiteral("The program library file is cut short: ");
-    text += cutRecords_ == 1 ? QStringLiteral("the one whole program before the cut was loaded; ")
-                             : QStringLiteral("the %1 whole programs before the cut were loaded; ").arg(cutRecords_);
-    switch (cut_) {
-    case Cut::Record:
-        return text + QStringLiteral("the program the cut runs through, any after it and the category names are lost.");
-    case Cut::Boundary:
-        return text + QStringLiteral("any programs after ") + (cutRecords_ == 1 ? QStringLiteral("it") : QStringLiteral("them"))
-               + QStringLiteral(" and the category names are lost.");
-    default:
-        return text + QStringLiteral("only the category names are lost.");
-    }
+    return LibraryFile::CutShortText(cut_, cutRecords_);
 }
 
-bool Library_Class::file_Load_LibCaps()
+bool Library_Class::file_Load_LibCaps(const LibraryFile::Reading& read)
 {
-    // The names follow the records; a program name that happens to read like a
-    // header is not taken for one.
-    const qsizetype start = DATA_FILE.indexOf(kStart);
-    const qsizetype end = recordRegionEnd(DATA_FILE, start + kStart.size());
-    CAT_DATA = end < 0 ? QByteArray() : DATA_FILE.mid(end + kEnd.size());
-    const HeaderNames headers = readHeaders(CAT_DATA);
+    CAT_DATA = read.headerText;
     for (int n = 0; n < CATEGORY_COUNT; ++n)
-        Cat_Label[n] = headers.names[n];
-    return headers.found;
+        Cat_Label[n] = read.content.names[n];
+    return read.headers;
 }
 
 bool Library_Class::file_Save_Library_As(const QString& suggestedName)
@@ -645,11 +504,11 @@ void Library_Class::PreLoad_Lib()
 {
     WholeFile::Status status = WholeFile::Status::Missing;
     const QByteArray content = NewRejModule::Load_PREFER(AutosaveName(), &status);
+    const LibraryFile::Reading read = LibraryFile::Read(content);
     // A file that is there but holds no library, or only the part before a
     // cut, is kept for the user to recover, not lost under this run's library.
-    const qsizetype start = content.indexOf(kStart);
-    const bool holdsLibrary = start >= 0 && recordRegionEnd(content, start + kStart.size()) >= 0;
-    if (status != WholeFile::Status::Unreadable && !holdsLibrary && !content.isEmpty() && file_Load(content)) {
+    const bool holdsLibrary = read.marked;
+    if (status != WholeFile::Status::Unreadable && !holdsLibrary && !content.isEmpty() && loadReading(read)) {
         keepAutosave_ = true;
         NewRejModule::TellUnreadable(CutShortText(), QStringLiteral("the library is next saved"), autosavePath());
         return;
@@ -661,7 +520,7 @@ void Library_Class::PreLoad_Lib()
         return;
     }
     if (content.size() >= kSmallestAutosave)
-        file_Load(content);
+        loadReading(read);
 }
 
 void Library_Class::PreSave_Lib()

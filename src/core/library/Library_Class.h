@@ -1,19 +1,14 @@
 #pragma once
 // The program library: 32 categories of 256-byte program records, each with a
-// name, its file format (the library file and the autosave share it), and the
-// program copy buffer shared by bank lists, library, snapshots and phantom
-// banks.
-//
-// Library file: "Zuvov  Libr >", the records of categories 0 to 31 back to
-// back, "< Zuvov  Libr", then for each category "CATEGORY", two digits and its
-// name (UTF-8; where a name holds "CATEGORY" itself, the byte FF follows its
-// C, so that only the headers hold that word). Each record carries its
-// category in byte 117; nothing else says where a category ends.
+// name, read from and written to its file (the library file and the autosave
+// share the format, which LibraryFile reads and writes), and the program copy
+// buffer shared by bank lists, library, snapshots and phantom banks.
 //
 // The copy buffer holds copies: what was copied does not change when its
 // source is renamed or edited afterwards, and pasting never changes it.
 
 #include "core/base/Formats.h"
+#include "core/library/LibraryFile.h"
 #include "core/program/MH_Program.h"
 
 #include <QByteArray>
@@ -38,7 +33,7 @@ public:
     void ReadAutosave();
 
     // Record size in bytes.
-    static constexpr int ItemSize = 256;
+    static constexpr int ItemSize = LibraryFile::RECORD_SIZE;
     // The records of category n, one after the other; entries 0 to 31 used.
     std::array<QByteArray, 33> DATAS;
     // The whole content of the library file that file_Load is reading; no
@@ -188,11 +183,15 @@ public:
 private:
     // Loads the autosave when it holds more than 99 bytes.
     void PreLoad_Lib();
-    // Adds the records of DATA_FILE; false when it holds none.
-    bool file_Load_Data();
-    // Takes the names of the 32 categories from the headers of DATA_FILE;
-    // false when it holds none.
-    bool file_Load_LibCaps();
+    // Loads what was read from a whole library file, as file_Load says.
+    bool loadReading(const LibraryFile::Reading& read);
+    // Adds the records read; false when there are none.
+    bool file_Load_Data(const LibraryFile::Reading& read);
+    // Takes the names of the 32 categories from the headers read; false when
+    // there were none.
+    bool file_Load_LibCaps(const LibraryFile::Reading& read);
+    // The library's records and names as its file holds them.
+    LibraryFile::Content fileContent() const;
     // Removes the records whose indexes are among the items from the
     // category, in one pass; they are given back in their order.
     QByteArray takeItems(const QList<long long>& items, long long category);
@@ -203,13 +202,7 @@ private:
     // short at start-up: it is moved aside before it is first replaced.
     bool keepAutosave_ = false;
     // Where the file last handed to file_Load was cut short.
-    enum class Cut {
-        None,     // it was whole
-        Boundary, // after a whole record
-        Record,   // inside a record
-        Marker,   // inside the end marker: every record is whole
-    };
-    Cut cut_ = Cut::None;
+    LibraryFile::Cut cut_ = LibraryFile::Cut::None;
     // The whole records read before the cut.
     qsizetype cutRecords_ = 0;
     // The autosave has not been loaded yet.
