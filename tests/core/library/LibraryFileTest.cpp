@@ -1,5 +1,6 @@
 #include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
+#include "core/library/LibraryFile.h"
 #include "core/library/LibraryFiling.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
@@ -493,4 +494,51 @@ TEST(LibraryAutosave, AFileCutShortGivesItsWholeRecordsAndIsKeptBesideItselfAtTh
     library.PreSave_Lib();
     EXPECT_EQ(readFile(autosavePath() + QStringLiteral(".unreadable")), cut);
     EXPECT_EQ(readAutosave(), library.file_Collect());
+}
+
+TEST(LibraryFileRead, TellsWhatTheBytesHoldWithoutALibrary)
+{
+    using LibraryFile::Cut;
+    QByteArray headers = defaultHeaders();
+    headers.replace("CATEGORY02Organs", "CATEGORY02Pipes");
+    const QByteArray three = record(1, 2) + record(2, 2) + record(3, 9);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qsizetype records;
+        Cut cut;
+        bool marked;
+        bool recordless;
+        bool headers;
+        const char* name2;
+    } cases[] = {
+        {"empty", QByteArray(), 0, Cut::None, false, false, false, "Organs"},
+        {"headers without markers", headers, 0, Cut::None, false, false, false, "Organs"},
+        {"markers only", kStart + kEnd, 0, Cut::None, true, true, false, "Organs"},
+        {"names only", kStart + kEnd + headers, 0, Cut::None, true, true, true, "Pipes"},
+        {"less than a record", kStart + QByteArray(255, 'r') + kEnd + headers, 0, Cut::None, true, false, true, "Pipes"},
+        {"whole", kStart + three + kEnd + headers, 3, Cut::None, true, false, true, "Pipes"},
+        {"records without headers", kStart + three + kEnd, 3, Cut::None, true, false, false, "Organs"},
+        {"start marker and less than a record", kStart + QByteArray(255, 'r'), 0, Cut::None, false, false, false, "Organs"},
+        {"cut after a record", kStart + three.left(256), 1, Cut::Boundary, false, false, false, "Organs"},
+        {"cut inside a record", kStart + three.left(600), 2, Cut::Record, false, false, false, "Organs"},
+        {"cut inside the end marker", kStart + three + kEnd.left(5), 3, Cut::Marker, false, false, false, "Organs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LibraryFile::Reading read = LibraryFile::Read(c.bytes);
+        EXPECT_EQ(read.records, c.records);
+        EXPECT_EQ(read.cut, c.cut);
+        EXPECT_EQ(read.marked, c.marked);
+        EXPECT_EQ(read.recordless, c.recordless);
+        EXPECT_EQ(read.headers, c.headers);
+        EXPECT_EQ(read.content.names[2], QLatin1String(c.name2));
+        EXPECT_EQ(read.content.names[31], QStringLiteral("Sub Bass"));
+        // The whole records before any cut, each under its own category.
+        EXPECT_EQ(read.content.records[2], three.left(std::min<qsizetype>(c.records, 2) * 256));
+        EXPECT_EQ(read.content.records[9], c.records > 2 ? record(3, 9) : QByteArray());
+        if (c.cut != Cut::None) {
+            EXPECT_TRUE(read.headerText.isEmpty()) << "the names are lost with the end";
+        }
+    }
 }
