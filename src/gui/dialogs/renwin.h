@@ -27,8 +27,8 @@ public:
     static renwin& instance();
     static bool exists();
     // Repaints every library list after a record was renamed: they draw each
-    // row from its record. The library's lists stand above this dialog and
-    // are installed at start-up.
+    // row from its record. Installed at start-up, since the library's lists
+    // stand above this dialog.
     static inline std::function<void()> RedrawLibraryLists;
 
     QString Typex;         // "ED", "BN", "SN", "LL" or "PHAN"
