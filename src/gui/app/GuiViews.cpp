@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/TransferViews.h"
+#include "app/WindowHooks.h"
 #include "banks/BankViews.h"
 #include "banks/P_BANK.h"
 #include "core/dialogs/QSnapShots.h"
@@ -22,6 +23,7 @@ void InstallAll()
     InstallDesktopPlatform();
     InstallEditorViews();
     InstallEditorCommandViews();
+    InstallWindowHooks();
     InstallSetupViews();
     InstallTransferViews();
     BankViews::Install();

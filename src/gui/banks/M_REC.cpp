@@ -1,6 +1,6 @@
 #include "banks/M_REC.h"
 
-#include "app/CenterWithSize.h"
+#include "controls/CenterWithSize.h"
 #include "core/banks/BankReception.h"
 #include "core/base/BankReceptionView.h"
 

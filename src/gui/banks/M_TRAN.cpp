@@ -1,6 +1,6 @@
 #include "banks/M_TRAN.h"
 
-#include "app/CenterWithSize.h"
+#include "controls/CenterWithSize.h"
 #include "core/banks/BankTransmission.h"
 #include "core/base/BankTransmissionView.h"
 

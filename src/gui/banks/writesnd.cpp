@@ -1,6 +1,6 @@
 #include "banks/writesnd.h"
 
-#include "app/CenterWithSize.h"
+#include "controls/CenterWithSize.h"
 #include "controls/List_BoxClass.h"
 #include "core/banks/Bank_Module.h"
 #include "core/base/BankManagerView.h"

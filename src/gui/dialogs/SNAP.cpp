@@ -14,7 +14,6 @@
 #include "core/performance/Key_Piano_Module.h"
 #include "core/performance/Key_Play_Module.h"
 #include "dialogs/renwin.h"
-#include "editor/EditX.h"
 #include "platform/DarkMode.h"
 #include "platform/PopupMenus.h"
 
@@ -332,10 +331,8 @@ void SNAP::PushEdit_Action()
         return;
     ZZZZZ::Send_Edit_Program(*snapshot, true);
     hide();
-    EditX& editor = EditX::instance();
-    editor.show();
-    editor.raise();
-    editor.activateWindow();
+    if (ShowEditor)
+        ShowEditor();
 }
 
 void SNAP::PushFile_Action()

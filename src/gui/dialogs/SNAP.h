@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -35,6 +37,10 @@ public:
     // The one window, created on first reference.
     static SNAP& instance();
     static bool exists();
+    // Brings the editor window to the front, active, after a snapshot was
+    // sent to be edited; the editor stands above this window and installs it
+    // at start-up.
+    static inline std::function<void()> ShowEditor;
 
     static constexpr int LIST_LEFT = 8;
     static constexpr int LIST_TOP = 27;

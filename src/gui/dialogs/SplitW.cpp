@@ -1,13 +1,11 @@
 #include "dialogs/SplitW.h"
 
 #include "controls/ControlSupport.h"
+#include "core/base/EditorView.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/program/CaptionModule.h"
 #include "core/program/MH_Program.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
 #include "performance/GrandPiano_Roll.h"
-#include "sequencer/SeqAE.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -93,13 +91,15 @@ void SplitW::Piano_C_KeyON(long long note)
 {
     if (ParamX < MH_Program::SEQUENCE_OFFSET) {
         Key_Piano_Module::Set_Silence();
-        EditX::instance().EA->Par_SetValue(ParamX, note, true, true);
+        if (EditorView* editor = EditorView::Installed())
+            editor->EA().Par_SetValue(ParamX, note, true, true);
         return;
     }
     const long long v = 2 * note;
     if (v > 125)
         return;
-    EditX::instance().SQ->Seq_SetValue(ParamX - MH_Program::SEQUENCE_OFFSET, v, true, true);
+    if (EditorView* editor = EditorView::Installed())
+        editor->SQ().Seq_SetValue(ParamX - MH_Program::SEQUENCE_OFFSET, v, true, true);
 }
 
 void SplitW::Piano_C_KeyOFF(long long note)

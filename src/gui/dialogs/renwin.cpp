@@ -9,10 +9,8 @@
 #include "core/program/Declaration_Module.h"
 #include "dialogs/SNAP.h"
 #include "controls/ControlSupport.h"
-#include "library/ListBox_ProgLib_Class.h"
 #include "platform/DarkMode.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,14 +33,6 @@ ProgramRef phantomProgram(long long index)
         return ProgramRef();
     const ProgramRef& program = phantom->PHAN_P[size_t(index)];
     return program && program->OK() ? program : ProgramRef();
-}
-
-// The library lists draw each row from its record as they paint.
-void redrawLibraryLists()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* list = qobject_cast<ListBox_ProgLib_Class*>(w))
-            list->update();
 }
 
 QString categoryName(long long category)
@@ -180,7 +170,8 @@ void renwin::PushButton2_Action()
         Library_Class* lib = new_sup_module::PLIB.get();
         if (lib && !typed.isEmpty() && ProgX >= 0 && ProgX < lib->getCatSize(BankX)) {
             lib->set_Name(BankX, ProgX, QString::fromLatin1(typed));
-            redrawLibraryLists();
+            if (RedrawLibraryLists)
+                RedrawLibraryLists();
         }
     } else if (Typex == QLatin1String("PHAN")) {
         if (const ProgramRef program = phantomProgram(ProgX)) {

@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class MH_Program;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,10 @@ public:
     // The open dialog, or a new one.
     static renwin& instance();
     static bool exists();
+    // Repaints every library list after a record was renamed: they draw each
+    // row from its record. Installed at start-up, since the library's lists
+    // stand above this dialog.
+    static inline std::function<void()> RedrawLibraryLists;
 
     QString Typex;         // "ED", "BN", "SN", "LL" or "PHAN"
     long long BankX = 0;

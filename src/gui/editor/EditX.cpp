@@ -1,7 +1,5 @@
 #include "editor/EditX.h"
 
-#include "app/Application.h"
-#include "banks/P_BANK.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
@@ -355,8 +353,8 @@ void EditX::Timer1_Action()
 void EditX::TimerONLINE_Action()
 {
     STAT_OnLine->Status();
-    if (new_sup_module::BANK_WIN && P_BANK::exists())
-        P_BANK::instance().STAT_OnLine->Status();
+    if (new_sup_module::BANK_WIN && ShowBankOnLine)
+        ShowBankOnLine();
 }
 
 void EditX::keyPressEvent(QKeyEvent* event)
@@ -399,6 +397,7 @@ void EditX::closeEvent(QCloseEvent* event)
     event->accept();
     // The tool windows go with the editor: left open, they would keep the
     // event loop, and with it the process, running.
-    App::CloseEveryWindow();
+    if (CloseEveryWindow)
+        CloseEveryWindow();
     QCoreApplication::quit();
 }

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     // shows it).
     static EditX& instance();
     static bool exists();
+
+    // The windows above the editor that it reaches, installed at start-up
+    // (none installed: that step is left out). The bank manager's on-line
+    // lamp, repainted with the editor's while the bank manager is open:
+    static inline std::function<void()> ShowBankOnLine;
+    // Every window on screen closed, each through its own close handling, as
+    // the run ends with the editor:
+    static inline std::function<void()> CloseEveryWindow;
 
     // Which panel is shown in full.
     PanelMode Panel_Mode = PanelMode::Program;

@@ -1,30 +1,15 @@
 #include "editor/EditXCommands.h"
 
-#include "app/About.h"
-#include "app/CenterWithSize.h"
-#include "banks/PRBK_cont.h"
-#include "banks/P_BANK.h"
 #include "controls/KelBut.h"
 #include "controls/KelLabel.h"
 #include "controls/KelLed.h"
 #include "core/base/EditorCommandsView.h"
-#include "core/base/ToolWindowsView.h"
 #include "core/editor/EditorCommand.h"
 #include "core/editor/PanelSwitch.h"
 #include "core/params/ModuleNew.h"
-#include "dialogs/SNAP.h"
-#include "dialogs/renwin.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "generators/SndGen.h"
-#include "globals/GlbDK.h"
-#include "globals/GlbKB.h"
-#include "performance/MousePad.h"
-#include "performance/VPiano.h"
 #include "sequencer/SeqAE.h"
-#include "sequencer/SeqEdit.h"
-#include "sequencer/SeqFun.h"
-#include "sequencer/SeqlibWin.h"
 
 #include <QCursor>
 
@@ -174,60 +159,6 @@ public:
     }
 };
 
-class ToolWindows final : public ToolWindowsView {
-public:
-    void ShowGen(bool morpher) override { SndGen::instance().ShowGen(morpher); }
-    void ShowSnapshots() override { BringUp(SNAP::instance()); }
-    void ShowSequenceTemplates() override { BringUp(SeqlibWin::instance()); }
-
-    void ShowPad(bool create) override
-    {
-        if (create) {
-            // Made and opened by its first reference, then centred.
-            New_Fun_Module::CenterWithSize(&MousePad::instance());
-            return;
-        }
-        BringUp(MousePad::instance());
-    }
-
-    void ShowGlbDK() override { GlbDK::instance().ShowMe(); }
-    void ShowGlbKB() override { GlbKB::instance().ShowMe(); }
-    void ShowPiano() override { BringUp(VPiano::instance()); }
-    void ShowSequencerFunctions() override { BringUp(SeqFun::instance()); }
-    void ShowStepEditor(long long first, long long track) override { SeqEdit::instance().ShowMe(first, track); }
-
-    void ShowBankManager(long long view) override
-    {
-        P_BANK& manager = P_BANK::instance();
-        switch (view) {
-        case 0:
-            manager.showBank();
-            manager.PRX->show_BANKLIST();
-            break;
-        case 1:
-            manager.showLib();
-            break;
-        case 2:
-            manager.showPhan();
-            break;
-        default:
-            return;
-        }
-        BringUp(manager);
-    }
-
-    void Set_Rename(const MH_Program& program, long long bank, long long number, const QString& kind) override
-    {
-        renwin::instance().Set_Rename(program, bank, number, kind);
-    }
-
-    void SetRenameCategory(long long category) override
-    {
-        if (renwin::exists())
-            renwin::instance().SetCategory(category);
-    }
-};
-
 } // namespace
 
 void BringUp(QWidget& window)
@@ -240,7 +171,5 @@ void BringUp(QWidget& window)
 void InstallEditorCommandViews()
 {
     static EditXCommandsView commands;
-    static ToolWindows tools;
     EditorCommandsView::Install(&commands);
-    ToolWindowsView::Install(&tools);
 }

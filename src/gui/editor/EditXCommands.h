@@ -1,7 +1,8 @@
 #pragma once
 // What the editor's command dispatcher and its pop-up dispatchers reach in the
-// windows: the editor window's toolbar, panels, status line and link LEDs
-// (EditorCommandsView) and the tool windows they open (ToolWindowsView).
+// editor window: its toolbar, panels, status line and link LEDs
+// (EditorCommandsView). The tool windows they open stand above the editor and
+// are installed with the other windows at start-up (ToolWindowsView).
 //
 // The editor's controls are found by name among the window's controls at
 // each call, as its accessors do: the toolbar set "TBar" (a member's Index is
@@ -27,7 +28,7 @@ KelLed* ParSyncE();
 
 } // namespace EditXControls
 
-// Installs the two views for the core.
+// Installs the view for the core.
 void InstallEditorCommandViews();
 
 // Shows a window opened by a command or menu item in front, active.

@@ -3,9 +3,11 @@
 #include "controls/KelLabel.h"
 #include "core/params/KelVirCont.h"
 #include "core/params/Module_GenSupport.h"
+#include "dialogs/SNAP.h"
 #include "dialogs/SplitW.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "editor/EditXCommands.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
 #include "sequencer/SeqAE.h"
@@ -73,4 +75,8 @@ void InstallEditorViews()
 {
     static EditXView view;
     EditorView::Install(&view);
+    // The windows below the editor that reach it.
+    SeqAE::EditorPanel = []() -> SeqAE& { return *EditX::instance().SQ; };
+    SeqAE::ShowZoom = [](long long track) { FlashSQ::instance().ShowMe(track); };
+    SNAP::ShowEditor = [] { BringUp(EditX::instance()); };
 }

@@ -17,5 +17,6 @@ public:
     void ShowNotePicker(long long target, long long noteParameter) override;
 };
 
-// Installs the editor's views for the core.
+// Installs the editor's views for the core, and the hooks through which the
+// sequencer's windows and the snapshot list reach the editor.
 void InstallEditorViews();

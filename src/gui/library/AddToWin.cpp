@@ -1,6 +1,6 @@
 #include "library/AddToWin.h"
 
-#include "app/CenterWithSize.h"
+#include "controls/CenterWithSize.h"
 #include "core/base/BankManagerView.h"
 #include "core/library/LibraryFiling.h"
 #include "core/library/Library_Class.h"

@@ -9,7 +9,6 @@
 #include "core/performance/Key_Piano_Module.h"
 #include "core/performance/Key_Play_Module.h"
 #include "core/program/CaptionModule.h"
-#include "dialogs/TransWin.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/ParameterP.h"
 
@@ -278,7 +277,8 @@ bool VPiano::eventFilter(QObject* watched, QEvent* event)
     if (label == CTrans) {
         if (event->type() == QEvent::MouseButtonPress) {
             const QPoint at = CTrans->mapToGlobal(QPoint(CTrans->width() + 4, 0));
-            TransWin::instance().ShowMe(this, 9, &at);
+            if (ShowTransparency)
+                ShowTransparency(this, 9, at);
             return true;
         }
         return false;

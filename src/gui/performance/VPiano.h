@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class GrandPiano_Class;
 class ParameterP;
 class QLabel;
@@ -22,6 +24,10 @@ public:
     // Connects the core's piano view to this window; the window is still
     // created on the core's first reference to it.
     static void InstallView();
+    // Opens the transparency pop-up for a window under its number, its top
+    // left at the screen position; the pop-up stands above the piano and is
+    // installed at start-up (none installed: nothing opens).
+    static inline std::function<void(QWidget* window, long long index, const QPoint& at)> ShowTransparency;
 
     // Semitones added to a key number to give its note: 12 x the octave chosen.
     long long Transp = 36;

@@ -9,8 +9,6 @@
 #include "core/params/ModuleNew.h"
 #include "core/params/ParameterRow.h"
 #include "core/program/ProgramLayout.h"
-#include "editor/EditX.h"
-#include "editor/FlashSQ.h"
 #include "platform/PopupMenus.h"
 #include "sequencer/SeqFun.h"
 
@@ -254,7 +252,8 @@ void SeqAE::SelectPenMode(long long x, long long y)
 
 void SeqAE::CloseMe()
 {
-    EditX::instance().SQ->SelectSteps(-1, 0, 15, false);
+    if (EditorPanel)
+        EditorPanel().SelectSteps(-1, 0, 15, false);
     if (Declaration_Module::SeqFun_Win > 0 && SeqFun::exists())
         SeqFun::instance().hide();
 }
@@ -336,7 +335,8 @@ long long SeqAE::FindFlash(long long x, long long y) const
 void SeqAE::FlashMe(long long t)
 {
     ModuleNew::ForSelectedModel(Program_Module::Display_FlashSQDK, Program_Module::Display_FlashSQKB);
-    FlashSQ::instance().ShowMe(t);
+    if (ShowZoom)
+        ShowZoom(t);
 }
 
 // ---- Value entry points -----------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "controls/LittleArrows.h"
 #include "core/app/Declaration_Module.h"
 #include "core/performance/Key_Play_Module.h"
-#include "editor/EditX.h"
 #include "sequencer/SeqAE.h"
 
 #include <QCloseEvent>
@@ -103,8 +102,10 @@ SeqFun& SeqFun::instance()
     if (!g_window) {
         g_window = new SeqFun;
         // Placed over the editor, and visible as soon as it exists.
-        const QRect editor = EditX::instance().frameGeometry();
-        g_window->move(editor.center() - QPoint(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2));
+        if (SeqAE::EditorPanel) {
+            const QRect editor = SeqAE::EditorPanel().window()->frameGeometry();
+            g_window->move(editor.center() - QPoint(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2));
+        }
         g_window->show();
     }
     return *g_window;
@@ -192,7 +193,8 @@ void SeqFun::CreateControls()
 
 void SeqFun::selectSteps(long long track, long long first, long long last, bool on)
 {
-    EditX::instance().SQ->SelectSteps(track, first, last, on);
+    if (SeqAE::EditorPanel)
+        SeqAE::EditorPanel().SelectSteps(track, first, last, on);
 }
 
 void SeqFun::SeqNu_Click(long long track)

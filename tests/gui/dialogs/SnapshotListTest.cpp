@@ -12,6 +12,7 @@
 #include "dialogs/MesQ.h"
 #include "dialogs/SNAP.h"
 #include "dialogs/renwin.h"
+#include "editor/EditX.h"
 #include "support/ScriptedPopups.h"
 
 #include <QApplication>
@@ -190,9 +191,11 @@ TEST_F(Snapshots, TheSendAndEditButtonsSendTheSelectedSnapshotOnlyOnceOneWasMade
     EXPECT_EQ(allNotesOff(), 0);
 
     w.SnGrid->SetListIndex(0);
+    EditX::instance().hide();
     w.PushEdit_Action();
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), QSnapShots::At(0)->GetData());
     EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(EditX::instance().isVisible()) << "the editor comes up to edit it";
 }
 
 TEST_F(Snapshots, ANameEditedInPlaceIsStoredAsItsFirstSixteenBytes)

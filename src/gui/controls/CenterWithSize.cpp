@@ -1,4 +1,4 @@
-#include "app/CenterWithSize.h"
+#include "controls/CenterWithSize.h"
 
 #include "core/app/New_Fun_Module.h"
 

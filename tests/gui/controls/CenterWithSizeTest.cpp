@@ -1,6 +1,6 @@
 // Centring a window on the screen.
 
-#include "app/CenterWithSize.h"
+#include "controls/CenterWithSize.h"
 
 #include <QGuiApplication>
 #include <QScreen>
