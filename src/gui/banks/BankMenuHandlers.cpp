@@ -194,7 +194,7 @@ std::map<MenuCommand, Handler> makeHandlers()
     h[Id::MIDI_MidiSetup] = plain(MIDI_Module::Show_MIDI_Setup);
     h[Id::MIDI_GlobalSettings] = plain(GlobalsWindows::Open);
     h[Id::m_MIDI_ReceiveCur] = plain([] { ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0); });
-    h[Id::m_MIDITransmitCur] = plain([] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
+    h[Id::m_MIDITransmitCur] = plain([] { ModPop::EditorsListMenu(ModPop::EditorAction::Send); });
     h[Id::m_MIDI_Receive_Banks] = [](int index) { new_sup_module::Z08_RECEIVE_BANK(index); };
     h[Id::ReceiveBankAllBanks] = plain([] {
         // Set before the window opens: it reads it when it activates.
@@ -208,7 +208,7 @@ std::map<MenuCommand, Handler> makeHandlers()
     // Sound Generators, Options, View, Help.
     h[Id::Generator_Genetics] = plain([] { showTool(&ToolWindowsView::ShowGen, false); });
     h[Id::Generator_Morpher] = plain([] { showTool(&ToolWindowsView::ShowGen, true); });
-    h[Id::Options_Piano] = plain([] { ModPop::EditorsListMenu(QStringLiteral("Piano")); });
+    h[Id::Options_Piano] = plain([] { ModPop::EditorsListMenu(ModPop::EditorAction::Piano); });
     h[Id::Options_XYPad] = plain([] { showTool(&ToolWindowsView::ShowPad, !New_Fun_Module::MousePad_ON); });
     h[Id::ViewExpanded] = plain([] { listViewMode(0); });
     h[Id::ViewNameOnly] = plain([] { listViewMode(1); });

@@ -192,13 +192,13 @@ bool mueMainSet_Action()
 
 bool MIDIReceiveCurrentProgram_Action()
 {
-    ModPop::EditorsListMenu(QStringLiteral("Receive"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Receive);
     return false;
 }
 
 bool MIDITransmitCurrentProgram_Action()
 {
-    ModPop::EditorsListMenu(QStringLiteral("Send"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Send);
     return false;
 }
 
@@ -216,7 +216,7 @@ bool OptionsMorpher_Action()
 
 bool OptionsVPiano_Action()
 {
-    ModPop::EditorsListMenu(QStringLiteral("Piano"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Piano);
     return false;
 }
 
