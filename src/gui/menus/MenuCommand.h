@@ -1,8 +1,8 @@
 #pragma once
 // The commands of the four menu bars, one id per command item. An id is
-// spelled as the item is named (its objectName), so the bars take the name
-// from the id and a window binds its handlers by id: an item that no
-// handler table can name fails to compile instead of doing nothing.
+// spelled as the item is named (its objectName): the bars take the name
+// from the id, and a window binds its handlers by id, so a bar or handler
+// table that misspells a command fails to compile instead of doing nothing.
 //
 // Items of the editor's bar and the bank manager's bars that share a name
 // share the id; each window binds its own handler to it.
@@ -45,7 +45,7 @@ enum class MenuCommand : int {
 #undef ZV_MENU_COMMAND_ID
 };
 
-namespace MenuCommands {
+namespace menu_command_detail {
 
 inline constexpr const char* kNames[] = {
 #define ZV_MENU_COMMAND_NAME(name) #name,
@@ -53,12 +53,10 @@ inline constexpr const char* kNames[] = {
 #undef ZV_MENU_COMMAND_NAME
 };
 
-inline constexpr int kCount = int(sizeof kNames / sizeof kNames[0]);
+} // namespace menu_command_detail
 
 // The name of the items that carry the command.
-constexpr const char* Name(MenuCommand command)
+constexpr const char* MenuCommandName(MenuCommand command)
 {
-    return kNames[int(command)];
+    return menu_command_detail::kNames[int(command)];
 }
-
-} // namespace MenuCommands

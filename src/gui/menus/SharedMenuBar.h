@@ -64,7 +64,7 @@ public:
     struct ItemSpec {
         constexpr ItemSpec(MenuCommand id, const char* caption, const char* shortcut = "", const char* under = nullptr,
                            int index = -1, Kind kind = Kind::Command)
-            : name(MenuCommands::Name(id)), caption(caption), shortcut(shortcut), under(under), index(index),
+            : name(MenuCommandName(id)), caption(caption), shortcut(shortcut), under(under), index(index),
               kind(kind), command(id)
         {
         }

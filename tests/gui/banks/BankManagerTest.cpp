@@ -311,7 +311,7 @@ TEST_F(BankManager, MenuCommands)
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(MenuCommands::Name(c.item)) + " in view " + std::to_string(c.view));
+        SCOPED_TRACE(std::string(MenuCommandName(c.item)) + " in view " + std::to_string(c.view));
         SetUp();
         QByteArray record = SimulatedInstrument::makeBlock(4, 4);
         new_sup_module::PLIB->AddItem(record, 0);

@@ -85,7 +85,7 @@ public:
         SharedMenuBar::BindHandlers(*this, table);
     }
 
-    MenuHandler recorder(MenuCommand command) { return recorder(QLatin1String(MenuCommands::Name(command))); }
+    MenuHandler recorder(MenuCommand command) { return recorder(QLatin1String(MenuCommandName(command))); }
     MenuHandler recorder(const QString& name)
     {
         return [this, name](int index) { runs_ << QStringLiteral("%1:%2:%3").arg(tag_, name).arg(index); };

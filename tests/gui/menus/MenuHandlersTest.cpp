@@ -90,12 +90,12 @@ TEST_F(MenuHandlers, EveryCommandItemReachesAHandlerOfTheWindowThatInstallsItsBa
                 continue;
             }
             ASSERT_TRUE(command);
-            EXPECT_EQ(p.item->objectName(), QLatin1String(MenuCommands::Name(*command)));
+            EXPECT_EQ(p.item->objectName(), QLatin1String(MenuCommandName(*command)));
             EXPECT_EQ(SharedMenuBar::Handles(*c.window, *command), !c.without.count(*command));
             seen.insert(*command);
         }
         for (MenuCommand command : c.without)
-            EXPECT_TRUE(seen.count(command)) << MenuCommands::Name(command) << " is not an item of this bar";
+            EXPECT_TRUE(seen.count(command)) << MenuCommandName(command) << " is not an item of this bar";
     }
 }
 
