@@ -55,6 +55,9 @@ inline constexpr const char* kNames[] = {
 
 } // namespace menu_command_detail
 
+// The number of commands; the ids run from 0 to one less.
+inline constexpr int kMenuCommandCount = int(sizeof menu_command_detail::kNames / sizeof menu_command_detail::kNames[0]);
+
 // The name of the items that carry the command.
 constexpr const char* MenuCommandName(MenuCommand command)
 {

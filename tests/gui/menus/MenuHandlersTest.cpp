@@ -1,7 +1,8 @@
 // Every command item of the four bars reaches a handler of the window that
 // installs its bar, the editor's for MenuEdit and the bank manager's for its
-// three bars; and the phantom view's commands reach the collection's
-// operations that their items name.
+// three bars, and no window keeps a handler that none of its bars reaches;
+// and the phantom view's commands reach the collection's operations that
+// their items name.
 
 #include "MenuFixture.h"
 
@@ -77,11 +78,12 @@ TEST_F(MenuHandlers, EveryCommandItemReachesAHandlerOfTheWindowThatInstallsItsBa
          &bankManager,
          {}},
     };
+    std::map<QWidget*, std::set<MenuCommand>> reached;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar);
         SharedMenuBar& bar = c.install();
         EXPECT_EQ(bar.Host(), c.window) << "the bar stands on the window whose handlers it reaches";
-        std::set<MenuCommand> seen;
+        std::set<MenuCommand>& seen = reached[c.window];
         for (const Placed& p : itemsOf(bar)) {
             SCOPED_TRACE(p.item->objectName().toStdString());
             const std::optional<MenuCommand> command = SharedMenuBar::CommandOf(p.item);
@@ -97,6 +99,15 @@ TEST_F(MenuHandlers, EveryCommandItemReachesAHandlerOfTheWindowThatInstallsItsBa
         for (MenuCommand command : c.without)
             EXPECT_TRUE(seen.count(command)) << MenuCommandName(command) << " is not an item of this bar";
     }
+    for (const auto& [window, seen] : reached)
+        for (int id = 0; id < kMenuCommandCount; ++id) {
+            const auto command = static_cast<MenuCommand>(id);
+            if (SharedMenuBar::Handles(*window, command)) {
+                EXPECT_TRUE(seen.count(command))
+                    << window->metaObject()->className() << " binds " << MenuCommandName(command)
+                    << ", which none of its bars shows";
+            }
+        }
 }
 
 namespace {
