@@ -70,8 +70,8 @@ void BM_ShortcutToItsHandler(benchmark::State& state)
     BankManagerStandIn manager;
     BankManagerMenus::Install(manager.window, 2);
     long long saved = 0;
-    SharedMenuBar::BindHandlers(manager.window, std::vector<std::pair<const char*, MenuHandler>>{
-                                                    {"ph_FileSaveBankCollectionFile", [&](int) { ++saved; }}});
+    SharedMenuBar::BindHandlers(manager.window,
+                                MenuHandlerTable{{MenuCommand::ph_FileSaveBankCollectionFile, [&](int) { ++saved; }}});
     manager.window.activateWindow();
     if (!QTest::qWaitForWindowActive(&manager.window)) {
         state.SkipWithError("the window did not become active");

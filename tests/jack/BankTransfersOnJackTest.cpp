@@ -71,9 +71,9 @@ protected:
         }
     }
 
-    static void run(const char* item, int index = -1)
+    static void run(MenuCommand command, int index = -1)
     {
-        P_BANK::MenuHandlers().at(QString::fromLatin1(item))(index);
+        P_BANK::MenuHandlers().at(command)(index);
     }
 
     QList<QByteArray> dumpsHeard() const
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(BankTransfersOnJack, ReceiveBankAsksForEachProgramInTurnAtItsPace)
 {
-    run("m_MIDI_Receive_Banks", 1);
+    run(MenuCommand::m_MIDI_Receive_Banks, 1);
     ASSERT_TRUE(M_REC::instance().isVisible());
     EXPECT_EQ(M_REC::instance().SType->text(), QStringLiteral("Receive Program Bank B"));
     M_REC::instance().StartCom->click();
@@ -125,7 +125,7 @@ TEST_F(BankTransfersOnJack, ReceiveBankAsksForEachProgramInTurnAtItsPace)
 
 TEST_F(BankTransfersOnJack, ASilentInstrumentBringsTheQuestionAndCancelStopsAsking)
 {
-    run("m_MIDI_Receive_Banks", 2);
+    run(MenuCommand::m_MIDI_Receive_Banks, 2);
     M_REC::instance().StartCom->click();
     ASSERT_TRUE(waitFor(
         [&] {
@@ -154,7 +154,7 @@ TEST_F(BankTransfersOnJack, ASilentInstrumentBringsTheQuestionAndCancelStopsAski
 TEST_F(BankTransfersOnJack, TransmitAllBanksSendsEveryProgramOnceInOrder)
 {
     TestEnvironment::dialogs().answer(Dialogs::Yes);
-    run("TransmitBankAllBanks");
+    run(MenuCommand::TransmitBankAllBanks);
     ASSERT_TRUE(M_TRAN::exists());
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Send All Banks to Zuvov?")});
     M_TRAN::instance().StartCom->click();

@@ -149,9 +149,9 @@ ToolWindowsView& tools()
     return *ToolWindowsView::Installed();
 }
 
-void runBankMenu(const char* name, int index = -1)
+void runBankMenu(MenuCommand command, int index = -1)
 {
-    P_BANK::MenuHandlers().at(QString::fromLatin1(name))(index);
+    P_BANK::MenuHandlers().at(command)(index);
 }
 
 // The middle of a row of a list.
@@ -283,14 +283,16 @@ void bankManager(Camera& camera)
     EditXMenus::m_File_ProgramBanks_Action();
     P_BANK& manager = P_BANK::instance();
     const struct {
-        const char* item;
+        MenuCommand item;
         const char* name;
-    } forms[] = {{"ViewExpanded", "expanded"}, {"ViewNameOnly", "name-only"}, {"ViewNamesandCategory", "name-category"}};
+    } forms[] = {{MenuCommand::ViewExpanded, "expanded"},
+                 {MenuCommand::ViewNameOnly, "name-only"},
+                 {MenuCommand::ViewNamesandCategory, "name-category"}};
     for (const auto& form : forms) {
         runBankMenu(form.item);
         camera.Take(QStringLiteral("bank-manager-banks-%1").arg(QLatin1String(form.name)), &manager);
     }
-    runBankMenu("ViewExpanded");
+    runBankMenu(MenuCommand::ViewExpanded);
 
     ToolBar_Container* toolbar = qobject_cast<ToolBar_Container*>(manager.ToolBarC);
     toolbar->BUT_CAT_Changed();
@@ -306,7 +308,7 @@ void bankManager(Camera& camera)
         runBankMenu(form.item);
         camera.Take(QStringLiteral("bank-manager-library-%1").arg(QLatin1String(form.name)), &manager);
     }
-    runBankMenu("ViewExpanded");
+    runBankMenu(MenuCommand::ViewExpanded);
     camera.Take(QStringLiteral("librarian-view"), manager.LIBW);
 
     // The phantom view keeps the view before it beside the phantom panel.

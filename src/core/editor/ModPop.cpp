@@ -100,26 +100,32 @@ void ProgramListMenu(long long code, long long bank, long long program)
     }
 }
 
-void EditorsListMenu(const QString& name)
+void EditorsListMenu(EditorAction action)
 {
-    if (name == QLatin1String("Receive")) {
+    switch (action) {
+    case EditorAction::Receive:
         ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0);
-    } else if (name == QLatin1String("Send")) {
+        break;
+    case EditorAction::Send:
         if (Declaration_Module::EVL_EDIT)
             ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
-    } else if (name == QLatin1String("Write")) {
+        break;
+    case EditorAction::Write:
         // The edit buffer is asked for; its arrival opens the write dialog.
         Transmit_Support::req_DUMP_toWRITE();
-    } else if (name == QLatin1String("Global")) {
+        break;
+    case EditorAction::Global:
         if (ToolWindowsView* view = tools()) {
             if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_DESKTOP)
                 view->ShowGlbDK();
             else if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD)
                 view->ShowGlbKB();
         }
-    } else if (name == QLatin1String("Piano")) {
+        break;
+    case EditorAction::Piano:
         if (ToolWindowsView* view = tools())
             view->ShowPiano();
+        break;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The editor's pop-up dispatchers: a program operation chosen by code, a
-// window or transfer chosen by name, a tool window chosen by code, and the
-// library's category menu. Their callers (menu items, toolbar buttons, the
-// bank lists' menus, the rename dialog, the snapshot list) pass what the user
-// chose; a code, name or kind without an entry does nothing.
+// window or transfer chosen by its action, a tool window chosen by code, and
+// the library's category menu. Their callers (menu items, toolbar buttons,
+// the bank lists' menus, the rename dialog, the snapshot list) pass what the
+// user chose; a code, action or kind without an entry does nothing.
 
 #include <QString>
 
@@ -35,9 +35,17 @@ enum class ToolWindow : long long {
     AddSnapshot = 800, // no window: the edit buffer joins the snapshots
 };
 
+// The windows and transfers of EditorsListMenu.
+enum class EditorAction {
+    Receive, // the instrument is asked for its edit buffer
+    Send,    // the edit buffer is shown again and sent as an edit-buffer dump
+    Write,   // the edit buffer is asked for; its arrival opens the write dialog
+    Global,  // the global settings window of the selected model
+    Piano,   // the virtual piano window
+};
+
 void ProgramListMenu(long long code, long long bank, long long program);
-// "Receive", "Send", "Write", "Global" or "Piano", exactly as written.
-void EditorsListMenu(const QString& name);
+void EditorsListMenu(EditorAction action);
 // The two further arguments are not read.
 void AccessPRO(long long code, long long = 0, long long = 0);
 

@@ -59,16 +59,16 @@ void SendCommandMessage(long long, long long command, long long, long long value
         showPanel(PanelMode::Sequencer);
         return;
     case EditorCommand::Receive:
-        ModPop::EditorsListMenu(QStringLiteral("Receive"));
+        ModPop::EditorsListMenu(ModPop::EditorAction::Receive);
         return;
     case EditorCommand::Send:
-        ModPop::EditorsListMenu(QStringLiteral("Send"));
+        ModPop::EditorsListMenu(ModPop::EditorAction::Send);
         return;
     case EditorCommand::Snapshot:
         ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::AddSnapshot), 0, 0);
         return;
     case EditorCommand::Write:
-        ModPop::EditorsListMenu(QStringLiteral("Write"));
+        ModPop::EditorsListMenu(ModPop::EditorAction::Write);
         return;
     case EditorCommand::Genetics:
         ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::Genetics), 0, 0);
@@ -77,7 +77,7 @@ void SendCommandMessage(long long, long long command, long long, long long value
         ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::XYPad), 0, 0);
         return;
     case EditorCommand::Globals:
-        ModPop::EditorsListMenu(QStringLiteral("Global"));
+        ModPop::EditorsListMenu(ModPop::EditorAction::Global);
         return;
     case EditorCommand::Morpher:
         ModPop::AccessPRO(static_cast<long long>(ModPop::ToolWindow::Morpher), 0, 0);

@@ -1,4 +1,4 @@
-// The bank manager's menu commands, one handler per item name. Most forward
+// The bank manager's menu commands, one handler per command item. Most forward
 // to a service with a fixed argument, the current bank or the chosen item's
 // index; Initialize, New Bank and Copy carry their own logic.
 
@@ -33,6 +33,7 @@ namespace {
 
 using Files_Module::FileKind;
 using Handler = P_BANK::Handler;
+using Id = MenuCommand;
 
 P_BANK& window()
 {
@@ -157,11 +158,12 @@ Handler plain(std::function<void()> action)
     return [action = std::move(action)](int) { action(); };
 }
 
-Handler phantom(const char* operation)
+// A phantom view command goes to the phantom collection's operation for it.
+Handler phantom(MenuCommand command)
 {
-    return [op = QString::fromLatin1(operation)](int index) {
+    return [command](int index) {
         if (const auto& menu = P_BANK::Neighbour().PhantomMenu)
-            menu(op, index);
+            menu(command, index);
     };
 }
 
@@ -177,114 +179,103 @@ void listViewMode(long long mode)
         change(mode);
 }
 
-std::map<QString, Handler> makeHandlers()
+std::map<MenuCommand, Handler> makeHandlers()
 {
     const auto current = [] { return Program_Module::Cur_SBn; };
-    std::map<QString, Handler> h;
+    std::map<MenuCommand, Handler> h;
     // File.
-    h["m_File_LoadAll"] = plain([] { Files_Module::F_LOAD(FileKind::AllBanks, QString(), 0, 0); });
-    h["m_File_SaveAll"] = plain([] { Files_Module::F_SAVE(FileKind::AllBanks, QString(), 0, QByteArray()); });
-    h["m_File_ProgramBanks"] = plain(new_sup_module::Z08_SHOW_BANKS);
-    h["m_File_ProgramLibrary"] = plain(new_sup_module::Z08_SHOW_LIB);
-    h["m_File_PhantomBanks"] = plain(new_sup_module::Z08_SHOW_PHAN);
-    h["m_File_Quit"] = plain([] { window().close(); });
+    h[Id::m_File_LoadAll] = plain([] { Files_Module::F_LOAD(FileKind::AllBanks, QString(), 0, 0); });
+    h[Id::m_File_SaveAll] = plain([] { Files_Module::F_SAVE(FileKind::AllBanks, QString(), 0, QByteArray()); });
+    h[Id::m_File_ProgramBanks] = plain(new_sup_module::Z08_SHOW_BANKS);
+    h[Id::m_File_ProgramLibrary] = plain(new_sup_module::Z08_SHOW_LIB);
+    h[Id::m_File_PhantomBanks] = plain(new_sup_module::Z08_SHOW_PHAN);
+    h[Id::m_File_Quit] = plain([] { window().close(); });
     // MIDI.
-    h["MIDI_MidiSetup"] = plain(MIDI_Module::Show_MIDI_Setup);
-    h["MIDI_GlobalSettings"] = plain(GlobalsWindows::Open);
-    h["m_MIDI_ReceiveCur"] = plain([] { ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0); });
-    h["m_MIDITransmitCur"] = plain([] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
-    h["m_MIDI_Receive_Banks"] = [](int index) { new_sup_module::Z08_RECEIVE_BANK(index); };
-    h["ReceiveBankAllBanks"] = plain([] {
+    h[Id::MIDI_MidiSetup] = plain(MIDI_Module::Show_MIDI_Setup);
+    h[Id::MIDI_GlobalSettings] = plain(GlobalsWindows::Open);
+    h[Id::m_MIDI_ReceiveCur] = plain([] { ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_EDIT_BUFFER, 0, 0); });
+    h[Id::m_MIDITransmitCur] = plain([] { ModPop::EditorsListMenu(ModPop::EditorAction::Send); });
+    h[Id::m_MIDI_Receive_Banks] = [](int index) { new_sup_module::Z08_RECEIVE_BANK(index); };
+    h[Id::ReceiveBankAllBanks] = plain([] {
         // Set before the window opens: it reads it when it activates.
         MIDI_Module::Receive_TYPE = BankReception::ALL_BANKS;
         BankReception::instance().Show();
     });
-    h["m_MIDI_Transmit_Banks"] = [](int index) { ZOR_Format::Z08_TRANSMIT_BANK(index); };
-    h["TransmitBankAllBanks"] = plain(ZOR_Format::Z08_TRANSMIT_ALL_BANKS);
-    h["m_MIDI_ReceiveBank"] = plain([current] { new_sup_module::Z08_RECEIVE_BANK(current()); });
-    h["m_MIDI_TransmitBank"] = plain([current] { ZOR_Format::Z08_TRANSMIT_BANK(current()); });
+    h[Id::m_MIDI_Transmit_Banks] = [](int index) { ZOR_Format::Z08_TRANSMIT_BANK(index); };
+    h[Id::TransmitBankAllBanks] = plain(ZOR_Format::Z08_TRANSMIT_ALL_BANKS);
+    h[Id::m_MIDI_ReceiveBank] = plain([current] { new_sup_module::Z08_RECEIVE_BANK(current()); });
+    h[Id::m_MIDI_TransmitBank] = plain([current] { ZOR_Format::Z08_TRANSMIT_BANK(current()); });
     // Sound Generators, Options, View, Help.
-    h["Generator_Genetics"] = plain([] { showTool(&ToolWindowsView::ShowGen, false); });
-    h["Generator_Morpher"] = plain([] { showTool(&ToolWindowsView::ShowGen, true); });
-    h["Options_Piano"] = plain([] { ModPop::EditorsListMenu(QStringLiteral("Piano")); });
-    h["Options_XYPad"] = plain([] { showTool(&ToolWindowsView::ShowPad, !New_Fun_Module::MousePad_ON); });
-    h["ViewExpanded"] = plain([] { listViewMode(0); });
-    h["ViewNameOnly"] = plain([] { listViewMode(1); });
-    h["ViewNamesandCategory"] = plain([] { listViewMode(2); });
-    h["Help_About"] = plain([] { Dialogs::backend().runModal(*About::instance()); });
-    h["Help_HelpOnLine"] = plain(SupportPage::Open);
+    h[Id::Generator_Genetics] = plain([] { showTool(&ToolWindowsView::ShowGen, false); });
+    h[Id::Generator_Morpher] = plain([] { showTool(&ToolWindowsView::ShowGen, true); });
+    h[Id::Options_Piano] = plain([] { ModPop::EditorsListMenu(ModPop::EditorAction::Piano); });
+    h[Id::Options_XYPad] = plain([] { showTool(&ToolWindowsView::ShowPad, !New_Fun_Module::MousePad_ON); });
+    h[Id::ViewExpanded] = plain([] { listViewMode(0); });
+    h[Id::ViewNameOnly] = plain([] { listViewMode(1); });
+    h[Id::ViewNamesandCategory] = plain([] { listViewMode(2); });
+    h[Id::Help_About] = plain([] { Dialogs::backend().runModal(*About::instance()); });
+    h[Id::Help_HelpOnLine] = plain(SupportPage::Open);
     // Phantom view.
-    for (const auto& [item, operation] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ph_EditNewCollection", "menu_EditNewCollection"},
-             {"ph_FileLoadBankCollectionFile", "menu_FileLoadBankCollectionFile"},
-             {"ph_FileSaveBankCollectionFile", "menu_FileSaveBankCollectionFile"},
-             {"ph_FileLoadBankFrom", "menu_LoadBankFromFromFile"},
-             {"ph_UserBankBank", "menu_LoadFromProgramBank"},
-             {"ph_LoadFromGeneticsTopOffSpring", "menu_LoadFromGeneticsTopOffSpring"},
-             {"ph_ExportBankSyx", "menu_ExportBank"},
-             {"ph_EditCopy", "menu_EditCopyX"},
-             {"ph_EditPaste", "menu_EditPaste"},
-             {"ph_EditAddCurrentProgram", "menu_EditAddCurrentProgram"},
-             {"ph_EditInitialize", "menu_EditInitialize"},
-             {"ph_EditClearBank", "menu_EditClearBank"},
-             {"ph_EditAddIntializedbank", "menu_EditAddIntializedbank"},
-             {"ph_DumptoUserBank", "menu_MIDIDumpBanktoBank"},
-         })
-        h[QString::fromLatin1(item)] = phantom(operation);
+    for (MenuCommand command :
+         {Id::ph_EditNewCollection, Id::ph_FileLoadBankCollectionFile, Id::ph_FileSaveBankCollectionFile,
+          Id::ph_FileLoadBankFrom, Id::ph_UserBankBank, Id::ph_LoadFromGeneticsTopOffSpring, Id::ph_ExportBankSyx,
+          Id::ph_EditCopy, Id::ph_EditPaste, Id::ph_EditAddCurrentProgram, Id::ph_EditInitialize,
+          Id::ph_EditClearBank, Id::ph_EditAddIntializedbank, Id::ph_DumptoUserBank})
+        h[command] = phantom(command);
     // Bank.
-    h["m_Bank_Copy"] = plain(copyBank);
-    h["m_Bank_Paste"] = plain([] {
+    h[Id::m_Bank_Copy] = plain(copyBank);
+    h[Id::m_Bank_Paste] = plain([] {
         if (new_sup_module::PLIB)
             new_sup_module::PLIB->copy_PasteToBank(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     });
-    h["m_Bank_Rename"] = plain([] {
+    h[Id::m_Bank_Rename] = plain([] {
         ToolWindowsView* tools = ToolWindowsView::Installed();
         if (const ProgramRef program = currentProgram(); program && tools)
             tools->Set_Rename(*program, Program_Module::Cur_SBn, Program_Module::Cur_SPr, QStringLiteral("BN"));
     });
-    h["m_Bank_Initialize"] = plain(initializeBank);
-    h["m_Bank_EditProgramFromBank"] = plain([] {
+    h[Id::m_Bank_Initialize] = plain(initializeBank);
+    h[Id::m_Bank_EditProgramFromBank] = plain([] {
         if (const ProgramRef program = currentProgram())
             ZZZZZ::Send_Edit_Program(*program, true);
     });
-    h["m_Banks_Load"] = [](int index) { new_sup_module::Z08_LOAD_BANK(index); };
-    h["m_Banks_Save"] = [](int index) { Files_Module::F_SAVE(FileKind::ProgramBank, QString(), index, QByteArray()); };
-    h["m_Bank_NewBank"] = plain(newBank);
-    h["m_BankLoad"] = plain([current] { new_sup_module::Z08_LOAD_BANK(current()); });
-    h["m_BankSave"] = plain([current] { Files_Module::F_SAVE(FileKind::ProgramBank, QString(), current(), QByteArray()); });
-    h["Bank_Search"] = plain([] {
+    h[Id::m_Banks_Load] = [](int index) { new_sup_module::Z08_LOAD_BANK(index); };
+    h[Id::m_Banks_Save] = [](int index) { Files_Module::F_SAVE(FileKind::ProgramBank, QString(), index, QByteArray()); };
+    h[Id::m_Bank_NewBank] = plain(newBank);
+    h[Id::m_BankLoad] = plain([current] { new_sup_module::Z08_LOAD_BANK(current()); });
+    h[Id::m_BankSave] = plain([current] { Files_Module::F_SAVE(FileKind::ProgramBank, QString(), current(), QByteArray()); });
+    h[Id::Bank_Search] = plain([] {
         if (const auto& search = P_BANK::Neighbour().ShowSearch)
             search();
     });
     // Librarian.
-    h["Librarian_Copy"] = inLibraryView([] { libraryList().fun_CopyProgramsFromLib(); });
-    h["Librarian_Paste"] = inLibraryView([] {
+    h[Id::Librarian_Copy] = inLibraryView([] { libraryList().fun_CopyProgramsFromLib(); });
+    h[Id::Librarian_Paste] = inLibraryView([] {
         if (new_sup_module::PLIB)
             libraryList().fun_Add_FromCopyToLib(new_sup_module::PLIB->Current_Cat);
     });
-    h["Librarian_Cut"] = inLibraryView([] {
+    h[Id::Librarian_Cut] = inLibraryView([] {
         libraryList().fun_CopyProgramsFromLib();
         libraryList().fun_DeleteSelected();
     });
-    h["Librarian_Delete"] = inLibraryView([] { libraryList().fun_DeleteSelected(); });
-    h["Librarian_EditProgramFromLib"] = inLibraryView(editFromLibrary);
-    h["Librarian_Rename"] = inLibraryView([] { libraryList().RenameItem(); });
-    h["Librarian_New"] = inLibraryView([] { libraryList().fun_New_Library(); });
-    h["Librarian_ClearCategory"] = inLibraryView([] { libraryList().fun_DeleteCurrentCat(); });
-    h["Librarian_LoadFile"] = inLibraryView([] { libraryList().Load_LibraryPrg_Import_As(); });
-    h["Librarian_Save"] = plain([] {
+    h[Id::Librarian_Delete] = inLibraryView([] { libraryList().fun_DeleteSelected(); });
+    h[Id::Librarian_EditProgramFromLib] = inLibraryView(editFromLibrary);
+    h[Id::Librarian_Rename] = inLibraryView([] { libraryList().RenameItem(); });
+    h[Id::Librarian_New] = inLibraryView([] { libraryList().fun_New_Library(); });
+    h[Id::Librarian_ClearCategory] = inLibraryView([] { libraryList().fun_DeleteCurrentCat(); });
+    h[Id::Librarian_LoadFile] = inLibraryView([] { libraryList().Load_LibraryPrg_Import_As(); });
+    h[Id::Librarian_Save] = plain([] {
         if (new_sup_module::PLIB)
             new_sup_module::PLIB->file_Save_Library_As(QString());
     });
-    h["Librarian_LoadFromUserBank"] = inLibraryView([] { libraryList().fun_Add_BankToLib(); });
-    h["Librarian_AddTopOffspring"] = inLibraryView([] { window().CopyFromTopToLib(); });
+    h[Id::Librarian_LoadFromUserBank] = inLibraryView([] { libraryList().fun_Add_BankToLib(); });
+    h[Id::Librarian_AddTopOffspring] = inLibraryView([] { window().CopyFromTopToLib(); });
     return h;
 }
 
 } // namespace
 
-const std::map<QString, P_BANK::Handler>& P_BANK::MenuHandlers()
+const std::map<MenuCommand, P_BANK::Handler>& P_BANK::MenuHandlers()
 {
-    static const std::map<QString, Handler> handlers = makeHandlers();
+    static const std::map<MenuCommand, Handler> handlers = makeHandlers();
     return handlers;
 }

@@ -127,41 +127,64 @@ public:
 
 namespace {
 
-// The phantom collection's menu operations by name, with the item's index
-// where the item belongs to an array of banks.
-void phantomMenu(const QString& operation, int index)
+// The phantom collection's operation for a phantom view command, with the
+// item's index where the item belongs to an array of banks.
+void phantomMenu(MenuCommand command, int index)
 {
-    using Operation = std::function<void(PhantomClass&, int)>;
-    static const std::map<QString, Operation> operations = [] {
-        const auto plain = [](void (PhantomClass::*op)()) { return Operation([op](PhantomClass& c, int) { (c.*op)(); }); };
-        const auto indexed = [](void (PhantomClass::*op)(long long)) {
-            return Operation([op](PhantomClass& c, int i) {
-                if (i >= 0)
-                    (c.*op)(i);
-            });
-        };
-        return std::map<QString, Operation>{
-            {QStringLiteral("menu_EditNewCollection"), plain(&PhantomClass::menu_EditNewCollection)},
-            {QStringLiteral("menu_FileLoadBankCollectionFile"), plain(&PhantomClass::menu_FileLoadBankCollectionFile)},
-            {QStringLiteral("menu_FileSaveBankCollectionFile"), plain(&PhantomClass::menu_FileSaveBankCollectionFile)},
-            {QStringLiteral("menu_LoadBankFromFromFile"), plain(&PhantomClass::menu_LoadBankFromFromFile)},
-            {QStringLiteral("menu_LoadFromProgramBank"), indexed(&PhantomClass::menu_LoadFromProgramBank)},
-            {QStringLiteral("menu_LoadFromGeneticsTopOffSpring"), plain(&PhantomClass::menu_LoadFromGeneticsTopOffSpring)},
-            {QStringLiteral("menu_ExportBank"), indexed(&PhantomClass::menu_ExportBank)},
-            {QStringLiteral("menu_EditCopyX"), plain(&PhantomClass::menu_EditCopyX)},
-            {QStringLiteral("menu_EditPaste"), plain(&PhantomClass::menu_EditPaste)},
-            {QStringLiteral("menu_EditAddCurrentProgram"), plain(&PhantomClass::menu_EditAddCurrentProgram)},
-            {QStringLiteral("menu_EditInitialize"), plain(&PhantomClass::menu_EditInitialize)},
-            {QStringLiteral("menu_EditClearBank"), plain(&PhantomClass::menu_EditClearBank)},
-            {QStringLiteral("menu_EditAddIntializedbank"), plain(&PhantomClass::menu_EditAddIntializedbank)},
-            {QStringLiteral("menu_MIDIDumpBanktoBank"), indexed(&PhantomClass::menu_MIDIDumpBanktoBank)},
-            {QStringLiteral("menu_EditRename"), plain(&PhantomClass::menu_EditRename)},
-        };
-    }();
     PhantomClass* collection = FileH::PhC.get();
-    const auto found = operations.find(operation);
-    if (collection && found != operations.end())
-        found->second(*collection, index);
+    if (!collection)
+        return;
+    PhantomClass& c = *collection;
+    switch (command) {
+    case MenuCommand::ph_EditNewCollection:
+        c.menu_EditNewCollection();
+        break;
+    case MenuCommand::ph_FileLoadBankCollectionFile:
+        c.menu_FileLoadBankCollectionFile();
+        break;
+    case MenuCommand::ph_FileSaveBankCollectionFile:
+        c.menu_FileSaveBankCollectionFile();
+        break;
+    case MenuCommand::ph_FileLoadBankFrom:
+        c.menu_LoadBankFromFromFile();
+        break;
+    case MenuCommand::ph_UserBankBank:
+        if (index >= 0)
+            c.menu_LoadFromProgramBank(index);
+        break;
+    case MenuCommand::ph_LoadFromGeneticsTopOffSpring:
+        c.menu_LoadFromGeneticsTopOffSpring();
+        break;
+    case MenuCommand::ph_ExportBankSyx:
+        if (index >= 0)
+            c.menu_ExportBank(index);
+        break;
+    case MenuCommand::ph_EditCopy:
+        c.menu_EditCopyX();
+        break;
+    case MenuCommand::ph_EditPaste:
+        c.menu_EditPaste();
+        break;
+    case MenuCommand::ph_EditAddCurrentProgram:
+        c.menu_EditAddCurrentProgram();
+        break;
+    case MenuCommand::ph_EditInitialize:
+        c.menu_EditInitialize();
+        break;
+    case MenuCommand::ph_EditClearBank:
+        c.menu_EditClearBank();
+        break;
+    case MenuCommand::ph_EditAddIntializedbank:
+        c.menu_EditAddIntializedbank();
+        break;
+    case MenuCommand::ph_DumptoUserBank:
+        if (index >= 0)
+            c.menu_MIDIDumpBanktoBank(index);
+        break;
+    default:
+        // Not a phantom view command.
+        break;
+    }
 }
 
 ListBox_Prog_Class* libraryBankList()

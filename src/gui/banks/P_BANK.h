@@ -2,7 +2,10 @@
 // The bank manager window: below a fixed toolbar one of three views, the
 // program banks (PRX), the library (LIBW) or the phantom banks (PCON), the
 // phantom view keeping the view before it beside the phantom panel. Each view
-// installs its own menu bar, whose items reach the window's handlers by name.
+// installs its own menu bar, whose items reach the window's handlers by their
+// commands.
+
+#include "menus/MenuCommand.h"
 
 #include <QWidget>
 
@@ -74,10 +77,10 @@ public:
     // The view's area (the panels' parent).
     QWidget* Content() const { return content_; }
 
-    // The menu commands by item name; the index is the item's for an item of
-    // an item array (0 to 2 for "Bank A" to "Bank C"), -1 otherwise.
+    // The handlers of the menu commands; the index is the item's for an item
+    // of an item array (0 to 2 for "Bank A" to "Bank C"), -1 otherwise.
     using Handler = std::function<void(int index)>;
-    static const std::map<QString, Handler>& MenuHandlers();
+    static const std::map<MenuCommand, Handler>& MenuHandlers();
     // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
     // switch to a view calls it.
     using MenuBarInstaller = std::function<void(QWidget& window, long long view)>;
@@ -97,8 +100,9 @@ public:
         // The program lists' view mode (0 expanded, 1 name only, 2 names and category).
         std::function<void(long long mode)> ChangeListViewMode;
         std::function<void()> ShowSearch;
-        // The phantom banks' menu operation of that name, with the item's index.
-        std::function<void(const QString& operation, int index)> PhantomMenu;
+        // The phantom banks' menu operation of a phantom view command, with
+        // the item's index.
+        std::function<void(MenuCommand command, int index)> PhantomMenu;
         // The librarian view's bank button of a bank.
         std::function<Kel_But*(long long bank)> BankButton;
     };

@@ -18,48 +18,48 @@
 #include <QAction>
 #include <QMenu>
 #include <utility>
-#include <vector>
 
 namespace EditXMenus {
 
 namespace {
 
 using Handler = bool (*)();
+using Id = MenuCommand;
 
 // Every selectable item of MenuEdit and its handler; separators, the menus
 // themselves and the hidden x4 item have none.
-const std::pair<const char*, Handler> kHandlers[] = {
-    {"ProgramLoadSingleProgram", &ProgramLoadSingleProgram_Action},
-    {"ProgramSaveSingleProgram", &ProgramSaveSingleProgram_Action},
-    {"m_File_ProgramBanks", &m_File_ProgramBanks_Action},
-    {"m_File_ProgramLibrary", &m_File_ProgramLibrary_Action},
-    {"m_File_PhantomBanks", &m_File_PhantomBanks_Action},
-    {"FilePreferences", &FilePreferences_Action},
-    {"FileQuit", &FileQuit_Action},
-    {"ToggleControls", &ToggleControls_Action},
-    {"meuCopyP", &meuCopyP_Action},
-    {"EditPasteProgram", &EditPasteProgram_Action},
-    {"ProgramWriteProgram", &ProgramWriteProgram_Action},
-    {"meuRenP", &meuRenP_Action},
-    {"meuIniP", &meuIniP_Action},
-    {"meuMIDISet", &meuMIDISet_Action},
-    {"mueMainSet", &mueMainSet_Action},
-    {"MIDIReceiveCurrentProgram", &MIDIReceiveCurrentProgram_Action},
-    {"MIDITransmitCurrentProgram", &MIDITransmitCurrentProgram_Action},
-    {"OptionsProgramGenetics", &OptionsProgramGenetics_Action},
-    {"OptionsMorpher", &OptionsMorpher_Action},
-    {"OptionsVPiano", &OptionsVPiano_Action},
-    {"SnapShotAddSnapshot", &SnapShotAddSnapshot_Action},
-    {"SnapShotViewSnapShots", &SnapShotViewSnapShots_Action},
-    {"ModelZuvovDesktop", &ModelZuvovDesktop_Action},
-    {"ModelZuvovKeyboard", &ModelZuvovKeyboard_Action},
-    {"AppleAbout", &AppleAbout_Action},
-    {"HelpHelpOnLine", &HelpHelpOnLine_Action},
+const std::pair<MenuCommand, Handler> kHandlers[] = {
+    {Id::ProgramLoadSingleProgram, &ProgramLoadSingleProgram_Action},
+    {Id::ProgramSaveSingleProgram, &ProgramSaveSingleProgram_Action},
+    {Id::m_File_ProgramBanks, &m_File_ProgramBanks_Action},
+    {Id::m_File_ProgramLibrary, &m_File_ProgramLibrary_Action},
+    {Id::m_File_PhantomBanks, &m_File_PhantomBanks_Action},
+    {Id::FilePreferences, &FilePreferences_Action},
+    {Id::FileQuit, &FileQuit_Action},
+    {Id::ToggleControls, &ToggleControls_Action},
+    {Id::meuCopyP, &meuCopyP_Action},
+    {Id::EditPasteProgram, &EditPasteProgram_Action},
+    {Id::ProgramWriteProgram, &ProgramWriteProgram_Action},
+    {Id::meuRenP, &meuRenP_Action},
+    {Id::meuIniP, &meuIniP_Action},
+    {Id::meuMIDISet, &meuMIDISet_Action},
+    {Id::mueMainSet, &mueMainSet_Action},
+    {Id::MIDIReceiveCurrentProgram, &MIDIReceiveCurrentProgram_Action},
+    {Id::MIDITransmitCurrentProgram, &MIDITransmitCurrentProgram_Action},
+    {Id::OptionsProgramGenetics, &OptionsProgramGenetics_Action},
+    {Id::OptionsMorpher, &OptionsMorpher_Action},
+    {Id::OptionsVPiano, &OptionsVPiano_Action},
+    {Id::SnapShotAddSnapshot, &SnapShotAddSnapshot_Action},
+    {Id::SnapShotViewSnapShots, &SnapShotViewSnapShots_Action},
+    {Id::ModelZuvovDesktop, &ModelZuvovDesktop_Action},
+    {Id::ModelZuvovKeyboard, &ModelZuvovKeyboard_Action},
+    {Id::AppleAbout, &AppleAbout_Action},
+    {Id::HelpHelpOnLine, &HelpHelpOnLine_Action},
 };
 
-QAction* item(const char* name)
+QAction* item(MenuCommand command)
 {
-    return MenuEdit::instance().Item(QLatin1String(name));
+    return MenuEdit::instance().Item(command);
 }
 
 } // namespace
@@ -68,13 +68,13 @@ void AddMenuHandlers(EditX& window)
 {
     MenuEdit& bar = MenuEdit::instance();
     bar.InstallOn(window);
-    std::vector<std::pair<const char*, MenuHandler>> handlers;
-    for (const auto& [name, handler] : kHandlers)
-        handlers.emplace_back(name, [call = handler](int) { call(); });
+    MenuHandlerTable handlers;
+    for (const auto& [command, handler] : kHandlers)
+        handlers.emplace(command, [call = handler](int) { call(); });
     SharedMenuBar::BindHandlers(window, handlers);
     // A click on a model item must not move its check mark: the mark tells
     // the model this run serves until the program ends.
-    for (const char* model : {"ModelZuvovDesktop", "ModelZuvovKeyboard", "ModelZazave4"})
+    for (MenuCommand model : {Id::ModelZuvovDesktop, Id::ModelZuvovKeyboard, Id::ModelZazave4})
         QObject::connect(item(model), &QAction::toggled, &window, [] { ShowModel(); });
     // Set each time the menu opens as well, so it never shows a model from
     // before the settings were read.
@@ -85,9 +85,9 @@ void AddMenuHandlers(EditX& window)
 
 void ShowModel()
 {
-    QAction* desktop = item("ModelZuvovDesktop");
-    QAction* keyboard = item("ModelZuvovKeyboard");
-    QAction* x4 = item("ModelZazave4");
+    QAction* desktop = item(Id::ModelZuvovDesktop);
+    QAction* keyboard = item(Id::ModelZuvovKeyboard);
+    QAction* x4 = item(Id::ModelZazave4);
     const QSignalBlocker desktopBlocker(desktop);
     const QSignalBlocker keyboardBlocker(keyboard);
     const QSignalBlocker x4Blocker(x4);
@@ -192,13 +192,13 @@ bool mueMainSet_Action()
 
 bool MIDIReceiveCurrentProgram_Action()
 {
-    ModPop::EditorsListMenu(QStringLiteral("Receive"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Receive);
     return false;
 }
 
 bool MIDITransmitCurrentProgram_Action()
 {
-    ModPop::EditorsListMenu(QStringLiteral("Send"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Send);
     return false;
 }
 
@@ -216,7 +216,7 @@ bool OptionsMorpher_Action()
 
 bool OptionsVPiano_Action()
 {
-    ModPop::EditorsListMenu(QStringLiteral("Piano"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Piano);
     return false;
 }
 

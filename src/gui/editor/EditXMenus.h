@@ -1,7 +1,7 @@
 #pragma once
 // The editor window's menu bar and its handlers: AddMenuHandlers installs the
-// shared MenuEdit on the window and binds each item, by its name, to the
-// handler named after it. Each handler answers whether it handled the
+// shared MenuEdit on the window and binds each item's command to the handler
+// named after the item. Each handler answers whether it handled the
 // choice; nothing reads the answer.
 
 class EditX;

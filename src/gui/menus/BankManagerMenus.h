@@ -15,24 +15,24 @@ void Install(QWidget& window, long long view);
 using Item = SharedMenuBar::ItemSpec;
 
 inline constexpr Item kGenerators[] = {
-    {"Generator_Genetics", "Program Genetics", "Cmd+Shift+G"},
-    {"Generator_Morpher", "Morpher", "Cmd+Shift+M"},
+    {MenuCommand::Generator_Genetics, "Program Genetics", "Cmd+Shift+G"},
+    {MenuCommand::Generator_Morpher, "Morpher", "Cmd+Shift+M"},
 };
 
 inline constexpr Item kOptions[] = {
-    {"Options_Piano", "V-Piano", "Cmd+P"},
-    {"Options_XYPad", "X-Y Pad", "Cmd+Shift+P"},
+    {MenuCommand::Options_Piano, "V-Piano", "Cmd+P"},
+    {MenuCommand::Options_XYPad, "X-Y Pad", "Cmd+Shift+P"},
 };
 
 inline constexpr Item kView[] = {
-    {"ViewExpanded", "Expanded"},
-    {"ViewNameOnly", "Name Only"},
-    {"ViewNamesandCategory", "Names and Category"},
+    {MenuCommand::ViewExpanded, "Expanded"},
+    {MenuCommand::ViewNameOnly, "Name Only"},
+    {MenuCommand::ViewNamesandCategory, "Names and Category"},
 };
 
 inline constexpr Item kHelp[] = {
-    {"Help_About", "About", "", nullptr, -1, SharedMenuBar::Kind::AppMenuItem},
-    {"Help_HelpOnLine", "On-Line  Help"},
+    {MenuCommand::Help_About, "About", "", nullptr, -1, SharedMenuBar::Kind::AppMenuItem},
+    {MenuCommand::Help_HelpOnLine, "On-Line  Help"},
 };
 
 } // namespace BankManagerMenus

@@ -6,60 +6,61 @@ namespace {
 
 using Item = SharedMenuBar::ItemSpec;
 using Kind = SharedMenuBar::Kind;
+using Id = MenuCommand;
 
 const Item kFile[] = {
-    {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0"},
-    {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S"},
+    {Id::ProgramLoadSingleProgram, "Load Single Program", "Cmd+0"},
+    {Id::ProgramSaveSingleProgram, "Save Single Program", "Cmd+S"},
     {"UntitledSeparator", "-"},
-    {"m_File_ProgramBanks", "Program Banks", "F2"},
-    {"m_File_ProgramLibrary", "Zuvov Bank Manager/Librarian", "F3"},
-    {"m_File_PhantomBanks", "Phantom Banks", "F4"},
+    {Id::m_File_ProgramBanks, "Program Banks", "F2"},
+    {Id::m_File_ProgramLibrary, "Zuvov Bank Manager/Librarian", "F3"},
+    {Id::m_File_PhantomBanks, "Phantom Banks", "F4"},
     {"UntitledMenu18", "-"},
-    {"FilePreferences", "Preferences", "Cmd+'", nullptr, -1, Kind::AppMenuItem},
+    {Id::FilePreferences, "Preferences", "Cmd+'", nullptr, -1, Kind::AppMenuItem},
     {"UntitledSeparator4", "-"},
-    {"FileQuit", "Quit", "Cmd+Q", nullptr, -1, Kind::QuitItem},
+    {Id::FileQuit, "Quit", "Cmd+Q", nullptr, -1, Kind::QuitItem},
 };
 
 const Item kEdit[] = {
-    {"ToggleControls", "Sequencer/Controls     Home key"},
+    {Id::ToggleControls, "Sequencer/Controls     Home key"},
     {"UntitledSeparator0", "-"},
-    {"meuCopyP", "Copy Program", "Cmd+C"},
-    {"EditPasteProgram", "Paste Program", "Cmd+V"},
-    {"ProgramWriteProgram", "Write Program", "Cmd+W"},
+    {Id::meuCopyP, "Copy Program", "Cmd+C"},
+    {Id::EditPasteProgram, "Paste Program", "Cmd+V"},
+    {Id::ProgramWriteProgram, "Write Program", "Cmd+W"},
     {"UntitledMenu17", "-"},
-    {"meuRenP", "Rename Program", "Cmd+N"},
-    {"meuIniP", "Initialize Program", "Cmd+I"},
+    {Id::meuRenP, "Rename Program", "Cmd+N"},
+    {Id::meuIniP, "Initialize Program", "Cmd+I"},
 };
 
 const Item kMidi[] = {
-    {"meuMIDISet", "MIDI Setup", "Cmd+M"},
-    {"mueMainSet", "Global Settings", "Cmd+G"},
+    {Id::meuMIDISet, "MIDI Setup", "Cmd+M"},
+    {Id::mueMainSet, "Global Settings", "Cmd+G"},
     {"UntitledMenu14", "-"},
-    {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R"},
-    {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T"},
+    {Id::MIDIReceiveCurrentProgram, "Receive Current Program", "Cmd+R"},
+    {Id::MIDITransmitCurrentProgram, "Transmit Current Program", "Cmd+T"},
 };
 
 const Item kOptions[] = {
-    {"OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"},
-    {"OptionsMorpher", "Morpher", "Cmd+Shift+M"},
+    {Id::OptionsProgramGenetics, "Program Genetics", "Cmd+Shift+G"},
+    {Id::OptionsMorpher, "Morpher", "Cmd+Shift+M"},
     {"UntitledSeparator2", "-"},
-    {"OptionsVPiano", "V-Piano", "Cmd+P"},
+    {Id::OptionsVPiano, "V-Piano", "Cmd+P"},
 };
 
 const Item kSnapShots[] = {
-    {"SnapShotAddSnapshot", "Add Snapshot", "Cmd+A"},
-    {"SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A"},
+    {Id::SnapShotAddSnapshot, "Add Snapshot", "Cmd+A"},
+    {Id::SnapShotViewSnapShots, "View Snap Shots", "Cmd+Shift+Option+A"},
 };
 
 const Item kModel[] = {
-    {"ModelZuvovDesktop", "Vazur Avizoru"},
-    {"ModelZuvovKeyboard", "Viviz Izirodir"},
-    {"ModelZazave4", "Zazav e4"},
+    {Id::ModelZuvovDesktop, "Vazur Avizoru"},
+    {Id::ModelZuvovKeyboard, "Viviz Izirodir"},
+    {Id::ModelZazave4, "Zazav e4"},
 };
 
 const Item kHelp[] = {
-    {"AppleAbout", "About", "", nullptr, -1, Kind::AppMenuItem},
-    {"HelpHelpOnLine", "Help On Line"},
+    {Id::AppleAbout, "About", "", nullptr, -1, Kind::AppMenuItem},
+    {Id::HelpHelpOnLine, "Help On Line"},
 };
 
 // Left to right.

@@ -1,6 +1,6 @@
 #pragma once
 // The sound editor's menu bar: seven menus of commands and separators. The
-// editor window installs it and binds its handlers to the items by name
+// editor window installs it and binds its handlers to the items' commands
 // (EditXMenus).
 
 #include "menus/SharedMenuBar.h"

@@ -7,8 +7,6 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include <QHash>
-
 #include <stdexcept>
 
 namespace {
@@ -17,6 +15,7 @@ const char* const kCaption = "Caption";
 const char* const kShortcut = "Shortcut";
 const char* const kIndex = "Index";
 const char* const kKind = "Kind";
+const char* const kCommand = "Command";
 // On a window's own bar: the shared bar whose menus it shows.
 const char* const kInstalled = "InstalledBar";
 
@@ -29,7 +28,7 @@ QString windowBarName()
 class HandlerTable final : public QObject {
 public:
     using QObject::QObject;
-    QHash<QString, MenuHandler> handlers;
+    MenuHandlerTable handlers;
 };
 
 HandlerTable* tableOf(const QWidget& window)
@@ -109,12 +108,13 @@ QList<QAction*> SharedMenuBar::Children(const QAction* parent)
 
 namespace {
 
-QAction* findItem(const QList<QAction*>& items, const QString& name)
+template <typename Match>
+QAction* findItem(const QList<QAction*>& items, const Match& match)
 {
     for (QAction* item : items) {
-        if (item->objectName() == name)
+        if (match(item))
             return item;
-        if (QAction* below = findItem(SharedMenuBar::Children(item), name))
+        if (QAction* below = findItem(SharedMenuBar::Children(item), match))
             return below;
     }
     return nullptr;
@@ -124,12 +124,25 @@ QAction* findItem(const QList<QAction*>& items, const QString& name)
 
 QAction* SharedMenuBar::Item(const QString& name) const
 {
-    return findItem(actions(), name);
+    return findItem(actions(), [&](const QAction* item) { return item->objectName() == name; });
+}
+
+QAction* SharedMenuBar::Item(MenuCommand command) const
+{
+    return findItem(actions(), [&](const QAction* item) { return CommandOf(item) == command; });
 }
 
 SharedMenuBar::Kind SharedMenuBar::KindOf(const QAction* item)
 {
     return static_cast<Kind>(item->property(kKind).toInt());
+}
+
+std::optional<MenuCommand> SharedMenuBar::CommandOf(const QAction* item)
+{
+    const QVariant command = item->property(kCommand);
+    if (!command.isValid())
+        return std::nullopt;
+    return static_cast<MenuCommand>(command.toInt());
 }
 
 QKeySequence SharedMenuBar::ShortcutKeys(const QString& shortcut)
@@ -211,6 +224,11 @@ QAction* SharedMenuBar::addItem(const ItemSpec& spec, QAction* parent)
     // An item without a caption would show as an empty row that does nothing.
     item->setVisible(kind != Kind::Child);
     const bool command = kind == Kind::Command || kind == Kind::AppMenuItem || kind == Kind::QuitItem;
+    if (command != spec.command.has_value())
+        throw std::logic_error(std::string(command ? "no command for the menu item " : "a command on the menu item ")
+                               + spec.name);
+    if (command)
+        item->setProperty(kCommand, int(*spec.command));
     const QString shortcut = command ? QString::fromLatin1(spec.shortcut) : QString();
     item->setProperty(kShortcut, shortcut);
     item->setShortcut(ShortcutKeys(shortcut));
@@ -255,12 +273,28 @@ void SharedMenuBar::ClearHandlers(QWidget& window)
         table->handlers.clear();
 }
 
-void SharedMenuBar::BindHandler(QWidget& window, const QString& name, MenuHandler handler)
+void SharedMenuBar::BindHandlers(QWidget& window, const MenuHandlerTable& table)
+{
+    ClearHandlers(window);
+    for (const auto& [command, handler] : table)
+        BindHandler(window, command, handler);
+}
+
+void SharedMenuBar::BindHandler(QWidget& window, MenuCommand command, MenuHandler handler)
 {
     HandlerTable* table = tableOf(window);
     if (!table)
         table = new HandlerTable(&window);
-    table->handlers[name] = std::move(handler);
+    table->handlers[command] = std::move(handler);
+}
+
+bool SharedMenuBar::Handles(const QWidget& window, MenuCommand command)
+{
+    const HandlerTable* table = tableOf(window);
+    if (!table)
+        return false;
+    const auto found = table->handlers.find(command);
+    return found != table->handlers.end() && found->second;
 }
 
 void SharedMenuBar::choose(const QAction* item) const
@@ -270,11 +304,14 @@ void SharedMenuBar::choose(const QAction* item) const
     const HandlerTable* table = tableOf(*host_);
     if (!table)
         return;
-    const auto found = table->handlers.find(item->objectName());
-    if (found == table->handlers.end() || !*found)
+    const std::optional<MenuCommand> command = CommandOf(item);
+    if (!command)
+        return;
+    const auto found = table->handlers.find(*command);
+    if (found == table->handlers.end() || !found->second)
         return;
     const QVariant index = item->property(kIndex);
     // A copy: the handler may bind another table while it runs.
-    const MenuHandler handler = *found;
+    const MenuHandler handler = found->second;
     handler(index.isValid() ? index.toInt() : -1);
 }

@@ -2,15 +2,17 @@
 // What every menu bar of the program shares: the bar only builds its menus
 // and items, once, as one shared instance for the whole run; a window shows
 // it by installing it, and decides what each item does by binding handlers
-// under the items' names.
+// to the items' command ids.
 //
-// An item is a QAction named (objectName) as the window's handlers know it,
-// with its caption as written ("&" marking the access key, "-" a separator)
-// and its shortcut as written ("Cmd+Shift+Option+A", "F2": Cmd is the
-// platform's primary shortcut modifier, Ctrl on Linux, and Option the Alt
-// key) kept as the properties "Caption" and "Shortcut". The members of an
-// item array share one name under one parent and carry their "Index"
-// (0, 1, 2); the handler gets it. A top-level menu is its QMenu's menuAction.
+// An item is a QAction with its name (objectName), its caption as written
+// ("&" marking the access key, "-" a separator) and its shortcut as written
+// ("Cmd+Shift+Option+A", "F2": Cmd is the platform's primary shortcut
+// modifier, Ctrl on Linux, and Option the Alt key) kept as the properties
+// "Caption" and "Shortcut". A command item also
+// carries its MenuCommand, whose name is the item's. The members of an item
+// array share one command and one name under one parent and carry their
+// "Index" (0, 1, 2); the handler gets it. A top-level menu is its QMenu's
+// menuAction.
 //
 // A window keeps one menu bar of its own: installing a shared bar puts its
 // menus into that bar in place of the ones shown before. Shortcuts act in the
@@ -20,12 +22,16 @@
 // About, Preferences and Quit stay in the menus they are built into, on every
 // platform; their kind is kept only as data.
 
+#include "menus/MenuCommand.h"
+
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 
 class QAction;
@@ -34,6 +40,8 @@ class QMenu;
 // What a window does for an item: the item array member's index, -1 for a
 // single item.
 using MenuHandler = std::function<void(int index)>;
+// A window's handlers by the command they serve.
+using MenuHandlerTable = std::map<MenuCommand, MenuHandler>;
 
 class SharedMenuBar : public QMenuBar {
     Q_OBJECT
@@ -50,19 +58,35 @@ public:
         Child,
     };
 
-    // One item of a menu as its builder appends it, in menu order.
+    // One item of a menu as its builder appends it, in menu order: a command
+    // item by its id, which names it, and every other item (separator,
+    // sub-menu header, item kept under an entry) by its name.
     struct ItemSpec {
+        constexpr ItemSpec(MenuCommand id, const char* caption, const char* shortcut = "", const char* under = nullptr,
+                           int index = -1, Kind kind = Kind::Command)
+            : name(MenuCommandName(id)), caption(caption), shortcut(shortcut), under(under), index(index),
+              kind(kind), command(id)
+        {
+        }
+        constexpr ItemSpec(const char* name, const char* caption, const char* shortcut = "",
+                           const char* under = nullptr, int index = -1, Kind kind = Kind::Command)
+            : name(name), caption(caption), shortcut(shortcut), under(under), index(index), kind(kind)
+        {
+        }
+
         const char* name;
         const char* caption;
-        const char* shortcut = "";
+        const char* shortcut;
         // The sub-menu header (or the entry) of this menu the item stands
         // under; null for an item of the menu itself.
-        const char* under = nullptr;
+        const char* under;
         // The member's index within an item array; -1 for a single item.
-        int index = -1;
+        int index;
         // Command, AppMenuItem, QuitItem or SubMenu; a caption of "-" makes
         // a separator, and an empty caption or a plain entry above makes a Child.
-        Kind kind = Kind::Command;
+        Kind kind;
+        // Set for a command item, which must have it; none for the others.
+        std::optional<MenuCommand> command;
     };
 
     // The top-level menu of that name (its menuAction); null when none has it.
@@ -76,8 +100,13 @@ public:
     // The first item of that name anywhere in the bar, the top-level menus
     // included; null when none has it.
     QAction* Item(const QString& name) const;
+    // The first item of that command anywhere in the bar (for an item array,
+    // its first member); null when the bar has none.
+    QAction* Item(MenuCommand command) const;
 
     static Kind KindOf(const QAction* item);
+    // The command of a command item; none for any other item.
+    static std::optional<MenuCommand> CommandOf(const QAction* item);
     // A stored shortcut as a key sequence: "Cmd" is Ctrl, "Option" is Alt.
     static QKeySequence ShortcutKeys(const QString& shortcut);
 
@@ -92,27 +121,17 @@ public:
     static QMenuBar* WindowBar(const QWidget& window);
 
     // Makes the table the window's handlers, in place of any bound before:
-    // choosing an item of a bar installed on that window, or typing its
-    // shortcut there, runs the handler bound under the item's name, with the
-    // member's index for an item array and -1 otherwise. An item whose name
-    // has no handler stays enabled and does nothing; menus, separators,
-    // sub-menu headers and the items kept under an entry never run one.
-    // Any table of names and handlers does: a range of (name, handler)
-    // pairs, or a QHash or QMap.
-    template <typename Table>
-    static void BindHandlers(QWidget& window, const Table& table)
-    {
-        ClearHandlers(window);
-        if constexpr (requires { table.keyValueBegin(); }) {
-            for (auto entry = table.keyValueBegin(); entry != table.keyValueEnd(); ++entry)
-                BindHandler(window, QString(entry->first), MenuHandler(entry->second));
-        } else {
-            for (const auto& [name, handler] : table)
-                BindHandler(window, QString(name), MenuHandler(handler));
-        }
-    }
+    // choosing a command item of a bar installed on that window, or typing
+    // its shortcut there, runs the handler bound to the item's command, with
+    // the member's index for an item array and -1 otherwise. A command with
+    // no handler stays enabled and does nothing; menus, separators, sub-menu
+    // headers and the items kept under an entry have no command and never
+    // run one.
+    static void BindHandlers(QWidget& window, const MenuHandlerTable& table);
     static void ClearHandlers(QWidget& window);
-    static void BindHandler(QWidget& window, const QString& name, MenuHandler handler);
+    static void BindHandler(QWidget& window, MenuCommand command, MenuHandler handler);
+    // Whether the window has a handler bound to the command.
+    static bool Handles(const QWidget& window, MenuCommand command);
 
     // A top-level menu and its items in order.
     struct MenuSpec {

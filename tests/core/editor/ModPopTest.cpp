@@ -234,27 +234,28 @@ TEST_F(ModPopTest, SlotsOutsideBankMemoryAndUnknownCodesDoNothing)
 TEST_F(ModPopTest, NamedActionsReceiveSendAndRequestForWriting)
 {
     synth.editBuffer = SimulatedInstrument::makeBlock(1, 42);
-    ModPop::EditorsListMenu(QStringLiteral("Receive"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Receive);
     synth.deliver();
     EXPECT_EQ(synth.sysex.value(0), hex("F0 01 25 06 F7"));
     EXPECT_EQ(edit(), SimulatedInstrument::makeBlock(1, 42));
 
     Declaration_Module::EVL_EDIT->SetData(SimulatedInstrument::makeBlock(2, 2));
-    ModPop::EditorsListMenu(QStringLiteral("Send"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Send);
     synth.deliver();
     EXPECT_EQ(synth.editBuffer, SimulatedInstrument::makeBlock(2, 2));
 
     synth.silent = true;
     synth.sysex.clear();
-    ModPop::EditorsListMenu(QStringLiteral("Write"));
+    ModPop::EditorsListMenu(ModPop::EditorAction::Write);
     synth.deliver();
     EXPECT_EQ(synth.sysex, QList<QByteArray>{hex("F0 01 25 06 F7")});
     EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
     EXPECT_TRUE(Transmit_Support::TimerED()->isActive());
 
     synth.sysex.clear();
-    for (const char* name : {"receive", "Snap", "Mouse Pad", "", "Send "})
-        ModPop::EditorsListMenu(QLatin1String(name));
+    // A value that names no action does nothing.
+    for (int action : {-1, 5, 99})
+        ModPop::EditorsListMenu(static_cast<ModPop::EditorAction>(action));
     synth.deliver();
     EXPECT_TRUE(synth.sysex.isEmpty());
 }

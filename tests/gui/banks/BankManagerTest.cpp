@@ -82,7 +82,7 @@ protected:
         w.Content()->resize(width, height);
         w.ResizeMe();
     }
-    static void run(const char* name, int index = -1) { P_BANK::MenuHandlers().at(QString::fromLatin1(name))(index); }
+    static void run(MenuCommand command, int index = -1) { P_BANK::MenuHandlers().at(command)(index); }
 
     static QList<QPair<int, int>> writes() { return programWrites(); }
 
@@ -223,14 +223,14 @@ TEST_F(BankManager, TheTimerReselectsTheCurrentProgramOnceAndTheBankButtonsFollo
 TEST_F(BankManager, MenuCommands)
 {
     struct Case {
-        const char* item;
+        MenuCommand item;
         int index;
         long long view;
         QList<int> answers;
         std::function<void()> check;
     };
-    std::vector<std::pair<QString, int>> phantomCalls;
-    P_BANK::Neighbour().PhantomMenu = [&](const QString& op, int index) { phantomCalls.emplace_back(op, index); };
+    std::vector<std::pair<MenuCommand, int>> phantomCalls;
+    P_BANK::Neighbour().PhantomMenu = [&](MenuCommand command, int index) { phantomCalls.emplace_back(command, index); };
     std::vector<long long> modes;
     P_BANK::Neighbour().ChangeListViewMode = [&](long long mode) { modes.push_back(mode); };
     const QByteArray bankB4 = Declaration_Module::ZUV_PROG[1][4]->GetData();
@@ -238,80 +238,80 @@ TEST_F(BankManager, MenuCommands)
     initial.INITIALIZE();
 
     const Case cases[] = {
-        {"m_MIDI_ReceiveCur", -1, 0, {},
+        {MenuCommand::m_MIDI_ReceiveCur, -1, 0, {},
          [] {
              EXPECT_EQ(sentBytes(), Declarations::QHEAD + hex("06 F7"));
              EXPECT_TRUE(messages().isEmpty());
          }},
-        {"m_MIDI_Receive_Banks", 2, 0, {}, [] { EXPECT_EQ(MIDI_Module::Receive_TYPE, 3) << "the chosen bank"; }},
-        {"ReceiveBankAllBanks", -1, 0, {},
+        {MenuCommand::m_MIDI_Receive_Banks, 2, 0, {}, [] { EXPECT_EQ(MIDI_Module::Receive_TYPE, 3) << "the chosen bank"; }},
+        {MenuCommand::ReceiveBankAllBanks, -1, 0, {},
          [] {
              EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
              EXPECT_TRUE(M_REC::instance().isVisible());
          }},
-        {"m_MIDI_ReceiveBank", -1, 1, {}, [] { EXPECT_EQ(MIDI_Module::Receive_TYPE, 2) << "the current bank"; }},
-        {"m_MIDI_Transmit_Banks", 1, 0, {Dialogs::No},
+        {MenuCommand::m_MIDI_ReceiveBank, -1, 1, {}, [] { EXPECT_EQ(MIDI_Module::Receive_TYPE, 2) << "the current bank"; }},
+        {MenuCommand::m_MIDI_Transmit_Banks, 1, 0, {Dialogs::No},
          [] {
              EXPECT_EQ(messages(), QStringList{QStringLiteral("Send to Zuvov Bank B?")});
              EXPECT_TRUE(sentBytes().isEmpty());
          }},
-        {"m_Bank_Initialize", -1, 0, {Dialogs::Yes},
+        {MenuCommand::m_Bank_Initialize, -1, 0, {Dialogs::Yes},
          [&] {
              EXPECT_EQ(messages(), QStringList{QStringLiteral("Initialize B: 5  SIM 1-004 ?")});
              EXPECT_EQ(writes(), (QList<QPair<int, int>>{{1, 4}}));
              EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), initial.GetData());
          }},
-        {"m_Bank_Initialize", -1, 0, {Dialogs::No},
+        {MenuCommand::m_Bank_Initialize, -1, 0, {Dialogs::No},
          [&] {
              EXPECT_TRUE(writes().isEmpty());
              EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), bankB4);
          }},
-        {"m_Bank_EditProgramFromBank", -1, 0, {},
+        {MenuCommand::m_Bank_EditProgramFromBank, -1, 0, {},
          [&] {
              EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), bankB4);
              EXPECT_EQ(sentBytes().at(3), 0x03) << "an edit-buffer dump";
          }},
-        {"m_Bank_NewBank", -1, 1, {Dialogs::Cancel},
+        {MenuCommand::m_Bank_NewBank, -1, 1, {Dialogs::Cancel},
          [&] { EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), bankB4); }},
         // Yes, then the save dialog cancelled: the bank is kept as it was.
-        {"m_Bank_NewBank", -1, 1, {Dialogs::Yes},
+        {MenuCommand::m_Bank_NewBank, -1, 1, {Dialogs::Yes},
          [&] {
              EXPECT_EQ(Declaration_Module::ZUV_PROG[1][4]->GetData(), bankB4);
              EXPECT_EQ(messages().size(), 1);
          }},
-        {"m_Bank_NewBank", -1, 1, {Dialogs::No, Dialogs::No},
+        {MenuCommand::m_Bank_NewBank, -1, 1, {Dialogs::No, Dialogs::No},
          [&] {
              for (int p : {0, 4, 127})
                  EXPECT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), initial.GetData()) << p;
              EXPECT_EQ(messages().last(), QStringLiteral("Send to Zuvov Bank B?"));
              EXPECT_TRUE(sentBytes().isEmpty());
          }},
-        {"Librarian_ClearCategory", -1, 0, {},
+        {MenuCommand::Librarian_ClearCategory, -1, 0, {},
          [] { EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1) << "only in the library view"; }},
-        {"Librarian_ClearCategory", -1, 1, {}, [] { EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 0); }},
-        {"Librarian_AddTopOffspring", -1, 1, {},
+        {MenuCommand::Librarian_ClearCategory, -1, 1, {}, [] { EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 0); }},
+        {MenuCommand::Librarian_AddTopOffspring, -1, 1, {},
          [] {
              EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1);
              EXPECT_TRUE(sentBytes().isEmpty());
          }},
-        {"ph_ExportBankSyx", 2, 2, {},
-         [&] { EXPECT_EQ(phantomCalls.back(), std::pair(QStringLiteral("menu_ExportBank"), 2)); }},
-        {"ph_EditCopy", -1, 2, {},
-         [&] { EXPECT_EQ(phantomCalls.back().first, QStringLiteral("menu_EditCopyX")); }},
-        {"ViewNamesandCategory", -1, 0, {}, [&] { EXPECT_EQ(modes, std::vector<long long>{2}); }},
-        {"m_File_ProgramLibrary", -1, 0, {},
+        {MenuCommand::ph_ExportBankSyx, 2, 2, {},
+         [&] { EXPECT_EQ(phantomCalls.back(), std::pair(MenuCommand::ph_ExportBankSyx, 2)); }},
+        {MenuCommand::ph_EditCopy, -1, 2, {},
+         [&] { EXPECT_EQ(phantomCalls.back().first, MenuCommand::ph_EditCopy); }},
+        {MenuCommand::ViewNamesandCategory, -1, 0, {}, [&] { EXPECT_EQ(modes, std::vector<long long>{2}); }},
+        {MenuCommand::m_File_ProgramLibrary, -1, 0, {},
          [] {
              EXPECT_EQ(window().VIEW_TYPE, 1);
              EXPECT_TRUE(window().isVisible());
          }},
-        {"m_File_Quit", -1, 1, {},
+        {MenuCommand::m_File_Quit, -1, 1, {},
          [] {
              EXPECT_FALSE(window().isVisible());
              EXPECT_TRUE(new_sup_module::BANK_WIN);
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " in view " + std::to_string(c.view));
+        SCOPED_TRACE(std::string(MenuCommandName(c.item)) + " in view " + std::to_string(c.view));
         SetUp();
         QByteArray record = SimulatedInstrument::makeBlock(4, 4);
         new_sup_module::PLIB->AddItem(record, 0);
@@ -331,10 +331,10 @@ TEST_F(BankManager, BankCopyCollectsInTheOrderCopied)
 {
     Program_Module::Cur_SBn = 0;
     Program_Module::Cur_SPr = 0;
-    run("m_Bank_Copy");
+    run(MenuCommand::m_Bank_Copy);
     Program_Module::Cur_SBn = 1;
     Program_Module::Cur_SPr = 6;
-    run("m_Bank_Copy");
+    run(MenuCommand::m_Bank_Copy);
     const Library_Class& lib = *new_sup_module::PLIB;
     ASSERT_EQ(lib.COPY.size(), 2);
     EXPECT_EQ(lib.COPY[0]->GetData(), SimulatedInstrument::makeBlock(0, 0));
@@ -487,14 +487,14 @@ TEST_F(BankManager, TheCoresHooksAndTheMenusNeighboursReachTheWindowsTheyName)
     writesnd::instance().close();
 
     // Ctrl+F's item opens the search.
-    run("Bank_Search");
+    run(MenuCommand::Bank_Search);
     ASSERT_NE(ProgSearch::current(), nullptr);
     ProgSearch::current()->close();
 
     // The view modes reach the program lists.
-    run("ViewNameOnly");
+    run(MenuCommand::ViewNameOnly);
     EXPECT_EQ(NewLibrary_Module1::RowsHeight, 20);
-    run("ViewExpanded");
+    run(MenuCommand::ViewExpanded);
     EXPECT_EQ(NewLibrary_Module1::RowsHeight, 48);
 
     // The librarian's bank list answers the bank commands of its view.
@@ -506,7 +506,7 @@ TEST_F(BankManager, TheCoresHooksAndTheMenusNeighboursReachTheWindowsTheyName)
     librarian::newPhantomCollection();
     FileH::PhC->ACTIVE = true;
     const long long banks = FileH::PhC->uCount;
-    run("ph_EditAddIntializedbank");
+    run(MenuCommand::ph_EditAddIntializedbank);
     EXPECT_EQ(FileH::PhC->uCount, banks + 1);
     librarian::closePhantomCollection();
 }
@@ -625,7 +625,7 @@ TEST_F(BankManager, AddFromTopOffspringFilesEveryKeptOffspringInListOrderUnderTh
     w.LIBW->LibGrid->Select_CurCat(6);
     ASSERT_EQ(w.LIBW->LibGrid->RowCount(), 1);
 
-    run("Librarian_AddTopOffspring");
+    run(MenuCommand::Librarian_AddTopOffspring);
     Library_Class& lib = *new_sup_module::PLIB;
     ASSERT_EQ(lib.getCatSize(6), 5);
     const QByteArray kept[] = {SimulatedInstrument::makeBlock(1, 3), SimulatedInstrument::makeBlock(0, 9),
@@ -642,6 +642,6 @@ TEST_F(BankManager, AddFromTopOffspringFilesEveryKeptOffspringInListOrderUnderTh
 
     // With nothing kept the command files nothing.
     Module_GenSupport::ClearTopKids();
-    run("Librarian_AddTopOffspring");
+    run(MenuCommand::Librarian_AddTopOffspring);
     EXPECT_EQ(lib.getCatSize(6), 5);
 }

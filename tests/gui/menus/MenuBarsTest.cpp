@@ -4,7 +4,6 @@
 
 #include "MenuFixture.h"
 
-#include <QHash>
 #include <QKeySequence>
 
 using namespace menufixture;
@@ -322,8 +321,8 @@ TEST(MenuBars, ChoosingAnItemRunsTheHandlerBoundUnderItsNameWithItsIndex)
         QStringList runs;
         StandIn window(QStringLiteral("W"), runs);
         bar.InstallOn(window);
-        // A handler under every name, the menus', separators' and kept items' too.
-        window.bindEveryName({&bar});
+        // A handler for every command of the bar.
+        window.bindEveryCommand({&bar});
         QStringList expected;
         for (const Placed& p : itemsOf(bar)) {
             p.item->trigger();
@@ -343,10 +342,10 @@ TEST(MenuBars, AnItemWithoutAHandlerStaysEnabledAndDoesNothing)
     StandIn other(QStringLiteral("O"), runs);
     Menu_Bank& bar = Menu_Bank::instance();
     bar.InstallOn(bankManager);
-    SharedMenuBar::BindHandlers(bankManager, QHash<QString, MenuHandler>{
-                                                 {"m_Bank_Paste", bankManager.recorder(QStringLiteral("m_Bank_Paste"))}});
-    // Another window's handlers under the same name are not this window's.
-    other.bindEveryName({&bar});
+    SharedMenuBar::BindHandlers(bankManager, MenuHandlerTable{{MenuCommand::m_Bank_Paste,
+                                                               bankManager.recorder(MenuCommand::m_Bank_Paste)}});
+    // Another window's handlers of the same command are not this window's.
+    other.bindEveryCommand({&bar});
     QAction* copy = bar.Item(QStringLiteral("m_Bank_Copy"));
     copy->trigger();
     EXPECT_TRUE(copy->isEnabled());

@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <ostream>
-#include <set>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -66,8 +65,8 @@ inline bool isCommand(const QAction* item)
            || kind == SharedMenuBar::Kind::QuitItem;
 }
 
-// A window with a handler under every name of the given bars; each run is
-// recorded as "<tag>:<name>:<index>".
+// A window with a handler for every command of the given bars; each run is
+// recorded as "<tag>:<name>:<index>", the name being the command's.
 class StandIn : public QWidget {
 public:
     StandIn(QString tag, QStringList& runs) : tag_(std::move(tag)), runs_(runs)
@@ -76,18 +75,17 @@ public:
         resize(400, 200);
     }
 
-    void bindEveryName(std::initializer_list<const SharedMenuBar*> bars)
+    void bindEveryCommand(std::initializer_list<const SharedMenuBar*> bars)
     {
-        std::set<QString> names;
+        MenuHandlerTable table;
         for (const SharedMenuBar* bar : bars)
             for (const Placed& p : itemsOf(*bar))
-                names.insert(p.item->objectName());
-        std::vector<std::pair<QString, MenuHandler>> table;
-        for (const QString& name : names)
-            table.emplace_back(name, recorder(name));
+                if (const std::optional<MenuCommand> command = SharedMenuBar::CommandOf(p.item))
+                    table.emplace(*command, recorder(*command));
         SharedMenuBar::BindHandlers(*this, table);
     }
 
+    MenuHandler recorder(MenuCommand command) { return recorder(QLatin1String(MenuCommandName(command))); }
     MenuHandler recorder(const QString& name)
     {
         return [this, name](int index) { runs_ << QStringLiteral("%1:%2:%3").arg(tag_, name).arg(index); };

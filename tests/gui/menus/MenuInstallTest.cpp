@@ -16,10 +16,12 @@ TEST(MenuInstall, F2F3AndF4SwitchTheBarAgainAndAgainWithoutDoublingAnItem)
     qsizetype built[3];
     for (int v = 0; v < 3; ++v)
         built[v] = itemsOf(*bars[v]).size();
+    const MenuCommand commands[] = {MenuCommand::m_File_ProgramBanks, MenuCommand::m_File_ProgramLibrary,
+                                    MenuCommand::m_File_PhantomBanks};
     const char* switches[] = {"m_File_ProgramBanks", "m_File_ProgramLibrary", "m_File_PhantomBanks"};
-    std::vector<std::pair<QString, MenuHandler>> table;
+    MenuHandlerTable table;
     for (int v = 0; v < 3; ++v)
-        table.emplace_back(QLatin1String(switches[v]), [&, v](int index) {
+        table.emplace(commands[v], [&, v](int index) {
             BankManagerMenus::Install(bankManager, v);
             bankManager.recorder(QLatin1String(switches[v]))(index);
         });
@@ -78,7 +80,7 @@ TEST(MenuInstall, EveryShortcutReachesItsItemInTheWindowOnShow)
         SCOPED_TRACE(b.name);
         SharedMenuBar& bar = b.get();
         bar.InstallOn(window);
-        window.bindEveryName({&bar});
+        window.bindEveryCommand({&bar});
         for (const Placed& p : itemsOf(bar)) {
             if (p.item->shortcut().isEmpty())
                 continue;
@@ -96,8 +98,8 @@ TEST(MenuInstall, AShortcutActsOnlyInItsOwnWindowAndOnlyFromTheBarOnShow)
     StandIn editor(QStringLiteral("E"), runs);
     StandIn bankManager(QStringLiteral("B"), runs);
     MenuEdit::instance().InstallOn(editor);
-    editor.bindEveryName({&MenuEdit::instance()});
-    bankManager.bindEveryName({&Menu_Bank::instance(), &Menu_Lib::instance(), &Menu_Phantom::instance()});
+    editor.bindEveryCommand({&MenuEdit::instance()});
+    bankManager.bindEveryCommand({&Menu_Bank::instance(), &Menu_Lib::instance(), &Menu_Phantom::instance()});
     editor.show();
     bankManager.show();
 
