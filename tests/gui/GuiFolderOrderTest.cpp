@@ -22,13 +22,8 @@ namespace {
 
 // (including file, included header), both under src/gui.
 const std::vector<std::pair<const char*, const char*>> kForwardIncludes = {
-    // The editor's menu items open the about box and the preferences window.
-    {"editor/EditXMenus.cpp", "app/About.h"},
-    {"editor/EditXMenus.cpp", "app/PrefWin.h"},
     // The librarian view holds a list of the bank's programs beside its own.
     {"library/LIBWIN.cpp", "banks/ListBox_Prog_Class.h"},
-    // The bank manager's help menu opens the about box.
-    {"banks/BankMenuHandlers.cpp", "app/About.h"},
 };
 
 struct Include {

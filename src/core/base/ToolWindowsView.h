@@ -41,4 +41,9 @@ public:
                             const QString& kind) = 0;
     // The open rename dialog's pending category (renwin.categX) and its label.
     virtual void SetRenameCategory(long long category) = 0;
+    // The About box: run as a modal dialog (the bank manager's Help menu), or
+    // brought to the front (the editor's).
+    virtual void ShowAbout(bool modal) = 0;
+    // The preferences window PrefWin, brought to the front.
+    virtual void ShowPreferences() = 0;
 };

@@ -1,11 +1,14 @@
 #include "app/WindowHooks.h"
 
+#include "app/About.h"
 #include "app/Application.h"
+#include "app/PrefWin.h"
 #include "banks/PRBK_cont.h"
 #include "banks/P_BANK.h"
 #include "controls/CenterWithSize.h"
 #include "controls/OnLineClass.h"
 #include "core/base/ToolWindowsView.h"
+#include "platform/Dialogs.h"
 #include "dialogs/SNAP.h"
 #include "dialogs/TransWin.h"
 #include "dialogs/renwin.h"
@@ -78,6 +81,16 @@ public:
         if (renwin::exists())
             renwin::instance().SetCategory(category);
     }
+
+    void ShowAbout(bool modal) override
+    {
+        if (modal)
+            Dialogs::backend().runModal(*About::instance());
+        else
+            BringUp(*About::instance());
+    }
+
+    void ShowPreferences() override { BringUp(*PrefWin::instance()); }
 };
 
 } // namespace

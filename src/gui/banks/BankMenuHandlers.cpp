@@ -4,7 +4,6 @@
 
 #include "banks/P_BANK.h"
 
-#include "app/About.h"
 #include "core/app/Files_Module.h"
 #include "core/app/New_Fun_Module.h"
 #include "core/app/SupportPage.h"
@@ -213,7 +212,10 @@ std::map<MenuCommand, Handler> makeHandlers()
     h[Id::ViewExpanded] = plain([] { listViewMode(0); });
     h[Id::ViewNameOnly] = plain([] { listViewMode(1); });
     h[Id::ViewNamesandCategory] = plain([] { listViewMode(2); });
-    h[Id::Help_About] = plain([] { Dialogs::backend().runModal(*About::instance()); });
+    h[Id::Help_About] = plain([] {
+        if (ToolWindowsView* tools = ToolWindowsView::Installed())
+            tools->ShowAbout(true);
+    });
     h[Id::Help_HelpOnLine] = plain(SupportPage::Open);
     // Phantom view.
     for (MenuCommand command :

@@ -1,8 +1,7 @@
 #include "editor/EditXMenus.h"
 
-#include "app/About.h"
-#include "app/PrefWin.h"
 #include "core/app/SupportPage.h"
+#include "core/base/ToolWindowsView.h"
 #include "core/editor/ModPop.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
@@ -129,7 +128,8 @@ bool m_File_PhantomBanks_Action()
 
 bool FilePreferences_Action()
 {
-    BringUp(*PrefWin::instance());
+    if (ToolWindowsView* tools = ToolWindowsView::Installed())
+        tools->ShowPreferences();
     return true;
 }
 
@@ -246,7 +246,8 @@ bool ModelZuvovKeyboard_Action()
 
 bool AppleAbout_Action()
 {
-    BringUp(*About::instance());
+    if (ToolWindowsView* tools = ToolWindowsView::Installed())
+        tools->ShowAbout(false);
     return false;
 }
 
