@@ -104,6 +104,10 @@ void BM_ProgramRequestReturns(benchmark::State& state)
 {
     setUpDesktop();
     LoopbackMidiBackend& midi = connectLoopbackOutput();
+    // What an earlier benchmark left in the output (a device inquiry and its
+    // pause) goes out first, so that each request starts on an idle output.
+    waitForOutputIdle();
+    midi.clearSent();
     const QByteArray request = Declarations::QHEAD + QByteArray("\x05\x00\x01\xF7", 4);
     long long lost = 0;
     for (auto _ : state) {
