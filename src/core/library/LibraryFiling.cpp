@@ -84,7 +84,7 @@ bool Add_Program(const MH_Program::Block& block, long long category)
     // edit buffer's own, say) keeps what it held.
     QByteArray record = *block;
     library->AddItem(record, category);
-    library->Current_Cat = category;
+    library->SetCurrentCategory(category);
     return true;
 }
 

@@ -68,7 +68,9 @@ public:
     static QPointF ArrowAt(long long rowHeight, int listWidth);
     static bool InArrowZone(long long rowHeight, int listWidth, double x, double y);
 
-    // Record operations. Each that changes the library ends in ChangeCategory;
+    // Record operations, each the core's (LibraryOperations) with the list's
+    // selection and the current category. Each that changes the library ends
+    // in the library's notice, which the list raises as ChangeCategory;
     // every record added is a copy, filed under its category in byte 117.
     // Programs of a bank, by number, into the category, or each into its own
     // category when the category is negative (one outside the library's 32
@@ -111,13 +113,15 @@ public:
     // the write question. The copy buffer keeps what it holds.
     void fun_WriteProgramsFromLib();
 
+    // The contextual menu's commands.
+    enum class Command { Copy = 0, Paste = 1, Cut = 2, Delete = 3, Rename = 4, SelectAll = 6 };
     // The contextual menu for the selected rows at this place in the list:
     // copy, paste (while the copy buffer holds programs), cut, delete, rename,
     // select all. Nothing without a selection or while the list is disabled.
     void PopUp(int x, int y);
-    // Runs a menu command by its word ("copy", "paste", "cut", "delete",
-    // "rename", "selectall"), whatever is selected; other words do nothing.
-    void Execute_Com(const QString& word);
+    // Runs a menu command, whatever is selected (paste also with an empty
+    // copy buffer).
+    void Execute_Com(Command command);
     // Opens the rename dialog on the first selected record; its OK stores the
     // typed name as the record's 16 name bytes.
     void RenameItem();
@@ -127,7 +131,8 @@ public:
 
 signals:
     void OpenMe();
-    // The library changed or another category became current.
+    // The library changed or another category became current (the library's
+    // notice, whoever changed it).
     void ChangeCategory();
 
 protected:
@@ -140,7 +145,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<long long> selection() const { return SelectedRows(); }
+    // The selected rows, in ascending order.
+    QList<long long> selection() const;
     bool autoAudition() const { return isAUTO && isAUTO(); }
     void audition(long long row);
 

@@ -62,7 +62,7 @@ protected:
             QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
         }
-        lib().Current_Cat = 4;
+        lib().SetCurrentCategory(4);
         view = std::make_unique<LIBWIN>();
         view->resize(1280, 718);
         view->show();
@@ -605,7 +605,7 @@ TEST_F(LibrarianView, PastingOnABoxAddsCopiesAndTheBufferKeepsItsCategories)
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][1]->GetData(), bankBefore);
 
     // Three: appended in buffer order, the view stays; the same paste again adds again.
-    lib().Current_Cat = 4;
+    lib().SetCurrentCategory(4);
     view->DISPLAY_CATS();
     lib().copy_Add_ProgramsFromLib({2, 0, 1}, 4, true);
     for (int n = 0; n < 2; ++n)
@@ -650,7 +650,7 @@ TEST_F(LibrarianView, SeveralBankProgramsAreFiledAfterTheSortingQuestion)
     };
     for (const auto& c : cases) {
         librarian::newLibrary();
-        lib().Current_Cat = 6;
+        lib().SetCurrentCategory(6);
         view->DISPLAY_CATS();
         view->PrgGrid->set_Selected({3, 12, 40});
         TestEnvironment::dialogs().clear();

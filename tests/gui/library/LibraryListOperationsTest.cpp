@@ -33,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <type_traits>
+
 using build::bassRecord;
 
 namespace {
@@ -152,7 +154,7 @@ TEST_F(LibraryListOps, CopyPasteAndCutGoThroughTheCopyBufferWhichKeepsItsCopies)
     TestEnvironment::popups().choose({QStringLiteral("Paste: Bass 1 and Bass 4")});
     list.PopUp(20, 5);
     EXPECT_EQ(menus.last().value(1), QStringLiteral("Paste: Bass 1 and Bass 4"));
-    list.Execute_Com(QStringLiteral("paste")); // the same content pastes again
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Paste); // the same content pastes again
     EXPECT_EQ(names(4).mid(8), QStringList({"Bass 1", "Bass 4", "Bass 1", "Bass 4"}));
     EXPECT_EQ(lib().COPY_COUNT, 2);
 
@@ -163,14 +165,15 @@ TEST_F(LibraryListOps, CopyPasteAndCutGoThroughTheCopyBufferWhichKeepsItsCopies)
 
     // Cut: copied, then gone; copying without a selection keeps the buffer.
     select({0, 2});
-    list.Execute_Com(QStringLiteral("cut"));
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Cut);
     EXPECT_EQ(lib().COPY[0]->trimName(), QByteArray("Bass 0"));
     EXPECT_EQ(lib().COPY[1]->trimName(), QByteArray("Bass 2"));
     EXPECT_EQ(names(4).mid(0, 3), QStringList({"Bass 1", "Bass 3", "Bass 4"}));
     select({});
-    list.Execute_Com(QStringLiteral("copy"));
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Copy);
     EXPECT_EQ(lib().COPY_COUNT, 2);
-    list.Execute_Com(QStringLiteral("nonsense"));
+    // A command outside the menu's cannot even be written.
+    static_assert(!std::is_convertible_v<QString, ListBox_ProgLib_Class::Command>);
     EXPECT_EQ(lib().getCatSize(4), 10);
 }
 
@@ -186,7 +189,7 @@ TEST_F(LibraryListOps, SelectAllSelectsEveryRowWithoutAuditioning)
 TEST_F(LibraryListOps, RenameOpensTheRenameDialogOnTheFirstSelectedRecord)
 {
     select({2, 5});
-    list.Execute_Com(QStringLiteral("rename"));
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Rename);
     ASSERT_TRUE(renwin::exists());
     renwin& dialog = renwin::instance();
     EXPECT_TRUE(dialog.isVisible());
@@ -216,7 +219,7 @@ TEST_F(LibraryListOps, BankProgramsAreFiledAsCopiesByTheGivenOrTheirOwnCategory)
     };
     for (const Case& c : cases) {
         librarian::newLibrary();
-        lib().Current_Cat = 4;
+        lib().SetCurrentCategory(4);
         const QByteArray bankBefore = Declaration_Module::ZUV_PROG[1][5]->GetData();
         QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
         list.fun_Add_ProgramsFromBankToLIB(c.programs, 1, c.category);
@@ -249,7 +252,7 @@ TEST_F(LibraryListOps, TheWholeBankIsFiledAfterTheSortingQuestion)
     };
     for (const Case& c : cases) {
         librarian::newLibrary();
-        lib().Current_Cat = 9;
+        lib().SetCurrentCategory(9);
         TestEnvironment::dialogs().clear();
         TestEnvironment::dialogs().answer(c.answer);
         EXPECT_EQ(list.fun_Add_BankToLib(), c.result);
@@ -451,7 +454,7 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     for (const Case& c : cases) {
         const long long before4 = lib().getCatSize(4);
         const long long before9 = lib().getCatSize(9);
-        lib().Current_Cat = 4;
+        lib().SetCurrentCategory(4);
         TestEnvironment::dialogs().clear();
         TestEnvironment::dialogs().choosePath(c.path);
         EXPECT_TRUE(c.import ? list.Load_LibraryPrg_Import_As() : list.Load_LibraryPrg_As()) << c.path.toStdString();
