@@ -69,6 +69,30 @@ WriteQuestion WriteQuestionFor(long long bank, long long first, long long last)
             Module_GenSupport::FormatPrg(bank, first) + QLatin1Char(' ') + name + QStringLiteral(" in the Bank?")};
 }
 
+// ---- What the list shows ---------------------------------------------------------
+
+QString CategorySizeText(long long category)
+{
+    const long long size = library() ? library()->getCatSize(category) : 0;
+    return size == 0 ? QStringLiteral("-") : QStringLiteral("(%1)").arg(size);
+}
+
+QString RecordLabel(long long category, long long item)
+{
+    const QByteArray name = library() ? library()->get_Name(category, item) : QByteArray();
+    return QString::number(item + 1) + QStringLiteral("  ") + QString::fromLatin1(name);
+}
+
+QString RangeLabel(long long category, const QList<long long>& items)
+{
+    if (items.isEmpty())
+        return QString();
+    QString range = RecordLabel(category, items.front());
+    if (items.size() > 1)
+        range += QStringLiteral(" ... ") + RecordLabel(category, items.back());
+    return range;
+}
+
 // ---- Adding ------------------------------------------------------------------
 
 void fun_Add_Program(const MH_Program::Block& block, long long category)
@@ -91,6 +115,26 @@ void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long b
     if (programs.size() == 1 && category >= 0 && category < Library_Class::CATEGORY_COUNT)
         lib->SetCurrentCategory(category);
     LibraryNotice::Raise();
+}
+
+void Add_FromBankToLib(long long bank, const QList<long long>& programs)
+{
+    if (programs.isEmpty())
+        return;
+    if (programs.size() == 1) {
+        if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS
+            || programs[0] >= Declaration_Module::PROGRAMS_PER_BANK)
+            return;
+        const ProgramRef& program = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(programs[0])];
+        if (program)
+            fun_Add_Program(std::make_shared<QByteArray>(program->GetData()), program->Cat());
+        return;
+    }
+    const int answer = Dialogs::MsgBox(QStringLiteral("Sort programs into corresponding library categories?"),
+                                       Dialogs::YesNoCancel | Dialogs::IconQuestion);
+    if (answer != Dialogs::Yes && answer != Dialogs::No)
+        return;
+    fun_Add_ProgramsFromBankToLIB(programs, bank, answer == Dialogs::Yes ? -1 : 0);
 }
 
 bool fun_Add_BankToLib(long long bank)

@@ -29,6 +29,15 @@ struct WriteQuestion {
 };
 WriteQuestion WriteQuestionFor(long long bank, long long first, long long last);
 
+// What the library list shows of the category.
+// "-" for an empty category, else the count in brackets, "(12)".
+QString CategorySizeText(long long category);
+// "3  <16 name bytes>" for record 2 (the name bytes as get_Name gives them).
+QString RecordLabel(long long category, long long item);
+// The label of the first record, and for several also " ... " and the label
+// of the last; empty without items.
+QString RangeLabel(long long category, const QList<long long>& items);
+
 // Adding.
 // A 256-byte block into the category, which becomes current; a block of any
 // other size changes nothing.
@@ -37,6 +46,11 @@ void fun_Add_Program(const MH_Program::Block& block, long long category);
 // category when the category is negative; one program with a category given
 // makes that category current. Noticed also when no program is given.
 void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank, long long category);
+// The bank-to-library arrow: one program of the bank is filed under its own
+// category, which becomes current; several after asking "Sort programs into
+// corresponding library categories?": Yes each under its own category, No
+// under the first; Cancel, or no programs, changes nothing.
+void Add_FromBankToLib(long long bank, const QList<long long>& programs);
 // Asks "Sort bank programs into corresponding library categories?", then
 // files all 128 programs of the bank by their own categories (Yes) or under
 // the first category (No); false, with nothing changed, after Cancel.

@@ -567,23 +567,7 @@ QString LIBWIN::toBankHelp() const
 void LIBWIN::Add_FromBankToLib()
 {
     const std::vector<long long> rows = bankSelection();
-    if (rows.empty())
-        return;
-    if (rows.size() == 1) {
-        const long long bank = Program_Module::Cur_SBn;
-        if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS || rows[0] >= Declaration_Module::PROGRAMS_PER_BANK)
-            return;
-        const ProgramRef& program = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(rows[0])];
-        if (program)
-            LibGrid->fun_Add_Program(std::make_shared<QByteArray>(program->GetData()), program->Cat());
-        return;
-    }
-    const int answer = Dialogs::MsgBox(QStringLiteral("Sort programs into corresponding library categories?"),
-                                       Dialogs::YesNoCancel | Dialogs::IconQuestion);
-    if (answer != Dialogs::Yes && answer != Dialogs::No)
-        return;
-    LibGrid->fun_Add_ProgramsFromBankToLIB(QList<long long>(rows.begin(), rows.end()), Program_Module::Cur_SBn,
-                                           answer == Dialogs::Yes ? -1 : 0);
+    LibraryOperations::Add_FromBankToLib(Program_Module::Cur_SBn, QList<long long>(rows.begin(), rows.end()));
 }
 
 // ---------------------------------------------------------------------------

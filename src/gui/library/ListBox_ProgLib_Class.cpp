@@ -71,8 +71,7 @@ void ListBox_ProgLib_Class::fun_DisplayCat(long long category)
 
 QString ListBox_ProgLib_Class::fun_getCatSizeString(long long category) const
 {
-    const long long size = library() ? library()->getCatSize(category) : 0;
-    return size == 0 ? QStringLiteral("-") : QStringLiteral("(%1)").arg(size);
+    return LibraryOperations::CategorySizeText(category);
 }
 
 void ListBox_ProgLib_Class::setHeight()
@@ -305,9 +304,7 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
 
 QString ListBox_ProgLib_Class::RowLabel(long long row) const
 {
-    Library_Class* lib = library();
-    const QByteArray name = lib ? lib->get_Name(lib->Current_Cat, row) : QByteArray();
-    return QString::number(row + 1) + QStringLiteral("  ") + QString::fromLatin1(name);
+    return LibraryOperations::RecordLabel(currentCategory(), row);
 }
 
 void ListBox_ProgLib_Class::PopUp(int x, int y)
@@ -316,9 +313,7 @@ void ListBox_ProgLib_Class::PopUp(int x, int y)
     const QList<long long> rows = selection();
     if (!lib || !isEnabled() || rows.empty())
         return;
-    QString range = RowLabel(rows.front());
-    if (rows.size() > 1)
-        range += QStringLiteral(" ... ") + RowLabel(rows.back());
+    const QString range = LibraryOperations::RangeLabel(currentCategory(), rows);
     // The item's tag is its command.
     const auto tag = [](Command command) { return int(command); };
     PopupMenus::Menu menu;
