@@ -1,6 +1,7 @@
 #include "core/library/LibraryFiling.h"
 
 #include "core/base/Model.h"
+#include "core/library/LibraryNotice.h"
 #include "core/library/Library_Class.h"
 #include "core/library/SysexClass.h"
 #include "core/library/new_sup_module.h"
@@ -28,6 +29,9 @@ long long ownCategory(const QByteArray& record)
     const long long category = quint8(record.at(MH_Program::CATEGORY_OFFSET));
     return category < Library_Class::CATEGORY_COUNT ? category : 0;
 }
+
+// Add_Program without the notice: the readers leave it to their callers.
+bool fileProgram(const MH_Program::Block& block, long long category);
 
 enum class Sysex { Taken, Settled, Declined };
 
@@ -74,6 +78,16 @@ bool libraryFile(const QByteArray& content)
 
 bool Add_Program(const MH_Program::Block& block, long long category)
 {
+    if (!fileProgram(block, category))
+        return false;
+    LibraryNotice::Raise();
+    return true;
+}
+
+namespace {
+
+bool fileProgram(const MH_Program::Block& block, long long category)
+{
     auto& library = new_sup_module::PLIB;
     if (!library || !block || block->size() != MH_Program::BLOCK_SIZE)
         return false;
@@ -87,6 +101,8 @@ bool Add_Program(const MH_Program::Block& block, long long category)
     library->SetCurrentCategory(category);
     return true;
 }
+
+} // namespace
 
 bool Add_Program_Bank(const QByteArray& content)
 {
@@ -112,7 +128,7 @@ bool Add_Program_Single(const QByteArray& content)
         block = std::make_shared<QByteArray>(ZOR_MIDI_Module::DumpBlock(content));
     else
         return false;
-    return Add_Program(block, ownCategory(*block));
+    return fileProgram(block, ownCategory(*block));
 }
 
 bool Import_Data(const QByteArray& content)

@@ -97,8 +97,7 @@ QString RangeLabel(long long category, const QList<long long>& items)
 
 void fun_Add_Program(const MH_Program::Block& block, long long category)
 {
-    if (LibraryFiling::Add_Program(block, category))
-        LibraryNotice::Raise();
+    LibraryFiling::Add_Program(block, category); // noticed there
 }
 
 void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank, long long category)
