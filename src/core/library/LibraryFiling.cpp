@@ -31,7 +31,21 @@ long long ownCategory(const QByteArray& record)
 }
 
 // Add_Program without the notice: the readers leave it to their callers.
-bool fileProgram(const MH_Program::Block& block, long long category);
+bool fileProgram(const MH_Program::Block& block, long long category)
+{
+    auto& library = new_sup_module::PLIB;
+    if (!library || !block || block->size() != MH_Program::BLOCK_SIZE)
+        return false;
+    // A category byte from outside the library's 32 goes to "- Not Assigned -".
+    if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
+        category = 0;
+    // The library's record takes the category byte; the caller's block (the
+    // edit buffer's own, say) keeps what it held.
+    QByteArray record = *block;
+    library->AddItem(record, category);
+    library->SetCurrentCategory(category);
+    return true;
+}
 
 enum class Sysex { Taken, Settled, Declined };
 
@@ -83,26 +97,6 @@ bool Add_Program(const MH_Program::Block& block, long long category)
     LibraryNotice::Raise();
     return true;
 }
-
-namespace {
-
-bool fileProgram(const MH_Program::Block& block, long long category)
-{
-    auto& library = new_sup_module::PLIB;
-    if (!library || !block || block->size() != MH_Program::BLOCK_SIZE)
-        return false;
-    // A category byte from outside the library's 32 goes to "- Not Assigned -".
-    if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
-        category = 0;
-    // The library's record takes the category byte; the caller's block (the
-    // edit buffer's own, say) keeps what it held.
-    QByteArray record = *block;
-    library->AddItem(record, category);
-    library->SetCurrentCategory(category);
-    return true;
-}
-
-} // namespace
 
 bool Add_Program_Bank(const QByteArray& content)
 {
