@@ -1,6 +1,7 @@
 #include "core/library/LibraryOperations.h"
 
 #include "core/app/MH_FileTypes.h"
+#include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
@@ -116,11 +117,12 @@ void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long b
     LibraryNotice::Raise();
 }
 
-void Add_FromBankToLib(long long bank, const QList<long long>& programs)
+void Add_FromBankToLib(const QList<long long>& programs)
 {
     if (programs.isEmpty())
         return;
     if (programs.size() == 1) {
+        const long long bank = Program_Module::Cur_SBn;
         if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS
             || programs[0] >= Declaration_Module::PROGRAMS_PER_BANK)
             return;
@@ -133,10 +135,10 @@ void Add_FromBankToLib(long long bank, const QList<long long>& programs)
                                        Dialogs::YesNoCancel | Dialogs::IconQuestion);
     if (answer != Dialogs::Yes && answer != Dialogs::No)
         return;
-    fun_Add_ProgramsFromBankToLIB(programs, bank, answer == Dialogs::Yes ? -1 : 0);
+    fun_Add_ProgramsFromBankToLIB(programs, Program_Module::Cur_SBn, answer == Dialogs::Yes ? -1 : 0);
 }
 
-bool fun_Add_BankToLib(long long bank)
+bool fun_Add_BankToLib()
 {
     Library_Class* lib = library();
     if (!lib)
@@ -146,7 +148,7 @@ bool fun_Add_BankToLib(long long bank)
     if (answer != Dialogs::Yes && answer != Dialogs::No)
         return false;
     for (long long program = 0; program < Declaration_Module::PROGRAMS_PER_BANK; ++program) {
-        const QByteArray block = bankBlock(bank, program);
+        const QByteArray block = bankBlock(Program_Module::Cur_SBn, program);
         if (block.size() == Library_Class::ItemSize)
             fileCopy(*lib, block, answer == Dialogs::Yes ? ownCategory(block) : 0);
     }

@@ -46,15 +46,18 @@ void fun_Add_Program(const MH_Program::Block& block, long long category);
 // category when the category is negative; one program with a category given
 // makes that category current. Noticed also when no program is given.
 void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank, long long category);
-// The bank-to-library arrow: one program of the bank is filed under its own
-// category, which becomes current; several after asking "Sort programs into
-// corresponding library categories?": Yes each under its own category, No
-// under the first; Cancel, or no programs, changes nothing.
-void Add_FromBankToLib(long long bank, const QList<long long>& programs);
+// The two that ask first take the current bank (Program_Module::Cur_SBn) as
+// it is once the question is answered: a bank selected on the instrument
+// while the question waited is the one filed.
+// The bank-to-library arrow: one program of the current bank is filed under
+// its own category, which becomes current; several after asking "Sort
+// programs into corresponding library categories?": Yes each under its own
+// category, No under the first; Cancel, or no programs, changes nothing.
+void Add_FromBankToLib(const QList<long long>& programs);
 // Asks "Sort bank programs into corresponding library categories?", then
-// files all 128 programs of the bank by their own categories (Yes) or under
-// the first category (No); false, with nothing changed, after Cancel.
-bool fun_Add_BankToLib(long long bank);
+// files all 128 programs of the current bank by their own categories (Yes) or
+// under the first category (No); false, with nothing changed, after Cancel.
+bool fun_Add_BankToLib();
 // The copy buffer's programs into the category; the buffer keeps them.
 // Noticed also when the buffer is empty.
 void fun_Add_FromCopyToLib(long long category);

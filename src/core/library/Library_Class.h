@@ -35,7 +35,7 @@ public:
     // once the splash is on screen.
     struct AutosaveLater {};
     explicit Library_Class(AutosaveLater);
-    // One library per run: the read-only views below refer into this one.
+    // Never copied: the read-only views below refer into its own members.
     Library_Class(const Library_Class&) = delete;
     Library_Class& operator=(const Library_Class&) = delete;
     // Loads the autosave if it has not been loaded yet; afterwards nothing.
@@ -209,6 +209,7 @@ private:
     // Removes the records whose indexes are among the items from the
     // category, in one pass; they are given back in their order.
     QByteArray takeItems(const QList<long long>& items, long long category);
+    // What Current_Cat shows.
     long long currentCat_ = 0;
     bool validCategory(long long category) const { return category >= 0 && category < CATEGORY_COUNT; }
     // Set when the autosave could not be read, held no library or was cut

@@ -567,7 +567,7 @@ QString LIBWIN::toBankHelp() const
 void LIBWIN::Add_FromBankToLib()
 {
     const std::vector<long long> rows = bankSelection();
-    LibraryOperations::Add_FromBankToLib(Program_Module::Cur_SBn, QList<long long>(rows.begin(), rows.end()));
+    LibraryOperations::Add_FromBankToLib(QList<long long>(rows.begin(), rows.end()));
 }
 
 // ---------------------------------------------------------------------------

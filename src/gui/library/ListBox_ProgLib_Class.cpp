@@ -231,7 +231,7 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const QList<long long>
 
 bool ListBox_ProgLib_Class::fun_Add_BankToLib()
 {
-    return LibraryOperations::fun_Add_BankToLib(Program_Module::Cur_SBn);
+    return LibraryOperations::fun_Add_BankToLib();
 }
 
 void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(long long category)

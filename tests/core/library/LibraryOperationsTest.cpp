@@ -118,13 +118,21 @@ TEST_F(LibraryOperationsTest, TheWholeBankIsFiledAfterTheSortingQuestion)
         TestEnvironment::dialogs().clear();
         TestEnvironment::dialogs().answer(c.answer);
         QSignalSpy changed(&LibraryNotice::instance(), &LibraryNotice::Changed);
-        EXPECT_EQ(LibraryOperations::fun_Add_BankToLib(Program_Module::Cur_SBn), c.result);
+        EXPECT_EQ(LibraryOperations::fun_Add_BankToLib(), c.result);
         EXPECT_EQ(messages(), QStringList({"Sort bank programs into corresponding library categories?"}));
         EXPECT_EQ(lib().getCatSize(0), c.inFirst);
         EXPECT_EQ(lib().getCatSize(2), c.inThird);
         EXPECT_EQ(lib().Current_Cat, 9);
         EXPECT_EQ(changed.size(), c.notices);
     }
+
+    // The bank filed is the current one once the question is answered.
+    librarian::newEmptyLibrary();
+    TestEnvironment::dialogs().whileAsking([] { Program_Module::Cur_SBn = 1; });
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    LibraryOperations::fun_Add_BankToLib();
+    ASSERT_EQ(lib().getCatSize(0), 128);
+    EXPECT_EQ(lib().get_Name(0, 0).trimmed(), QByteArray("SIM 1-000"));
 }
 
 TEST_F(LibraryOperationsTest, TheBankArrowFilesOneProgramAtOnceAndSeveralAfterItsOwnQuestion)
@@ -147,7 +155,8 @@ TEST_F(LibraryOperationsTest, TheBankArrowFilesOneProgramAtOnceAndSeveralAfterIt
         TestEnvironment::dialogs().clear();
         if (c.answer >= 0)
             TestEnvironment::dialogs().answer(c.answer);
-        LibraryOperations::Add_FromBankToLib(2, c.programs);
+        Program_Module::Cur_SBn = 2;
+        LibraryOperations::Add_FromBankToLib(c.programs);
         EXPECT_EQ(messages(), c.answer < 0 ? QStringList()
                                            : QStringList({"Sort programs into corresponding library categories?"}))
             << c.what;
@@ -156,6 +165,14 @@ TEST_F(LibraryOperationsTest, TheBankArrowFilesOneProgramAtOnceAndSeveralAfterIt
         EXPECT_EQ(lib().getCatSize(0), c.inFirst) << c.what;
         EXPECT_EQ(lib().Current_Cat, c.current) << c.what;
     }
+
+    // Several are taken from the bank current once the question is answered.
+    librarian::newEmptyLibrary();
+    TestEnvironment::dialogs().whileAsking([] { Program_Module::Cur_SBn = 0; });
+    TestEnvironment::dialogs().answer(Dialogs::No);
+    LibraryOperations::Add_FromBankToLib({3, 35});
+    ASSERT_EQ(lib().getCatSize(0), 2);
+    EXPECT_EQ(lib().get_Name(0, 1).trimmed(), QByteArray("SIM 0-035"));
 }
 
 TEST_F(LibraryOperationsTest, TheCopyBufferPastesCopiesUnderTheCategoryAndKeepsThem)
