@@ -68,49 +68,29 @@ public:
     static QPointF ArrowAt(long long rowHeight, int listWidth);
     static bool InArrowZone(long long rowHeight, int listWidth, double x, double y);
 
-    // Record operations, each the core's (LibraryOperations) with the list's
-    // selection and the current category. Each that changes the library ends
-    // in the library's notice, which the list raises as ChangeCategory;
-    // every record added is a copy, filed under its category in byte 117.
-    // Programs of a bank, by number, into the category, or each into its own
-    // category when the category is negative (one outside the library's 32
-    // files under the first); one program with a category given makes that
-    // category current.
+    // Record operations: each is the library operation of the same name
+    // (LibraryOperations, where what it does is told), given the selected
+    // rows and the current category where it acts on them. Each that changes
+    // the library ends in the library's notice, which the list raises as
+    // ChangeCategory.
     void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank, long long category);
-    // Asks how to sort, then files all 128 programs of the current bank by
-    // their own categories (Yes) or under the first category (No); false
-    // after Cancel.
+    // All 128 programs of the current bank, after asking how to sort them.
     bool fun_Add_BankToLib();
-    // The copy buffer's programs into the category; the buffer keeps them.
     void fun_Add_FromCopyToLib(long long category);
-    // The copy buffer becomes copies of the selected records, in row order;
-    // without a selection it keeps what it holds.
+    // Without a selected row the copy buffer keeps what it holds.
     void fun_CopyProgramsFromLib();
     void fun_DeleteSelected();
+    // Empties the current category (ClearCategory).
     void fun_DeleteCurrentCat();
-    // The selected records go, in row order, to the end of the target; one
-    // moved record takes the view with it. The same category does nothing.
     void fun_MoveFromCurCatToOtherCat(long long target);
-    // Copies of the programs, in order, into the category; no programs change
-    // nothing and redisplay nothing.
     void fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category);
-    // Offers to save, then empties the library (see Library_Class).
     void fun_New_Library();
-
-    // Readers of a file's content; true when the content was taken.
-    // A bank, a library file, one program or a collection: the first reader
-    // that takes it; a file none takes is reported once.
     bool Import_Data(const QByteArray& content);
-    // The open dialogs of LOAD (library files) and IMPORT (any of the four
-    // kinds); a cancelled dialog changes nothing and answers true.
     bool Load_LibraryPrg_As();
     bool Load_LibraryPrg_Import_As();
-    // Imports a dropped file; an empty path or a file under 256 bytes does nothing.
     void Drop_File_toLib(const QString& path);
-
     // Writes the selected records into the current bank from the program the
-    // host's bank list has selected on, never beyond its last program, after
-    // the write question. The copy buffer keeps what it holds.
+    // host's bank list has selected on.
     void fun_WriteProgramsFromLib();
 
     // The contextual menu's commands.
