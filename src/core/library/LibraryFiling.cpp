@@ -90,11 +90,12 @@ bool libraryFile(const QByteArray& content)
 
 } // namespace
 
-bool Add_Program(const MH_Program::Block& block, long long category)
+bool Add_Program(const MH_Program::Block& block, long long category, bool notice)
 {
     if (!fileProgram(block, category))
         return false;
-    LibraryNotice::Raise();
+    if (notice)
+        LibraryNotice::Raise();
     return true;
 }
 
