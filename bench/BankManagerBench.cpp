@@ -56,7 +56,7 @@ void fillBanksAndLibrary(Library_Class& library)
         QByteArray record = block;
         library.AddItem(record, n % 4);
     }
-    library.Current_Cat = 0;
+    library.SetCurrentCategory(0);
 }
 
 void click(QWidget& button)

@@ -61,7 +61,7 @@ public:
             QByteArray r = block(n, 5);
             library->AddItem(r, 5);
         }
-        library->Current_Cat = 3;
+        library->SetCurrentCategory(3);
         previous_ = std::move(new_sup_module::PLIB);
         new_sup_module::PLIB = std::move(library);
         view = std::make_unique<LIBWIN>();
@@ -131,7 +131,7 @@ void BM_LibrarianUpperArrowCopies128BankPrograms(benchmark::State& state)
         all[size_t(p)] = p;
     librarian.view->PrgGrid->set_Selected(all);
     Library_Class& library = *new_sup_module::PLIB;
-    library.Current_Cat = 5;
+    library.SetCurrentCategory(5);
     librarian.view->DISPLAY_CATS();
     for (auto _ : state) {
         state.PauseTiming();

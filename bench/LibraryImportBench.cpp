@@ -71,7 +71,7 @@ void BM_SysexCollectionImportedIntoTheLibraryView(benchmark::State& state)
     auto library = std::make_unique<Library_Class>();
     std::swap(library, new_sup_module::PLIB);
     new_sup_module::PLIB->ClearAll();
-    new_sup_module::PLIB->Current_Cat = 3;
+    new_sup_module::PLIB->SetCurrentCategory(3);
     P_BANK& window = P_BANK::instance();
     window.resize(P_BANK::WIDTH, P_BANK::HEIGHT);
     window.showLib();

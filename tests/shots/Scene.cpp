@@ -95,7 +95,7 @@ void fillLibrary()
             library.AddItem(record, f.category);
         }
     library.Cat_Label[30] = QStringLiteral("Film Scores");
-    library.Current_Cat = LONG_CATEGORY;
+    library.SetCurrentCategory(LONG_CATEGORY);
 }
 
 void fillPhantom()

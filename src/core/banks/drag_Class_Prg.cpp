@@ -1,11 +1,11 @@
 #include "core/banks/drag_Class_Prg.h"
 
 #include "core/banks/Bank_Module.h"
-#include "core/base/BankManagerView.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
+#include "core/library/LibraryNotice.h"
 #include "core/library/Library_Class.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
@@ -89,8 +89,7 @@ bool isText(const QString& text, DragSource source)
 
 void refreshLibrary()
 {
-    if (BankManagerView* manager = BankManagerView::Installed())
-        manager->RefreshLibrary();
+    LibraryNotice::Raise();
 }
 
 } // namespace

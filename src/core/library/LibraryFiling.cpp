@@ -1,6 +1,7 @@
 #include "core/library/LibraryFiling.h"
 
 #include "core/base/Model.h"
+#include "core/library/LibraryNotice.h"
 #include "core/library/Library_Class.h"
 #include "core/library/SysexClass.h"
 #include "core/library/new_sup_module.h"
@@ -27,6 +28,23 @@ long long ownCategory(const QByteArray& record)
 {
     const long long category = quint8(record.at(MH_Program::CATEGORY_OFFSET));
     return category < Library_Class::CATEGORY_COUNT ? category : 0;
+}
+
+// Add_Program without the notice: the readers leave it to their callers.
+bool fileProgram(const MH_Program::Block& block, long long category)
+{
+    auto& library = new_sup_module::PLIB;
+    if (!library || !block || block->size() != MH_Program::BLOCK_SIZE)
+        return false;
+    // A category byte from outside the library's 32 goes to "- Not Assigned -".
+    if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
+        category = 0;
+    // The library's record takes the category byte; the caller's block (the
+    // edit buffer's own, say) keeps what it held.
+    QByteArray record = *block;
+    library->AddItem(record, category);
+    library->SetCurrentCategory(category);
+    return true;
 }
 
 enum class Sysex { Taken, Settled, Declined };
@@ -72,19 +90,12 @@ bool libraryFile(const QByteArray& content)
 
 } // namespace
 
-bool Add_Program(const MH_Program::Block& block, long long category)
+bool Add_Program(const MH_Program::Block& block, long long category, bool notice)
 {
-    auto& library = new_sup_module::PLIB;
-    if (!library || !block || block->size() != MH_Program::BLOCK_SIZE)
+    if (!fileProgram(block, category))
         return false;
-    // A category byte from outside the library's 32 goes to "- Not Assigned -".
-    if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
-        category = 0;
-    // The library's record takes the category byte; the caller's block (the
-    // edit buffer's own, say) keeps what it held.
-    QByteArray record = *block;
-    library->AddItem(record, category);
-    library->Current_Cat = category;
+    if (notice)
+        LibraryNotice::Raise();
     return true;
 }
 
@@ -112,7 +123,7 @@ bool Add_Program_Single(const QByteArray& content)
         block = std::make_shared<QByteArray>(ZOR_MIDI_Module::DumpBlock(content));
     else
         return false;
-    return Add_Program(block, ownCategory(*block));
+    return fileProgram(block, ownCategory(*block));
 }
 
 bool Import_Data(const QByteArray& content)

@@ -9,9 +9,10 @@ namespace LibraryFiling {
 
 // Appends a 256-byte program block to the category of the library
 // new_sup_module::PLIB (a category outside the library's 32 files it under
-// "- Not Assigned -") and makes that category current. A block of any other
-// size, or no library, files nothing. True when the block was filed.
-bool Add_Program(const MH_Program::Block& block, long long category);
+// "- Not Assigned -") and makes that category current, then raises the
+// library's notice unless told not to. A block of any other size, or no
+// library, files nothing. True when the block was filed.
+bool Add_Program(const MH_Program::Block& block, long long category, bool notice = true);
 
 // The library's readers of a whole file's content. Each takes only what it
 // can read whole and otherwise changes nothing, so that the next may try.

@@ -13,6 +13,7 @@
 #include "core/base/SingleInstances.h"
 #include "core/editor/ModPop.h"
 #include "core/library/LibraryFiling.h"
+#include "core/library/LibraryOperations.h"
 #include "core/library/SnapshotAccess.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
@@ -227,19 +228,10 @@ long long Library_Class::get_Cat(long long category, long long item) const
 
 // ---- Copy buffer -------------------------------------------------------------
 
-void Library_Class::copy_Append(ProgramRef entry)
-{
-    // The entry goes at COPY_COUNT: users that empty the buffer by setting
-    // the count to 0 leave the old entries behind, to be overwritten.
-    COPY.resize(std::clamp(COPY_COUNT, 0LL, static_cast<long long>(COPY.size())));
-    COPY.append(std::move(entry));
-    COPY_COUNT = COPY.size();
-}
-
 void Library_Class::copy_Add_Programs(const QList<ProgramRef>& programs, bool clear)
 {
     if (clear)
-        COPY_COUNT = 0;
+        COPY.Clear();
     for (const ProgramRef& program : programs)
         if (program)
             copy_Add_OneProgram(*program, false);
@@ -248,30 +240,30 @@ void Library_Class::copy_Add_Programs(const QList<ProgramRef>& programs, bool cl
 void Library_Class::copy_Add_ProgramsFromLib(const QList<long long>& items, long long category, bool clear)
 {
     if (clear)
-        COPY_COUNT = 0;
+        COPY.Clear();
     for (long long item : items) {
         const QByteArray record = getItem(item, category);
         if (record.size() != ItemSize)
             continue;
         auto entry = std::make_shared<MH_Program>();
         entry->SetData(record);
-        copy_Append(std::move(entry));
+        COPY.Append(std::move(entry));
     }
 }
 
 void Library_Class::copy_Add_OneProgram(const MH_Program& program, bool clear)
 {
     if (clear)
-        COPY_COUNT = 0;
+        COPY.Clear();
     // A copy: renaming or editing the source later leaves the entry as copied.
     auto entry = std::make_shared<MH_Program>();
     entry->CopyFrom(program);
-    copy_Append(std::move(entry));
+    COPY.Append(std::move(entry));
 }
 
 void Library_Class::copy_Add_ProgramsFromSnap(const QList<long long>& selectedRows)
 {
-    COPY_COUNT = 0;
+    COPY.Clear();
     QList<long long> rows = selectedRows;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -282,19 +274,19 @@ void Library_Class::copy_Add_ProgramsFromSnap(const QList<long long>& selectedRo
 
 void Library_Class::copy_PasteToSnaps()
 {
-    const long long count = std::min(COPY_COUNT, static_cast<long long>(COPY.size()));
-    for (long long k = 0; k < count; ++k)
-        if (COPY[k])
-            SnapshotAccess::Add(*COPY[k]);
+    for (const ProgramRef& entry : COPY.Held())
+        if (entry)
+            SnapshotAccess::Add(*entry);
 }
 
 QString Library_Class::Copy_RangeString(bool all) const
 {
-    const long long count = std::min(COPY_COUNT, static_cast<long long>(COPY.size()));
+    const QList<ProgramRef> held = COPY.Held();
+    const qsizetype count = held.size();
     if (count < 1)
         return QString();
-    const auto name = [this](long long k) {
-        return COPY[k] ? QString::fromLatin1(COPY[k]->trimName()) : QString();
+    const auto name = [&held](qsizetype k) {
+        return held[k] ? QString::fromLatin1(held[k]->trimName()) : QString();
     };
     if (!all || count == 1)
         return name(0);
@@ -310,26 +302,25 @@ void Library_Class::copy_Add_EditProgram()
 
 void Library_Class::copy_PasteToBank(long long bank, long long program)
 {
-    const long long count = std::min(COPY_COUNT, static_cast<long long>(COPY.size()));
+    const long long count = COPY.Held().size();
     if (program < 0 || count < 1 || program >= Declaration_Module::PROGRAMS_PER_BANK || bank < 0
         || bank >= Declaration_Module::BANK_SLOTS)
         return;
     const long long last = std::min(program + count - 1, Declaration_Module::PROGRAMS_PER_BANK - 1LL);
-    QString upper;
-    QString lower;
-    if (last == program) {
-        upper = QStringLiteral("Write/Replace Program: ");
-        QString name;
-        if (const ProgramRef& there = Declaration_Module::ZUV_PROG[bank][program])
-            name = QString::fromLatin1(there->trimName());
-        lower = Module_GenSupport::FormatPrg(bank, program) + QLatin1Char(' ') + name + QStringLiteral(" in the Bank?");
-    } else {
-        upper = QStringLiteral("Write/Replace Programs: ");
-        lower = Module_GenSupport::FormatPrg(bank, program) + QStringLiteral("  . . . ")
-            + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
-    }
-    NewLibrary_Module1::EXE_PasteToProgramBank(bank, program, last, upper, lower);
+    const LibraryOperations::WriteQuestion question = LibraryOperations::WriteQuestionFor(bank, program, last);
+    NewLibrary_Module1::EXE_PasteToProgramBank(bank, program, last, question.upper, question.lower);
     Bank_Module::Display_Banks();
+}
+
+void Library_Class::WriteRecordsToBank(long long bank, long long program, long long category,
+                                       const QList<long long>& items)
+{
+    if (program < 0 || program >= Declaration_Module::PROGRAMS_PER_BANK || items.isEmpty())
+        return;
+    const long long last =
+        std::min<long long>(program + items.size() - 1, Declaration_Module::PROGRAMS_PER_BANK - 1);
+    const LibraryOperations::WriteQuestion question = LibraryOperations::WriteQuestionFor(bank, program, last);
+    NewLibrary_Module1::EXE_WriteProgramsFromLib(bank, program, last, category, question.upper, question.lower, items);
 }
 
 void Library_Class::copy_PasteToEdit()
@@ -465,7 +456,7 @@ bool Library_Class::file_New_Library()
         if (answer == Dialogs::Yes && !file_Save_Library_As(QString()))
             return false;
     }
-    Current_Cat = 0;
+    SetCurrentCategory(0);
     ClearAll();
     return true;
 }

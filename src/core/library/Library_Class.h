@@ -8,6 +8,7 @@
 // source is renamed or edited afterwards, and pasting never changes it.
 
 #include "core/base/Formats.h"
+#include "core/library/CopyBuffer.h"
 #include "core/library/LibraryFile.h"
 #include "core/program/MH_Program.h"
 
@@ -29,6 +30,9 @@ public:
     // once the splash is on screen.
     struct AutosaveLater {};
     explicit Library_Class(AutosaveLater);
+    // Never copied: the read-only views below refer into its own members.
+    Library_Class(const Library_Class&) = delete;
+    Library_Class& operator=(const Library_Class&) = delete;
     // Loads the autosave if it has not been loaded yet; afterwards nothing.
     void ReadAutosave();
 
@@ -41,11 +45,14 @@ public:
     QByteArray DATA_FILE;
     // Category names, entries 0 to 31 used (declared 0 to 50).
     std::array<QString, 51> Cat_Label;
-    // The category the library list shows and acts on.
-    long long Current_Cat = 0;
-    // The program copy buffer and the number of programs in it.
-    QList<ProgramRef> COPY;
-    long long COPY_COUNT = 0;
+    // The category the library list shows and acts on; read-only, changed
+    // through SetCurrentCategory.
+    const long long& Current_Cat = currentCat_;
+    void SetCurrentCategory(long long category) { currentCat_ = category; }
+    // The program copy buffer, and the number of programs in it (read-only:
+    // only the buffer's own functions change it).
+    CopyBuffer COPY;
+    const long long& COPY_COUNT = COPY.Count();
     // The category headers of the last loaded library file, from "CATEGORY00"
     // to the end of the file.
     QByteArray CAT_DATA;
@@ -172,6 +179,12 @@ public:
     // the bank lists show bank memory again. Nothing for an empty buffer, a
     // slot outside the bank or a bank outside bank memory.
     void copy_PasteToBank(long long bank, long long program);
+    // Writes the records of the category, by index, into the bank from the
+    // program slot on, never beyond slot 127, after the same write question;
+    // the copy buffer keeps what it holds. Nothing without items or for a
+    // slot outside the bank; a bank outside bank memory names no program in
+    // the question.
+    void WriteRecordsToBank(long long bank, long long program, long long category, const QList<long long>& items);
     // Entry 0 becomes the edit buffer, is shown and is sent to the instrument
     // as its edit buffer; nothing when the buffer is empty.
     void copy_PasteToEdit();
@@ -195,8 +208,8 @@ private:
     // Removes the records whose indexes are among the items from the
     // category, in one pass; they are given back in their order.
     QByteArray takeItems(const QList<long long>& items, long long category);
-    // Appends the entry to the copy buffer.
-    void copy_Append(ProgramRef entry);
+    // What Current_Cat shows.
+    long long currentCat_ = 0;
     bool validCategory(long long category) const { return category >= 0 && category < CATEGORY_COUNT; }
     // Set when the autosave could not be read, held no library or was cut
     // short at start-up: it is moved aside before it is first replaced.

@@ -194,10 +194,9 @@ void Panel_Dump(const QByteArray& message)
     using namespace Transmit_Support;
     if (WRITE_ADD_toLIB) {
         WRITE_ADD_toLIB = false;
-        // Filed even while no window shows the library; the list only redraws.
-        if (LibraryFiling::Add_Program(edit.Data, edit.Cat()))
-            if (BankManagerView* manager = BankManagerView::Installed())
-                manager->RefreshLibrary();
+        // Filed even while no window shows the library; the library's notice
+        // tells whatever shows it.
+        LibraryFiling::Add_Program(edit.Data, edit.Cat());
     }
     if (WRITE_ADD_toPHAN) {
         WRITE_ADD_toPHAN = false;

@@ -51,7 +51,7 @@ void PhantomClass::EXE_CopyFromPhantom()
             rows.push_back(row);
     if (rows.empty())
         return;
-    lib->COPY_COUNT = 0;
+    lib->COPY.Clear();
     for (long long row : rows)
         lib->copy_Add_OneProgram(*PHAN_P[row], false);
 }

@@ -162,7 +162,7 @@ void ListBox_Prog_Class::EXE_CopyFromBank()
     Library_Class* library = new_sup_module::PLIB.get();
     if (!library)
         return;
-    library->COPY_COUNT = 0;
+    library->COPY.Clear();
     for (long long row : SelectedRows())
         if (const MH_Program* program = bankProgram(Program_Module::Cur_SBn, row))
             library->copy_Add_OneProgram(*program, false);

@@ -1,8 +1,8 @@
 #include "library/AddToWin.h"
 
 #include "controls/CenterWithSize.h"
-#include "core/base/BankManagerView.h"
 #include "core/library/LibraryFiling.h"
+#include "core/library/LibraryNotice.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "platform/DarkMode.h"
@@ -138,9 +138,9 @@ void AddToWin::PushButton2_Action()
     // Names are Latin-1 bytes wherever they are read and shown.
     if (const QByteArray typed = EText->text().toLatin1(); !typed.isEmpty())
         ATL.SetName(typed);
-    if (LibraryFiling::Add_Program(ATL.Data, categX) && new_sup_module::BANK_WIN)
-        if (BankManagerView* view = BankManagerView::Installed())
-            view->RefreshLibrary();
+    // While the bank manager is closed, its library view is left as it was.
+    if (LibraryFiling::Add_Program(ATL.Data, categX, false) && new_sup_module::BANK_WIN)
+        LibraryNotice::Raise();
     close();
 }
 

@@ -13,6 +13,7 @@
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
+#include "core/library/LibraryOperations.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Transmit_Support.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -393,8 +395,16 @@ void LIBWIN::DISPLAY_CATS()
     LibGrid->fun_DisplayCat(lib->Current_Cat);
     if (lib->Current_Cat >= 0 && lib->Current_Cat < CATEGORY_COUNT)
         CurCLab->setText(lib->Cat_Label[size_t(lib->Current_Cat)]);
-    for (CatBox_Class* box : catBoxes_)
-        box->refreshMe();
+    // The boxes read their counts as they paint: however many changes one
+    // pass of the event loop brings, they are asked to repaint once.
+    if (boxesPending_)
+        return;
+    boxesPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        boxesPending_ = false;
+        for (CatBox_Class* box : catBoxes_)
+            box->refreshMe();
+    });
 }
 
 void LIBWIN::Update_BankButtons()
@@ -557,23 +567,7 @@ QString LIBWIN::toBankHelp() const
 void LIBWIN::Add_FromBankToLib()
 {
     const std::vector<long long> rows = bankSelection();
-    if (rows.empty())
-        return;
-    if (rows.size() == 1) {
-        const long long bank = Program_Module::Cur_SBn;
-        if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS || rows[0] >= Declaration_Module::PROGRAMS_PER_BANK)
-            return;
-        const ProgramRef& program = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(rows[0])];
-        if (program)
-            LibGrid->fun_Add_Program(std::make_shared<QByteArray>(program->GetData()), program->Cat());
-        return;
-    }
-    const int answer = Dialogs::MsgBox(QStringLiteral("Sort programs into corresponding library categories?"),
-                                       Dialogs::YesNoCancel | Dialogs::IconQuestion);
-    if (answer != Dialogs::Yes && answer != Dialogs::No)
-        return;
-    LibGrid->fun_Add_ProgramsFromBankToLIB(QList<long long>(rows.begin(), rows.end()), Program_Module::Cur_SBn,
-                                           answer == Dialogs::Yes ? -1 : 0);
+    LibraryOperations::Add_FromBankToLib(QList<long long>(rows.begin(), rows.end()));
 }
 
 // ---------------------------------------------------------------------------
@@ -598,14 +592,10 @@ void LIBWIN::CatBox_PopUp_Name(long long category)
     const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QCursor::pos());
     switch (chosen ? chosen->tag : -1) {
     case Paste:
-        // Copies go in; the buffer's programs keep their own categories.
-        if (lib->COPY_COUNT == 1)
-            lib->Current_Cat = category;
-        LibGrid->fun_Add_FromCopyToLib(category);
+        LibraryOperations::PasteToCategory(category);
         break;
     case Clear:
-        lib->ClearCat(category);
-        DISPLAY_CATS();
+        LibraryOperations::ClearCategory(category);
         break;
     case Rename:
         CatToChange = category;

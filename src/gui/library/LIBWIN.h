@@ -127,4 +127,6 @@ private:
     QWidget* column_ = nullptr;
     QWidget* strip_ = nullptr;
     bool opened_ = false;
+    // A repaint of the boxes is queued for the next pass of the event loop.
+    bool boxesPending_ = false;
 };

@@ -1,19 +1,13 @@
 #include "library/ListBox_ProgLib_Class.h"
 
 #include "core/app/App.h"
-#include "core/app/MH_FileTypes.h"
-#include "core/banks/NewLibrary_Module1.h"
 #include "core/base/CurrentProgram.h"
-#include "core/base/Formats.h"
-#include "core/base/Prefex_Module.h"
-#include "core/base/Programs.h"
-#include "core/midi/ZZZZZ.h"
-#include "platform/Dialogs.h"
-#include "platform/PopupMenus.h"
-#include "core/library/LibraryFiling.h"
+#include "core/library/LibraryNotice.h"
+#include "core/library/LibraryOperations.h"
 #include "core/library/LibraryRows.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "platform/PopupMenus.h"
 #include "dialogs/renwin.h"
 
 #include <QApplication>
@@ -28,38 +22,10 @@ Library_Class* library()
     return new_sup_module::PLIB.get();
 }
 
-// Files a copy of the block under the category; a category outside the
-// library's 32 files it under the first, and byte 117 says so.
-void fileCopy(Library_Class& lib, const QByteArray& block, long long category)
+long long currentCategory()
 {
-    if (category < 0 || category >= Library_Class::CATEGORY_COUNT)
-        category = 0;
-    QByteArray copy = block;
-    lib.AddItem(copy, category);
+    return library() ? library()->Current_Cat : 0;
 }
-
-// A copy of the block of a bank-memory program; empty when there is none.
-QByteArray bankBlock(long long bank, long long program)
-{
-    if (bank < 0 || bank >= Declaration_Module::BANK_SLOTS || program < 0
-        || program >= Declaration_Module::PROGRAMS_PER_BANK)
-        return QByteArray();
-    const ProgramRef& entry = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(program)];
-    return entry ? entry->GetData() : QByteArray();
-}
-
-QList<long long> toList(const std::vector<long long>& rows)
-{
-    return QList<long long>(rows.begin(), rows.end());
-}
-
-QString loadTitle()
-{
-    return QStringLiteral("Load ") + Prefex_Module::SYNTH_NAME() + QStringLiteral(" Programs");
-}
-
-// The slots of the contextual menu; the item's tag is its slot.
-enum MenuSlot { MenuCopy = 0, MenuPaste = 1, MenuCut = 2, MenuDelete = 3, MenuRename = 4, MenuSelectAll = 6 };
 
 } // namespace
 
@@ -73,6 +39,8 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
             Change_LibSelection(ListIndex());
     });
     connect(this, &ListBox::ContextClick, this, [this](const QPoint& at) { PopUp(at.x(), at.y()); });
+    // Whatever changed the library, the list's host redisplays it.
+    connect(&LibraryNotice::instance(), &LibraryNotice::Changed, this, &ListBox_ProgLib_Class::ChangeCategory);
 }
 
 void ListBox_ProgLib_Class::Event_Open()
@@ -92,7 +60,7 @@ void ListBox_ProgLib_Class::fun_DisplayCat(long long category)
     Library_Class* lib = library();
     if (!lib)
         return;
-    lib->Current_Cat = category;
+    lib->SetCurrentCategory(category);
     DeleteAllRows();
     const long long size = lib->getCatSize(category);
     AddRows(size, QString());
@@ -103,8 +71,7 @@ void ListBox_ProgLib_Class::fun_DisplayCat(long long category)
 
 QString ListBox_ProgLib_Class::fun_getCatSizeString(long long category) const
 {
-    const long long size = library() ? library()->getCatSize(category) : 0;
-    return size == 0 ? QStringLiteral("-") : QStringLiteral("(%1)").arg(size);
+    return LibraryOperations::CategorySizeText(category);
 }
 
 void ListBox_ProgLib_Class::setHeight()
@@ -118,15 +85,12 @@ void ListBox_ProgLib_Class::setHeight()
 
 void ListBox_ProgLib_Class::fun_Add_Program(const MH_Program::Block& block, long long category)
 {
-    if (LibraryFiling::Add_Program(block, category))
-        emit ChangeCategory();
+    LibraryOperations::fun_Add_Program(block, category);
 }
 
 void ListBox_ProgLib_Class::Select_CurCat(long long category)
 {
-    if (library())
-        library()->Current_Cat = category;
-    emit ChangeCategory();
+    LibraryOperations::SelectCategory(category);
     SetScrollPosition(0);
 }
 
@@ -251,189 +215,88 @@ void ListBox_ProgLib_Class::mouseMoveEvent(QMouseEvent* event)
 }
 
 // ---------------------------------------------------------------------------
-// Record operations
+// Record operations: the selection and the current category, handed to the core
+
+QList<long long> ListBox_ProgLib_Class::selection() const
+{
+    const std::vector<long long> rows = SelectedRows();
+    return QList<long long>(rows.begin(), rows.end());
+}
 
 void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank,
                                                          long long category)
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return;
-    for (const long long program : programs) {
-        const QByteArray block = bankBlock(bank, program);
-        if (block.size() != Library_Class::ItemSize)
-            continue;
-        fileCopy(*lib, block, category >= 0 ? category : (unsigned char)block[MH_Program::CATEGORY_OFFSET]);
-    }
-    if (programs.size() == 1 && category >= 0 && category < Library_Class::CATEGORY_COUNT)
-        lib->Current_Cat = category;
-    emit ChangeCategory();
+    LibraryOperations::fun_Add_ProgramsFromBankToLIB(programs, bank, category);
 }
 
 bool ListBox_ProgLib_Class::fun_Add_BankToLib()
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return false;
-    const int answer = Dialogs::MsgBox(QStringLiteral("Sort bank programs into corresponding library categories?"),
-                                       Dialogs::YesNoCancel | Dialogs::IconQuestion);
-    if (answer != Dialogs::Yes && answer != Dialogs::No)
-        return false;
-    for (long long program = 0; program < Declaration_Module::PROGRAMS_PER_BANK; ++program) {
-        const QByteArray block = bankBlock(Program_Module::Cur_SBn, program);
-        if (block.size() == Library_Class::ItemSize)
-            fileCopy(*lib, block, answer == Dialogs::Yes ? (unsigned char)block[MH_Program::CATEGORY_OFFSET] : 0);
-    }
-    emit ChangeCategory();
-    return true;
+    return LibraryOperations::fun_Add_BankToLib();
 }
 
 void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(long long category)
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return;
-    const long long count = std::min<long long>(lib->COPY_COUNT, lib->COPY.size());
-    for (long long n = 0; n < count; ++n)
-        if (const ProgramRef& entry = lib->COPY[n])
-            fileCopy(*lib, entry->GetData(), category);
-    emit ChangeCategory();
+    LibraryOperations::fun_Add_FromCopyToLib(category);
 }
 
 void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category)
 {
-    Library_Class* lib = library();
-    if (!lib || programs.isEmpty())
-        return;
-    for (const ProgramRef& program : programs)
-        if (program)
-            fileCopy(*lib, program->GetData(), category);
-    emit ChangeCategory();
+    LibraryOperations::fun_Add_ProgramsToCat(programs, category);
 }
 
 void ListBox_ProgLib_Class::fun_CopyProgramsFromLib()
 {
-    Library_Class* lib = library();
-    if (!lib || !Assert())
-        return;
-    lib->copy_Add_ProgramsFromLib(toList(selection()), lib->Current_Cat, true);
+    if (Assert())
+        LibraryOperations::fun_CopyProgramsFromLib(currentCategory(), selection());
 }
 
 void ListBox_ProgLib_Class::fun_DeleteSelected()
 {
-    Library_Class* lib = library();
-    const std::vector<long long> rows = selection();
-    if (!lib || rows.empty())
-        return;
-    lib->DeleteItemS(toList(rows), lib->Current_Cat);
-    emit ChangeCategory();
+    LibraryOperations::fun_DeleteSelected(currentCategory(), selection());
 }
 
 void ListBox_ProgLib_Class::fun_DeleteCurrentCat()
 {
-    Library_Class* lib = library();
-    if (!lib)
+    if (!library())
         return;
     DeleteAllRows();
-    lib->ClearCat(lib->Current_Cat);
-    emit ChangeCategory();
+    LibraryOperations::ClearCategory(currentCategory());
 }
 
 void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(long long target)
 {
-    Library_Class* lib = library();
-    if (!lib || target == lib->Current_Cat)
-        return;
-    const std::vector<long long> rows = selection();
-    const long long moved = lib->MoveItems(toList(rows), lib->Current_Cat, target);
-    if (moved == 1)
-        lib->Current_Cat = target;
-    emit ChangeCategory();
+    LibraryOperations::fun_MoveFromCurCatToOtherCat(currentCategory(), selection(), target);
 }
 
 void ListBox_ProgLib_Class::fun_New_Library()
 {
-    Library_Class* lib = library();
-    if (lib && lib->file_New_Library())
-        emit ChangeCategory();
+    LibraryOperations::fun_New_Library();
 }
-
-// ---------------------------------------------------------------------------
-// Readers
 
 bool ListBox_ProgLib_Class::Import_Data(const QByteArray& content)
 {
-    if (!LibraryFiling::Import_Data(content))
-        return false;
-    emit ChangeCategory();
-    return true;
+    return LibraryOperations::Import_Data(content);
 }
 
 bool ListBox_ProgLib_Class::Load_LibraryPrg_As()
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return false;
-    const QByteArray content = lib->File_Load_As(loadTitle(), MH_FileTypes::ApplicationDsM_l().filter(), QString());
-    if (content.isEmpty())
-        return true; // cancelled, or a file that gives no bytes (told by File_Load_As)
-    if (!LibraryFiling::Load_Library(content))
-        return false;
-    emit ChangeCategory();
-    return true;
+    return LibraryOperations::Load_LibraryPrg_As();
 }
 
 bool ListBox_ProgLib_Class::Load_LibraryPrg_Import_As()
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return false;
-    const QStringList filters{MH_FileTypes::ApplicationZorM_b().filter(), MH_FileTypes::ApplicationZorM_p().filter(),
-                              MH_FileTypes::ApplicationDsM_l().filter(), MH_FileTypes::ApplicationZorSyx().filter()};
-    const QByteArray content = lib->File_Load_As(loadTitle(), filters.join(QStringLiteral(";;")), QString());
-    if (content.isEmpty())
-        return true; // cancelled, or a file that gives no bytes (told by File_Load_As)
-    return Import_Data(content);
+    return LibraryOperations::Load_LibraryPrg_Import_As();
 }
 
 void ListBox_ProgLib_Class::Drop_File_toLib(const QString& path)
 {
-    if (path.isEmpty())
-        return;
-    const QByteArray content = ZZZZZ::Open_File(path);
-    if (content.size() >= Library_Class::ItemSize)
-        Import_Data(content);
+    LibraryOperations::Drop_File_toLib(path);
 }
-
-// ---------------------------------------------------------------------------
-// Writing into the bank
 
 void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
 {
-    Library_Class* lib = library();
     const long long first = getCurProgram ? getCurProgram() : -1;
-    const std::vector<long long> rows = selection();
-    if (!lib || first < 0 || first >= Declaration_Module::PROGRAMS_PER_BANK || rows.empty())
-        return;
-    const long long bank = Program_Module::Cur_SBn;
-    const long long last =
-        std::min<long long>(first + (long long)rows.size() - 1, Declaration_Module::PROGRAMS_PER_BANK - 1);
-    QString upper;
-    QString lower;
-    if (last == first) {
-        QByteArray name;
-        if (bank >= 0 && bank < Declaration_Module::BANK_SLOTS)
-            if (const ProgramRef& now = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(first)])
-                name = now->Name().trimmed();
-        upper = QStringLiteral("Write/Replace Program: ");
-        lower = Module_GenSupport::FormatPrg(bank, first) + QLatin1Char(' ') + QString::fromLatin1(name)
-            + QStringLiteral(" in the Bank?");
-    } else {
-        upper = QStringLiteral("Write/Replace Programs: ");
-        lower = Module_GenSupport::FormatPrg(bank, first) + QStringLiteral("  . . . ")
-            + Module_GenSupport::FormatPrg(bank, last) + QStringLiteral(" in the Bank?");
-    }
-    NewLibrary_Module1::EXE_WriteProgramsFromLib(bank, first, last, lib->Current_Cat, upper, lower, toList(rows));
+    LibraryOperations::fun_WriteProgramsFromLib(Program_Module::Cur_SBn, first, currentCategory(), selection());
 }
 
 // ---------------------------------------------------------------------------
@@ -441,55 +304,55 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
 
 QString ListBox_ProgLib_Class::RowLabel(long long row) const
 {
-    Library_Class* lib = library();
-    const QByteArray name = lib ? lib->get_Name(lib->Current_Cat, row) : QByteArray();
-    return QString::number(row + 1) + QStringLiteral("  ") + QString::fromLatin1(name);
+    return LibraryOperations::RecordLabel(currentCategory(), row);
 }
 
 void ListBox_ProgLib_Class::PopUp(int x, int y)
 {
     Library_Class* lib = library();
-    const std::vector<long long> rows = selection();
+    const QList<long long> rows = selection();
     if (!lib || !isEnabled() || rows.empty())
         return;
-    QString range = RowLabel(rows.front());
-    if (rows.size() > 1)
-        range += QStringLiteral(" ... ") + RowLabel(rows.back());
+    const QString range = LibraryOperations::RangeLabel(currentCategory(), rows);
+    // The item's tag is its command.
+    const auto tag = [](Command command) { return int(command); };
     PopupMenus::Menu menu;
-    menu.addItem(QStringLiteral("Copy: ") + range, MenuCopy);
+    menu.addItem(QStringLiteral("Copy: ") + range, tag(Command::Copy));
     if (lib->COPY_COUNT >= 1)
-        menu.addItem(QStringLiteral("Paste: ") + lib->Copy_RangeString(true), MenuPaste);
-    menu.addItem(QStringLiteral("Cut: ") + range, MenuCut);
-    menu.addItem(QStringLiteral("Delete: ") + range, MenuDelete);
-    menu.addItem(QStringLiteral("Rename: ") + range, MenuRename);
+        menu.addItem(QStringLiteral("Paste: ") + lib->Copy_RangeString(true), tag(Command::Paste));
+    menu.addItem(QStringLiteral("Cut: ") + range, tag(Command::Cut));
+    menu.addItem(QStringLiteral("Delete: ") + range, tag(Command::Delete));
+    menu.addItem(QStringLiteral("Rename: ") + range, tag(Command::Rename));
     menu.addItem(QStringLiteral("-"), -1);
-    menu.addItem(QStringLiteral("Select All"), MenuSelectAll);
-    const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, mapToGlobal(QPoint(x, y)));
-    if (!chosen)
-        return;
-    static const char* const words[] = {"copy", "paste", "cut", "delete", "rename", "", "selectall"};
-    if (chosen->tag >= 0 && chosen->tag < 7)
-        Execute_Com(QString::fromLatin1(words[chosen->tag]));
+    menu.addItem(QStringLiteral("Select All"), tag(Command::SelectAll));
+    if (const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, mapToGlobal(QPoint(x, y))))
+        if (chosen->tag >= 0)
+            Execute_Com(Command(chosen->tag));
 }
 
-void ListBox_ProgLib_Class::Execute_Com(const QString& word)
+void ListBox_ProgLib_Class::Execute_Com(Command command)
 {
-    Library_Class* lib = library();
-    if (!lib)
-        return;
-    if (word == QLatin1String("copy"))
+    switch (command) {
+    case Command::Copy:
         fun_CopyProgramsFromLib();
-    else if (word == QLatin1String("paste"))
-        fun_Add_FromCopyToLib(lib->Current_Cat);
-    else if (word == QLatin1String("cut")) {
+        break;
+    case Command::Paste:
+        fun_Add_FromCopyToLib(currentCategory());
+        break;
+    case Command::Cut:
         fun_CopyProgramsFromLib();
         fun_DeleteSelected();
-    } else if (word == QLatin1String("delete"))
+        break;
+    case Command::Delete:
         fun_DeleteSelected();
-    else if (word == QLatin1String("rename"))
+        break;
+    case Command::Rename:
         RenameItem();
-    else if (word == QLatin1String("selectall"))
+        break;
+    case Command::SelectAll:
         SelectAll();
+        break;
+    }
 }
 
 void ListBox_ProgLib_Class::SelectAll()
@@ -502,9 +365,7 @@ void ListBox_ProgLib_Class::SelectAll()
 
 void ListBox_ProgLib_Class::RenameItem()
 {
-    Library_Class* lib = library();
-    const std::vector<long long> rows = selection();
-    if (!lib || rows.empty())
-        return;
-    renwin::instance().Set_RenameLib(lib->Current_Cat, rows.front(), QStringLiteral("LL"));
+    const QList<long long> rows = selection();
+    if (library() && !rows.empty())
+        renwin::instance().Set_RenameLib(currentCategory(), rows.front(), QStringLiteral("LL"));
 }

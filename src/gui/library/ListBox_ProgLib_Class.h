@@ -68,56 +68,40 @@ public:
     static QPointF ArrowAt(long long rowHeight, int listWidth);
     static bool InArrowZone(long long rowHeight, int listWidth, double x, double y);
 
-    // Record operations. Each that changes the library ends in ChangeCategory;
-    // every record added is a copy, filed under its category in byte 117.
-    // Programs of a bank, by number, into the category, or each into its own
-    // category when the category is negative (one outside the library's 32
-    // files under the first); one program with a category given makes that
-    // category current.
+    // Record operations: each is the library operation of the same name
+    // (LibraryOperations, where what it does is told), given the selected
+    // rows and the current category where it acts on them. Each that changes
+    // the library ends in the library's notice, which the list raises as
+    // ChangeCategory.
     void fun_Add_ProgramsFromBankToLIB(const QList<long long>& programs, long long bank, long long category);
-    // Asks how to sort, then files all 128 programs of the current bank by
-    // their own categories (Yes) or under the first category (No); false
-    // after Cancel.
+    // All 128 programs of the current bank, after asking how to sort them.
     bool fun_Add_BankToLib();
-    // The copy buffer's programs into the category; the buffer keeps them.
     void fun_Add_FromCopyToLib(long long category);
-    // The copy buffer becomes copies of the selected records, in row order;
-    // without a selection it keeps what it holds.
+    // Without a selected row the copy buffer keeps what it holds.
     void fun_CopyProgramsFromLib();
     void fun_DeleteSelected();
+    // Empties the current category (ClearCategory).
     void fun_DeleteCurrentCat();
-    // The selected records go, in row order, to the end of the target; one
-    // moved record takes the view with it. The same category does nothing.
     void fun_MoveFromCurCatToOtherCat(long long target);
-    // Copies of the programs, in order, into the category; no programs change
-    // nothing and redisplay nothing.
     void fun_Add_ProgramsToCat(const QList<ProgramRef>& programs, long long category);
-    // Offers to save, then empties the library (see Library_Class).
     void fun_New_Library();
-
-    // Readers of a file's content; true when the content was taken.
-    // A bank, a library file, one program or a collection: the first reader
-    // that takes it; a file none takes is reported once.
     bool Import_Data(const QByteArray& content);
-    // The open dialogs of LOAD (library files) and IMPORT (any of the four
-    // kinds); a cancelled dialog changes nothing and answers true.
     bool Load_LibraryPrg_As();
     bool Load_LibraryPrg_Import_As();
-    // Imports a dropped file; an empty path or a file under 256 bytes does nothing.
     void Drop_File_toLib(const QString& path);
-
     // Writes the selected records into the current bank from the program the
-    // host's bank list has selected on, never beyond its last program, after
-    // the write question. The copy buffer keeps what it holds.
+    // host's bank list has selected on.
     void fun_WriteProgramsFromLib();
 
+    // The contextual menu's commands.
+    enum class Command { Copy = 0, Paste = 1, Cut = 2, Delete = 3, Rename = 4, SelectAll = 6 };
     // The contextual menu for the selected rows at this place in the list:
     // copy, paste (while the copy buffer holds programs), cut, delete, rename,
     // select all. Nothing without a selection or while the list is disabled.
     void PopUp(int x, int y);
-    // Runs a menu command by its word ("copy", "paste", "cut", "delete",
-    // "rename", "selectall"), whatever is selected; other words do nothing.
-    void Execute_Com(const QString& word);
+    // Runs a menu command, whatever is selected (paste also with an empty
+    // copy buffer).
+    void Execute_Com(Command command);
     // Opens the rename dialog on the first selected record; its OK stores the
     // typed name as the record's 16 name bytes.
     void RenameItem();
@@ -127,7 +111,8 @@ public:
 
 signals:
     void OpenMe();
-    // The library changed or another category became current.
+    // The library changed or another category became current (the library's
+    // notice, whoever changed it).
     void ChangeCategory();
 
 protected:
@@ -140,7 +125,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<long long> selection() const { return SelectedRows(); }
+    // The selected rows, in ascending order.
+    QList<long long> selection() const;
     bool autoAudition() const { return isAUTO && isAUTO(); }
     void audition(long long row);
 

@@ -355,7 +355,7 @@ TEST_F(DragCoordinator, EachListHandsItsDragsOverAsItsRowsName)
 {
     top_.emplace_back();
     top_.back().SetData(sim(6, 1));
-    new_sup_module::PLIB->Current_Cat = 3;
+    new_sup_module::PLIB->SetCurrentCategory(3);
     struct Case {
         const char* name;
         std::unique_ptr<ProgramRowSource> rows;
@@ -412,7 +412,7 @@ TEST_F(DragCoordinator, EachListsDropReachesTheDropOfItsKind)
     // A library record onto Top Offspring, which keeps it.
     const OffspringRows top(OffspringRows::Which::Top);
     const LibraryCategoryRows library;
-    new_sup_module::PLIB->Current_Cat = 3;
+    new_sup_module::PLIB->SetCurrentCategory(3);
     ASSERT_TRUE(drag.drag_rows(library, {2}, item, 2));
     const T::RowDrop kept = drag.drop_rows(top, item.Text);
     EXPECT_TRUE(kept.handed);

@@ -63,7 +63,7 @@ TEST_F(ProgramRowsTest, LibraryRowsAreTheRecordsOfTheCurrentCategory)
             record[MH_Program::NAME_OFFSET + 2] = '\x07';
         lib.AddItem(record, 6);
     }
-    lib.Current_Cat = 6;
+    lib.SetCurrentCategory(6);
     EXPECT_EQ(rows.RowCount(), 3);
     EXPECT_EQ(rows.Drag()->list, 6);
     // A control byte of a name is read as a blank, in the record too.
@@ -76,7 +76,7 @@ TEST_F(ProgramRowsTest, LibraryRowsAreTheRecordsOfTheCurrentCategory)
     EXPECT_EQ(std::pair(rows.SlotOf(3)->list, rows.SlotOf(3)->index), std::pair(6LL, 3LL));
     EXPECT_TRUE(rows.ProgramAt(3).isEmpty());
 
-    lib.Current_Cat = 2;
+    lib.SetCurrentCategory(2);
     EXPECT_EQ(rows.RowCount(), 0);
     EXPECT_TRUE(rows.ProgramAt(0).isEmpty());
 }

@@ -127,7 +127,7 @@ TEST_F(ModPopTest, PastingIntoABankAsksFirstAndWritesOnlyUpToProgram128)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
-        library().COPY_COUNT = 0;
+        library().COPY.Clear();
         for (int k = 0; k < c.programs; ++k)
             put(10 + k);
         TestEnvironment::dialogs().clear();
@@ -150,7 +150,7 @@ TEST_F(ModPopTest, APasteIntoABankThatIsDeclinedOrHasNothingToPasteWritesNothing
 {
     put(1);
     ModPop::ProgramListMenu(4, 0, 3); // unscripted: the question is cancelled
-    library().COPY_COUNT = 0;
+    library().COPY.Clear();
     ModPop::ProgramListMenu(4, 0, 3);
     put(1);
     ModPop::ProgramListMenu(4, 0, -1);

@@ -90,7 +90,7 @@ TEST(LibraryRecords, AddingFilesTheRecordAndReadingStaysInsideTheCategory)
     library.AddItem(hidden, 27);
     EXPECT_TRUE(library.hasData()) << "every category is looked at";
     library.Cat_Label[3] = QStringLiteral("Mine");
-    library.Current_Cat = 3;
+    library.SetCurrentCategory(3);
     library.ClearAll();
     EXPECT_EQ(library.getCatSize(27), 0);
     EXPECT_EQ(library.Cat_Label[3], QStringLiteral("Mine"));

@@ -43,7 +43,7 @@ protected:
     {
         ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
         librarian::newEmptyLibrary();
-        new_sup_module::PLIB->Current_Cat = 7;
+        new_sup_module::PLIB->SetCurrentCategory(7);
         TestEnvironment::dialogs().clear();
     }
     void TearDown() override { librarian::closeLibrary(); }

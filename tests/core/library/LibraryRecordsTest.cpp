@@ -241,8 +241,8 @@ TEST_F(LibraryTest, ANewLibraryIsEmptiedOnlyWhenNothingUnsavedIsLost)
         QFile::remove(target);
         library().ClearAll();
         library().Cat_Label[1] = QStringLiteral("Mine");
-        library().Current_Cat = 5;
-        library().COPY_COUNT = 0;
+        library().SetCurrentCategory(5);
+        library().COPY.Clear();
         library().copy_Add_OneProgram(program(record(1, 1)), true);
         if (c.category >= 0) {
             QByteArray r = record(2, c.category);
@@ -326,7 +326,7 @@ TEST_F(LibraryTest, TheBufferFillsFromProgramsAndLibraryRecordsAndNamesItsRange)
         EXPECT_EQ(library().Copy_RangeString(false), c.first) << c.count;
     }
     // A user that empties the buffer by its count alone: the old entries are not read.
-    library().COPY_COUNT = 0;
+    library().COPY.Clear();
     library().copy_Add_Programs(programs.mid(3, 1), false);
     EXPECT_EQ(library().COPY_COUNT, 1);
     EXPECT_EQ(library().Copy_RangeString(false), QString()) << "a blank name";
@@ -387,7 +387,7 @@ TEST_F(LibraryTest, PastingIntoABankWritesThatBankAndNamesItAtBothEnds)
         library().copy_PasteToBank(bank, slot);
         EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty()) << bank << "," << slot;
     }
-    library().COPY_COUNT = 0;
+    library().COPY.Clear();
     library().copy_PasteToBank(0, 0);
     EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "core/app/BundleItems.h"
 #include "core/app/NewRejModule.h"
 #include "core/base/CurrentProgram.h"
+#include "core/library/LibraryOperations.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/Transmit_Support.h"
@@ -62,7 +63,7 @@ protected:
             QByteArray r = bassRecord(n, 4);
             lib().AddItem(r, 4);
         }
-        lib().Current_Cat = 4;
+        lib().SetCurrentCategory(4);
         view = std::make_unique<LIBWIN>();
         view->resize(1280, 718);
         view->show();
@@ -605,7 +606,7 @@ TEST_F(LibrarianView, PastingOnABoxAddsCopiesAndTheBufferKeepsItsCategories)
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][1]->GetData(), bankBefore);
 
     // Three: appended in buffer order, the view stays; the same paste again adds again.
-    lib().Current_Cat = 4;
+    lib().SetCurrentCategory(4);
     view->DISPLAY_CATS();
     lib().copy_Add_ProgramsFromLib({2, 0, 1}, 4, true);
     for (int n = 0; n < 2; ++n)
@@ -650,7 +651,7 @@ TEST_F(LibrarianView, SeveralBankProgramsAreFiledAfterTheSortingQuestion)
     };
     for (const auto& c : cases) {
         librarian::newLibrary();
-        lib().Current_Cat = 6;
+        lib().SetCurrentCategory(6);
         view->DISPLAY_CATS();
         view->PrgGrid->set_Selected({3, 12, 40});
         TestEnvironment::dialogs().clear();
@@ -740,4 +741,35 @@ TEST_F(LibrarianView, ADoubleClickOnALibraryRowRenamesItsRecordAndTheRowShowsThe
     const QImage shown = list.grab().toImage().copy(0, h, w, h).convertToFormat(expected.format());
     EXPECT_EQ(shown, expected);
     Platform::setTicksSource({});
+}
+
+// The library's notice reaches the view whoever changed the library: the list
+// and the caption follow at once, and the boxes, however many changes one
+// pass of the event loop brings, repaint once, with the counts of the last.
+TEST_F(LibrarianView, ChangesMadeWithoutTheViewShowAtOnceAndTheBoxesRepaintOncePerPass)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    view->CatBox(4)->installEventFilter(&counter);
+    LibraryOperations::fun_DeleteSelected(4, {0});
+    LibraryOperations::fun_Add_ProgramsToCat({Declaration_Module::ZUV_PROG[0][1], Declaration_Module::ZUV_PROG[0][2]}, 4);
+    LibraryOperations::SelectCategory(4);
+    EXPECT_EQ(view->LibGrid->RowCount(), 4);
+    EXPECT_EQ(view->CurCLab->text(), lib().Cat_Label[4]);
+    EXPECT_EQ(counter.paints, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(view->CatBox(4)->getNumOfItems(), QStringLiteral("(4)"));
+
+    LibraryOperations::ClearCategory(4);
+    EXPECT_EQ(view->LibGrid->RowCount(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 2);
+    EXPECT_EQ(view->CatBox(4)->getNumOfItems(), QStringLiteral("-"));
 }

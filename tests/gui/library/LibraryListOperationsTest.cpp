@@ -1,6 +1,8 @@
 // The library list's record operations and its contextual menu: what the menu
-// offers for the selected rows and what each choice does, adding from bank
-// memory, moving between categories, writing into the bank, and importing.
+// offers for the selected rows and what each choice does, moving between
+// categories, writing into the bank, and importing, as the list hands its
+// selection to the library's operations (whose own cases run without a window
+// in the core's tests).
 
 #include "support/LibrarianFixture.h"
 
@@ -32,6 +34,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <type_traits>
 
 using build::bassRecord;
 
@@ -152,7 +156,7 @@ TEST_F(LibraryListOps, CopyPasteAndCutGoThroughTheCopyBufferWhichKeepsItsCopies)
     TestEnvironment::popups().choose({QStringLiteral("Paste: Bass 1 and Bass 4")});
     list.PopUp(20, 5);
     EXPECT_EQ(menus.last().value(1), QStringLiteral("Paste: Bass 1 and Bass 4"));
-    list.Execute_Com(QStringLiteral("paste")); // the same content pastes again
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Paste); // the same content pastes again
     EXPECT_EQ(names(4).mid(8), QStringList({"Bass 1", "Bass 4", "Bass 1", "Bass 4"}));
     EXPECT_EQ(lib().COPY_COUNT, 2);
 
@@ -163,14 +167,15 @@ TEST_F(LibraryListOps, CopyPasteAndCutGoThroughTheCopyBufferWhichKeepsItsCopies)
 
     // Cut: copied, then gone; copying without a selection keeps the buffer.
     select({0, 2});
-    list.Execute_Com(QStringLiteral("cut"));
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Cut);
     EXPECT_EQ(lib().COPY[0]->trimName(), QByteArray("Bass 0"));
     EXPECT_EQ(lib().COPY[1]->trimName(), QByteArray("Bass 2"));
     EXPECT_EQ(names(4).mid(0, 3), QStringList({"Bass 1", "Bass 3", "Bass 4"}));
     select({});
-    list.Execute_Com(QStringLiteral("copy"));
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Copy);
     EXPECT_EQ(lib().COPY_COUNT, 2);
-    list.Execute_Com(QStringLiteral("nonsense"));
+    // A command outside the menu's cannot even be written.
+    static_assert(!std::is_convertible_v<QString, ListBox_ProgLib_Class::Command>);
     EXPECT_EQ(lib().getCatSize(4), 10);
 }
 
@@ -186,7 +191,7 @@ TEST_F(LibraryListOps, SelectAllSelectsEveryRowWithoutAuditioning)
 TEST_F(LibraryListOps, RenameOpensTheRenameDialogOnTheFirstSelectedRecord)
 {
     select({2, 5});
-    list.Execute_Com(QStringLiteral("rename"));
+    list.Execute_Com(ListBox_ProgLib_Class::Command::Rename);
     ASSERT_TRUE(renwin::exists());
     renwin& dialog = renwin::instance();
     EXPECT_TRUE(dialog.isVisible());
@@ -196,68 +201,6 @@ TEST_F(LibraryListOps, RenameOpensTheRenameDialogOnTheFirstSelectedRecord)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(lib().get_Name(4, 2), QByteArray("Lead \xe9").leftJustified(16, ' '));
     EXPECT_EQ(lib().get_Name(4, 5), name16("Bass 5"));
-}
-
-TEST_F(LibraryListOps, BankProgramsAreFiledAsCopiesByTheGivenOrTheirOwnCategory)
-{
-    // Program p of the stand-in bank names category p % 32; program 5 names one outside the library.
-    Declaration_Module::ZUV_PROG[1][5]->SetCat(200);
-    struct Case {
-        QList<long long> programs;
-        long long category;
-        std::vector<std::pair<long long, long long>> added; // category, records added
-        long long current;
-    } cases[] = {
-        {{3, 9}, -1, {{3, 1}, {9, 1}}, 4},
-        {{7}, 12, {{12, 1}}, 12},
-        {{7}, -1, {{7, 1}}, 4},
-        {{5}, -1, {{0, 1}}, 4},
-        {{}, 3, {}, 4},
-    };
-    for (const Case& c : cases) {
-        librarian::newLibrary();
-        lib().Current_Cat = 4;
-        const QByteArray bankBefore = Declaration_Module::ZUV_PROG[1][5]->GetData();
-        QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
-        list.fun_Add_ProgramsFromBankToLIB(c.programs, 1, c.category);
-        EXPECT_EQ(changed.size(), 1);
-        long long total = 0;
-        for (const auto& [category, count] : c.added) {
-            EXPECT_EQ(lib().getCatSize(category), count) << category;
-            EXPECT_EQ(lib().get_Cat(category, 0), category);
-            total += count;
-        }
-        long long all = 0;
-        for (int k = 0; k < 32; ++k)
-            all += lib().getCatSize(k);
-        EXPECT_EQ(all, total);
-        EXPECT_EQ(lib().Current_Cat, c.current);
-        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][5]->GetData(), bankBefore);
-    }
-}
-
-TEST_F(LibraryListOps, TheWholeBankIsFiledAfterTheSortingQuestion)
-{
-    struct Case {
-        int answer;
-        bool result;
-        long long inFirst, inThird;
-    } cases[] = {
-        {Dialogs::Yes, true, 4, 4},
-        {Dialogs::No, true, 128, 0},
-        {Dialogs::Cancel, false, 0, 0},
-    };
-    for (const Case& c : cases) {
-        librarian::newLibrary();
-        lib().Current_Cat = 9;
-        TestEnvironment::dialogs().clear();
-        TestEnvironment::dialogs().answer(c.answer);
-        EXPECT_EQ(list.fun_Add_BankToLib(), c.result);
-        EXPECT_EQ(messages(), QStringList({"Sort bank programs into corresponding library categories?"}));
-        EXPECT_EQ(lib().getCatSize(0), c.inFirst);
-        EXPECT_EQ(lib().getCatSize(2), c.inThird);
-        EXPECT_EQ(lib().Current_Cat, 9);
-    }
 }
 
 TEST_F(LibraryListOps, MovedRecordsFollowTheTargetsRecordsAndOneMovedRecordTakesTheView)
@@ -451,7 +394,7 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     for (const Case& c : cases) {
         const long long before4 = lib().getCatSize(4);
         const long long before9 = lib().getCatSize(9);
-        lib().Current_Cat = 4;
+        lib().SetCurrentCategory(4);
         TestEnvironment::dialogs().clear();
         TestEnvironment::dialogs().choosePath(c.path);
         EXPECT_TRUE(c.import ? list.Load_LibraryPrg_Import_As() : list.Load_LibraryPrg_As()) << c.path.toStdString();
@@ -471,25 +414,6 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     EXPECT_EQ(lib().Current_Cat, 0);
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
-}
-
-TEST_F(LibraryListOps, ProgramsGivenAreFiledAsCopiesAndNoneChangeNothing)
-{
-    auto a = std::make_shared<MH_Program>();
-    a->SetData(bassRecord(70, 3));
-    auto b = std::make_shared<MH_Program>();
-    b->SetData(bassRecord(71, 250));
-    QSignalSpy changed(&list, &ListBox_ProgLib_Class::ChangeCategory);
-    list.fun_Add_ProgramsToCat({a, b}, 5);
-    EXPECT_EQ(names(5), QStringList({"Bass 70", "Bass 71"}));
-    EXPECT_EQ(lib().get_Cat(5, 1), 5);
-    EXPECT_EQ(a->Cat(), 3) << "the programs given keep their own category";
-    EXPECT_EQ(b->Cat(), 250);
-    EXPECT_EQ(changed.size(), 1);
-
-    list.fun_Add_ProgramsToCat({}, 5);
-    EXPECT_EQ(lib().getCatSize(5), 2);
-    EXPECT_EQ(changed.size(), 1);
 }
 
 TEST_F(LibraryListOps, ADragStartsFromASelectedRowThroughTheHostAndOnlyOurDropsAreTaken)

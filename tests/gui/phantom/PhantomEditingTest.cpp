@@ -310,7 +310,7 @@ TEST_F(PhantomPanel, ThePopUpOffersWhatAppliesToTheSelection)
           "Initialize: 4  SIM 2-003... to 91  SIM 2-090"}},
     };
     for (const auto& c : cases) {
-        lib().COPY_COUNT = 0;
+        lib().COPY.Clear();
         for (int k = 0; k < c.buffered; ++k)
             lib().copy_Add_OneProgram(*phantom().PHAN_P[k], false);
         programs().SetListIndex(c.rows.front());
@@ -371,7 +371,7 @@ TEST_F(PhantomPanel, AProgramThatDidNotComeWholeIsNeitherSentNorCopied)
     EXPECT_EQ(editDumps(), 0);
     EXPECT_EQ(panel->Stat->text(), QStringLiteral("-"));
 
-    lib().COPY_COUNT = 0;
+    lib().COPY.Clear();
     select({4, 5, 6});
     phantom().menu_EditCopyX();
     ASSERT_EQ(lib().COPY_COUNT, 2);

@@ -1,0 +1,12 @@
+#include "core/library/LibraryNotice.h"
+
+LibraryNotice& LibraryNotice::instance()
+{
+    static LibraryNotice notice;
+    return notice;
+}
+
+void LibraryNotice::Raise()
+{
+    emit instance().Changed();
+}
