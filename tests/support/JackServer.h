@@ -29,8 +29,11 @@ public:
             failure = startNamed();
             if (!failure.isEmpty())
                 return failure;
-            // A name another run's server holds makes jackd leave at once.
-            if (!process_.waitForFinished(500))
+            // A name another run's server holds makes jackd leave without
+            // starting; only a server that says it starts is ours. On a loaded
+            // machine either may take a while: a server taken for ours while
+            // it was still leaving would be the other run's, and go with it.
+            if (startedAsOurs())
                 return QString();
             failure = output();
         }
@@ -47,7 +50,7 @@ public:
     }
 
     bool running() { return process_.state() == QProcess::Running; }
-    QString output() { return QString::fromLocal8Bit(process_.readAll()); }
+    QString output() { return QString::fromLocal8Bit(said_ + process_.readAll()); }
     QByteArray environment() const { return "JACK_DEFAULT_SERVER=" + name_.toUtf8(); }
 
     void stop()
@@ -62,6 +65,22 @@ public:
     }
 
 private:
+    // Waits until jackd says it starts (true) or leaves (false), keeping what
+    // it said for output().
+    bool startedAsOurs()
+    {
+        said_.clear();
+        for (int waited = 0; waited < 20000; waited += 50) {
+            said_ += process_.readAll();
+            if (said_.contains("JACK server starting"))
+                return true;
+            if (process_.state() == QProcess::NotRunning)
+                return false;
+            process_.waitForReadyRead(50);
+        }
+        return process_.state() == QProcess::Running;
+    }
+
     QString startNamed()
     {
         qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
@@ -86,4 +105,5 @@ private:
 
     QString name_;
     QProcess process_;
+    QByteArray said_;
 };
