@@ -6,22 +6,16 @@
 // shrinks: a new include into a later folder fails, and so does a listed one
 // that is gone.
 
+#include "support/FolderOrder.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSet>
-#include <QStringList>
-
-#include <utility>
-#include <vector>
 
 namespace {
 
 // (including file, included header), both under src/core.
-const std::vector<std::pair<const char*, const char*>> kForwardIncludes = {
+const FolderOrder::ForwardIncludes kForwardIncludes = {
     // The message builders take whole programs and the question box's answer.
     {"midi/ZOR_MIDI_Module.cpp", "program/Declaration_Module.h"},
     {"midi/ZZZZZ.cpp", "program/Declaration_Module.h"},
@@ -80,78 +74,19 @@ const std::vector<std::pair<const char*, const char*>> kForwardIncludes = {
     {"library/new_sup_module.cpp", "banks/BankReception.h"},
 };
 
-struct Include {
-    QString file;   // folder/File.cpp
-    QString header; // folder/Header.h
-};
-
-QStringList floors()
-{
-    return QString::fromUtf8(ZV_CORE_FLOORS).split(QLatin1Char(','));
-}
-
-std::vector<Include> coreIncludes()
-{
-    static const QRegularExpression line(QStringLiteral(R"re(^\s*#\s*include\s*"core/([^"]+)")re"));
-    const QDir root(QStringLiteral(ZV_CORE_SOURCE_DIR));
-    std::vector<Include> found;
-    QDirIterator it(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        const QString relative = root.relativeFilePath(path);
-        while (!file.atEnd()) {
-            const QRegularExpressionMatch m = line.match(QString::fromUtf8(file.readLine()));
-            if (m.hasMatch())
-                found.push_back({relative, m.captured(1)});
-        }
-    }
-    return found;
-}
-
-QString folderOf(const QString& path)
-{
-    return path.section(QLatin1Char('/'), 0, 0);
-}
-
 } // namespace
 
 TEST(CoreFloors, EveryFolderHasItsPlaceInTheOrder)
 {
-    const QStringList order = floors();
+    const QStringList order = FolderOrder::Floors(ZV_CORE_FLOORS);
     ASSERT_EQ(order.first(), QStringLiteral("base"));
-    const QDir root(QStringLiteral(ZV_CORE_SOURCE_DIR));
-    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_FALSE(folders.isEmpty());
-    for (const QString& folder : folders)
-        EXPECT_TRUE(order.contains(folder)) << folder.toStdString() << " is not in the core's order";
+    FolderOrder::ExpectEveryFolderInTheOrder(QStringLiteral(ZV_CORE_SOURCE_DIR), order, "core");
 }
 
 TEST(CoreFloors, NoFolderIncludesALaterOneBeyondTheListedForwardCalls)
 {
-    const QStringList order = floors();
-    QSet<QString> listed;
-    for (const auto& [file, header] : kForwardIncludes)
-        listed.insert(QString::fromLatin1(file) + QLatin1Char('>') + QString::fromLatin1(header));
-
-    const std::vector<Include> includes = coreIncludes();
-    ASSERT_FALSE(includes.empty());
-    QSet<QString> seen;
-    for (const Include& include : includes) {
-        const qsizetype from = order.indexOf(folderOf(include.file));
-        const qsizetype to = order.indexOf(folderOf(include.header));
-        if (from < 0 || to <= from)
-            continue;
-        const QString key = include.file + QLatin1Char('>') + include.header;
-        seen.insert(key);
-        EXPECT_TRUE(listed.contains(key)) << include.file.toStdString() << " includes the later folder's "
-                                          << include.header.toStdString()
-                                          << ": install a hook from the later subsystem instead";
-    }
-    for (const QString& key : listed)
-        EXPECT_TRUE(seen.contains(key)) << key.toStdString()
-                                        << " no longer reaches a later folder: strike it from the list";
+    static const QRegularExpression line(QStringLiteral(R"re(^\s*#\s*include\s*"core/([^"]+)")re"));
+    FolderOrder::ExpectOnlyTheListedForwardIncludes(
+        FolderOrder::Floors(ZV_CORE_FLOORS),
+        FolderOrder::Includes(QStringLiteral(ZV_CORE_SOURCE_DIR), line, false), kForwardIncludes, "subsystem");
 }
