@@ -20,7 +20,7 @@ inline constexpr Item kGenerators[] = {
 };
 
 inline constexpr Item kOptions[] = {
-    {MenuCommand::Options_Piano, "V-Piano", "Cmd+P"},
+    {MenuCommand::Options_Piano, "Virtual Piano", "Cmd+P"},
     {MenuCommand::Options_XYPad, "X-Y Pad", "Cmd+Shift+P"},
 };
 

@@ -44,7 +44,7 @@ const Item kOptions[] = {
     {Id::OptionsProgramGenetics, "Program Genetics", "Cmd+Shift+G"},
     {Id::OptionsMorpher, "Morpher", "Cmd+Shift+M"},
     {"UntitledSeparator2", "-"},
-    {Id::OptionsVPiano, "V-Piano", "Cmd+P"},
+    {Id::OptionsVPiano, "Virtual Piano", "Cmd+P"},
 };
 
 const Item kSnapShots[] = {

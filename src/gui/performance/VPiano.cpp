@@ -84,7 +84,7 @@ void VPiano::InstallView()
 VPiano::VPiano()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    setWindowTitle(QStringLiteral("V-Piano"));
+    setWindowTitle(QStringLiteral("Virtual Piano"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 124);
     setMaximumSize(1480, 124);

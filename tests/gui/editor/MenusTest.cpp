@@ -79,7 +79,7 @@ const std::vector<Menu> kBar = {
      {{"OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"},
       {"OptionsMorpher", "Morpher", "Cmd+Shift+M"},
       {"UntitledSeparator2", "-", ""},
-      {"OptionsVPiano", "V-Piano", "Cmd+P"}}},
+      {"OptionsVPiano", "Virtual Piano", "Cmd+P"}}},
     {"SnapShotMenu", "Snap Shots",
      {{"SnapShotAddSnapshot", "Add Snapshot", "Cmd+A"},
       {"SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A"}}},
