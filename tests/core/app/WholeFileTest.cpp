@@ -26,6 +26,30 @@ using fixture::path;
 using fixture::readFile;
 using fixture::writeFile;
 
+namespace {
+
+// Runs the write in a child process that the kernel ends once it has written
+// 1000 bytes, as a crash or a kill would end it mid-write; true when the child
+// was ended so.
+template <typename Write>
+bool cutOffMidWrite(Write write)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        write();
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+} // namespace
+
 TEST(WholeFileRead, MissingEmptyAndUnreadableAreToldApartByEveryReader)
 {
     const QString missing = path("nothing-here.m_p");
@@ -154,20 +178,8 @@ TEST(WholeFileWrite, ASaveCutOffHalfWayLeavesOnlyATemporaryFileThatIsRecognisedA
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/zuvovsa_dsk.dat");
     writeFile(file, "old");
-    const pid_t child = fork();
-    if (child == 0) {
-        // The process ends in the middle of the write, as in a crash.
-        rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{1000, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        WholeFile::write(file, QByteArray(98330, 'n'));
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was cut off";
+    // The process ends in the middle of the write, as in a crash.
+    ASSERT_TRUE(cutOffMidWrite([&] { WholeFile::write(file, QByteArray(98330, 'n')); })) << "the write was cut off";
     EXPECT_EQ(readFile(file), QByteArray("old"));
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(left.size(), 2);
@@ -183,19 +195,7 @@ TEST(WholeFileWrite, AnExportCutOffByAKillLeavesATemporaryFileThatTheNextSaveInT
     const QString folder = TestEnvironment::dataFolder() + QStringLiteral("/exports");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString bank = folder + QStringLiteral("/Strings.syx");
-    const pid_t child = fork();
-    if (child == 0) {
-        rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{1000, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        FileH::Save_a_File(bank, QByteArray(38400, 'b'));
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the export was cut off";
+    ASSERT_TRUE(cutOffMidWrite([&] { FileH::Save_a_File(bank, QByteArray(38400, 'b')); })) << "the export was cut off";
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(left.size(), 1);
     ASSERT_TRUE(WholeFile::isTemporaryName(left[0]));

@@ -24,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
-#include <QMimeData>
 
 namespace {
 
@@ -79,19 +78,6 @@ protected:
         QCoreApplication::processEvents(); // a drop's question comes once the drop has returned
     }
 
-    // The drag's own text dropped from another program, no drag of ours under way.
-    static void foreignDrop(QWidget& list, QPoint at, const QString& text)
-    {
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&list, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&list, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&list, &drop);
-        QCoreApplication::processEvents();
-    }
 
     static QByteArray phantomRow(long long row) { return FileH::PhC->DATA[0].mid(int(row) * 256, 256); }
 
@@ -110,8 +96,9 @@ TEST_F(ProgramDrops, ADragLetGoOutsideEveryListLeavesNothingForALaterForeignDrop
 
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().answer(Dialogs::Yes);
-    foreignDrop(phantomList(), rowOf(phantomList(), 3), DragText(DragSource::BankList));
-    foreignDrop(topList(), rowOf(topList(), 0), DragText(DragSource::BankList));
+    // The drag's own text dropped from another program, no drag of ours under way.
+    pointer::foreignDrop(phantomList(), rowOf(phantomList(), 3), DragText(DragSource::BankList));
+    pointer::foreignDrop(topList(), rowOf(topList(), 0), DragText(DragSource::BankList));
     EXPECT_TRUE(TestEnvironment::dialogs().asked().isEmpty()) << "nothing is asked";
     EXPECT_EQ(phantomRow(10), tenth);
     EXPECT_TRUE(Module_GenSupport::TopKidBlocks().isEmpty());

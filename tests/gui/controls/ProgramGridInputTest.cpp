@@ -6,11 +6,9 @@
 #include "controls/ProgramDrag.h"
 #include "core/banks/Bank_Module_Exchange.h"
 #include "support/MidiFixture.h"
+#include "support/gui/PointerEvents.h"
 #include "support/gui/ScriptedDrags.h"
 
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
 
 namespace {
 
@@ -273,20 +271,6 @@ protected:
         Bank_Module::DPR.reset();
     }
 
-    // A text dragged in from another program and dropped on the grid, with
-    // no drag of ours under way; true when the grid took it over itself.
-    static bool foreignDrop(KelGridCont& g, QPoint pos, const QString& text)
-    {
-        QMimeData mime;
-        mime.setText(text);
-        QDragEnterEvent enter(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&g, &enter);
-        QDragMoveEvent move(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&g, &move);
-        QDropEvent drop(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&g, &drop);
-        return enter.isAccepted() || move.isAccepted() || drop.isAccepted();
-    }
 
     KelGridCont& bankGrid(long long bank)
     {
@@ -323,7 +307,7 @@ TEST_F(GridExchangeTest, DraggingARowOntoAnotherBanksGridExchangesTheTwoPrograms
     EXPECT_EQ(Bank_Module::Exch_Pr_B, 7);
     // ...and the drag's text dropped later from another program runs nothing.
     TestEnvironment::midi().clearSent();
-    EXPECT_FALSE(foreignDrop(b, seventh, QStringLiteral("Obj_Bank")));
+    EXPECT_FALSE(pointer::foreignDrop(b, seventh, QStringLiteral("Obj_Bank"), Qt::MoveAction));
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][3]->GetData(), three);
     EXPECT_TRUE(sentBytes().isEmpty());
 

@@ -3,6 +3,8 @@
 // would deliver them.
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -44,6 +46,23 @@ inline void wheel(QWidget& w, QPoint pos, int qtDelta)
     QWheelEvent e(QPointF(pos), w.mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, qtDelta),
                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&w, &e);
+}
+
+// A text dragged in from another program, entering, moving over and dropped
+// at the place, with no drag of ours under way; true when the widget took any
+// of the three. What the drop posts has run when it returns.
+inline bool foreignDrop(QWidget& w, QPoint at, const QString& text, Qt::DropAction action = Qt::CopyAction)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QDragMoveEvent move(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QDropEvent drop(QPointF(at), action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QCoreApplication::processEvents();
+    return enter.isAccepted() || move.isAccepted() || drop.isAccepted();
 }
 
 } // namespace pointer
