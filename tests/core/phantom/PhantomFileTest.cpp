@@ -13,12 +13,14 @@ namespace {
 
 constexpr int kBank = 32768;
 
-// A bank whose bytes tell it apart.
+// A bank whose bytes tell it apart, its programs named as programs are.
 QByteArray bank(int seed)
 {
     QByteArray b(kBank, '\0');
     for (int i = 0; i < kBank; ++i)
         b[i] = char((seed * 7 + i / 3) & 0xFF);
+    for (int p = 0; p < 128; ++p)
+        b.replace(p * 256 + 184, 16, QByteArray("Prog ").append(QByteArray::number(seed * 1000 + p)).leftJustified(16, ' '));
     return b;
 }
 
@@ -158,6 +160,10 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
     } cases[] = {
         {"one byte short of a bank", bank(1).left(kBank - 1)},
         {"marker before the end of the first bank", bank(1).left(kBank - 1) + "endofbanks" + "A\r\n"},
+        // Not a collection cut short: no bank of programs begins it.
+        {"text", QByteArray(kBank + 5000, 'z')},
+        {"zeros", QByteArray(2 * kBank, '\0')},
+        {"a .syx bank", QByteArray("\xF0\x01\x25\x02\x00\x00", 6).append(QByteArray(293, '\x01')).append('\xF7').repeated(128)},
     };
     const QString kept = phantomPath() + QStringLiteral(".unreadable");
     for (const auto& c : cases) {
