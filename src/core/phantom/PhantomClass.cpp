@@ -21,12 +21,14 @@ const QByteArray kMarker = QByteArrayLiteral("endofbanks");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 // Names are written as UTF-8; a name that is not valid UTF-8 (from a file made
-// elsewhere) is taken byte for byte.
+// elsewhere) is taken byte for byte. A decoder keeps the bytes of a character
+// left unfinished at the end for more to come and reports no error, so the
+// text must give the same bytes back.
 QString nameFromBytes(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
-    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+    return decoder.hasError() || text.toUtf8() != bytes ? QString::fromLatin1(bytes) : text;
 }
 
 QString numberedName(qsizetype bank)

@@ -90,6 +90,11 @@ TEST_F(Phantom, NamesWithLineFeedsSurviveTheRoundTripAndACarriageReturnIsWritten
     ASSERT_TRUE(again.Collection_Load(phantom.Collection_Bytes()));
     EXPECT_EQ(again.BANK_NAME, (QStringList{"INITIAL PROGRAMS", "Pads \nWarm", "Bass\nLead X"}));
     EXPECT_EQ(again.DATA, phantom.DATA);
+
+    // Names another program wrote in Latin-1, a last byte UTF-8 would take for
+    // the start of a character included, read as their bytes.
+    ASSERT_TRUE(again.Collection_Load(programsFile(3, "Caf\xE9\r\n\xC3\r\nCaf\xC3\xA9\r\n")));
+    EXPECT_EQ(again.BANK_NAME, (QStringList{QStringLiteral("Caf\u00E9"), QStringLiteral("\u00C3"), QStringLiteral("Caf\u00E9")}));
 }
 
 TEST_F(Phantom, AnEmptiedCollectionRemovesThePhantomFileSoTheNextStartBeginsAnew)
