@@ -1,4 +1,5 @@
 #include "core/app/NewRejModule.h"
+#include "core/app/ZOR_FileL_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/program/MH_Program.h"
@@ -215,6 +216,28 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
     PhantomClass phantom;
     EXPECT_EQ(phantom.uCount, 0);
     EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+}
+
+TEST_F(PhantomFile, ACollectionCutShortThatBeginsWithTheInitialBankOrAFactoryBankIsTakenForOne)
+{
+    // The first bank of most collections: the initial programs of a model,
+    // or a factory bank loaded into the collection.
+    for (const long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
+        ModuleNew::ZUVOV_MODEL = model;
+        PhantomClass phantom;
+        const QByteArray initial = MH_Program::InitialProgram(model).repeated(128);
+        ASSERT_TRUE(phantom.Collection_Load(initial + bank(2).left(700))) << model;
+        EXPECT_EQ(phantom.DATA, QList<QByteArray>{initial});
+        EXPECT_FALSE(phantom.CutShortText(QStringLiteral("The file")).isEmpty());
+        QFile file(QStringLiteral(ZV_TEST_RESOURCES_DIR "/")
+                   + (model == ModuleNew::MODEL_DESKTOP ? QStringLiteral("zuvovbanksDK.dat") : QStringLiteral("zuvovbanksKB.zuv")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray factory = ZOR_FileL_Module::GET_RECORDS_FROM_FILE(ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END,
+                                                                           file.readAll(), MH_Program::BLOCK_SIZE);
+        ASSERT_EQ(factory.size(), 3 * kBank);
+        for (int b = 0; b < 3; ++b)
+            EXPECT_TRUE(phantom.Collection_Load(factory.mid(b * kBank, kBank) + bank(2).left(700))) << model << " factory bank " << b;
+    }
 }
 
 TEST_F(PhantomFile, AnEmptyFileIsReplacedWithoutAMessage)
