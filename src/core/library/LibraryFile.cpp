@@ -24,10 +24,10 @@ const QByteArray kKeptTagWord = QByteArrayLiteral("C\xFF" "ATEGORY");
 
 // Whole UTF-8 only: a decoder keeps the bytes of a character left unfinished
 // at the end for more to come and reports no error, so the text must give
-// the same bytes back.
+// the same bytes back. A byte order mark is kept as the name's own character.
 bool validUtf8(const QByteArray& bytes, QString* text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     *text = decoder(bytes);
     return !decoder.hasError() && text->toUtf8() == bytes;
 }

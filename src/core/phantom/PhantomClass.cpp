@@ -26,7 +26,7 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 // text must give the same bytes back.
 QString nameFromBytes(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(bytes);
     return decoder.hasError() || text.toUtf8() != bytes ? QString::fromLatin1(bytes) : text;
 }

@@ -243,6 +243,7 @@ TEST(LibraryAutosave, NamesOfAnyBytesReadBackAsWrittenAndSurviveTheNextSave)
         {6, "Caf\xC3\xA9", QStringLiteral("Caf\u00E9")},
         {7, "\xE2\x82\xAC", QStringLiteral("\u20AC")},
         {8, "Pads\xE9 CATEGORY", QStringLiteral("Pads\u00E9 CATEGORY")},
+        {10, "\xEF\xBB\xBFKeys", QStringLiteral("\uFEFFKeys")},
     };
     QByteArray headers = defaultHeaders();
     for (const auto& c : cases) {
