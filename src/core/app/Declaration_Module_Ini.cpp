@@ -34,6 +34,10 @@ constexpr int kLinesWritten = 50;
 // than the reader keeps): its values are unknown, so before it is first
 // replaced it is kept beside itself, and the user is told once.
 bool g_keepAside = false;
+// Set when that notice said that a folder stands in the file's place, so that
+// nothing is saved there: the saves of the run (the model choice, the quit)
+// do not say it again while the folder is there.
+bool g_toldFolder = false;
 
 // The model chosen for the next start; 0 while none was chosen in this run.
 long long g_nextModel = 0;
@@ -60,14 +64,17 @@ void readIni()
     const SettingsText::FileContent file = SettingsText::ReadFile(iniPath(), kLinesKept);
     if (file.status == SettingsText::ReadStatus::Unreadable
         || file.status == SettingsText::ReadStatus::Damaged) {
-        if (!g_keepAside)
+        if (!g_keepAside) {
             NewRejModule::TellUnreadable(QStringLiteral("The general settings file could not be read, so the "
                                                         "settings start from their defaults."),
                                          QStringLiteral("the settings are next saved"), iniPath());
+            g_toldFolder = NewRejModule::FolderInPlace(iniPath());
+        }
         g_keepAside = true;
         return;
     }
     g_keepAside = false;
+    g_toldFolder = false;
     if (file.status != SettingsText::ReadStatus::Read)
         return;
     for (int n = 0; n < kLinesKept; ++n)
@@ -92,6 +99,9 @@ void readIni()
 void writeIni()
 {
     const QString what = QStringLiteral("general settings");
+    // The values, the model chosen included, stay for the run.
+    if (g_keepAside && g_toldFolder && NewRejModule::FolderInPlace(iniPath()))
+        return;
     if (!NewRejModule::ReadyToReplace(g_keepAside, what, iniPath()))
         return;
     using SettingsText::NumberText;

@@ -172,15 +172,23 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         ZOR_FileL_Module::Load_ProgramSnaps(data);
         return;
     }
+    // Load All and Load Single Program tell a file they cannot take; the
+    // memory and the edit buffer stay as they were.
+    if (kind == FileKind::AllBanks || kind == FileKind::SingleProgram) {
+        const bool loaded = data.size() >= 10
+                            && (kind == FileKind::AllBanks ? ZOR_FileL_Module::Load_Zuvov_All(data)
+                                                           : ZOR_FileL_Module::Filter_Program_Single(data));
+        if (!loaded)
+            Dialogs::MsgBox(data.isEmpty() ? QStringLiteral("The file is empty, so nothing was loaded from it.")
+                            : kind == FileKind::AllBanks
+                                ? QStringLiteral("This is not a whole all banks file, so nothing was loaded from it.")
+                                : QStringLiteral("This is not a single program file, so nothing was loaded from it."),
+                            Dialogs::IconExclamation);
+        return;
+    }
     if (data.size() < 10)
         return;
     switch (kind) {
-    case FileKind::AllBanks:
-        ZOR_FileL_Module::Load_Zuvov_All(data);
-        break;
-    case FileKind::SingleProgram:
-        ZOR_FileL_Module::Filter_Program_Single(data);
-        break;
     case FileKind::SequenceTemplates:
         Seq_Module::Load_Sequence_Templates(data);
         break;

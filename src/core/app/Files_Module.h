@@ -34,8 +34,8 @@ extern QString DefExt;
 
 // Loads a file of the kind through an open dialog and hands it to the kind's
 // reader; bank is used by ProgramBank. name and spare are not used. A file of
-// fewer than 10 bytes is ignored, except by the library's and the snapshots'
-// readers, which tell the user about it.
+// fewer than 10 bytes is ignored by the sequence templates' reader; the other
+// kinds tell the user about a file they cannot take, a short or empty one too.
 void F_LOAD(FileKind kind, const QString& name, long long bank, long long spare);
 // Lets the user choose a file of the kind through an open dialog and reads it
 // whole, handing it to no reader: its bytes (none for an empty file), or

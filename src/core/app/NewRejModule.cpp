@@ -97,6 +97,11 @@ bool folderInPlace(const QFileInfo& info)
 
 } // namespace
 
+bool FolderInPlace(const QString& path)
+{
+    return folderInPlace(QFileInfo(path));
+}
+
 bool KeepUnreadable(const QString& path)
 {
     const QFileInfo info(path);

@@ -44,6 +44,8 @@ bool KeepUnreadable(const QString& path);
 // When a folder stands in the file's place, that it stays and blocks the saves
 // instead.
 QString UnreadableNotice(const QString& instead, const QString& whenSaved, const QString& path);
+// A folder (not a link to one) stands at path, in a file's place.
+bool FolderInPlace(const QString& path);
 // Shows that notice.
 void TellUnreadable(const QString& instead, const QString& whenSaved, const QString& path);
 // Before a save replaces the file at path: when keepAside is set, moves the

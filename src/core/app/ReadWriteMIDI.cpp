@@ -27,12 +27,14 @@ namespace {
 // Lines beyond this many mean the file is not ours to read.
 constexpr qsizetype kMaxLines = 41;
 
-// A settings file that existed but could not be read in this run: it is left
-// as it is at quit rather than replaced by values that never came from it.
-QString g_unreadablePath;
-// A settings file that held more lines than the table: the user is told once,
-// and it is kept beside itself before it is first replaced.
+// A settings file that was there but could not be read (a folder or a link
+// that leads round in a loop in its place, no access) or held more lines than
+// the table: the user is told once, and it is kept beside itself before it is
+// first replaced, so that the ports chosen in this run are remembered.
 QString g_keepAsidePath;
+// The notice said that a folder stands in that file's place and nothing is
+// saved there: the quit does not say it again while the folder is there.
+QString g_toldFolderPath;
 
 QString settingsPath()
 {
@@ -111,18 +113,15 @@ void readSettings()
     const WholeFile::ReadResult file = WholeFile::read(path);
     if (file.status == WholeFile::Status::Missing)
         return; // the first run with this model: nothing changes
-    if (file.status == WholeFile::Status::Unreadable) {
-        g_unreadablePath = path;
-        return;
-    }
-    if (g_unreadablePath == path)
-        g_unreadablePath.clear();
-    const std::optional<QStringList> lines = splitLines(file.data);
+    const std::optional<QStringList> lines =
+        file.status == WholeFile::Status::Unreadable ? std::nullopt : splitLines(file.data);
     if (!lines) {
-        if (g_keepAsidePath != path)
+        if (g_keepAsidePath != path) {
             NewRejModule::TellUnreadable(QStringLiteral("The MIDI settings file could not be read, so the MIDI "
                                                         "ports and options start from their defaults."),
                                          QStringLiteral("the MIDI settings are next saved"), path);
+            g_toldFolderPath = NewRejModule::FolderInPlace(path) ? path : QString();
+        }
         g_keepAsidePath = path;
         return;
     }
@@ -156,9 +155,11 @@ QByteArray formatSettings()
 void writeSettings()
 {
     const QString path = settingsPath();
-    if (path.isEmpty() || path == g_unreadablePath)
+    if (path.isEmpty())
         return;
     const QString what = QStringLiteral("MIDI settings");
+    if (path == g_keepAsidePath && path == g_toldFolderPath && NewRejModule::FolderInPlace(path))
+        return; // the ports stay for the run: the folder is the user's, and the user was told
     if (path == g_keepAsidePath) {
         bool keepAside = true;
         if (!NewRejModule::ReadyToReplace(keepAside, what, path))

@@ -182,11 +182,11 @@ QByteArray Save_Zuvov_All_Banks()
     return out;
 }
 
-void Load_Zuvov_All(const QByteArray& data)
+bool Load_Zuvov_All(const QByteArray& data)
 {
     const QByteArray section = GET_RECORDS_FROM_FILE(DATA_START, DATA_END, data, BLOCK_SIZE);
     if (section.size() != ALL_BANKS_SIZE)
-        return;
+        return false;
     Load_Zuvov_Data(section);
     if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4) {
         // The fourth bank's section follows the first one.
@@ -195,6 +195,7 @@ void Load_Zuvov_All(const QByteArray& data)
         if (fourth.size() == BANK_DATA_SIZE)
             Load_Zuvov_Bank_Data(3, fourth);
     }
+    return true;
 }
 
 void Load_Zuvov_Data(const QByteArray& allBanksData)
@@ -332,7 +333,7 @@ bool Load_Program_Bank(const QByteArray& data, long long bank)
 
 // ---- Single program file --------------------------------------------------
 
-void Filter_Program_Single(const QByteArray& data)
+bool Filter_Program_Single(const QByteArray& data)
 {
     switch (data.size()) {
     case 256:
@@ -341,10 +342,9 @@ void Filter_Program_Single(const QByteArray& data)
     case 299:
     case 300:
     case 301:
-        Load_Program_Single_File(data);
-        break;
+        return Load_Program_Single_File(data);
     default:
-        break;
+        return false;
     }
 }
 
@@ -386,14 +386,15 @@ QByteArray SingleProgramBlock(const QByteArray& data)
     }
 }
 
-void Load_Program_Single_File(const QByteArray& data)
+bool Load_Program_Single_File(const QByteArray& data)
 {
     const QByteArray block = SingleProgramBlock(data);
     if (block.size() != BLOCK_SIZE)
-        return;
+        return false;
     MH_Program program;
     program.SetData(block);
     ZZZZZ::Send_Edit_Program(program, true);
+    return true;
 }
 
 // ---- Library entries ------------------------------------------------------

@@ -56,8 +56,9 @@ QByteArray FormatZuvov();
 // The whole all-banks file; empty, after a message, when bank memory does not
 // hold 256-byte programs throughout.
 QByteArray Save_Zuvov_All_Banks();
-// Loads banks 0 to 2 from a file whose section is exactly 98304 bytes.
-void Load_Zuvov_All(const QByteArray& data);
+// Loads banks 0 to 2 from a file whose section is exactly 98304 bytes; true
+// when it did. Says nothing: Load All tells a file it cannot take.
+bool Load_Zuvov_All(const QByteArray& data);
 // Puts all-banks data into banks 0 to Program_Module::BankCount(); a program
 // that the data does not wholly hold becomes an initialised program.
 void Load_Zuvov_Data(const QByteArray& allBanksData);
@@ -86,10 +87,13 @@ long long SortSysexFile(const QByteArray& data);
 QList<QByteArray> SplitSysex(const QByteArray& data);
 
 // Single program file.
-// Hands data of 256, 257 or 298 to 301 bytes to Load_Program_Single_File.
-void Filter_Program_Single(const QByteArray& data);
-// Makes the file's program the edit buffer, shown and sent to the instrument.
-void Load_Program_Single_File(const QByteArray& data);
+// Hands data of 256, 257 or 298 to 301 bytes to Load_Program_Single_File;
+// true when a program was loaded. Says nothing: Load Single Program tells a
+// file it cannot take.
+bool Filter_Program_Single(const QByteArray& data);
+// Makes the file's program the edit buffer, shown and sent to the instrument;
+// true when the file held one.
+bool Load_Program_Single_File(const QByteArray& data);
 // The 256-byte block of a single program file's message, or empty.
 QByteArray SingleProgramBlock(const QByteArray& data);
 

@@ -22,11 +22,14 @@ constexpr int kTagSize = 10; // "CATEGORY" and two digits
 const QByteArray kTagWord = QByteArrayLiteral("CATEGORY");
 const QByteArray kKeptTagWord = QByteArrayLiteral("C\xFF" "ATEGORY");
 
+// Whole UTF-8 only: a decoder keeps the bytes of a character left unfinished
+// at the end for more to come and reports no error, so the text must give
+// the same bytes back. A byte order mark is kept as the name's own character.
 bool validUtf8(const QByteArray& bytes, QString* text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     *text = decoder(bytes);
-    return !decoder.hasError();
+    return !decoder.hasError() && text->toUtf8() == bytes;
 }
 
 QByteArray nameToBytes(const QString& name)
@@ -36,7 +39,7 @@ QByteArray nameToBytes(const QString& name)
 }
 
 // Category names are written as UTF-8; a name that is not valid UTF-8 (from
-// a file made elsewhere) is taken byte for byte.
+// a file made elsewhere, in Latin-1 say) is taken byte for byte, as Latin-1.
 QString nameFromBytes(const QByteArray& bytes)
 {
     QString text;

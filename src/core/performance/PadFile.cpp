@@ -22,6 +22,29 @@ QString path()
     return App::path_Preferences() + kName;
 }
 
+// Whether the bytes begin with a pad record as the pad writes one: a name of
+// characters, zero-filled; each row two bytes, FF FF for none or a row
+// number below 256; and zeros in every other byte. A damaged file of that
+// size is refused whole rather than taken for a preset with its bytes as the
+// name (what follows the record is not looked at).
+bool holdsRecord(const QByteArray& bytes)
+{
+    if (bytes.size() < PadPresetClass::RECORD_BYTES)
+        return false;
+    const auto byte = [&](int at) { return quint8(bytes.at(at)); };
+    for (int at = 0; at < 60; ++at)
+        if (byte(at) != 0 && byte(at) < 32)
+            return false;
+    for (int at = 60; at < PadPresetClass::RECORD_BYTES; at += 10) {
+        if (!(byte(at) == 0xFF && byte(at + 1) == 0xFF) && byte(at) != 0)
+            return false;
+        for (int zero = at + 2; zero < at + 10; ++zero)
+            if (byte(zero) != 0)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QByteArray> File_Load_Pad()
@@ -29,7 +52,7 @@ std::optional<QByteArray> File_Load_Pad()
     const std::optional<QByteArray> bytes = App::Preference_File_Load_Bin(kName);
     if (bytes && bytes->isEmpty())
         return std::nullopt; // nothing there to keep
-    if (!bytes || bytes->size() < PadPresetClass::RECORD_BYTES) {
+    if (!bytes || !holdsRecord(*bytes)) {
         if (!g_told) {
             g_told = true;
             g_keepAside = true;

@@ -8,10 +8,11 @@
 
 namespace PadFile {
 
-// The file's bytes when it holds at least a whole record (a longer file's
-// bytes past the record read as zeros); nothing for a missing, short or
-// unreadable file. A file that is there but short or unreadable is told to
-// the user once, and kept beside itself before it is first replaced.
+// The file's bytes when it begins with a whole record as the pad writes one
+// (a longer file's bytes past the record read as zeros); nothing for a
+// missing, short, damaged or unreadable file. A file that is there but short,
+// damaged or unreadable is told to the user once, and kept beside itself
+// before it is first replaced.
 std::optional<QByteArray> File_Load_Pad();
 // Replaces the file with the record; a file that cannot be written (or
 // cannot be moved aside first) is reported to Migration_Module::FileNotWritten.

@@ -21,12 +21,14 @@ const QByteArray kMarker = QByteArrayLiteral("endofbanks");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 // Names are written as UTF-8; a name that is not valid UTF-8 (from a file made
-// elsewhere) is taken byte for byte.
+// elsewhere) is taken byte for byte. A decoder keeps the bytes of a character
+// left unfinished at the end for more to come and reports no error, so the
+// text must give the same bytes back.
 QString nameFromBytes(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(bytes);
-    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+    return decoder.hasError() || text.toUtf8() != bytes ? QString::fromLatin1(bytes) : text;
 }
 
 QString numberedName(qsizetype bank)
@@ -57,16 +59,43 @@ qsizetype markerAt(const QByteArray& file)
     return firstAtBoundary >= 0 ? firstAtBoundary : file.indexOf(kMarker, PhantomClass::BANK_BYTES);
 }
 
+// Whether bytes without a marker begin as a collection file does: with a bank
+// of 128 program blocks. Every program's 16 name characters are filled with
+// blanks, never a control byte, and the sound and sequencer bytes around them
+// hold small values that text never has. Random bytes, a .syx file (its
+// packed data is full of bytes below 32) and a text file (no byte below 32
+// but line ends and tabs) all fail one of the two.
+bool beginsAsCollection(QByteArrayView file)
+{
+    if (file.size() < PhantomClass::BANK_BYTES)
+        return false;
+    bool text = true;
+    for (qsizetype at = 0; at < PhantomClass::BANK_BYTES; ++at) {
+        const uchar byte = uchar(file[at]);
+        const qsizetype inBlock = at % MH_Program::BLOCK_SIZE;
+        const bool name = inBlock >= MH_Program::NAME_OFFSET && inBlock < MH_Program::NAME_OFFSET + MH_Program::NAME_LENGTH;
+        if (name) {
+            if (byte < 32)
+                return false;
+        } else if (byte < 32 && byte != '\t' && byte != '\n' && byte != '\r') {
+            text = false;
+        }
+    }
+    return !text;
+}
+
 bool sameFile(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// A name as one line of the file: a CR or LF in it would end the line early.
+// A name as one line of the file. A line ends at its CR, so a CR in the name
+// would end it early and is written as a blank; a line feed is part of the
+// name (the reader skips only the one byte after each CR) and is kept.
 QByteArray nameLine(const QString& name)
 {
     QByteArray bytes = name.toUtf8();
-    bytes.replace('\r', ' ').replace('\n', ' ');
+    bytes.replace('\r', ' ');
     return bytes;
 }
 
@@ -225,7 +254,11 @@ std::optional<PhantomClass::Collection> PhantomClass::readCollection(const QByte
     if (marker < 0 && !file.contains(kMarker)) {
         // No marker at all: a file cut short. The whole banks before the cut
         // are read; what follows them tells where the cut fell. The names are
-        // lost. (A marker inside the first bank is no collection.)
+        // lost. (A marker inside the first bank is no collection.) Bytes that
+        // do not begin as a collection does are no collection cut short but
+        // some other file.
+        if (!beginsAsCollection(file))
+            return std::nullopt;
         marker = file.size() / BANK_BYTES * BANK_BYTES;
         const QByteArrayView rest = QByteArrayView(file).sliced(marker);
         read.cut = rest.isEmpty() ? Cut::Boundary : kMarker.startsWith(rest) ? Cut::Marker : Cut::Bank;

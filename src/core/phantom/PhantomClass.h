@@ -87,13 +87,14 @@ public:
     // The phantom bank file in the program's per-model folder.
     QString Path_PhantomData() const;
     // The collection as the bytes of its file; empty for an empty collection.
-    // CR and LF in names are written as blanks.
+    // A CR in a name is written as a blank; a line feed is kept.
     QByteArray Collection_Bytes() const;
     // Replaces the collection with the one in a collection file's bytes; false,
     // the collection left as it was, when they hold none (fewer than 32768
     // bytes, or a marker before the end of the first bank). Bytes cut short
-    // (no marker) give the whole banks before the cut, named by their numbers;
-    // CutShortText then says so. Beyond 1001 banks the rest is left out and the
+    // (no marker) give the whole banks before the cut, named by their numbers,
+    // when their first bank is one of program blocks (names of blanks and
+    // characters, not text throughout); CutShortText then says so. Beyond 1001 banks the rest is left out and the
     // user told how many.
     bool Collection_Load(const QByteArray& file);
     // What the user is told about bytes cut short that Collection_Load was

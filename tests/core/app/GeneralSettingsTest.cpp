@@ -143,7 +143,20 @@ TEST(GeneralSettingsFile, AFolderInTheFilesPlaceIsToldAndNeverReplaced)
     EXPECT_FALSE(TestEnvironment::dialogs().messages()[0].contains(QStringLiteral(".unreadable")));
     ModuleNew::ZUVOV_MODEL = 39;
     writeIni();
+    Declaration_Module::StoreNextModel(37);
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "the notice said nothing is saved there";
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 39) << "the choice stays for the run";
+
+    // Moved away, the next save writes the file.
+    ASSERT_TRUE(QDir(iniPath()).removeRecursively());
+    writeIni();
+    EXPECT_TRUE(fileBytes().contains("\n37\n"));
+
+    // A folder that comes in the file's place later is told when a save fails.
+    ASSERT_TRUE(QFile::remove(iniPath()));
+    ASSERT_TRUE(QDir().mkpath(iniPath()));
+    writeIni();
     EXPECT_TRUE(TestEnvironment::dialogs().messages().last().contains(QStringLiteral("zizadeze.ini (general settings)")))
         << "the failed save is told";
 }

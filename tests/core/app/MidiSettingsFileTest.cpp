@@ -245,25 +245,34 @@ TEST_F(MidiSettingsFile, RewriteReplacesTheWholeFile)
     EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")), QByteArray("1\n2\n-1\n\n\n\noff\noff\noff\noff\n"));
 }
 
-TEST_F(MidiSettingsFile, AFileThatCouldNotBeReadIsNotReplacedAtQuit)
+TEST_F(MidiSettingsFile, AFolderInTheFilesPlaceIsToldOnceAndLeftAsItIs)
 {
-    // A folder in the file's place exists but cannot be read as the file.
     const QString path = pathOf(QStringLiteral("deviridad.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
     setSentinels();
     Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
     EXPECT_EQ(MIDI_IN_NUMBER, 11);
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1) << "told once";
+    const QString message = TestEnvironment::dialogs().messages()[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The MIDI settings file could not be read"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("A folder stands in the file's place.")));
 
-    // Whatever stands there at quit is left alone.
-    ASSERT_TRUE(QDir(path).removeRecursively());
-    writeFile(QStringLiteral("deviridad.ini"), "kept\n");
+    // The folder is the user's: it stays, and the save says nothing again.
     Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")), "kept\n");
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+
+    // Moved away before the quit, the file is written.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    EXPECT_TRUE(readFile(QStringLiteral("deviridad.ini")).startsWith("11\n12\n13\nin\nkbd\nout\n"));
 
     // The other model's file is written as usual.
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_KEYBOARD;
     Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
     EXPECT_EQ(readFile(QStringLiteral("deviridadk.ini")).count('\n'), 10);
+    EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
 }
 
 } // namespace

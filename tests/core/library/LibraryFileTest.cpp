@@ -225,6 +225,47 @@ TEST(LibraryFile, TheNamesComeBackFromALibraryWithoutRecords)
     writeAutosave("");
 }
 
+TEST(LibraryAutosave, NamesOfAnyBytesReadBackAsWrittenAndSurviveTheNextSave)
+{
+    // Names another program wrote in Latin-1: a last byte that UTF-8 would
+    // take for the start of a character, a name of that one byte, a character
+    // cut short; and names this program wrote, as UTF-8.
+    const struct {
+        int category;
+        QByteArray bytes;
+        QString name;
+    } cases[] = {
+        {1, "Caf\xE9", QStringLiteral("Caf\u00E9")},
+        {2, "\xE9", QStringLiteral("\u00E9")},
+        {3, "\xC3", QStringLiteral("\u00C3")},
+        {4, "x\xE2\x82", QStringLiteral("x\u00E2\u0082")},
+        {5, "X", QStringLiteral("X")},
+        {6, "Caf\xC3\xA9", QStringLiteral("Caf\u00E9")},
+        {7, "\xE2\x82\xAC", QStringLiteral("\u20AC")},
+        {8, "Pads\xE9 CATEGORY", QStringLiteral("Pads\u00E9 CATEGORY")},
+        {10, "\xEF\xBB\xBFKeys", QStringLiteral("\uFEFFKeys")},
+    };
+    QByteArray headers = defaultHeaders();
+    for (const auto& c : cases) {
+        const QByteArray tag = "CATEGORY" + QByteArray::number(c.category).rightJustified(2, '0');
+        const QByteArray old = tag + Library_Class::Default_Category(c.category).toLatin1();
+        headers.replace(old, tag + c.bytes);
+    }
+    writeAutosave(kStart + record(1, 2) + kEnd + headers);
+    {
+        Library_Class library; // the start-up reads the library file
+        for (const auto& c : cases)
+            EXPECT_EQ(library.Cat_Label[c.category], c.name) << c.category;
+        library.PreSave_Lib(); // and the quit writes it
+    }
+    Library_Class again;
+    for (const auto& c : cases)
+        EXPECT_EQ(again.Cat_Label[c.category], c.name) << "saved and read again: " << c.category;
+    EXPECT_EQ(again.Cat_Label[9], Library_Class::Default_Category(9));
+    EXPECT_EQ(again.getCatSize(2), 1);
+    writeAutosave("");
+}
+
 TEST(LibraryAutosave, RoundTripsByteForByte)
 {
     QByteArray saved;

@@ -234,12 +234,29 @@ TEST_F(Pad, ThePadFileGivesItsRecordOnlyWhenWhole)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     };
-    put(QByteArray(99, 'a'));
+    const QByteArray kept = record("Kept", {0xFFFF, 2, 0, 199});
+    put(kept.left(99));
     EXPECT_FALSE(PadFile::File_Load_Pad());
-    put(QByteArray(150, 'a'));
+    put(kept + QByteArray(50, 'a'));
     const std::optional<QByteArray> block = PadFile::File_Load_Pad();
     ASSERT_TRUE(block);
-    EXPECT_EQ(*block, QByteArray(100, 'a') + QByteArray(50, '\0'));
+    EXPECT_EQ(*block, kept + QByteArray(50, '\0'));
+
+    // A damaged file of a record's size or more is no preset.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } damaged[] = {
+        {"letters", QByteArray(150, 'a')},
+        {"a control byte in the name", QByteArray(kept).replace(2, 1, "\x07")},
+        {"a byte after a row", QByteArray(kept).replace(64, 1, "x")},
+        {"half a none", QByteArray(kept).replace(60, 2, QByteArray("\xFF\x02", 2))},
+        {"a row past 255", QByteArray(kept).replace(70, 1, "\x01")},
+    };
+    for (const auto& d : damaged) {
+        put(d.bytes);
+        EXPECT_FALSE(PadFile::File_Load_Pad()) << d.what;
+    }
 
     PadFile::File_Save_Pad(presets->Pad_Collect());
     QFile f(path);

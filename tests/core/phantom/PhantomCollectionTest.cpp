@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 using namespace PhantomTests;
 
@@ -17,6 +18,26 @@ QByteArray collectionFile(int banks, const QByteArray& names = QByteArray())
     for (int i = 0; i < banks; ++i)
         out += QByteArray(kBank, char(i & 0x7F));
     return out + "endofbanks" + names;
+}
+
+// A collection file of programs as this program writes them: bank b holds
+// build::bank(b).
+QByteArray programsFile(int banks, const QByteArray& names = QByteArray())
+{
+    QByteArray out;
+    for (int i = 0; i < banks; ++i)
+        out += bank(i);
+    return out + "endofbanks" + names;
+}
+
+// Another program's XML file, its lines indented.
+QByteArray xmlFile(qsizetype size)
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<presets>\n";
+    for (int n = 0; out.size() < size; ++n)
+        out += "  <preset id=\"" + QByteArray::number(n) + "\" name=\"Warm Pad " + QByteArray::number(n)
+             + "\">\n\t<value>64</value>\n  </preset>\n";
+    return out;
 }
 
 // A file of that size that takes no room on disk.
@@ -46,15 +67,34 @@ TEST_F(Phantom, TheCollectionHoldsAtMost1001Banks)
     EXPECT_EQ(messages().size(), 2) << "each refused add says why";
 }
 
-TEST_F(Phantom, NamesWithLineBreaksAreWrittenWithBlanksAndReadBack)
+TEST_F(Phantom, NamesWithLineFeedsSurviveTheRoundTripAndACarriageReturnIsWrittenAsABlank)
 {
+    // A line ends at its CR: a line feed inside, before or after a name is the
+    // name's own, read and written as it is.
+    const QByteArray file = programsFile(4, "Pads\nWarm\r\n\n\r\n\nLead\n\r\nLast\r\n");
+    ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+    writeFile(phantom.Path_PhantomData(), file);
+    {
+        PhantomClass started; // the start-up reads the phantom bank file
+        EXPECT_EQ(started.BANK_NAME, (QStringList{"Pads\nWarm", "\n", "\nLead\n", "Last"}));
+        ASSERT_TRUE(started.PreSave_PHANTOM(started.Path_PhantomData())); // and the quit writes it
+    }
+    EXPECT_EQ(readFile(phantom.Path_PhantomData()), file) << "written back byte for byte";
+    PhantomClass again;
+    EXPECT_EQ(again.BANK_NAME, (QStringList{"Pads\nWarm", "\n", "\nLead\n", "Last"}));
+    EXPECT_TRUE(messages().isEmpty());
+
+    // A CR would end the line inside the name.
     phantom.add_Bank(bank(1), QStringLiteral("Pads\r\nWarm"));
     phantom.add_Bank(bank(2), QStringLiteral("Bass\nLead\rX"));
-    phantom.add_Bank(bank(3), QStringLiteral("Last"));
-    PhantomClass again;
     ASSERT_TRUE(again.Collection_Load(phantom.Collection_Bytes()));
-    EXPECT_EQ(again.BANK_NAME, (QStringList{"INITIAL PROGRAMS", "Pads  Warm", "Bass Lead X", "Last"}));
+    EXPECT_EQ(again.BANK_NAME, (QStringList{"INITIAL PROGRAMS", "Pads \nWarm", "Bass\nLead X"}));
     EXPECT_EQ(again.DATA, phantom.DATA);
+
+    // Names another program wrote in Latin-1, a last byte UTF-8 would take for
+    // the start of a character included, read as their bytes.
+    ASSERT_TRUE(again.Collection_Load(programsFile(3, "Caf\xE9\r\n\xC3\r\nCaf\xC3\xA9\r\n")));
+    EXPECT_EQ(again.BANK_NAME, (QStringList{QStringLiteral("Caf\u00E9"), QStringLiteral("\u00C3"), QStringLiteral("Caf\u00E9")}));
 }
 
 TEST_F(Phantom, AnEmptiedCollectionRemovesThePhantomFileSoTheNextStartBeginsAnew)
@@ -90,14 +130,32 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
         QString message;
     } cases[] = {
         {"truncated", [&] { writeFile(file, collectionFile(2, "A\r\nB\r\n").left(kBank - 1)); }, notCollection},
-        // Without a marker a file may be cut short: taking its banks is asked.
-        {"foreign", [&] { writeFile(file, QByteArray(50000, 'z')); },
+        // Without a marker a file that begins with a bank of programs may be
+        // cut short: taking its banks is asked (and not answered Yes here).
+        {"cut short", [&] { writeFile(file, programsFile(3).left(3 * kBank)); },
+         QStringLiteral("The bank collection file is cut short: the 3 whole banks before the cut can be loaded, but any "
+                        "banks after them and the bank names are lost.\n\nLoad these banks in place of the collection?")},
+        {"cut short inside a bank", [&] { writeFile(file, programsFile(2).left(kBank + 300)); },
          QStringLiteral("The bank collection file is cut short: the one whole bank before the cut can be loaded, but "
                         "the bank the cut runs through, any after it and the bank names are lost.\n\nLoad this bank in "
                         "place of the collection?")},
-        {"no marker", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); },
-         QStringLiteral("The bank collection file is cut short: the 3 whole banks before the cut can be loaded, but any "
-                        "banks after them and the bank names are lost.\n\nLoad these banks in place of the collection?")},
+        // Other files of 32 KB or more are no collection, cut short or not.
+        {"text", [&] { writeFile(file, QByteArray(50000, 'z')); }, notCollection},
+        {"zeros", [&] { writeFile(file, QByteArray(3 * kBank, '\0')); }, notCollection},
+        {"a .syx bank", [&] { writeFile(file, dumps(bank(1), 0, ModuleNew::MODEL_DESKTOP)); }, notCollection},
+        {"two .syx banks", [&] { writeFile(file, dumps(bank(1), 0, ModuleNew::MODEL_DESKTOP) + dumps(bank(2), 1, ModuleNew::MODEL_DESKTOP)); },
+         notCollection},
+        {"another program's XML file", [&] { writeFile(file, xmlFile(3 * kBank)); }, notCollection},
+        {"XML on one line", [&] { writeFile(file, xmlFile(3 * kBank).replace('\n', ' ').replace('\t', ' ')); }, notCollection},
+        {"random bytes",
+         [&] {
+             QByteArray noise(3 * kBank + 77, '\0');
+             QRandomGenerator random(38);
+             for (char& byte : noise)
+                 byte = char(random.bounded(256));
+             writeFile(file, noise);
+         },
+         notCollection},
         {"empty", [&] { writeFile(file, QByteArray()); }, notCollection},
         {"oversized", [&] { sparseFile(file, PhantomClass::MAX_COLLECTION_FILE + 1); },
          QStringLiteral("The file is too large to be a bank collection file: nothing was loaded.")},
@@ -134,7 +192,7 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
 TEST_F(Phantom, LoadCollectionTakesTheWholeBanksOfTheKeptCopyOfAFileCutShortOnYes)
 {
     // A phantom bank file cut short at start-up is kept beside itself at quit.
-    const QByteArray cut = collectionFile(3, "A\r\nB\r\nC\r\n").left(2 * kBank + 100);
+    const QByteArray cut = programsFile(3, "A\r\nB\r\nC\r\n").left(2 * kBank + 100);
     ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
     writeFile(phantom.Path_PhantomData(), cut);
     {
@@ -154,7 +212,7 @@ TEST_F(Phantom, LoadCollectionTakesTheWholeBanksOfTheKeptCopyOfAFileCutShortOnYe
                                          "loaded, but the bank the cut runs through, any after it and the bank names are "
                                          "lost.\n\nLoad these banks in place of the collection?")});
     EXPECT_EQ(TestEnvironment::dialogs().asked().last().style & 0x0F, Dialogs::YesNo);
-    EXPECT_EQ(phantom.DATA, (QList<QByteArray>{QByteArray(kBank, '\0'), QByteArray(kBank, '\1')}));
+    EXPECT_EQ(phantom.DATA, (QList<QByteArray>{bank(0), bank(1)}));
     EXPECT_EQ(phantom.BANK_NAME, (QStringList{"BANK 1", "BANK 2"}));
     EXPECT_EQ(phantom.uCount, 1);
 }

@@ -1,4 +1,5 @@
 #include "core/app/NewRejModule.h"
+#include "core/app/ZOR_FileL_Module.h"
 #include "core/params/ModuleNew.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/program/MH_Program.h"
@@ -13,12 +14,14 @@ namespace {
 
 constexpr int kBank = 32768;
 
-// A bank whose bytes tell it apart.
+// A bank whose bytes tell it apart, its programs named as programs are.
 QByteArray bank(int seed)
 {
     QByteArray b(kBank, '\0');
     for (int i = 0; i < kBank; ++i)
         b[i] = char((seed * 7 + i / 3) & 0xFF);
+    for (int p = 0; p < 128; ++p)
+        b.replace(p * 256 + 184, 16, QByteArray("Prog ").append(QByteArray::number(seed * 1000 + p)).leftJustified(16, ' '));
     return b;
 }
 
@@ -158,6 +161,10 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
     } cases[] = {
         {"one byte short of a bank", bank(1).left(kBank - 1)},
         {"marker before the end of the first bank", bank(1).left(kBank - 1) + "endofbanks" + "A\r\n"},
+        // Not a collection cut short: no bank of programs begins it.
+        {"text", QByteArray(kBank + 5000, 'z')},
+        {"zeros", QByteArray(2 * kBank, '\0')},
+        {"a .syx bank", QByteArray("\xF0\x01\x25\x02\x00\x00", 6).append(QByteArray(293, '\x01')).append('\xF7').repeated(128)},
     };
     const QString kept = phantomPath() + QStringLiteral(".unreadable");
     for (const auto& c : cases) {
@@ -209,6 +216,28 @@ TEST_F(PhantomFile, AFileThatHoldsNoCollectionGivesOneInitialisedBankAndIsKeptBe
     PhantomClass phantom;
     EXPECT_EQ(phantom.uCount, 0);
     EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+}
+
+TEST_F(PhantomFile, ACollectionCutShortThatBeginsWithTheInitialBankOrAFactoryBankIsTakenForOne)
+{
+    // The first bank of most collections: the initial programs of a model,
+    // or a factory bank loaded into the collection.
+    for (const long long model : {ModuleNew::MODEL_DESKTOP, ModuleNew::MODEL_KEYBOARD}) {
+        ModuleNew::ZUVOV_MODEL = model;
+        PhantomClass phantom;
+        const QByteArray initial = MH_Program::InitialProgram(model).repeated(128);
+        ASSERT_TRUE(phantom.Collection_Load(initial + bank(2).left(700))) << model;
+        EXPECT_EQ(phantom.DATA, QList<QByteArray>{initial});
+        EXPECT_FALSE(phantom.CutShortText(QStringLiteral("The file")).isEmpty());
+        QFile file(QStringLiteral(ZV_TEST_RESOURCES_DIR "/")
+                   + (model == ModuleNew::MODEL_DESKTOP ? QStringLiteral("zuvovbanksDK.dat") : QStringLiteral("zuvovbanksKB.zuv")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray factory = ZOR_FileL_Module::GET_RECORDS_FROM_FILE(ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END,
+                                                                           file.readAll(), MH_Program::BLOCK_SIZE);
+        ASSERT_EQ(factory.size(), 3 * kBank);
+        for (int b = 0; b < 3; ++b)
+            EXPECT_TRUE(phantom.Collection_Load(factory.mid(b * kBank, kBank) + bank(2).left(700))) << model << " factory bank " << b;
+    }
 }
 
 TEST_F(PhantomFile, AnEmptyFileIsReplacedWithoutAMessage)

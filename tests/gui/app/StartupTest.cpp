@@ -192,6 +192,27 @@ TEST(StartUp, AnUnreadableGeneralSettingsFileIsToldAndKeptAsideAndTheChosenModel
     EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
 }
 
+TEST(StartUp, AFolderInPlaceOfTheGeneralSettingsFileIsToldOnceAndTheChosenModelStaysForTheRun)
+{
+    ASSERT_TRUE(QDir().mkpath(iniPath()));
+    chooseModel(39);
+    App::Event_Open();
+    EXPECT_EQ(modalsAsked(), 1);
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 39);
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The general settings file could not be read")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("A folder stands in the file's place. It is left as it is, and "
+                                                    "nothing is saved there until it is moved away.")));
+
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir()) << "the user's folder stays";
+    EXPECT_EQ(ModuleNew::ZUVOV_MODEL, 39);
+}
+
 TEST(Quit, NoKeepsTheProgramOpenWritesNothingAndAsksAgainNextTime)
 {
     storeModel("37");

@@ -433,3 +433,36 @@ TEST_F(EditorMenus, TheShortcutKeysReachTheirItems)
         }
     EXPECT_EQ(checked, 21);
 }
+
+TEST_F(EditorMenus, LoadSingleProgramTellsAFileItCannotTakeAndKeepsTheEditBuffer)
+{
+    const QByteArray kept = edit();
+    const QByteArray dump = ZZZZZ::Format_MH_Program_Edit(*Declaration_Module::EVL_EDIT);
+    const QString notAProgram = QStringLiteral("This is not a single program file, so nothing was loaded from it.");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"empty", QByteArray(), QStringLiteral("The file is empty, so nothing was loaded from it.")},
+        {"nine bytes", QByteArray("\xF0\x01\x25\x03\x01\x02\x03\x04\xF7"), notAProgram},
+        {"a program cut short", dump.left(297), notAProgram},
+        {"a bank file", QByteArray(38400, '\x11'), notAProgram},
+        {"text of a program's length", QByteArray(298, 'x'), notAProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(file("wrong.m_p"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        TestEnvironment::dialogs().clear();
+        synth.sysex.clear();
+        TestEnvironment::dialogs().choosePath(file("wrong.m_p"));
+        choose("ProgramLoadSingleProgram");
+        synth.deliver();
+        EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{c.told});
+        EXPECT_EQ(edit(), kept);
+        EXPECT_TRUE(synth.sysex.isEmpty()) << "nothing sent";
+    }
+}

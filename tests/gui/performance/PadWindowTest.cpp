@@ -84,6 +84,34 @@ TEST_F(PadWindow, OpensOnTheKeptPresetAndWritesTheCurrentOneAtQuit)
     EXPECT_EQ(f.readAll(), expected) << "the current preset, 100 bytes";
 }
 
+TEST_F(PadWindow, ADamagedPadFileOpensTheFactoryPresetsIsToldOnceAndIsKeptAsideAtQuit)
+{
+    QByteArray damaged;
+    for (int i = 0; i < 140; ++i)
+        damaged += char((i * 37 + 11) & 0xFF);
+    putPadFile(damaged);
+
+    PadControl& pad = *MousePad::instance().PadC;
+    EXPECT_EQ(pad.PadPC->Size(), 4) << "no preset taken from the file";
+    EXPECT_EQ(captions(pad)[0], QStringLiteral("VCO 1-2 Shaping"));
+    const QStringList messages = TestEnvironment::dialogs().messages();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The X-Y pad file could not be read, so the pad starts without "
+                                                      "the preset it kept.")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("\"soundPad.prfn.unreadable\""))) << messages[0].toStdString();
+
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
+    QFile kept(padFile() + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    QFile saved(padFile());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), pad.PadPC->Pad_Collect());
+}
+
 TEST_F(PadWindow, APadFileThatCannotBeWrittenIsNamedInTheQuitReport)
 {
     MousePad::instance();
