@@ -1,6 +1,7 @@
 #include "banks/P_BANK.h"
 
 #include "banks/BankLista_cont.h"
+#include "banks/CatBankCont.h"
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/ProgSearch.h"
@@ -104,6 +105,9 @@ public:
                 manager.PRX->BankHolder->pGrid(i)->setListindex(-1);
         if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(bank))
             list->setListindex(program);
+        // The librarian's bank list shows the current bank: its bank buttons
+        // and help tags follow it.
+        manager.LIBW->DISPLAY_BANK();
         manager.LIBW->PrgGrid->set_ListIndex(program);
     }
 
@@ -114,6 +118,7 @@ public:
             return;
         P_BANK& manager = P_BANK::instance();
         manager.PRX->BankHolder->Refresh_ALL();
+        manager.PRX->CatBank->Refresh();
         manager.LIBW->PrgGrid->Refresh();
     }
 
