@@ -3,6 +3,7 @@
 #include "banks/List_Box_Class.h"
 #include "controls/ControlSupport.h"
 #include "controls/Kel_But.h"
+#include "core/banks/BankRows.h"
 #include "core/base/Formats.h"
 #include "core/midi/Program_Module.h"
 
@@ -122,13 +123,23 @@ void CatBankCont::refreshNow()
     }
     // A category: the programs that carry it now, the picked one kept where
     // the list still holds it, from the same top row.
+    const std::vector<ProgramSlot> found = BankRows::CategorySlots(shown_);
+    bool same = found.size() == PrCat->BANK.size() && (long long)found.size() == PrCat->RowCount();
+    for (size_t r = 0; same && r < found.size(); ++r)
+        same = found[r].list == PrCat->BANK[r] && found[r].index == PrCat->PROG[r];
+    if (same) {
+        PrCat->RefreshMe();
+        return;
+    }
     const long long picked = PrCat->ListIndex();
     const bool hadPick = picked >= 0 && picked < (long long)PrCat->BANK.size();
     const long long bank = hadPick ? PrCat->BANK[size_t(picked)] : -1;
     const long long program = hadPick ? PrCat->PROG[size_t(picked)] : -1;
     const long long top = PrCat->ScrollPosition();
     PrCat->blocked = true;
-    PrCat->Populate_Cat(shown_);
+    PrCat->DeleteAllRows();
+    for (const ProgramSlot& slot : found)
+        PrCat->Add_Row(slot.list, slot.index);
     PrCat->blocked = false;
     long long row = -1;
     for (size_t r = 0; hadPick && r < PrCat->BANK.size(); ++r)
