@@ -9,6 +9,7 @@
 #include "banks/ToolBar_Container.h"
 #include "controls/Kel_But.h"
 #include "core/library/new_sup_module.h"
+#include "core/midi/Transmit_Support.h"
 #include "dialogs/QtDialogs.h"
 #include "library/LIBWIN.h"
 #include "platform/Dialogs.h"
@@ -39,6 +40,7 @@ protected:
 
     void TearDown() override
     {
+        Transmit_Support::TimerED()->stop();
         P_BANK::instance().hide();
         other_.hide();
         LibrarianFixture::TearDown();
@@ -124,7 +126,9 @@ TEST_F(BankManagerClicks, TheFirstClickAfterAMessageBoxClosedActs)
         open(t.view);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&P_BANK::instance()));
         {
-            // The desktop's own box, closed by a click on its OK button.
+            // The desktop's own box, closed by a click on its OK button; the
+            // question an earlier ADD CURRENT may still bring is not asked.
+            Transmit_Support::TimerED()->stop();
             auto scripted = Dialogs::setBackend(std::make_unique<QtDialogs>());
             WhileModal script;
             script.then(
@@ -168,5 +172,8 @@ TEST_F(BankManagerClicks, QuickClicksOnOneButtonOrOnSeveralEachAct)
     EXPECT_EQ(import.count(), 1);
     EXPECT_EQ(bank.count(), 1);
     EXPECT_EQ(add.count(), 3);
-    EXPECT_EQ(TestEnvironment::dialogs().asked().size(), 1) << "IMPORT asks for its file";
+    int fileAsks = 0;
+    for (const ScriptedDialogs::Asked& asked : TestEnvironment::dialogs().asked())
+        fileAsks += asked.kind == ScriptedDialogs::Asked::OpenFile;
+    EXPECT_EQ(fileAsks, 1) << "IMPORT asks for its file";
 }
