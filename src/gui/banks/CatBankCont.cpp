@@ -3,11 +3,13 @@
 #include "banks/List_Box_Class.h"
 #include "controls/ControlSupport.h"
 #include "controls/Kel_But.h"
+#include "core/banks/BankRows.h"
 #include "core/base/Formats.h"
 #include "core/midi/Program_Module.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -71,16 +73,81 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
 
 void CatBankCont::ButC_Changed(long long category)
 {
+    if (category < 0 || category >= (long long)butC_.size())
+        return;
+    shows_ = Shows::Category;
+    shown_ = category;
     PrCat->Populate_Cat(category);
-    Stat->setText(QStringLiteral("Caregory: ") + butC_[size_t(category)]->Caption + QStringLiteral("   (")
-                  + QString::number(PrCat->RowCount()) + QLatin1Char(')'));
+    showCategory(category);
 }
 
 void CatBankCont::ButB_Changed(long long bank)
 {
+    if (bank < 0 || bank >= (long long)butB_.size())
+        return;
+    shows_ = Shows::Bank;
+    shown_ = bank;
     PrCat->Populate_Bank(bank);
+    showBank(bank);
+}
+
+void CatBankCont::showCategory(long long category)
+{
+    Stat->setText(QStringLiteral("Caregory: ") + butC_[size_t(category)]->Caption + QStringLiteral("   (")
+                  + QString::number(PrCat->RowCount()) + QLatin1Char(')'));
+}
+
+void CatBankCont::showBank(long long bank)
+{
     Stat->setText(QStringLiteral("Bank: ") + butB_[size_t(bank)]->Caption + QStringLiteral("   (")
                   + QString::number(PrCat->RowCount()) + QLatin1Char(')'));
+}
+
+void CatBankCont::Refresh()
+{
+    if (shows_ == Shows::Nothing || refreshPending_)
+        return;
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshPending_ = false;
+        refreshNow();
+    });
+}
+
+void CatBankCont::refreshNow()
+{
+    if (shows_ == Shows::Bank) {
+        // The same 128 slots: their rows are painted from bank memory.
+        PrCat->RefreshMe();
+        return;
+    }
+    // A category: the programs that carry it now, the picked one kept where
+    // the list still holds it, from the same top row.
+    const std::vector<ProgramSlot> found = BankRows::CategorySlots(shown_);
+    bool same = found.size() == PrCat->BANK.size() && (long long)found.size() == PrCat->RowCount();
+    for (size_t r = 0; same && r < found.size(); ++r)
+        same = found[r].list == PrCat->BANK[r] && found[r].index == PrCat->PROG[r];
+    if (same) {
+        PrCat->RefreshMe();
+        return;
+    }
+    const long long picked = PrCat->ListIndex();
+    const bool hadPick = picked >= 0 && picked < (long long)PrCat->BANK.size();
+    const long long bank = hadPick ? PrCat->BANK[size_t(picked)] : -1;
+    const long long program = hadPick ? PrCat->PROG[size_t(picked)] : -1;
+    const long long top = PrCat->ScrollPosition();
+    PrCat->blocked = true;
+    PrCat->DeleteAllRows();
+    for (const ProgramSlot& slot : found)
+        PrCat->Add_Row(slot.list, slot.index);
+    PrCat->blocked = false;
+    long long row = -1;
+    for (size_t r = 0; hadPick && r < PrCat->BANK.size(); ++r)
+        if (PrCat->BANK[r] == bank && PrCat->PROG[r] == program)
+            row = (long long)r;
+    PrCat->SetScrollPosition(top);
+    PrCat->setListindex(row);
+    showCategory(shown_);
 }
 
 void CatBankCont::paintEvent(QPaintEvent*)

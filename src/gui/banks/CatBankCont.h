@@ -30,13 +30,28 @@ public:
     // The buttons' actions.
     void ButC_Changed(long long category);
     void ButB_Changed(long long bank);
+    // Bank memory changed: the list shows the chosen category's or bank's
+    // programs as bank memory holds them now, with the count in the status
+    // line, once for however many changes one pass of the event loop brings.
+    // The picked program stays picked while the list still holds it.
+    void Refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showCategory(long long category);
+    void showBank(long long bank);
+    void refreshNow();
+
     std::array<Kel_But*, 32> butC_{};
     std::array<Kel_But*, 4> butB_{};
     std::array<Kel_But*, 3> butS_{};
+    // What the list shows: nothing before the first button press, else the
+    // category or the bank last chosen.
+    enum class Shows { Nothing, Category, Bank };
+    Shows shows_ = Shows::Nothing;
+    long long shown_ = 0;
+    bool refreshPending_ = false;
 };

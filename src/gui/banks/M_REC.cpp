@@ -3,8 +3,10 @@
 #include "controls/CenterWithSize.h"
 #include "core/banks/BankReception.h"
 #include "core/base/BankReceptionView.h"
+#include "core/midi/MIDI_OSX_Module.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -120,11 +122,30 @@ void M_REC::HScroll1_ValueChanged(int value)
 
 void M_REC::StartCom_Action()
 {
+    // A start whose request reached no instrument has been told in a box of
+    // its own; the window then reads what it read before the start, not a
+    // request that is not under way.
+    const QString before = Stat->text();
+    const unsigned long long lost = MIDI_OSX_Module::OutputLost();
+    const unsigned long long start = ++starts_;
     BankReception::instance().StartCom_Action();
+    const QString requesting = Stat->text();
+    const auto failed = [this, start, lost, before, requesting] {
+        if (start != starts_ || MIDI_OSX_Module::OutputLost() == lost || Stat->text() != requesting)
+            return false;
+        Stat->setText(before);
+        return true;
+    };
+    if (!failed())
+        MIDI_OSX_Module::WhenOutputIdle([window = QPointer<M_REC>(this), failed] {
+            if (window)
+                failed();
+        });
 }
 
 void M_REC::closeEvent(QCloseEvent* event)
 {
+    ++starts_;
     BankReception::instance().Event_Close();
     QWidget::closeEvent(event);
 }

@@ -40,4 +40,6 @@ protected:
 
 private:
     M_REC();
+    // Counts the presses of Start: only the latest one's request is watched.
+    unsigned long long starts_ = 0;
 };

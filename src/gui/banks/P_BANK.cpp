@@ -1,6 +1,7 @@
 #include "banks/P_BANK.h"
 
 #include "banks/BankLista_cont.h"
+#include "banks/CatBankCont.h"
 #include "banks/List_Box_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/ProgSearch.h"
@@ -104,6 +105,9 @@ public:
                 manager.PRX->BankHolder->pGrid(i)->setListindex(-1);
         if (List_Box_Class* list = manager.PRX->BankHolder->pGrid(bank))
             list->setListindex(program);
+        // The librarian's bank list shows the current bank: its bank buttons
+        // and help tags follow it.
+        manager.LIBW->DISPLAY_BANK();
         manager.LIBW->PrgGrid->set_ListIndex(program);
     }
 
@@ -114,6 +118,7 @@ public:
             return;
         P_BANK& manager = P_BANK::instance();
         manager.PRX->BankHolder->Refresh_ALL();
+        manager.PRX->CatBank->Refresh();
         manager.LIBW->PrgGrid->Refresh();
     }
 
@@ -265,7 +270,7 @@ P_BANK::P_BANK()
     panel->getParentTop = [this] { return (long long)PCON_getParentTop(); };
     SetPhantomPanel(panel);
 
-    // While the window is inactive the librarian's lists take drops but no clicks.
+    // A press on the librarian while the window is inactive activates it first.
     LIBW->installEventFilter(this);
     for (QWidget* child : LIBW->findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -421,10 +426,12 @@ void P_BANK::showEvent(QShowEvent* event)
 void P_BANK::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            Event_Activate();
-        else
+        if (!isActiveWindow())
             Event_Deactivate();
+        else if (activatedByPress_)
+            activatedByPress_ = false;
+        else
+            Event_Activate();
     }
     QWidget::changeEvent(event);
 }
@@ -440,9 +447,10 @@ void P_BANK::Event_Activate()
 void P_BANK::Event_Deactivate()
 {
     // The librarian's lists are not disabled (they still take drops); the
-    // filter below keeps their clicks out.
+    // filter below activates the window at their next press.
     active_ = false;
-    // Lists made since the window was built ignore clicks as well.
+    activatedByPress_ = false;
+    // Lists made since the window was built as well.
     for (QWidget* child : LIBW->findChildren<QWidget*>())
         child->installEventFilter(this);
 }
@@ -454,14 +462,18 @@ bool P_BANK::eventFilter(QObject* watched, QEvent* event)
             ResizeMe();
         return false;
     }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return !active_ && isVisible();
-    default:
-        return false;
+    // The window system delivers the press that activates the window before
+    // the activation itself, and gives the activation back only some time
+    // after a modal box has closed, or not at all: the press activates the
+    // window here, so that the lists and buttons are live when it arrives,
+    // and then acts like any other. Every press acts once.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && !active_ && isVisible()) {
+        activatedByPress_ = true;
+        Event_Activate();
+        activateWindow();
     }
+    return false;
 }
 
 void P_BANK::closeEvent(QCloseEvent* event)

@@ -123,6 +123,9 @@ private:
     void Event_Deactivate();
 
     QWidget* content_ = nullptr;
-    // The lists take clicks until the window is first deactivated.
+    // Active until the window is first deactivated.
     bool active_ = true;
+    // A press activated the window before the window system did: the
+    // activation that follows has already run.
+    bool activatedByPress_ = false;
 };

@@ -124,6 +124,8 @@ void CatBox_Class::dragLeaveEvent(QDragLeaveEvent*)
 
 void CatBox_Class::dropEvent(QDropEvent* event)
 {
+    // A drop ends the drag over the box as a leave would, though no leave follows it.
+    emit Notify(this, QString());
     const std::optional<QString> text = ProgramDrag::OurText(event->mimeData());
     if (!text) {
         event->ignore();

@@ -55,7 +55,7 @@ signals:
     // A contextual press on the name area; then PopUp_Num for every one.
     void PopUp_Name(CatBox_Class* box, int x, int y);
     void PopUp_Num(CatBox_Class* box, int x, int y);
-    // "Drag to " when a drag enters; the empty text when it or the pointer leaves.
+    // "Drag to " when a drag enters; the empty text when it ends there or leaves, or the pointer leaves.
     void Notify(CatBox_Class* box, const QString& text);
     void DropObject(CatBox_Class* box, const QString& dragText);
 

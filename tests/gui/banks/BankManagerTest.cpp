@@ -422,13 +422,18 @@ TEST_F(BankManager, RendersEachViewAtTheUsualAndTheLeastSize)
     librarian::closePhantomCollection();
 }
 
-TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
+TEST_F(BankManager, WhileInactiveTheLibrariansListsTakeDropsAndAPressActivatesTheWindowBeforeItActs)
 {
     struct Recorder : QWidget {
         using QWidget::QWidget;
         int presses = 0;
         int drags = 0;
-        void mousePressEvent(QMouseEvent*) override { ++presses; }
+        long long markedAtPress = -2;
+        void mousePressEvent(QMouseEvent*) override
+        {
+            ++presses;
+            markedAtPress = P_BANK::instance().LIBW->PrgGrid->ListIndex();
+        }
         void dragEnterEvent(QDragEnterEvent*) override { ++drags; }
     };
     P_BANK& w = window();
@@ -442,8 +447,13 @@ TEST_F(BankManager, WhileInactiveTheLibrariansListsIgnoreClicksButNotDrops)
     w.show();
     QEvent change(QEvent::ActivationChange);
     QApplication::sendEvent(&w, &change); // not the active window: deactivated
+    selectProgram(0, 9);
+    w.LIBW->PrgGrid->set_ListIndex(3);
+    // The press that activates the window reaches the list after the
+    // activation has run, as where the window system activates first.
     QTest::mouseClick(list, Qt::LeftButton);
-    EXPECT_EQ(list->presses, 1);
+    EXPECT_EQ(list->presses, 2);
+    EXPECT_EQ(list->markedAtPress, 9) << "the activation marked the current program first";
     QMimeData data;
     data.setText(QStringLiteral("drag bank prg"));
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
