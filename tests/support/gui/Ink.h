@@ -40,6 +40,21 @@ inline QRect box(const QImage& image, const QRect& area)
     return box(image, area, image.pixel(area.topLeft()));
 }
 
+// The box around the area's light pixels (every channel above the level): a
+// light text over a dark ground of any picture.
+inline QRect lightBox(const QImage& image, const QRect& area, int level = 200)
+{
+    QRect found;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > level && qGreen(p) > level && qBlue(p) > level)
+                found |= QRect(x, y, 1, 1);
+        }
+    return found;
+}
+
 // The pixel of the area closest to the colour, as the distance of its
 // furthest channel: how near the area's ink comes to the colour of a pen.
 inline int nearest(const QImage& image, const QRect& area, QRgb colour)
