@@ -3,11 +3,15 @@
 // (editor-design.png, editor-min.png, editor-max.png, the smallest width with
 // the whole panel in editor-min-width.png, the Keyboard's editor-keyboard.png,
 // and the zoom windows over a half-size editor in zoom-section.png and
-// zoom-track.png), to be looked at.
+// zoom-track.png), to be looked at, and probes the wood panels and the zoom
+// windows' content.
 
 #include "EditorWindowFixture.h"
 
+#include "core/app/BundleItems.h"
+#include "core/program/Declaration_Module.h"
 #include "core/editor/PanelScaling.h"
+#include "core/editor/ProgramPanelDesign.h"
 #include "core/editor/ZoomFill.h"
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
@@ -41,12 +45,34 @@ TEST_F(OpenEditorTest, RendersTheKeyboardEditorWithItsWoodPanels)
     start(ModuleNew::MODEL_KEYBOARD);
     EXPECT_EQ(editor().Content->width(), 1216);
     EXPECT_EQ(editor().ScaleWN, 1.0f);
-    ASSERT_TRUE(screen().save(editor_fixture::buildFolderFile(QStringLiteral("editor-keyboard.png"))));
+    const QImage shot = screen();
+    ASSERT_TRUE(shot.save(editor_fixture::buildFolderFile(QStringLiteral("editor-keyboard.png"))));
+    // Left and right of the panel, the top-left 33 x 687 pixels of each wood
+    // picture, unscaled, as far as the window shows them.
+    const int top = editor().Content->y();
+    for (const auto& [left, wood] : {std::pair{0, Zuvov_x4_Wood_L()}, std::pair{1183, Zuvov_x4_Wood_R()}}) {
+        ASSERT_FALSE(wood.isNull());
+        const QImage picture = wood.convertToFormat(QImage::Format_ARGB32);
+        int compared = 0;
+        for (int y = 0; y < 687 && top + y < shot.height(); y += 7)
+            for (int x = 0; x < 33; ++x) {
+                if (qAlpha(picture.pixel(x, y)) != 255)
+                    continue;
+                ++compared;
+                ASSERT_EQ(shot.pixel(left + x, top + y) | 0xFF000000u, picture.pixel(x, y) | 0xFF000000u)
+                    << "wood at " << left << ": " << x << "," << y;
+            }
+        EXPECT_GT(compared, 33 * 90) << left;
+    }
 }
 
 TEST_F(OpenEditorTest, RendersTheZoomWindowsOverAHalfSizeEditor)
 {
     start(ModuleNew::MODEL_DESKTOP);
+    // The oscillators as the editor draws them at its designed size: what
+    // the section's zoom window shows at full size.
+    const ProgramPanelDesign::Section& oscillators = *ProgramPanelDesign::SectionOf(1);
+    const QImage designPanel = panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
     resizeContent(575, 400);
     ASSERT_EQ(editor().ScaleWN, 0.5f);
     // The oscillators, as a contextual click on the half-size panel opens them.
@@ -54,9 +80,28 @@ TEST_F(OpenEditorTest, RendersTheZoomWindowsOverAHalfSizeEditor)
     FlashEA& section = FlashEA::instance();
     ASSERT_TRUE(section.isVisible());
     EXPECT_EQ(section.size(), QSize(652, 156));
-    ASSERT_TRUE(section.grab().toImage().save(editor_fixture::buildFolderFile(QStringLiteral("zoom-section.png"))));
+    const QImage zoomed = section.grab().toImage();
+    ASSERT_TRUE(zoomed.save(editor_fixture::buildFolderFile(QStringLiteral("zoom-section.png"))));
+    EXPECT_EQ(zoomed.convertToFormat(QImage::Format_RGB32),
+              designPanel.copy(int(oscillators.regionLeft), int(oscillators.regionTop), 652, 156))
+        << "the section at full size";
     Program_Module::Display_FlashSQDK();
     FlashSQ::instance().ShowMe(1);
-    ASSERT_TRUE(FlashSQ::instance().grab().toImage().save(
-        editor_fixture::buildFolderFile(QStringLiteral("zoom-track.png"))));
+    const QImage track = FlashSQ::instance().grab().toImage();
+    ASSERT_TRUE(track.save(editor_fixture::buildFolderFile(QStringLiteral("zoom-track.png"))));
+    EXPECT_EQ(track.size(), QSize(802, 165));
+    // The track follows the edit buffer: its 16th step set to 50 changes
+    // that step's column alone.
+    (*Declaration_Module::EVL_EDIT->Data)[135] = char(50);
+    Program_Module::Display_FlashSQDK();
+    const QImage stepped = FlashSQ::instance().grab().toImage();
+    QRect changed;
+    for (int y = 0; y < track.height(); ++y)
+        for (int x = 0; x < track.width(); ++x)
+            if (stepped.pixel(x, y) != track.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty()) << "the zoom window shows the edit buffer's track";
+    // The 16th of the sixteen step columns 28 pixels apart from x 135.
+    EXPECT_GE(changed.left(), 135 + 15 * 28);
+    EXPECT_LE(changed.right(), 135 + 16 * 28);
 }
