@@ -79,3 +79,54 @@ inline int width(const QFont& font, const QString& text)
 }
 
 } // namespace ink
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace ink {
+
+// A menu caption as it is drawn: without its mnemonic marks, without the
+// shortcut after a tab.
+inline QString caption(const QAction& action)
+{
+    QString text = action.text().section(QLatin1Char('\t'), 0, 0);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// Each title of the bar is drawn at its place, as wide as its text.
+inline void expectTitlesDrawn(const QMenuBar& bar, const QImage& picture)
+{
+    for (QAction* action : bar.actions()) {
+        if (!action->isVisible() || caption(*action).isEmpty())
+            continue;
+        const QRect place = bar.actionGeometry(action);
+        const QRect drawn = box(picture, place.adjusted(1, 1, -1, -1));
+        EXPECT_NEAR(drawn.width(), width(bar.font(), caption(*action)), 3) << caption(*action).toStdString();
+    }
+}
+
+// Each item of the opened menu that has a caption shows ink at least as
+// wide as its caption in its row (a check mark, a shortcut or an arrow may
+// add to it); a menu that draws nothing, or shorter old captions, fails.
+inline void expectItemsDrawn(const QMenu& menu, const QImage& picture)
+{
+    int rows = 0;
+    for (QAction* action : menu.actions()) {
+        const QRect place = menu.actionGeometry(action);
+        if (action->isSeparator() || !action->isVisible() || place.isEmpty() || caption(*action).trimmed().isEmpty())
+            continue;
+        ++rows;
+        const QRect drawn = box(picture, place.adjusted(1, 1, -1, -1), picture.pixel(place.left() + 1, place.top() + 1));
+        EXPECT_GE(drawn.width(), width(menu.font(), caption(*action)) - 2)
+            << menu.title().toStdString() << " > " << caption(*action).toStdString();
+        EXPECT_TRUE(place.contains(drawn) || drawn.isEmpty());
+    }
+    EXPECT_GT(rows, 0) << menu.title().toStdString();
+}
+
+} // namespace ink
