@@ -14,6 +14,7 @@
 #include "core/editor/ProgramPanelDesign.h"
 #include "core/editor/ZoomFill.h"
 #include "editor/FlashEA.h"
+#include "support/gui/Ink.h"
 #include "editor/FlashSQ.h"
 
 TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSizes)
@@ -30,6 +31,26 @@ TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSize
         {"editor-min-width.png", PanelScaling::MIN_WIDTH, 250, float(380.0 / 1150.0)},
         {"editor-max.png", PanelScaling::MAX_WIDTH, PanelScaling::MAX_HEIGHT, 1.5f},
     };
+    // The panel's picture in blocks of a 23 x 13 grid, each block's mean
+    // colour: the same at every size when the whole panel is drawn scaled.
+    const auto blocks = [](const QImage& shot, const QRect& panelArea) {
+        QList<QRgb> means;
+        for (int by = 0; by < 13; ++by)
+            for (int bx = 0; bx < 23; ++bx) {
+                const QRect b(panelArea.left() + panelArea.width() * bx / 23, panelArea.top() + panelArea.height() * by / 13,
+                              panelArea.width() / 23, panelArea.height() / 13);
+                long long r = 0, g = 0, bl = 0, n = 0;
+                for (int y = b.top(); y <= b.bottom(); ++y)
+                    for (int x = b.left(); x <= b.right(); ++x) {
+                        const QRgb p = shot.pixel(x, y);
+                        r += qRed(p), g += qGreen(p), bl += qBlue(p), ++n;
+                    }
+                means << (n ? qRgb(int(r / n), int(g / n), int(bl / n)) : 0);
+            }
+        return means;
+    };
+    QList<QRgb> design;
+    int compared = 0;
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.file);
         resizeContent(s.width, s.height);
@@ -37,7 +58,25 @@ TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSize
         EXPECT_EQ(editor().ScaleWN, s.factor);
         const QImage shot = screen();
         ASSERT_TRUE(shot.save(editor_fixture::buildFolderFile(QString::fromLatin1(s.file))));
+        // The panel's top 1150 x 640 at the factor, where the window shows
+        // that much of it (the smallest height shows only its top).
+        const QRect panelArea(panel().mapTo(&editor(), QPoint(0, 0)),
+                              QSize(int(1150 * s.factor), int(640 * s.factor)));
+        if (!shot.rect().contains(panelArea))
+            continue;
+        ++compared;
+        const QList<QRgb> means = blocks(shot, panelArea);
+        if (design.isEmpty()) {
+            design = means;
+            continue;
+        }
+        int alike = 0;
+        for (int i = 0; i < means.size(); ++i)
+            alike += !ink::differs(means[i], design[i], 10);
+        // A panel of its ground colour alone matches at most 70% of the blocks.
+        EXPECT_GE(alike, means.size() * 85 / 100) << "the panel drawn whole at the factor";
     }
+    EXPECT_EQ(compared, 3) << "the designed size, the smallest width and the largest size";
 }
 
 TEST_F(OpenEditorTest, RendersTheKeyboardEditorWithItsWoodPanels)
