@@ -1,9 +1,11 @@
 // The librarian view over a library whose category 3 holds 10,000 programs:
 // its categories shown again (the list filled, 32 boxes and the list
-// painted), a click on a category box until its list is painted, and the
-// upper arrow copying a whole bank of 128 picked programs into the library.
+// painted), a click on a category box until its list is painted, LOAD with
+// the library file chosen until the list is painted, and the upper arrow
+// copying a whole bank of 128 picked programs into the library.
 
 #include "banks/ListBox_Prog_Class.h"
+#include "controls/Kel_But.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Programs.h"
 #include "core/library/Library_Class.h"
@@ -20,11 +22,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int RECORDS = 10000;
+// Category 5's programs: fewer than the list shows rows.
+constexpr int FEW = 8;
 
 QByteArray block(int n, int category)
 {
@@ -57,7 +63,7 @@ public:
             QByteArray r = block(n, 3);
             library->AddItem(r, 3);
         }
-        for (int n = 0; n < 12; ++n) {
+        for (int n = 0; n < FEW; ++n) {
             QByteArray r = block(n, 5);
             library->AddItem(r, 5);
         }
@@ -101,7 +107,46 @@ void BM_LibrarianCategoriesOf10000ShownAndPainted(benchmark::State& state)
 }
 BENCHMARK(BM_LibrarianCategoriesOf10000ShownAndPainted)->Unit(benchmark::kMillisecond);
 
-// Each click goes to the other box: the 10,000 and the dozen take turns.
+void click(QWidget& widget, QPointF at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+// Whether the painted list shows a row at the row's place: inside the list,
+// and not the black ground past its last row.
+bool rowPainted(const Librarian& librarian, long long row)
+{
+    const ListBox_ProgLib_Class& list = *librarian.view->LibGrid;
+    const long long height = list.DefaultRowHeight();
+    const QPoint origin = list.mapTo(librarian.view.get(), QPoint(0, 0));
+    const int middle = int((row - list.ScrollPosition()) * height + height / 2);
+    if (middle < 0 || middle >= list.height())
+        return false;
+    const int y = origin.y() + middle;
+    for (int x = origin.x() + 4; x < origin.x() + list.width() - 24; x += 7)
+        if ((librarian.image.pixel(x, y) & 0xFFFFFF) != 0)
+            return true;
+    return false;
+}
+
+// The painted list shows the category: as many rows as it holds, its last
+// row drawn and, for the few, the black ground below.
+bool showsCategory(const Librarian& librarian, long long category)
+{
+    const ListBox_ProgLib_Class& list = *librarian.view->LibGrid;
+    const long long size = new_sup_module::PLIB->getCatSize(category);
+    const long long shown = std::min(size, list.height() / list.DefaultRowHeight());
+    return new_sup_module::PLIB->Current_Cat == category && list.RowCount() == size && list.ScrollPosition() == 0
+        && rowPainted(librarian, 0) && rowPainted(librarian, shown - 1) && (shown == size) == (size <= FEW)
+        && (size > FEW || !rowPainted(librarian, size));
+}
+
+// Each click goes to the other box: the 10,000 and the few take turns.
 void BM_LibrarianBoxClickToListPainted(benchmark::State& state)
 {
     Librarian librarian;
@@ -112,12 +157,51 @@ void BM_LibrarianBoxClickToListPainted(benchmark::State& state)
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &press);
         librarian.paint();
+        if (!showsCategory(librarian, next)) {
+            state.SkipWithError("the list does not show the clicked category");
+            break;
+        }
         next = next == 5 ? 3 : 5;
     }
-    if (new_sup_module::PLIB->Current_Cat != 3 && new_sup_module::PLIB->Current_Cat != 5)
-        state.SkipWithError("no category was chosen");
 }
 BENCHMARK(BM_LibrarianBoxClickToListPainted)->Unit(benchmark::kMillisecond);
+
+// LOAD pressed, the library file chosen in the (scripted) dialog: the
+// library read back whole and the list of its current category painted.
+void BM_LibrarianLoadPressedToListPainted(benchmark::State& state)
+{
+    Librarian librarian;
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs* script = dialogs.get();
+    auto previous = Dialogs::setBackend(std::move(dialogs));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.m_l"));
+    Library_Class& library = *new_sup_module::PLIB;
+    script->choosePath(path);
+    if (!library.file_Save_Library_As(QString()))
+        state.SkipWithError("the library was not saved");
+    Kel_But& load = *librarian.view->But_LibLoad;
+    const QPointF middle(load.width() / 2.0, load.height() / 2.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The library emptied and shown so, until the file brings it back.
+        library.ClearAll();
+        library.SetCurrentCategory(3);
+        librarian.view->DISPLAY_CATS();
+        librarian.paint();
+        script->clear();
+        script->choosePath(path);
+        state.ResumeTiming();
+        click(load, middle);
+        librarian.paint();
+        if (!showsCategory(librarian, 3) || library.getCatSize(3) != RECORDS || library.getCatSize(5) != FEW) {
+            state.SkipWithError("the list does not show the loaded library");
+            break;
+        }
+    }
+    Dialogs::setBackend(std::move(previous));
+}
+BENCHMARK(BM_LibrarianLoadPressedToListPainted)->Unit(benchmark::kMillisecond);
 
 // All 128 programs of bank A picked, sorted into their own categories.
 void BM_LibrarianUpperArrowCopies128BankPrograms(benchmark::State& state)

@@ -1,8 +1,11 @@
 // A library of 10,000 programs saved to its file and loaded back, each through
 // the (scripted) file dialog and the disk: collecting or reading the records
-// and their 32 category headers.
+// and their 32 category headers. Loading goes the way the librarian view's
+// LOAD takes it: the library operations' open dialog, the filing's readers
+// and the notice to the lists.
 
 #include "core/base/SingleInstances.h"
+#include "core/library/LibraryOperations.h"
 #include "core/library/Library_Class.h"
 #include "support/ScriptedDialogs.h"
 
@@ -73,7 +76,7 @@ void BM_LibraryLoaded(benchmark::State& state)
             library.ClearAll();
             script.choosePath(path);
             state.ResumeTiming();
-            if (!library.file_Load_Library_As()) {
+            if (!LibraryOperations::Load_LibraryPrg_As()) {
                 state.SkipWithError("the library was not loaded");
                 break;
             }

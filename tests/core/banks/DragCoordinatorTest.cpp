@@ -239,6 +239,24 @@ TEST_F(DragCoordinator, SeveralProgramsAskAfterTheDropAndStopAtTheLastSlot)
     EXPECT_EQ(drag.DRAG_COUNT(), 0);
 }
 
+TEST_F(DragCoordinator, ADropsLateQuestionIsDroppedWhenANewDragStartsBeforeItOpens)
+{
+    // Library programs dropped on bank A; before the question opens the user
+    // already drags two other programs out of bank B. Answering the stale
+    // question must not write the new drag's programs over A.
+    ASSERT_TRUE(drag.drag_row_LIBLIST(item, {0, 1}, 3, 0));
+    drag.Source_B(0, 20);
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    drag.drop_toBanks(LibListText, 0, BankViewText);
+    ASSERT_TRUE(drag.drag_row_PRG({5, 6}, item, BankListText, 1, 5));
+    settle();
+    EXPECT_TRUE(messages().isEmpty()) << "the old drop's question is not asked";
+    EXPECT_TRUE(writes().isEmpty());
+    EXPECT_EQ(slot(0, 20), sim(0, 20));
+    EXPECT_EQ(slot(0, 21), sim(0, 21));
+    EXPECT_EQ(drag.DRAG_COUNT(), 2) << "the new drag keeps its programs";
+}
+
 TEST_F(DragCoordinator, LibraryDropsAppendOrExchangeWithinTheirCategory)
 {
     Library_Class& lib = *new_sup_module::PLIB;

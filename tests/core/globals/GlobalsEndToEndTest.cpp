@@ -3,8 +3,11 @@
 
 #include "GlobalsFixture.h"
 
+#include "core/midi/MIDI_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/on_line_module.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -79,18 +82,32 @@ std::array<int, 21> instrumentValues(const PGlobals_Module::GlobalTable& table)
 
 class GlobalsEndToEnd : public GlobalsFixture {};
 
-TEST_F(GlobalsEndToEnd, TheSimulatedInstrumentsDumpHasTheInstrumentsLayout)
+TEST_F(GlobalsEndToEnd, AGlobalDumpLaidOutAsTheInstrumentSendsItIsReadIntoTheSettingsAndShown)
 {
-    synth.globals[0] = 0xAB;
-    const QByteArray dump = synth.globalDump();
-    ASSERT_EQ(dump.size(), 39);
-    EXPECT_EQ(dump.left(4), hex("F0 01 25 0F"));
-    EXPECT_EQ(dump.mid(4, 2), hex("0B 0A")) << "low nibble first";
-    EXPECT_EQ(dump.back(), char(0xF7));
-    const auto values = PGlobals_Module::DecodeGlobalDump(dump, ModuleNew::MODEL_DESKTOP);
-    ASSERT_TRUE(values);
+    // The dump as the instrument lays it out, written out by hand: F0 01,
+    // the Desktop's id, 0F, then each of the 17 values as two bytes, low
+    // nibble first, and F7.
+    const auto& table = PGlobals_Module::TableDK();
+    const std::array<int, 21> values = instrumentValues(table);
+    ASSERT_TRUE(std::any_of(values.begin(), values.begin() + 17, [](int v) { return v > 15; })) << "both nibbles";
+    QByteArray dump = hex("F0 01 25 0F");
     for (int k = 0; k < 17; ++k)
-        EXPECT_EQ((*values)[k], synth.globals[k]) << k;
+        dump += char(values[k] & 0x0F), dump += char((values[k] >> 4) & 0x0F);
+    dump += char(0xF7);
+    ASSERT_EQ(dump.size(), 39);
+
+    PGlobals_Module::WindowOpened();
+    EXPECT_FALSE(on_line_module::ON_LINE);
+    MIDI_Module::SysexFilter(dump);
+    EXPECT_TRUE(on_line_module::ON_LINE) << "a global dump marks the instrument on line";
+    for (int k = 0; k < 17; ++k)
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[k], values[k]) << k;
+    EXPECT_EQ(shownState(view, table), expectedState(values, table));
+    EXPECT_TRUE(sent().isEmpty()) << "nothing goes back";
+
+    // The simulated instrument that the other tests talk to sends the same.
+    synth.globals = values;
+    EXPECT_EQ(synth.globalDump(), dump);
 }
 
 TEST_F(GlobalsEndToEnd, OpeningTheDesktopWindowRequestsTheDumpAndShowsEveryValue)

@@ -222,6 +222,15 @@ TEST_F(LibraryImport, BankAndSingleProgramReadersTakeOnlyWholeDumps)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("The file holds no program library, bank or program. Nothing "
                                                      "was added to the library.")});
     EXPECT_EQ(library().getCatSize(12), 1);
+
+    // The bounds: 31 is the library's last category, 32 the first byte past it.
+    for (const auto& [byte, filed] : {std::pair{31, 31}, std::pair{32, 0}}) {
+        const long long before = library().getCatSize(filed);
+        EXPECT_TRUE(LibraryFiling::Load_Library(block(4, byte))) << byte;
+        ASSERT_EQ(library().getCatSize(filed), before + 1) << byte;
+        EXPECT_EQ(library().Current_Cat, filed) << byte;
+        EXPECT_EQ(library().getItem(before, filed), withCategory(block(4, byte), filed)) << byte;
+    }
 }
 
 TEST_F(LibraryImport, TheLoadDispatcherHandsEveryChosenFileToTheLibrary)

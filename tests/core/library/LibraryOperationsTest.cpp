@@ -67,8 +67,10 @@ protected:
 
 TEST_F(LibraryOperationsTest, BankProgramsAreFiledAsCopiesByTheGivenOrTheirOwnCategory)
 {
-    // Program p of the stand-in bank names category p % 32; program 5 names one outside the library.
+    // Program p of the stand-in bank names category p % 32; programs 5 and 6
+    // name ones outside the library, 6 the first past its last (31).
     Declaration_Module::ZUV_PROG[1][5]->SetCat(200);
+    Declaration_Module::ZUV_PROG[1][6]->SetCat(32);
     struct Case {
         QList<long long> programs;
         long long category;
@@ -79,6 +81,8 @@ TEST_F(LibraryOperationsTest, BankProgramsAreFiledAsCopiesByTheGivenOrTheirOwnCa
         {{7}, 12, {{12, 1}}, 12},
         {{7}, -1, {{7, 1}}, 4},
         {{5}, -1, {{0, 1}}, 4},
+        {{6}, -1, {{0, 1}}, 4},
+        {{31}, -1, {{31, 1}}, 4},
         {{}, 3, {}, 4},
     };
     for (const Case& c : cases) {

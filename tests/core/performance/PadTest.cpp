@@ -209,8 +209,11 @@ TEST_F(Pad, TimedResetAppliesTheLastPositionOncePerTickAndStopsAfterTheRelease)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !drive->TimePar.isActive(); }, 1000));
     EXPECT_EQ(drive->Pad_X, 150) << "the release's last position is applied once more";
     take();
-    QTest::qWait(250);
+    // A tick that still came (the timer's last, late on a busy machine)
+    // finds nothing to send: nothing without a drag.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&drive->TimePar, "timeout"));
     EXPECT_TRUE(take().isEmpty()) << "nothing without a drag";
+    EXPECT_FALSE(drive->TimePar.isActive());
 
     // Switching the option off, or a new preset, drops a waiting position unsent.
     drive->Press();
@@ -220,8 +223,9 @@ TEST_F(Pad, TimedResetAppliesTheLastPositionOncePerTickAndStopsAfterTheRelease)
     drive->SetTimedReset(true);
     drive->Drag(30, 30);
     drive->Forget();
-    QTest::qWait(250);
-    EXPECT_TRUE(take().isEmpty());
+    EXPECT_FALSE(drive->TimePar.isActive());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&drive->TimePar, "timeout"));
+    EXPECT_TRUE(take().isEmpty()) << "the dropped position is not sent on a later tick";
 }
 
 TEST_F(Pad, ThePadFileGivesItsRecordOnlyWhenWhole)

@@ -11,6 +11,7 @@
 #include "controls/KelLabel.h"
 #include "controls/OnLineClass.h"
 #include "core/banks/BankReception.h"
+#include "core/banks/BankTransmission.h"
 #include "core/banks/ProgramWriteQueue.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/library/Library_Class.h"
@@ -32,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTimer>
 
 class EndToEnd : public MidiFixture {
@@ -157,10 +159,13 @@ TEST_F(EndToEnd, ClosingTheReceptionWindowDuringAGapAsksForNothingMore)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.PBar->value() == 1; }, 2000));
     QTest::mouseClick(window.PushButton1, Qt::LeftButton);
     TestEnvironment::advance(50);
-    QTest::qWait(50);
-    EXPECT_EQ(synth.sysex.size(), 1);
+    // Ended: no timer of the reception runs and no pause waits, so no
+    // request can follow however slow the machine.
     EXPECT_FALSE(BankReception::instance().Timer1->isActive());
     EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
+    EXPECT_EQ(TestEnvironment::waiting(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(synth.sysex.size(), 1);
 }
 
 TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
@@ -307,8 +312,8 @@ TEST_F(EndToEnd, AReceptionCutShortShowsInTheBankListsWhatCameIn)
         for (int p = 0; p < 128; ++p)
             ASSERT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), SimulatedInstrument::makeBlock(p < 50 ? 5 : 1, p))
                 << p;
-        QTest::qWait(20);
-        EXPECT_GT(paints.count, 0) << "the bank list shows what bank memory holds";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 5000))
+            << "the bank list shows what bank memory holds";
         EXPECT_TRUE(window.isVisible()) << "stalled, not closed";
         window.close();
         TestEnvironment::holdTime(false);
@@ -347,7 +352,9 @@ TEST_F(EndToEnd, AnInstrumentUnpluggedInTheMiddleOfATransmissionStopsItAndItSays
     EXPECT_FALSE(M_TRAN::exists());
     const qsizetype sent = TestEnvironment::midi().sent().size();
     TestEnvironment::advance(1000);
-    QTest::qWait(30);
+    EXPECT_FALSE(BankTransmission::instance().TimerSend->isActive());
+    EXPECT_EQ(TestEnvironment::waiting(), 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(TestEnvironment::midi().sent().size(), sent) << "nothing more is tried";
     EXPECT_EQ(synth.sysex.size(), 50);
 }

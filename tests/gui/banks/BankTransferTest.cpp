@@ -201,7 +201,10 @@ TEST_F(BankTransfer, ClosingTheWindowDuringAGapSendsNothingMore)
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     EXPECT_FALSE(M_TRAN::exists());
     TestEnvironment::advance(50);
-    QTest::qWait(30);
-    EXPECT_EQ(sentSlots(), (QList<QPair<int, int>>{{1, 0}, {1, 1}}));
+    // The exchange has ended once no timer of it runs and no pause waits:
+    // nothing can send after that, however slow the machine.
     EXPECT_FALSE(BankTransmission::instance().TimerSend->isActive());
+    EXPECT_EQ(TestEnvironment::waiting(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sentSlots(), (QList<QPair<int, int>>{{1, 0}, {1, 1}}));
 }

@@ -18,11 +18,13 @@
 #include "editor/EditX.h"
 #include "library/LIBWIN.h"
 #include "banks/ListBox_Prog_Class.h"
+#include "support/gui/Ink.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -183,19 +185,63 @@ TEST_F(Search, RendersTheBankViewTheCategoryViewAndTheSearch)
     for (int b = 0; b < 3; ++b)
         for (int p = 0; p < 128; ++p)
             Declaration_Module::ZUV_PROG[b][p]->SetCat(p % 8);
-    for (auto [mode, tag] : {std::pair{0, "expanded"}, {1, "name"}, {2, "category"}}) {
-        NewLibrary_Module1::RowsHeight = NewLibrary_Module1::RowHeightOfMode(mode);
+    // Each list form: its row height, the colour of a selected row's ground.
+    const struct {
+        int mode;
+        const char* tag;
+        int height;
+        QRgb selected;
+        bool category; // the category's name on a second line
+    } forms[] = {{0, "expanded", 48, 0x0078D7, true}, {1, "name", 20, 0x000000, false}, {2, "category", 32, 0x0078D7, true}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.tag);
+        NewLibrary_Module1::RowsHeight = NewLibrary_Module1::RowHeightOfMode(f.mode);
+        ASSERT_EQ(NewLibrary_Module1::RowsHeight, f.height);
         PRBK_cont view;
         view.resize(1280, 740);
         view.BankHolder->pGrid(1)->setListindex(2);
         view.show();
         const QImage shot = view.grab().toImage();
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/bank-view-%1.png").arg(QLatin1String(tag))));
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/bank-view-%1.png").arg(QLatin1String(f.tag))));
         EXPECT_EQ(shot.pixelColor(3, 300), QColor(0x282828));
+        // A selected row of the form: its ground over the row's height and
+        // not below, the number in yellow, the name in white and, in two of
+        // the forms, the category in light blue on the second line.
+        const auto selectedRow = [&](const QImage& picture, QWidget& list, int row) {
+            const QPoint at = list.mapTo(&view, QPoint(0, row * f.height));
+            const int w = list.width() - 30;
+            EXPECT_EQ(picture.pixel(at + QPoint(62, 1)) & 0xFFFFFF, f.selected);
+            EXPECT_EQ(picture.pixel(at + QPoint(62, f.height - 3)) & 0xFFFFFF, f.selected);
+            EXPECT_NE(picture.pixel(at + QPoint(62, f.height + 2)) & 0xFFFFFF, f.selected) << "the next row";
+            const int line = std::min(f.height, 20);
+            EXPECT_LE(ink::nearest(picture, QRect(at + QPoint(2, 0), QSize(58, line)), 0xF0C646), 16) << "number";
+            EXPECT_LE(ink::nearest(picture, QRect(at + QPoint(66, 0), QSize(w - 66, line)), 0xFFFFFE), 16) << "name";
+            if (f.category)
+                EXPECT_LE(ink::nearest(picture, QRect(at + QPoint(2, 21), QSize(w / 2, f.height - 22)), 0x8BB5E2), 16)
+                    << "category";
+        };
+        selectedRow(shot, *view.BankHolder->pGrid(1), 2);
+        // An unselected row shows its number in a deeper yellow.
+        const QPoint first = view.BankHolder->pGrid(1)->mapTo(&view, QPoint(0, 0));
+        EXPECT_LE(ink::nearest(shot, QRect(first + QPoint(2, 0), QSize(58, std::min(f.height, 20))), 0xECB613), 16);
+        EXPECT_GT(ink::nearest(shot, QRect(first, QSize(view.BankHolder->pGrid(1)->width() - 30, f.height)), f.selected), 0)
+            << "an unselected row has no selected ground";
+
+        // The category view of Strings (category 3): its count in the line
+        // over the list and its second row selected.
         view.show_CATLIST();
         view.CatBank->ButC_Changed(3);
         view.CatBank->PrCat->setListindex(1);
-        EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/category-view-%1.png").arg(QLatin1String(tag))));
+        const QImage category = view.grab().toImage();
+        EXPECT_TRUE(category.save(folder + QStringLiteral("/category-view-%1.png").arg(QLatin1String(f.tag))));
+        QLabel& stat = *view.CatBank->Stat;
+        // Its right end lies under "User Banks:", which the view draws.
+        const QRect statArea(stat.mapTo(&view, QPoint(0, 0)), QSize(228, stat.height()));
+        const QRect statInk = ink::box(category, statArea);
+        EXPECT_NEAR(statInk.width(), ink::width(stat.font(), QStringLiteral("Caregory: Strings   (48)")), 2);
+        EXPECT_LE(ink::nearest(category, statInk, 0xE1E1E1), 16);
+        EXPECT_EQ(view.CatBank->PrCat->RowCount(), 48);
+        selectedRow(category, *view.CatBank->PrCat, 1);
     }
     ProgSearch& w = window();
     w.SearchBox_prg->setEditText(QStringLiteral("Warm Pad"));
@@ -203,4 +249,11 @@ TEST_F(Search, RendersTheBankViewTheCategoryViewAndTheSearch)
     EXPECT_EQ(search.size(), QSize(320, 116));
     EXPECT_EQ(search.pixelColor(5, 5), QColor(0x202124));
     EXPECT_TRUE(search.save(folder + QStringLiteral("/search.png")));
+    // The program found, in white over the field that holds what was typed.
+    const QRect found = ink::box(search, QRect(36, 14, 250, 20), 0x202124);
+    EXPECT_NEAR(found.width(), ink::width(w.STAT->font(), w.STAT->text()), 2);
+    EXPECT_EQ(w.STAT->text().simplified(), QStringLiteral("B: 010 Warm Pad"));
+    EXPECT_LE(ink::nearest(search, found, 0xFFFFFF), 16);
+    const QRect typed = ink::box(search, QRect(40, 49, 200, 14));
+    EXPECT_NEAR(typed.width(), ink::width(w.SearchBox_prg->font(), QStringLiteral("Warm Pad")), 3);
 }

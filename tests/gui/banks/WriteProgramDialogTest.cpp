@@ -15,6 +15,7 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/phantom/PhantomClass.h"
 #include "support/ScriptedPopups.h"
+#include "support/gui/Ink.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -197,20 +198,75 @@ TEST_F(WriteProgramDialog, TheProgramListsFitTheHeightAndEachWindowRenders)
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     dialog().resize(500, 554);
-    EXPECT_TRUE(dialog().grab().save(folder + QStringLiteral("/writesnd_banks.png")));
+    // A row of a list as the dialog's picture shows it, less the scroll bar.
+    const auto rowArea = [](ListBox& list, long long row) {
+        const long long h = list.DefaultRowHeight();
+        return QRect(list.mapTo(&dialog(), QPoint(0, int((row - list.ScrollPosition()) * h))),
+                     QSize(list.width() - 16, int(h) - 1));
+    };
+    const QImage banks = dialog().grab().toImage();
+    EXPECT_TRUE(banks.save(folder + QStringLiteral("/writesnd_banks.png")));
+    // The name in white, bold, and the category in blue under it.
+    WriteProgContainer& page = *dialog().WriteProg;
+    const QRect nameArea(page.sper->mapTo(&dialog(), QPoint(3, 3)), page.sper->size() - QSize(6, 6));
+    const QRect name = ink::box(banks, nameArea);
+    EXPECT_NEAR(name.width(), ink::width(page.sper->font(), QStringLiteral("Edited")), 3);
+    EXPECT_LE(ink::nearest(banks, name, 0xFFFFFF), 24);
+    const QRect categoryArea(page.Categ->mapTo(&dialog(), QPoint(0, 0)), page.Categ->size());
+    EXPECT_NEAR(ink::box(banks, categoryArea).width(), ink::width(page.Categ->font(), QStringLiteral("Res Bass")), 2);
+    // The destinations: banks A to C, B chosen; the programs of bank B with
+    // the edit buffer's program 5 chosen.
+    const QRgb chosen = banks.pixel(rowArea(*page.Combo_BNK, 1).topLeft() + QPoint(2, 2));
+    for (long long row = 0; row < 3; ++row)
+        EXPECT_EQ(banks.pixel(rowArea(*page.Combo_BNK, row).topLeft() + QPoint(2, 2)) == chosen, row == 1) << row;
+    EXPECT_TRUE(ink::box(banks, rowArea(*page.Combo_BNK, 3), banks.pixel(rowArea(*page.Combo_BNK, 3).topLeft())).isEmpty())
+        << "no fourth bank";
+    for (long long row = 0; row < 8; ++row)
+        EXPECT_EQ(banks.pixel(rowArea(*page.Combo_PRG, row).topLeft() + QPoint(2, 2)) == chosen, row == 4) << row;
+    const int bankText = ink::lightBox(banks, rowArea(*page.Combo_BNK, 0)).width();
+    const QPoint pagePlace = page.mapTo(&dialog(), QPoint(0, 0));
+    EXPECT_GT(bankText, 0);
+
+    // The phantom page in the same place: one destination, the collection's
+    // initial programs, and its programs from 000.
     dialog().set_Type(true);
-    EXPECT_TRUE(dialog().grab().save(folder + QStringLiteral("/writesnd_phantom.png")));
+    const QImage phantom = dialog().grab().toImage();
+    EXPECT_TRUE(phantom.save(folder + QStringLiteral("/writesnd_phantom.png")));
+    WritePhantomContainer& phan = *dialog().WritePhan;
+    EXPECT_EQ(phan.mapTo(&dialog(), QPoint(0, 0)), pagePlace);
+    EXPECT_NE(phantom.copy(rowArea(*phan.Combo_Bank, 0)), banks.copy(rowArea(*page.Combo_BNK, 0)));
+    EXPECT_GT(ink::lightBox(phantom, rowArea(*phan.Combo_Bank, 0)).width(), bankText + 40)
+        << "\"INITIAL PROGRAMS\" is longer than \"BANK A\"";
+    EXPECT_TRUE(ink::box(phantom, rowArea(*phan.Combo_Bank, 1), phantom.pixel(rowArea(*phan.Combo_Bank, 1).topLeft()))
+                    .isEmpty())
+        << "one phantom bank";
+    for (long long row = 0; row < 4; ++row)
+        EXPECT_FALSE(ink::lightBox(phantom, rowArea(*phan.Combo_Prog, row)).isEmpty()) << row;
+    const QRect phanName = ink::box(phantom, nameArea);
+    EXPECT_EQ(phanName, name) << "the same name on both pages";
     dialog().set_Type(false);
 
+    // The receive and send windows name the bank each was opened for.
+    const auto caption = [](QWidget& window, QLabel& label, const QString& text) {
+        const QImage picture = window.grab().toImage();
+        const QRect area(label.mapTo(&window, QPoint(0, 0)), label.size());
+        const QRect drawn = ink::box(picture, area);
+        EXPECT_NEAR(drawn.width(), ink::width(label.font(), text), 2) << text.toStdString();
+        EXPECT_NEAR(drawn.center().x(), area.center().x(), 3) << text.toStdString();
+        return picture;
+    };
     MIDI_Module::Receive_TYPE = 2;
     M_REC::instance().show();
     EXPECT_EQ(M_REC::instance().size(), QSize(423, 106));
     EXPECT_EQ(M_REC::instance().SType->text(), QStringLiteral("Receive Program Bank B"));
-    EXPECT_TRUE(M_REC::instance().grab().save(folder + QStringLiteral("/m_rec.png")));
+    const QImage receive = caption(M_REC::instance(), *M_REC::instance().SType, QStringLiteral("Receive Program Bank B"));
+    EXPECT_TRUE(receive.save(folder + QStringLiteral("/m_rec.png")));
     M_REC::instance().close();
 
+    M_TRAN::instance().ShowMe(99);
     M_TRAN::instance().ShowMe(1);
     EXPECT_EQ(M_TRAN::instance().size(), QSize(425, 107));
-    EXPECT_TRUE(M_TRAN::instance().grab().save(folder + QStringLiteral("/m_tran.png")));
+    const QImage send = caption(M_TRAN::instance(), *M_TRAN::instance().SendCap, QStringLiteral("Send Bank B"));
+    EXPECT_TRUE(send.save(folder + QStringLiteral("/m_tran.png")));
     M_TRAN::instance().close();
 }

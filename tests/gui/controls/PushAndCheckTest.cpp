@@ -73,7 +73,7 @@ TEST(LedCheckClassLb, CentresItsLedOnTheHeightAndWritesTheCaptionBesideIt)
         EXPECT_TRUE(probe::drawnAt(shot, LED_Ch1(), 0, c.top)) << c.height;
         EXPECT_GT(probe::count(shot, QRect(24, 0, 106, c.height), 0xFFFFFFFF, probe::SMALL_TEXT), 0) << c.height;
         // The ground of its own, outside dark mode.
-        EXPECT_EQ(probe::at(shot, 129, 0), LedCheckClassLb::GROUND) << c.height;
+        EXPECT_EQ(probe::at(shot, 129, 0), 0xFF282828u) << c.height;
     }
 
     LedCheckClassLb blank(&host);
@@ -92,7 +92,7 @@ TEST(LedCheckClassLb, PaintsItsOwnGroundOnlyOutsideDarkMode)
     EXPECT_EQ(probe::at(probe::shot(pad), 15, 11) | 0xFF000000u,
               LED_Ch0().pixel(15, 11) | 0xFF000000u);
     pad.resize(30, 12);
-    EXPECT_EQ(probe::at(probe::shot(pad), 25, 6), LedCheckClassLb::GROUND);
+    EXPECT_EQ(probe::at(probe::shot(pad), 25, 6), 0xFF282828u);
     DarkMode dark;
     EXPECT_TRUE(probe::untouched(probe::shot(pad), 25, 6));
     EXPECT_TRUE(probe::drawnAt(probe::shot(pad), LED_Ch0(), 0, 0));
@@ -127,22 +127,22 @@ TEST(ArrowButton, LightensWhileHeldAndActsOnAReleaseStrictlyInside)
     QSignalSpy action(&b, &ArrowButton::Action);
 
     QImage shot = probe::shot(b);
-    EXPECT_EQ(probe::at(shot, 10, 5), ArrowButton::FACE);
-    EXPECT_EQ(probe::at(shot, 0, 70), ArrowButton::FRAME);
-    EXPECT_EQ(probe::at(shot, 33, 139), ArrowButton::FRAME);
+    EXPECT_EQ(probe::at(shot, 10, 5), 0xFF383838u);
+    EXPECT_EQ(probe::at(shot, 0, 70), 0xFF6A6A6Au);
+    EXPECT_EQ(probe::at(shot, 33, 139), 0xFF6A6A6Au);
     // At (3, 54.5): the half pixel goes to one side or the other.
     EXPECT_TRUE(probe::drawnAt(shot, Arrowright(), 3, 54) || probe::drawnAt(shot, Arrowright(), 3, 55));
 
     probe::press(b, QPoint(10, 10));
     shot = probe::shot(b);
-    EXPECT_EQ(probe::at(shot, 10, 5), ArrowButton::FACE_HELD);
-    EXPECT_EQ(probe::at(shot, 0, 70), ArrowButton::FRAME_HELD);
+    EXPECT_EQ(probe::at(shot, 10, 5), 0xFF494949u);
+    EXPECT_EQ(probe::at(shot, 0, 70), 0xFF888888u);
     probe::drag(b, QPoint(300, 300));
     EXPECT_TRUE(b.Arbdowm);
     probe::release(b, QPoint(300, 300));
     EXPECT_FALSE(b.Arbdowm);
     EXPECT_EQ(action.size(), 0);
-    EXPECT_EQ(probe::at(probe::shot(b), 10, 5), ArrowButton::FACE);
+    EXPECT_EQ(probe::at(probe::shot(b), 10, 5), 0xFF383838u);
 
     for (const QPoint edge : {QPoint(0, 50), QPoint(10, 0)}) {
         probe::click(b, edge);
@@ -156,7 +156,7 @@ TEST(ArrowButton, LightensWhileHeldAndActsOnAReleaseStrictlyInside)
                 || probe::drawnAt(probe::shot(b), Arrowleft(), 3, 55));
     b.Facing = 2;
     shot = probe::shot(b);
-    EXPECT_TRUE(probe::filled(shot, QRect(1, 1, 32, 138), ArrowButton::FACE)) << "a framed face, no arrow";
+    EXPECT_TRUE(probe::filled(shot, QRect(1, 1, 32, 138), 0xFF383838u)) << "a framed face, no arrow";
 
     ArrowButton narrow(&host);
     narrow.resize(28, 84);

@@ -14,9 +14,11 @@
 #include "dialogs/renwin.h"
 #include "editor/EditX.h"
 #include "support/ScriptedPopups.h"
+#include "support/gui/Ink.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,7 +279,8 @@ TEST_F(Snapshots, SnapshotsSavedToAFileLoadBackAfterThoseHeld)
 }
 
 // Pictures of the snapshot window, the rename dialog and the question box at
-// their sizes, kept for a person to look at when ZV_SHOTS names a folder.
+// their sizes, probed where their texts stand, and kept for a person to look
+// at when ZV_SHOTS names a folder.
 TEST_F(Snapshots, RendersTheWindowAndTheSmallDialogs)
 {
     QTemporaryDir scratch;
@@ -285,7 +288,7 @@ TEST_F(Snapshots, RendersTheWindowAndTheSmallDialogs)
     QDir().mkpath(folder);
     QSnapShots::AddSnapShot(named("Fat Bass", 2));
     QSnapShots::AddSnapShot(named("Glass Pad", 9));
-    QSnapShots::AddSnapShot(named("Sync Lead", 200));
+    QSnapShots::AddSnapShot(named("Sync Lead Stack", 200));
     SNAP& w = opened();
     w.SnGrid->SetListIndex(1);
     w.Stat->setText(QStringLiteral("Sent: Glass Pad"));
@@ -299,17 +302,67 @@ TEST_F(Snapshots, RendersTheWindowAndTheSmallDialogs)
     EXPECT_EQ(list.pixelColor(2, 200).rgb() & 0xFFFFFF, 0x000000u);
     EXPECT_TRUE(list.save(folder + QStringLiteral("/snapshots.png")));
 
+    // The rename dialog opened on one snapshot, then on another: it shows the
+    // second's name in its field and its category under it.
     renwin& dialog = renwin::instance();
+    dialog.Set_Rename(*QSnapShots::At(2), 0, 2, QStringLiteral("SN"));
     dialog.Set_Rename(*QSnapShots::At(1), 0, 1, QStringLiteral("SN"));
     const QImage rename = dialog.grab().toImage();
     EXPECT_EQ(rename.size(), QSize(291, 101));
     EXPECT_TRUE(rename.save(folder + QStringLiteral("/rename.png")));
+    // The name, selected for typing over: its highlight spans the name.
+    const QRect field = ink::box(rename, QRect(45, 17, 203, 17));
+    EXPECT_NEAR(field.width(), QFontMetrics(dialog.EText->font()).horizontalAdvance(QStringLiteral("Glass Pad")), 3)
+        << "the field shows the name of the snapshot it was opened on";
+    EXPECT_LE(field.left(), 48);
+    const QRect caption = ink::box(rename, QRect(40, 40, 120, 20));
+    EXPECT_NEAR(caption.width(), ink::width(dialog.Categ1->font(), QStringLiteral("Program Category:")), 2);
+    const QRect category = ink::box(rename, QRect(163, 40, 120, 20));
+    EXPECT_NEAR(category.width(), ink::width(dialog.Categ->font(), QStringLiteral("Bright Bass")), 2)
+        << "category 9's name";
+    EXPECT_LE(ink::nearest(rename, category, 0x000040), 24) << "in dark blue";
+    for (const auto& [area, text] : {std::pair{QRect(75, 72, 61, 14), "Cancel"}, std::pair{QRect(156, 72, 61, 14), "OK"}})
+        EXPECT_NEAR(ink::box(rename, area).width(), ink::width(dialog.PushButton1->font(), QLatin1String(text)), 2)
+            << text;
 
+    // The question box shows the question it was given last, centred on two
+    // lines, over Cancel, NO and OK from the left.
     MesQ& box = MesQ::instance();
-    box.Label->setText(QStringLiteral("Data not received or received incomplete - request again?"));
+    box.Label->setText(QStringLiteral("Replace Presets: A: 001 One... to  A: 002 Two?"));
+    const QImage earlier = box.grab().toImage();
+    const QString asked = QStringLiteral("Data not received or received incomplete - request again?");
+    box.Label->setText(asked);
     const QImage question = box.grab().toImage();
     EXPECT_EQ(question.size(), QSize(327, 88));
     EXPECT_TRUE(question.save(folder + QStringLiteral("/question.png")));
+    const QRect labelArea(7, 5, 316, 48);
+    EXPECT_NE(question.copy(labelArea), earlier.copy(labelArea));
+    {
+        // The same text as a plain label of that place and font draws it.
+        QImage expected(labelArea.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(question.pixel(labelArea.topLeft()));
+        QLabel reference(asked);
+        reference.setFont(box.Label->font());
+        reference.setAlignment(Qt::AlignCenter);
+        reference.setWordWrap(true);
+        reference.resize(labelArea.size());
+        reference.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(question.copy(labelArea).convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32));
+    }
+    const QRect text = ink::box(question, labelArea);
+    EXPECT_NEAR(text.center().x(), labelArea.center().x(), 3) << "centred";
+    EXPECT_GE(text.height(), 2 * QFontMetrics(box.Label->font()).ascent()) << "two lines";
+    const struct {
+        int left;
+        const char* text;
+    } buttons[] = {{43, "Cancel"}, {130, "NO"}, {217, "OK"}};
+    for (const auto& b : buttons) {
+        const QRect face(b.left + 6, 63, 63, 12);
+        const QRect drawn = ink::box(question, face);
+        EXPECT_NEAR(drawn.width(), ink::width(box.cmdOK[0]->font(), QLatin1String(b.text)), 2) << b.text;
+        EXPECT_NEAR(drawn.center().x(), b.left + 37, 3) << b.text;
+    }
 }
 
 TEST_F(Snapshots, ADamagedSnapshotFileIsReportedAndTheListStaysAsItWas)

@@ -1,10 +1,12 @@
 // Pictures of the editor's menu bar, each of its menus opened below it, and
-// the rename dialog, written into the build folder to be looked at.
+// the rename dialog, their captions probed where they stand, written into the
+// build folder to be looked at.
 
 #include "EditorFixture.h"
 
 #include "dialogs/renwin.h"
 #include "menus/MenuEdit.h"
+#include "support/gui/Ink.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@ TEST_F(EditorTest, TheMenuBarAndItsMenusArePictured)
     QMenuBar* shown = SharedMenuBar::WindowBar(editor());
     ASSERT_NE(shown, nullptr);
     const QImage head = shown->grab().toImage();
+    ink::expectTitlesDrawn(*shown, head);
     // The menus side by side below the window's head.
     QList<QImage> menus;
     int width = head.width();
@@ -30,6 +33,7 @@ TEST_F(EditorTest, TheMenuBarAndItsMenusArePictured)
         menu->ensurePolished();
         menu->adjustSize();
         menus << menu->grab().toImage();
+        ink::expectItemsDrawn(*menu, menus.last());
         height = std::max(height, menus.last().height());
     }
     int menusWidth = 0;

@@ -12,6 +12,9 @@
 #include "editor/FlashEA.h"
 #include "editor/FlashSQ.h"
 
+#include <QScreen>
+#include <QTest>
+
 namespace {
 
 // Desktop controls used below (rectangles as the panel keeps them).
@@ -59,6 +62,40 @@ TEST_F(OutgoingTest, EachInputReachesPanelEditBufferAndInstrument)
     EXPECT_EQ(taken(LFO1_SHAPE), 3);
     EXPECT_EQ(control(LFO1_SHAPE).xValue, 3);
     EXPECT_EQ(control(LFO1_SHAPE).xCaption, CaptionModule::SndValDes(38, 3));
+}
+
+TEST_F(OutgoingTest, TheStatusLineOnTheScreenShowsEachNewChange)
+{
+    // What the user sees, not the stored caption: the window as the screen
+    // holds it after the event loop has run.
+    EditX& window = EditX::instance();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    editor().Par_SetValue(RESONANCE, 64, false, true);
+    KelLabel& label = *window.StatLab;
+    // The part of the label inside the window.
+    const QRect area = QRect(label.mapTo(&window, QPoint(0, 0)), label.size()) & window.rect();
+    ASSERT_GT(area.width(), 100);
+    auto shown = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    };
+    auto drawn = [&] {
+        return label.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), area.size()));
+    };
+    QImage before = shown();
+    for (const int to : {219, 209}) {
+        pointer::press(editor(), {115, 229});
+        pointer::drag(editor(), {115, to});
+        pointer::release(editor(), {115, to});
+        const QImage now = shown();
+        EXPECT_NE(now, before) << "the new caption reaches the screen";
+        EXPECT_EQ(now, drawn()) << "the screen shows the label as it draws its caption";
+        before = now;
+    }
+    EXPECT_EQ(status(), QStringLiteral("Trn NRPN Index: 16 Val: 94"));
+    sentSinceLastCheck();
+    window.hide();
 }
 
 TEST_F(OutgoingTest, CommonPathDrawsIntoTheFloatingPanelOnlyWhileItIsOpen)

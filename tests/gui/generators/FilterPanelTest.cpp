@@ -14,7 +14,10 @@
 #include "generators/CheckListBox.h"
 #include "generators/GenFilters_cont.h"
 #include "library/AddToWin.h"
+#include "support/gui/Ink.h"
 #include "support/gui/PointerEvents.h"
+
+#include "core/app/BundleItems.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -286,5 +289,24 @@ TEST_F(FilterPanel, APanelForAModelWithoutRowsStaysInsideItsArrays)
     pointer::click(*panel->ResetBut, QPoint(10, 9));
     pointer::click(grid(), QPoint(39, 9));
     EXPECT_EQ(changes, 2);
-    EXPECT_FALSE(panel->grab().isNull());
+    // It draws: the heading, no row in the list, and after Reset the
+    // group's LED off.
+    QWidget host; // the pane behind the transparent panel
+    host.resize(panel->size());
+    host.setStyleSheet(QStringLiteral("background: #2A2C30"));
+    host.setAutoFillBackground(true);
+    panel->setParent(&host);
+    const QImage picture = host.grab().toImage();
+    EXPECT_FALSE(ink::lightBox(picture, QRect(6, 74, 144, 12), 0xC0).isEmpty()) << "the heading";
+    const QRect list(grid().mapTo(&host, QPoint(0, 0)), grid().size() - QSize(20, 0));
+    EXPECT_TRUE(ink::lightBox(picture, list).isEmpty()) << "no row";
+    const QPoint led = panel->EXCLF(100)->mapTo(&host, QPoint(0, 0));
+    const QImage off = LED_Ch0().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(off.isNull());
+    ASSERT_NE(off, LED_Ch1().convertToFormat(QImage::Format_ARGB32));
+    for (int y = 0; y < off.height(); ++y)
+        for (int x = 0; x < off.width(); ++x)
+            if (qAlpha(off.pixel(x, y)) == 255)
+                ASSERT_EQ(picture.pixel(led.x() + x, led.y() + y), off.pixel(x, y)) << x << "," << y;
+    panel->setParent(nullptr);
 }

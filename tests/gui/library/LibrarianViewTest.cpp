@@ -197,9 +197,9 @@ TEST_F(LibrarianView, RendersAtBothWindowSizes)
         const QImage picture = view->grab().toImage();
         ASSERT_EQ(picture.size(), size);
         // The current category's box is blue, another black; the ground dark grey.
-        EXPECT_EQ(picture.pixel(430, 20 + 22 * 4 + 10), CatBox_Class::CURRENT);
-        EXPECT_EQ(picture.pixel(430, 20 + 22 * 5 + 10), CatBox_Class::PLAIN);
-        EXPECT_EQ(picture.pixel(400, 500), LIBWIN::BACK);
+        EXPECT_EQ(picture.pixel(430, 20 + 22 * 4 + 10), 0xFF0078D7u);
+        EXPECT_EQ(picture.pixel(430, 20 + 22 * 5 + 10), 0xFF000000u);
+        EXPECT_EQ(picture.pixel(400, 500), 0xFF282828u);
         EXPECT_TRUE(picture.save(folder + QStringLiteral("/librarian-%1x%2.png").arg(size.width()).arg(size.height())));
     }
 }
@@ -235,14 +235,14 @@ TEST_F(LibrarianView, ACategoryBoxReportsPressesByAreaAndAsksItsOwnerAtEveryPain
     box.resize(206, 20);
     long long current = 5;
     box.getCurCat = [&] { return current; };
-    box.getBackColor = [] { return LIBWIN::BACK; };
+    box.getBackColor = [] { return 0xFF282828u; };
     box.GetCaption = [] { return QStringLiteral("Pads"); };
     box.getNumOfItems = [] { return QStringLiteral("(7)"); };
     const QImage drawn = box.grab().toImage();
     EXPECT_EQ(box.width(), 210);
-    EXPECT_EQ(drawn.pixel(100, 10), CatBox_Class::CURRENT);
-    EXPECT_EQ(drawn.pixel(0, 0), CatBox_Class::CURRENT_FRAME);
-    EXPECT_EQ(drawn.pixel(172, 1), LIBWIN::BACK);
+    EXPECT_EQ(drawn.pixel(100, 10), 0xFF0078D7u);
+    EXPECT_EQ(drawn.pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(drawn.pixel(172, 1), 0xFF282828u);
     bool white = false;
     for (int x = 170; x < 210; ++x)
         for (int y = 0; y < 20; ++y)
@@ -250,8 +250,8 @@ TEST_F(LibrarianView, ACategoryBoxReportsPressesByAreaAndAsksItsOwnerAtEveryPain
     EXPECT_TRUE(white) << "the count is drawn";
     current = 2;
     const QImage plain = box.grab().toImage();
-    EXPECT_EQ(plain.pixel(100, 10), CatBox_Class::PLAIN);
-    EXPECT_EQ(plain.pixel(0, 0), CatBox_Class::PLAIN_FRAME);
+    EXPECT_EQ(plain.pixel(100, 10), 0xFF000000u);
+    EXPECT_EQ(plain.pixel(0, 0), 0xFF2C2C2Cu);
 }
 
 TEST_F(LibrarianView, ADragOverABoxIsAnnouncedAndForeignTextIsRefused)

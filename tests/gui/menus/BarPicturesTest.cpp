@@ -1,7 +1,10 @@
 // Pictures of each bar on a window and of each of its menus and sub-menus
-// opened, kept for a person to look at when ZV_SHOTS names a folder.
+// opened, their captions probed where they stand, kept for a person to look
+// at when ZV_SHOTS names a folder.
 
 #include "MenuFixture.h"
+
+#include "support/gui/Ink.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -10,12 +13,15 @@ using namespace menufixture;
 
 namespace {
 
+// The menu's picture as it opens, its captions probed in their rows.
 QImage opened(QMenu* menu)
 {
     emit menu->aboutToShow();
     menu->ensurePolished();
     menu->adjustSize();
-    return menu->grab().toImage();
+    const QImage picture = menu->grab().toImage();
+    ink::expectItemsDrawn(*menu, picture);
+    return picture;
 }
 
 } // namespace
@@ -34,7 +40,7 @@ TEST(BarPictures, EachBarAndEachOfItsMenusOpenedArePictured)
         window.show();
         QApplication::processEvents();
         const QImage head = SharedMenuBar::WindowBar(window)->grab().toImage();
-        ASSERT_FALSE(head.isNull());
+        ink::expectTitlesDrawn(*SharedMenuBar::WindowBar(window), head);
 
         // The menus side by side below the bar, their sub-menus below them.
         QList<QList<QImage>> columns;

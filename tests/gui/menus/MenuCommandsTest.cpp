@@ -25,6 +25,7 @@
 #include "support/SimulatedInstrument.h"
 
 #include <QFile>
+#include <QScreen>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,17 +62,22 @@ protected:
         return w;
     }
 
-    // Counts the paint events a widget receives.
-    struct Paints : QObject {
-        explicit Paints(QWidget* w) { w->installEventFilter(this); }
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++count;
-            return false;
-        }
-        int count = 0;
-    };
+    // The list as the screen shows it once the event loop has run, as far as
+    // its window shows it.
+    static QImage onScreen(QWidget& list)
+    {
+        QWidget* top = list.window();
+        QCoreApplication::processEvents();
+        const QRect area = QRect(list.mapTo(top, QPoint(0, 0)), list.size()) & top->rect();
+        return top->screen()->grabWindow(top->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    // The list as it draws itself from bank memory now, cut as onScreen is.
+    static QImage drawn(QWidget& list)
+    {
+        QWidget* top = list.window();
+        const QRect area = QRect(list.mapTo(top, QPoint(0, 0)), list.size()) & top->rect();
+        return list.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), area.size()));
+    }
 
     static void bringUp(QWidget& w)
     {
@@ -175,7 +181,6 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
             bankB = item;
     ASSERT_NE(bankB, nullptr);
     List_Box_Class& listB = *bankManager.PRX->BankHolder->pGrid(1);
-    Paints paintsB(&listB);
 
     TestEnvironment::dialogs().choosePath(theirs);
     bankB->trigger();
@@ -183,8 +188,8 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
                                                      "dump 1 is of the Viviz Izirodir.\n\nBank B was left as it was.")});
     EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(1, 5));
 
-    QCoreApplication::processEvents();
-    paintsB.count = 0;
+    const QImage refusedB = onScreen(listB);
+    EXPECT_EQ(refusedB, drawn(listB)) << "bank B's list as it was";
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().choosePath(ours);
     bankB->trigger();
@@ -192,7 +197,11 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
     for (int p : {0, 5, 127})
         EXPECT_EQ(slot(1, p), SimulatedInstrument::makeBlock(5, p)) << p;
     EXPECT_EQ(slot(0, 5), SimulatedInstrument::makeBlock(0, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paintsB.count > 0; }, 2000)) << "bank B's list shows what was loaded";
+    // On the screen bank B's rows now show the loaded programs: the list
+    // draws them, not the ones it showed before, and the screen shows that.
+    const QImage loadedB = onScreen(listB);
+    EXPECT_NE(loadedB, refusedB) << "bank B's list shows what was loaded";
+    EXPECT_EQ(loadedB, drawn(listB)) << "bank B's list shows what was loaded";
 
     // The library view's "Load Bank Data" loads into the current bank, and
     // its bank list shows it.
@@ -200,21 +209,21 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
     Menu_Lib::instance().InstallOn(bankManager);
     Program_Module::Cur_SBn = 2;
     ListBox_Prog_Class& libraryBankList = *bankManager.LIBW->PrgGrid;
-    Paints paintsLibrary(&libraryBankList);
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().choosePath(theirs);
     Menu_Lib::instance().Item(QStringLiteral("m_BankLoad"))->trigger();
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("Bank C was left as it was.")));
     EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(2, 5));
-    QCoreApplication::processEvents();
-    paintsLibrary.count = 0;
+    const QImage refusedC = onScreen(libraryBankList);
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().choosePath(ours);
     Menu_Lib::instance().Item(QStringLiteral("m_BankLoad"))->trigger();
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(5, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paintsLibrary.count > 0; }, 2000));
+    const QImage loadedC = onScreen(libraryBankList);
+    EXPECT_NE(loadedC, refusedC) << "the library's bank list shows what was loaded";
+    EXPECT_EQ(loadedC, drawn(libraryBankList));
 }
 
 TEST_F(MenuCommands, SaveLibraryAsAndSaveBankCollectionFileAsGiveABareTypedNameTheExtensionTheirLoadsList)

@@ -4,7 +4,9 @@
 #include "support/MidiFixture.h"
 #include "support/gui/PointerEvents.h"
 
+#include "core/app/BundleItems.h"
 #include "core/performance/Key_Piano_Module.h"
+#include "core/performance/Key_Play_Module.h"
 #include "dialogs/TransWin.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/ParameterP.h"
@@ -126,8 +128,20 @@ TEST_F(VirtualPiano, TheWheelsBendAndModulateAndThePitchWheelSpringsBack)
 
 TEST_F(VirtualPiano, KeysTypedInTheWindowPlay)
 {
-    QTest::keyClick(&piano(), Qt::Key_Z, Qt::NoModifier);
-    ASSERT_FALSE(take().isEmpty());
+    // z is the octave's C; the note sounds while the key is held and ends
+    // on the setup window's release poll once the key is up.
+    Key_Piano_Module::octave = 48;
+    QTest::keyPress(&piano(), Qt::Key_Z, Qt::NoModifier);
+    EXPECT_EQ(take(), QList<QByteArray>{hex("90 30 64")});
+    Key_Piano_Module::MIDIVolume = 90; // the release sends the velocity in force then
+    QTest::keyRelease(&piano(), Qt::Key_Z, Qt::NoModifier);
+    QList<QByteArray> sent;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        sent += take();
+        return !sent.isEmpty();
+    }));
+    EXPECT_EQ(sent, QList<QByteArray>{hex("80 30 5A")});
+    EXPECT_FALSE(Key_Play_Module::NOTE_KEY[size_t(Key_Play_Module::KeyCode(QStringLiteral("z")))]);
 }
 
 TEST_F(VirtualPiano, TheTransparencyButtonOpensItsPopUpNextToIt)
@@ -151,6 +165,7 @@ TEST_F(VirtualPiano, LayoutFollowsTheWidthAndRenders)
     const QString folder = qEnvironmentVariable("ZV_SHOTS", scratch.path());
     QDir().mkpath(folder);
     piano().NoteON(60);
+    ASSERT_NE(key_Cd().pixel(8, 80), key_Cu().pixel(8, 80)) << "a lit key looks unlike a dark one";
     for (int width : {900, 200, 1480}) {
         piano().resize(width, 124);
         EXPECT_EQ(piano().size(), QSize(width, 124));
@@ -161,6 +176,18 @@ TEST_F(VirtualPiano, LayoutFollowsTheWidthAndRenders)
         EXPECT_EQ(piano().Slid->x(), right + 54);
         const QImage shot = piano().grab().toImage();
         EXPECT_TRUE(shot.save(QStringLiteral("%1/vpiano_%2.png").arg(folder).arg(width)));
+        // Below the black keys a white key shows its own picture: note 60
+        // (key 24) pressed, the C an octave below (key 12) released.
+        const QPoint origin = keys().mapTo(&piano(), QPoint(0, 0));
+        for (const auto& [key, picture] : {std::pair{24, key_Cd()}, std::pair{12, key_Cu()}}) {
+            const int left = int(GrandPiano_Class::KeyLeft(key));
+            if (left + 17 > keys().width())
+                continue;
+            ASSERT_FALSE(picture.isNull());
+            for (const QPoint at : {QPoint(3, 66), QPoint(8, 80), QPoint(14, 92)})
+                EXPECT_EQ(shot.pixel(origin + QPoint(left, 0) + at) | 0xFF000000u, picture.pixel(at) | 0xFF000000u)
+                    << "width " << width << " key " << key << " at " << at.x() << "," << at.y();
+        }
     }
     piano().resize(100, 300);
     EXPECT_EQ(piano().size(), QSize(200, 124));

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -207,10 +208,15 @@ TEST_F(OSUpdateWindows, CancelBeforeStartSendsNothing)
         QSignalSpy done(&up, &QDialog::finished);
         up.PushButton1->click();
         EXPECT_EQ(done.size(), 1);
+        // Nothing is left to send later: no timer of the update runs.
+        EXPECT_FALSE(up.Sender.Busy());
+        for (const QTimer* timer : {up.Sender.Timer1, up.Sender.TimerSlice, up.Sender.TimerWait, up.Sender.TimerE})
+            EXPECT_FALSE(timer && timer->isActive());
         return 0;
     });
     ZOR_FileL_Module::OSUPDATER();
-    QTest::qWait(700);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(midi().sent().isEmpty());
 }
 
