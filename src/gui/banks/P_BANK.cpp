@@ -112,9 +112,12 @@ public:
         // Lists that were never built have nothing to redraw.
         if (!P_BANK::exists())
             return;
+        // Told after every program written, this repaints only the lists
+        // whose rows changed (each once in the next turn of the event loop):
+        // a bank sent as it stands repaints nothing.
         P_BANK& manager = P_BANK::instance();
-        manager.PRX->BankHolder->Refresh_ALL();
-        manager.LIBW->PrgGrid->Refresh();
+        manager.PRX->BankHolder->Refresh_Changed();
+        manager.LIBW->PrgGrid->RefreshIfChanged();
     }
 
     // The library list and the category boxes' counts.
