@@ -143,9 +143,10 @@ TEST_F(BankListsOnJack, APasteGoesThroughTheWriteQueueWithItsPausesAndAnExchange
     const QString exchange = Bank_Module::ExchangeTwoProgNames();
     TestEnvironment::popups().choose({exchange});
     Bank_Module::ProgBankMenu(QString::fromLatin1(Declaration_Module::ZUV_PROG[1][7]->trimName()), 1, 7);
-    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][2]->GetData(), b);
-    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][7]->GetData(), a);
     const QList<QByteArray> swapped = heardFrom(10, 2);
+    // Each slot takes the other's program once its dump has gone out.
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][7]->GetData() == a; }, 5000));
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][2]->GetData(), b);
     EXPECT_TRUE(swapped.contains(build::programDump(b, 0x25, 0, 2)));
     EXPECT_TRUE(swapped.contains(build::programDump(a, 0x25, 1, 7)));
 }

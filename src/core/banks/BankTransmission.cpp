@@ -6,6 +6,7 @@
 #include "core/base/Formats.h"
 #include "core/base/SingleInstances.h"
 #include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/ZZZZZ.h"
 #include "core/program/Declaration_Module.h"
 #include "platform/Dialogs.h"
 
@@ -36,8 +37,17 @@ BankTransmission::BankTransmission()
     connect(TimerSend, &QTimer::timeout, this, &BankTransmission::TimerSend_Action);
 }
 
+void BankTransmission::ShowMe(long long bank, std::vector<MH_Program> programs)
+{
+    ShowMe(bank);
+    if (bank >= 0 && bank <= Program_Module::BankCount()
+        && programs.size() == size_t(Declaration_Module::PROGRAMS_PER_BANK))
+        source_ = std::move(programs);
+}
+
 void BankTransmission::ShowMe(long long code)
 {
+    source_.clear();
     const int delay = view() ? view()->DelTime() : DEFAULT_DELTIME;
     if (view())
         view()->ShowDelTime(QString::number(delay) + QStringLiteral(" mS"));
@@ -82,11 +92,18 @@ void BankTransmission::sendCurrent()
 {
     QString text;
     const unsigned long long lost = MIDI_OSX_Module::OutputLost();
-    if (count_BNK >= 0 && count_BNK < Declaration_Module::BANK_SLOTS) {
-        // Hold the program: sending replaces the object in its slot.
-        const ProgramRef program = Declaration_Module::ZUV_PROG[count_BNK][count_PRG];
-        if (program)
-            text = program->Transmit(count_BNK, count_PRG);
+    // Hold the program: storing it replaces the object in its slot.
+    ProgramRef program;
+    if (!source_.empty())
+        program = std::make_shared<MH_Program>(source_[size_t(count_PRG)]);
+    else if (count_BNK >= 0 && count_BNK < Declaration_Module::BANK_SLOTS)
+        program = Declaration_Module::ZUV_PROG[count_BNK][count_PRG];
+    if (program) {
+        // As the program's own Transmit does, except that a dump that reaches
+        // no instrument is told here, once, with how far the bank came.
+        ZZZZZ::Send_Write_Program(*program, count_BNK, count_PRG, [](bool) {});
+        text = new_sup_module::FormatBank(count_BNK) + QLatin1Char(' ') + QString::number(count_PRG + 1)
+             + QLatin1Char(' ') + QString::fromLatin1(program->Name());
     }
     if (view())
         view()->ShowStatus(QStringLiteral("Transmiting Program: ") + text);
@@ -157,6 +174,7 @@ void BankTransmission::Close()
 void BankTransmission::Event_Close()
 {
     Sending = false;
+    source_.clear();
     TimerSend->stop();
     Bank_Module::Display_Banks();
 }

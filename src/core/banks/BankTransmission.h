@@ -4,7 +4,11 @@
 // shows it through BankTransmissionView and forwards its Start button and
 // pause slider here.
 
+#include "core/program/MH_Program.h"
+
 #include <QObject>
+
+#include <vector>
 
 class QTimer;
 
@@ -24,6 +28,11 @@ public:
     // Shows the transmit window prepared for a bank, or for all banks when
     // code is above the highest bank; nothing is sent before Start.
     void ShowMe(long long code);
+    // The same for one bank, sending the given 128 programs (a phantom bank)
+    // in place of bank memory's: each goes into bank memory as its dump goes
+    // out, so a transmission cancelled or broken leaves bank memory holding
+    // only what the instrument got.
+    void ShowMe(long long bank, std::vector<MH_Program> programs);
     // Start: TimerSend starts repeating. After each dump it stands still until
     // the output is free again (the dump's 50 ms gap has passed), so that every
     // dump follows the one before by that gap plus the pause. A dump that
@@ -45,4 +54,6 @@ private:
     // the transmission stops, tells how far it came and closes.
     bool wentOut(unsigned long long lost);
     long long sent_ = 0; // dumps that went out since Start
+    // The programs sent in place of bank memory's; empty: bank memory's.
+    std::vector<MH_Program> source_;
 };

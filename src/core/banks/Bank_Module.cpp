@@ -59,8 +59,11 @@ void PopCatMenu(const QString& kind, long long bank, long long program)
     const ProgramRef entry = Declaration_Module::ZUV_PROG[size_t(bank)][size_t(program)];
     if (!entry)
         return;
-    entry->SetCat(category);
-    ZZZZZ::Send_Write_Program(*entry, bank, program);
+    // The slot takes the new category once the program has gone out.
+    MH_Program changed;
+    changed.CopyFrom(*entry);
+    changed.SetCat(category);
+    ZZZZZ::Send_Write_Program(changed, bank, program);
 }
 
 void ProgBankMenu(const QString& name, long long bank, long long program)

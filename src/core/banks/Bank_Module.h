@@ -8,7 +8,8 @@
 
 namespace Bank_Module {
 
-// Redraws every bank list of the bank manager from bank memory.
+// The bank lists of the bank manager show bank memory again: those whose
+// rows changed are redrawn.
 void Display_Banks();
 
 // The category pop-up: the names of library categories 0 to 25 at the

@@ -75,8 +75,7 @@ void Exchange_Execute()
     EXCH_PROG_A->CopyFrom(*a);
     EXCH_PROG_B = std::make_shared<MH_Program>();
     EXCH_PROG_B->CopyFrom(*b);
-    a->CopyFrom(*EXCH_PROG_B);
-    b->CopyFrom(*EXCH_PROG_A);
+    // Each slot takes the other's program as its dump goes out.
     ZZZZZ::Send_Write_Program(*EXCH_PROG_A, bankB, progB);
     ZZZZZ::Send_Write_Program(*EXCH_PROG_B, bankA, progA);
     Exch_Bn_A = -1;

@@ -11,7 +11,8 @@ public:
     // The bank lists select the program's row in the bank's list and none in
     // the others; the library view's bank list selects the program's row.
     virtual void SelectProgram(long long bank, long long program) = 0;
-    // Every bank list and the library view's bank list are redrawn from bank memory.
+    // Every bank list and the library view's bank list show bank memory: a
+    // list whose rows changed is repainted, the others are left alone.
     virtual void RefreshBanks() = 0;
     // The library list is redrawn: the library's current category.
     virtual void RefreshLibrary() = 0;

@@ -10,6 +10,8 @@
 #include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
 
+#include <vector>
+
 namespace ZOR_Format {
 
 QList<QByteArray> Q_BANK_Q;
@@ -64,19 +66,26 @@ void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
 {
     if (!userBank(bank))
         return;
-    // Bank memory takes the shown bank only once the user agreed to send it.
     if (!askYes(bankQuestion(bank)))
         return;
+    // The programs on show are sent as they were when the user agreed; each
+    // goes into bank memory only as its dump goes out to the instrument.
+    std::vector<MH_Program> programs;
     if (FileH::PhC) {
+        programs.resize(size_t(Declaration_Module::PROGRAMS_PER_BANK));
         for (int number = 0; number < Declaration_Module::PROGRAMS_PER_BANK; ++number) {
-            ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][number];
-            if (!slot)
-                slot = std::make_shared<MH_Program>();
+            // Its own block: later edits of the phantom bank stay apart. A
+            // phantom slot without a program sends what the bank slot holds.
             if (const ProgramRef& phantom = FileH::PhC->PHAN_P[number])
-                slot->CopyFrom(*phantom); // its own block: later edits on either side stay apart
+                programs[size_t(number)].CopyFrom(*phantom);
+            else if (const ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][number])
+                programs[size_t(number)].CopyFrom(*slot);
         }
     }
-    BankTransmission::instance().ShowMe(bank);
+    if (programs.empty())
+        BankTransmission::instance().ShowMe(bank);
+    else
+        BankTransmission::instance().ShowMe(bank, std::move(programs));
 }
 
 void Z08_TRANSMIT_ALL_BANKS()

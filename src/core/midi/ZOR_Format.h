@@ -19,7 +19,8 @@ void Format_Program_Bank(long long bank, bool reset);
 
 // Each asks first and on Yes opens the bank transmit window.
 void Z08_TRANSMIT_BANK(long long bank);
-// Asks; on Yes the phantom programs on show become the bank of bank memory, which is sent.
+// Asks; on Yes the phantom programs on show are sent to the bank, each going
+// into bank memory as its dump goes out.
 void Z08_TRANSMIT_PHANTOM_BANK(long long bank);
 void Z08_TRANSMIT_ALL_BANKS();
 

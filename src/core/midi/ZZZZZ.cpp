@@ -5,9 +5,15 @@
 #include "core/base/QuestionBoxView.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
+#include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/program/Declaration_Module.h"
+#include "platform/Dialogs.h"
+
+#include <QTimer>
+
+#include <memory>
 
 namespace ZZZZZ {
 
@@ -50,13 +56,48 @@ QByteArray Format_MH_Program_Edit(const MH_Program& program)
 
 void Send_Write_Program(const MH_Program& program, long long bank, long long number)
 {
+    Send_Write_Program(program, bank, number, {});
+}
+
+void Send_Write_Program(const MH_Program& program, long long bank, long long number,
+                        std::function<void(bool wentOut)> settled)
+{
     // A slot outside bank memory is refused whole: neither stored nor sent.
     if (!inBankMemory(bank, number))
         return;
     Declaration_Module::MIDIOutXBuffer = Format_MH_Program(program, bank, number);
-    PUSHpr(program, bank, number);
-    Bank_Module::Display_Banks();
+    // The slot takes the program as it is now, but only once its dump has gone
+    // out to the instrument: bank memory never holds what the instrument did
+    // not get.
+    auto copy = std::make_shared<MH_Program>();
+    copy->CopyFrom(program);
+    const unsigned long long lost = MIDI_OSX_Module::OutputLost();
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    MIDI_OSX_Module::WhenOutputIdle([copy, bank, number, lost, settled = std::move(settled)] {
+        const bool wentOut = MIDI_OSX_Module::OutputLost() == lost;
+        if (wentOut) {
+            PUSHpr(*copy, bank, number);
+            Bank_Module::Display_Banks();
+        }
+        if (settled)
+            settled(wentOut);
+        else if (!wentOut)
+            TellNotWritten();
+    });
+}
+
+void TellNotWritten()
+{
+    // Writes that fail together (a drop of several programs, an exchange) are
+    // told once, after the writes of this turn have settled.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        Dialogs::MsgBox(QStringLiteral("The MIDI OUT PORT is not connected: no program was written. Check connection."));
+    });
 }
 
 void Send_Edit_Program(const MH_Program& program, bool display)

@@ -57,6 +57,12 @@ void BankLista_cont::Refresh_ALL()
         lists_[i]->RefreshMe();
 }
 
+void BankLista_cont::Refresh_Changed()
+{
+    for (long long i = 0; i <= Program_Module::BankCount() && i < (long long)lists_.size(); ++i)
+        lists_[i]->RefreshIfChanged();
+}
+
 void BankLista_cont::ResizeMe()
 {
     const int height = std::max(0, this->height() - lists_[0]->y() - 4);

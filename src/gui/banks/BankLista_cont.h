@@ -19,6 +19,8 @@ public:
     List_Box_Class* pGrid(long long i) const;
     // Repaints the lists of the banks in use.
     void Refresh_ALL();
+    // Repaints the lists of the banks in use whose rows changed.
+    void Refresh_Changed();
     // Every list in use as high as the container less its top and 4.
     void ResizeMe();
 

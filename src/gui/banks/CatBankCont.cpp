@@ -117,8 +117,8 @@ void CatBankCont::Refresh()
 void CatBankCont::refreshNow()
 {
     if (shows_ == Shows::Bank) {
-        // The same 128 slots: their rows are painted from bank memory.
-        PrCat->RefreshMe();
+        // The same 128 slots: painted anew only where bank memory changed them.
+        PrCat->RefreshIfChanged();
         return;
     }
     // A category: the programs that carry it now, the picked one kept where
@@ -128,7 +128,7 @@ void CatBankCont::refreshNow()
     for (size_t r = 0; same && r < found.size(); ++r)
         same = found[r].list == PrCat->BANK[r] && found[r].index == PrCat->PROG[r];
     if (same) {
-        PrCat->RefreshMe();
+        PrCat->RefreshIfChanged();
         return;
     }
     const long long picked = PrCat->ListIndex();

@@ -6,7 +6,10 @@
 // a right click opens the menu of the selected rows (Copy, Paste, Rename,
 // Initialize) without moving the selection; a double click renames.
 
+#include "banks/ShownRows.h"
 #include "controls/ProgramList.h"
+
+#include <QPaintEvent>
 
 #include <functional>
 #include <vector>
@@ -38,6 +41,14 @@ public:
     // Redraws from bank memory (the current bank or its programs changed).
     void RefreshMe() { update(); }
     void Refresh() { RefreshMe(); }
+    // Repaints, once in the event loop's next turn, only when a row shows
+    // another program than at the last call: bank memory told of a write
+    // that changed nothing (a bank sent as it stands) paints nothing.
+    void RefreshIfChanged()
+    {
+        if (shown_.Changed(*this))
+            update();
+    }
 
     // The context menu at this place in the list; false (no menu) without a
     // selection.
@@ -57,9 +68,17 @@ signals:
 
 protected:
     void Event_Open() override;
+    // A paint of the whole list records the rows it showed.
+    void paintEvent(QPaintEvent* event) override
+    {
+        ProgramList::paintEvent(event);
+        if (event->rect().contains(rect()))
+            shown_.Record(*this);
+    }
 
 private:
     // The texts of the context menu for the selected rows, by command code.
     QStringList menuTexts();
     void makeSelectedCurrent();
+    ShownRows shown_;
 };

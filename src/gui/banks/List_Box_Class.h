@@ -6,7 +6,10 @@
 // raises ACTION with that slot, a right click on a row Pop_Menu and a click in
 // a row's lower right corner Pop_Cat; a selection set from code raises nothing.
 
+#include "banks/ShownRows.h"
 #include "controls/ProgramList.h"
+
+#include <QPaintEvent>
 
 #include <functional>
 #include <vector>
@@ -32,6 +35,14 @@ public:
     void setListindex(long long row);
     void RefreshMe() { update(); }
     void Refresh() { RefreshMe(); }
+    // Repaints, once in the event loop's next turn, only when a row shows
+    // another program than at the last call: bank memory told of a write
+    // that changed nothing (a bank sent as it stands) paints nothing.
+    void RefreshIfChanged()
+    {
+        if (shown_.Changed(*this))
+            update();
+    }
     // The row height of the view mode (0 expanded, 1 name only, other name
     // and category), then a repaint.
     void Change_View(long long mode);
@@ -59,6 +70,13 @@ signals:
 
 protected:
     void Event_Open() override;
+    // A paint of the whole list records the rows it showed.
+    void paintEvent(QPaintEvent* event) override
+    {
+        ProgramList::paintEvent(event);
+        if (event->rect().contains(rect()))
+            shown_.Record(*this);
+    }
     bool Event_CellClick(long long row, long long column, long long x, long long y) override;
 
 private:
@@ -66,4 +84,5 @@ private:
     long long programOf(long long row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
     // The list's rows, as its source.
     BankRows* bankRows_ = nullptr;
+    ShownRows shown_;
 };

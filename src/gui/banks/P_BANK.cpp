@@ -116,10 +116,13 @@ public:
         // Lists that were never built have nothing to redraw.
         if (!P_BANK::exists())
             return;
+        // Told after every program written, this repaints only the lists
+        // whose rows changed (each once in the next turn of the event loop):
+        // a bank sent as it stands repaints nothing.
         P_BANK& manager = P_BANK::instance();
-        manager.PRX->BankHolder->Refresh_ALL();
+        manager.PRX->BankHolder->Refresh_Changed();
         manager.PRX->CatBank->Refresh();
-        manager.LIBW->PrgGrid->Refresh();
+        manager.LIBW->PrgGrid->RefreshIfChanged();
     }
 
     // The library list and the category boxes' counts.

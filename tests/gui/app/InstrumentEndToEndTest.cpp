@@ -12,6 +12,7 @@
 #include "controls/OnLineClass.h"
 #include "core/banks/BankReception.h"
 #include "core/banks/BankTransmission.h"
+#include "core/banks/Bank_Module.h"
 #include "core/banks/ProgramWriteQueue.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/library/Library_Class.h"
@@ -281,6 +282,10 @@ TEST_F(EndToEnd, AReceptionCutShortShowsInTheBankListsWhatCameIn)
         synth.silent = false;
         for (int p = 0; p < 128; ++p)
             Declaration_Module::ZUV_PROG[1][p]->SetData(SimulatedInstrument::makeBlock(1, p));
+        // The list shows bank memory as the case starts (a list repaints only
+        // when its rows changed from what it shows).
+        Bank_Module::Display_Banks();
+        QTest::qWait(20);
         Paints paints(manager.PRX->BankHolder->pGrid(1));
         TestEnvironment::holdTime(true);
         new_sup_module::Z08_RECEIVE_BANK(1);

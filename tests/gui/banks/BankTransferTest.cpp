@@ -126,7 +126,7 @@ TEST_F(BankTransfer, ClosingBeforeStartSendsNothing)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(BankTransfer, APhantomBankGoesIntoBankMemoryOnlyWhenTheUserAgreesToSendIt)
+TEST_F(BankTransfer, APhantomBankGoesIntoBankMemoryOnlyAsItIsSent)
 {
     librarian::newPhantomCollection();
     for (int p = 0; p < 128; ++p)
@@ -141,11 +141,15 @@ TEST_F(BankTransfer, APhantomBankGoesIntoBankMemoryOnlyWhenTheUserAgreesToSendIt
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(1);
     EXPECT_TRUE(M_TRAN::exists());
-    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->GetData(), SimulatedInstrument::makeBlock(7, 33));
-    M_TRAN::instance().close();
-
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->GetData(), before) << "nothing goes in before it is sent";
+    // What is sent is the bank as it was shown when the user agreed.
     FileH::PhC->PHAN_P[33]->SetName("Renamed");
-    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->trimName(), QByteArray("SIM 7-033"));
+    runTransmission();
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][33]->GetData(), SimulatedInstrument::makeBlock(7, 33));
+    EXPECT_EQ(sentBytes().mid(300 * 33, 300), ZZZZZ::Format_MH_Program(*Declaration_Module::ZUV_PROG[1][33], 1, 33));
+
+    FileH::PhC->PHAN_P[34]->SetName("Renamed");
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[1][34]->trimName(), QByteArray("SIM 7-034"));
 
     ZOR_Format::Z08_TRANSMIT_PHANTOM_BANK(3); // no such bank on the Desktop
     EXPECT_EQ(messages().size(), 2);

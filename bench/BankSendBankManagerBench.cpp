@@ -1,0 +1,195 @@
+// A bank sent from the transmit window while the bank manager shows its bank
+// view: how long the main thread works for each dump before it waits again
+// (the tick that sends it and whatever the event loop does for it before the
+// next one, the bank lists' paints included, in processor time of the main
+// thread), and how many times the bank lists paint. Real timers, an in-memory MIDI destination.
+
+#include "BenchOutput.h"
+#include "PaintCount.h"
+
+#include "banks/BankLista_cont.h"
+#include "banks/List_Box_Class.h"
+#include "banks/M_TRAN.h"
+#include "banks/PRBK_cont.h"
+#include "banks/P_BANK.h"
+#include "core/banks/BankTransmission.h"
+#include "core/library/Library_Class.h"
+#include "core/library/new_sup_module.h"
+#include "core/midi/Declarations.h"
+#include "core/params/ModuleNew.h"
+#include "core/program/Declaration_Module.h"
+#include "core/program/MH_Program.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSlider>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Three banks of named programs in several categories, as a musician's bank
+// manager holds them.
+void fillBanks()
+{
+    QByteArray block(MH_Program::BLOCK_SIZE, '\0');
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < Declaration_Module::PROGRAMS_PER_BANK; ++p) {
+            block.replace(MH_Program::NAME_OFFSET, MH_Program::NAME_LENGTH,
+                          QStringLiteral("Prog %1-%2").arg(b).arg(p).toLatin1().leftJustified(16, ' '));
+            block[MH_Program::CATEGORY_OFFSET] = char(p % 26);
+            auto program = std::make_shared<MH_Program>();
+            program->SetData(block);
+            Declaration_Module::ZUV_PROG[size_t(b)][size_t(p)] = program;
+        }
+}
+
+void runEventLoop(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The main thread's processor time, which counts its work and not its waits.
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The main thread's time for each dump: from the tick that sent it to the
+// tick that sends the next (the tick's work, the bank lists' paints and the
+// rest of what the event loop does for it), and its longest stretch between
+// waking up and waiting again (the event loop's posted events, paints
+// among them).
+class BusyProbe {
+public:
+    BusyProbe()
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        awake_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
+            if (!busy_) {
+                busy_ = true;
+                start_ = clock_.nsecsElapsed();
+            }
+        });
+        block_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (!busy_)
+                return;
+            busy_ = false;
+            longest_ = std::max(longest_, clock_.nsecsElapsed() - start_);
+        });
+        // Connected after the transmission's own handler: runs once the tick
+        // has sent its dump.
+        tick_ = QObject::connect(BankTransmission::instance().TimerSend, &QTimer::timeout, [this] { Dump(); });
+        clock_.start();
+    }
+    ~BusyProbe()
+    {
+        QObject::disconnect(awake_);
+        QObject::disconnect(block_);
+        QObject::disconnect(tick_);
+    }
+    // A dump went out (or the transmission ended): what the main thread did
+    // since the one before is booked to that one.
+    void Dump()
+    {
+        const qint64 now = threadNanoseconds();
+        if (lastDump_ >= 0)
+            dumps_.push_back(now - lastDump_);
+        lastDump_ = now;
+    }
+    double LongestMs() const { return double(longest_) / 1e6; }
+    double LongestDumpMs() const
+    {
+        return dumps_.empty() ? 0.0 : double(*std::max_element(dumps_.begin(), dumps_.end())) / 1e6;
+    }
+    double MedianDumpMs()
+    {
+        if (dumps_.empty())
+            return 0.0;
+        std::nth_element(dumps_.begin(), dumps_.begin() + dumps_.size() / 2, dumps_.end());
+        return double(dumps_[dumps_.size() / 2]) / 1e6;
+    }
+
+private:
+    QElapsedTimer clock_;
+    QMetaObject::Connection awake_;
+    QMetaObject::Connection block_;
+    QMetaObject::Connection tick_;
+    bool busy_ = false;
+    qint64 start_ = 0;
+    qint64 longest_ = 0;
+    qint64 lastDump_ = -1;
+    std::vector<qint64> dumps_;
+};
+
+// Bank A sent with the transmit window's shortest pause while the bank
+// manager's bank view is on screen. longest_dump_ms: the most main-thread
+// time one dump took (median_dump_ms: a dump's usual time); longest_busy_ms: the longest stretch of the event
+// loop's posted events (the paints run there); list_paints: paints of the
+// bank lists per bank sent.
+void BM_BankSendWithBankManagerOpen(benchmark::State& state)
+{
+    ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
+    Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::MODEL_DESKTOP);
+    auto previous = std::move(new_sup_module::PLIB);
+    new_sup_module::PLIB = std::make_unique<Library_Class>();
+    fillBanks();
+    LoopbackMidiBackend& midi = connectLoopbackOutput();
+    waitForOutputIdle();
+    P_BANK& window = P_BANK::instance();
+    window.resize(P_BANK::WIDTH, P_BANK::HEIGHT);
+    window.show();
+    new_sup_module::BANK_WIN = true;
+    runEventLoop(100);
+    std::vector<std::unique_ptr<PaintCount>> paints;
+    for (int b = 0; b < 3; ++b)
+        paints.push_back(std::make_unique<PaintCount>(*window.PRX->BankHolder->pGrid(b)));
+    double longestDump = 0, medianDump = 0, longestBusy = 0, listPaints = 0;
+    for (auto _ : state) {
+        midi.clearSent();
+        for (auto& p : paints)
+            p->paints = 0;
+        M_TRAN::instance().ShowMe(0);
+        M_TRAN::instance().DelTime->setValue(M_TRAN::instance().DelTime->minimum());
+        runEventLoop(100); // the window is on screen and painted before Start
+        // The window goes when the transmission ends; no timer of the
+        // benchmark's own wakes the main thread meanwhile.
+        QEventLoop loop;
+        QObject::connect(&M_TRAN::instance(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        BusyProbe probe;
+        M_TRAN::instance().StartCom_Click();
+        loop.exec();
+        probe.Dump(); // the last dump's share
+        longestDump = std::max(longestDump, probe.LongestDumpMs());
+        medianDump = std::max(medianDump, probe.MedianDumpMs());
+        longestBusy = std::max(longestBusy, probe.LongestMs());
+        for (auto& p : paints)
+            listPaints += double(p->paints);
+        if (midi.sentBytes().size() < 300 * Declaration_Module::PROGRAMS_PER_BANK)
+            state.SkipWithError("the bank did not go out whole");
+        runEventLoop(60);
+    }
+    paints.clear();
+    window.hide();
+    new_sup_module::BANK_WIN = false;
+    new_sup_module::PLIB = std::move(previous);
+    state.counters["longest_dump_ms"] = longestDump;
+    state.counters["median_dump_ms"] = medianDump;
+    state.counters["longest_busy_ms"] = longestBusy;
+    state.counters["list_paints"] = listPaints / double(state.iterations());
+}
+BENCHMARK(BM_BankSendWithBankManagerOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
