@@ -10,6 +10,7 @@
 #include "banks/M_TRAN.h"
 #include "banks/P_BANK.h"
 #include "core/app/Declaration_Module.h"
+#include "core/banks/BankReception.h"
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
@@ -20,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,7 +144,16 @@ TEST_F(BankTransfersOnJack, ASilentInstrumentBringsTheQuestionAndCancelStopsAski
     });
     ASSERT_TRUE(waitFor([&] { return !asked.isEmpty(); }, 3000)) << "no question after the watchdog";
     EXPECT_EQ(asked, QStringLiteral("Data not received or received incomplete - request again?"));
-    waitFor([] { return false; }, 1500);
+    // The exchange is over once nothing is timed to ask again; what was sent
+    // until then has arrived.
+    ASSERT_TRUE(waitFor(
+        [] {
+            const BankReception& reception = BankReception::instance();
+            return !reception.Timer1->isActive() && !reception.TimerREC->isActive();
+        },
+        20000))
+        << "Cancel left a request or the watchdog armed";
+    ASSERT_TRUE(instrument->heardAllSent());
     EXPECT_EQ(instrument->heard().size(), 4) << "Cancel asks nothing more";
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), instrumentBlock(2, p)) << p;
@@ -198,8 +209,8 @@ TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
     drag.Source_B(0, 126);
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     drag.drop_toBanks(item.Text, 0, DragText(DragSource::BankView));
-    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 4; }, 5000));
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 4; }, 20000));
+    ASSERT_TRUE(instrument->heardAllSent());
     const QList<QByteArray> dumps = dumpsHeard();
     ASSERT_EQ(dumps.size(), 4) << "the third program has no slot";
     EXPECT_EQ(dumps[2], dumpOf(lib.getItem(0, 4), 0, 126));

@@ -59,7 +59,7 @@ TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBufferAndOpensTheWriteD
     panel.resize(390, 620);
     pointer::click(*panel.BUT_WRITE, QPoint(40, 9));
     ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(instrument.heardAllSent());
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
     EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
     EXPECT_FALSE(dialogOpen()) << "the dialog waits for the instrument's answer";

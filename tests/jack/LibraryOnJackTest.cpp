@@ -102,8 +102,8 @@ TEST_F(LibraryOnJack, AnImportedBankIsSortedByCategoryAndAPickedRowPlaysOnTheIns
     const QByteArray record = bankBlock(69);
     const QByteArray editDump = build::editDump(record);
     ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
-    // Time for anything sent after it to arrive too.
-    waitFor([] { return false; }, 300);
+    // And anything sent after it.
+    ASSERT_TRUE(instrument.heardAllSent());
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{editDump});
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), record) << "the editor holds it";
     EXPECT_EQ(lib.getItem(2, 5), record) << "the library keeps its record";

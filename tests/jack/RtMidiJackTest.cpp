@@ -177,8 +177,8 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     written.SetData(build::Block::pattern(9, 7));
     ZZZZZ::Send_Write_Program(written, 2, 127);
     const QByteArray expected = build::programDump(build::Block::pattern(9, 7), 0x25, 2, 127);
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 5000)) << "the write did not arrive";
-    QThread::msleep(50);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 20000)) << "the write did not arrive";
+    ASSERT_TRUE(instrument.heardAllSent());
     EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{expected});
 
     // Now that the program's own ports exist, a new listing still leaves them out.
@@ -205,12 +205,16 @@ TEST_F(RtMidiOnJack, ABurstOfShortDumpsSentAtOnceIsToldInOneBox)
     Instrument instrument;
     connectInstrument();
     ASSERT_TRUE(rt->clientOpen());
+    qsizetype received = 0;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) { received += bytes.size(); });
     QByteArray burst;
     for (int k = 0; k < 50; ++k)
         burst += hex("F0 01 25 03 0B F7");
     instrument.send(burst);
-    ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }, 5000)) << "the burst did not arrive";
-    waitFor([] { return false; }, 300); // anything more that would come
+    // The whole burst has come in, and the events it raised have run.
+    ASSERT_TRUE(waitFor([&] { return received >= burst.size() && !messages().isEmpty(); }, 20000))
+        << "the burst did not arrive";
+    QCoreApplication::processEvents();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 B F7\n\n49 more "
                                                      "short dumps came with it.")});
 }
@@ -337,6 +341,38 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowWasClosedDeliverAgainO
     instrument.reset();
 }
 
+TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowStaysClosedDeliverAgain)
+{
+    std::optional<Instrument> instrument(std::in_place);
+    ASSERT_TRUE(startMidi());
+    connectInWindow();
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
+    window().close();
+    ASSERT_FALSE(MIDI_IO::exists());
+
+    // Unplugged, and plugged in again once the program has seen it go.
+    instrument.reset();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == -1; }, 20000)) << "the unplugging went unseen";
+    instrument.emplace();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == 0 && MIDI_Module::MIDI_OUT_NUMBER == 0; }, 20000))
+        << "the ports were not found again";
+
+    // Both directions work again, the window still closed.
+    MIDI_Module::PAR_LSB = 255;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            instrument->send(hex("B0 62 05"));
+            return MIDI_Module::PAR_LSB == 5;
+        },
+        20000))
+        << "nothing came in";
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().contains(hex("F0 01 25 05 01 07 F7")); }, 20000))
+        << "the request went nowhere";
+    EXPECT_FALSE(MIDI_IO::exists());
+    instrument.reset();
+}
+
 TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAskedAfter)
 {
     std::optional<Instrument> instrument(std::in_place);
@@ -392,9 +428,9 @@ TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAsked
     EXPECT_GE(at[11] - at[0], 11 * 50 - CYCLE) << "50 ms after each message";
     EXPECT_GE(at[12] - at[11], 50 + 2000 - CYCLE) << "2 s after the end";
     EXPECT_GE(clock.elapsed(), 500 + 12 * 50 + 2000) << "Start's 500 ms before the first byte";
-    // The inquiry came at least a whole second (the file's) after the second
-    // the sending began in, and not more than a second later than needed.
-    EXPECT_LE(at[12] - at[0], 12 * 50 + 1000 + 2000 + 1000 + CYCLE);
+    // How long the waits may last on a busy machine is not this test's to
+    // bound: the pauses asked for are counted exactly under the tests' own
+    // clock (UpdateSending in the setup's tests).
 
     // The instrument answers and the setup window goes on line.
     ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));

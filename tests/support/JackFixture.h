@@ -96,6 +96,29 @@ public:
         return answered;
     }
 
+    // Waits until everything the program has handed to its output so far has
+    // reached the instrument: until the output queue has nothing waiting, then
+    // for a marker sent after it (a connection keeps its order), which is not
+    // kept among the messages heard. False when the marker never came.
+    bool heardAllSent(int milliseconds = 20000)
+    {
+        static const QByteArray marker = QByteArray::fromHex("F07D7A767EF7");
+        if (!waitFor([] { return MIDI_OSX_Module::OutputIdle(); }, milliseconds))
+            return false;
+        MIDI_OSX_Module::MIDIActionOutSYX(marker);
+        if (!waitFor([&] { return heard().contains(marker); }, milliseconds))
+            return false;
+        std::lock_guard lock(mutex_);
+        for (qsizetype k = heard_.size() - 1; k >= 0; --k)
+            if (heard_[k] == marker) {
+                heard_.removeAt(k);
+                heardAt_.removeAt(k);
+                if (k < answered_)
+                    --answered_;
+            }
+        return true;
+    }
+
 private:
     static void onMessage(double, std::vector<unsigned char>* message, void* self)
     {
