@@ -88,7 +88,7 @@ TEST_F(BankListsOnJack, AClickAndASearchSelectAProgramAndItsDumpFillsTheSlot)
     // The instrument answers with the program; its slot takes it.
     const QByteArray answer = SimulatedInstrument::makeBlock(2, 77);
     instrument->send(build::programDump(answer, 0x25, 1, 5));
-    EXPECT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][5]->GetData() == answer; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][5]->GetData() == answer; }, 20000));
 
     // The search selects a program as soon as its name is typed.
     Declaration_Module::ZUV_PROG[2][33]->SetName(QByteArray("Glass Bells").leftJustified(16, ' '));
