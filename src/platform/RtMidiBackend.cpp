@@ -137,6 +137,7 @@ struct RtMidiBackend::Opening {
     // A refusal came only after a long wait: the service is there and busy.
     bool busy = false;
 };
+
 RtMidiBackend::Output RtMidiBackend::makeOutput(Api api, const QString& clientName)
 {
     Output made;

@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Pause.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QtEndian>
 
@@ -129,15 +131,16 @@ std::function<void()>& deviceWatch()
     return task;
 }
 
-// Runs while a client is open; made once the event loop is there.
-std::unique_ptr<QTimer> watchTimer;
+// Runs while a client is open; made once the application is there, and
+// goes with it.
+QPointer<QTimer> watchTimer;
 
 void startDeviceWatch()
 {
     if (!watchTimer) {
-        watchTimer = std::make_unique<QTimer>();
+        watchTimer = new QTimer(QCoreApplication::instance());
         watchTimer->setInterval(kDeviceWatchMs);
-        QObject::connect(watchTimer.get(), &QTimer::timeout, [] {
+        QObject::connect(watchTimer, &QTimer::timeout, [] {
             if (client && client->Handle() != 0 && deviceWatch())
                 deviceWatch()();
         });
