@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtDebug>
 
 #include <rtmidi/RtMidi.h>
@@ -82,6 +83,8 @@ namespace {
 constexpr int kJackConnectionSettleMs = 50;
 // A refusal later than this came from a server that was busy, not absent.
 constexpr int kSlowRefusalMs = 2000;
+// The pause before a busy server is asked again.
+constexpr int kAskAgainMs = 1000;
 } // namespace
 
 RtMidiBackend::RtMidiBackend(Api api) : api_(api) {}
@@ -130,6 +133,9 @@ struct RtMidiBackend::Output {
 struct RtMidiBackend::Opening {
     std::mutex mutex;
     RtMidiBackend* owner = nullptr;
+    std::function<void(bool)> opened;
+    // A refusal came only after a long wait: the service is there and busy.
+    bool busy = false;
 };
 
 RtMidiBackend::Output RtMidiBackend::makeOutput(Api api, const QString& clientName)
@@ -173,14 +179,17 @@ void RtMidiBackend::openClientAsync(const QString& clientName, std::function<voi
     clientName_ = clientName;
     auto opening = std::make_shared<Opening>();
     opening->owner = this;
+    opening->opened = std::move(opened);
     opening_ = opening;
-    std::thread([opening, api = api_, clientName, opened = std::move(opened)] {
-        // A refusal that came only after a long wait is the server giving up a
-        // client it waited for: it answers again now.
+    askForClient(opening);
+}
+
+void RtMidiBackend::askForClient(const std::shared_ptr<Opening>& opening)
+{
+    std::thread([opening, api = api_, clientName = clientName_] {
         const auto start = std::chrono::steady_clock::now();
         Output made = makeOutput(api, clientName);
-        if (!made.out && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kSlowRefusalMs))
-            made = makeOutput(api, clientName);
+        const bool slow = std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kSlowRefusalMs);
         auto answer = std::make_shared<Output>(std::move(made));
         const std::lock_guard lock(opening->mutex);
         RtMidiBackend* owner = opening->owner;
@@ -188,13 +197,25 @@ void RtMidiBackend::openClientAsync(const QString& clientName, std::function<voi
             return;
         QMetaObject::invokeMethod(
             owner,
-            [owner, opening, answer, opened] {
+            [owner, opening, answer, slow] {
                 if (owner->opening_ != opening)
                     return; // closed or opened anew meanwhile
+                if (!answer->out && (slow || opening->busy)) {
+                    // A refusal that came only after a long wait is a server
+                    // still giving up clients it waits for (one client
+                    // timeout each): it is asked again, a pause after each
+                    // answer, until it takes the client or the program closes.
+                    opening->busy = true;
+                    QTimer::singleShot(kAskAgainMs, owner, [owner, opening] {
+                        if (owner->opening_ == opening)
+                            owner->askForClient(opening);
+                    });
+                    return;
+                }
                 owner->opening_.reset();
                 owner->takeOutput(std::move(*answer));
-                if (opened)
-                    opened(owner->open_);
+                if (opening->opened)
+                    opening->opened(owner->open_);
             },
             Qt::QueuedConnection);
     }).detach();

@@ -46,10 +46,18 @@ public:
 
     bool openClient(const QString& clientName) override;
     // The client is made on a thread of its own: a JACK server that still
-    // waits for a client of a program that ended without closing it answers
-    // no new client until it gives that one up, which takes it up to half a
-    // minute. A client refused after such a wait is asked for once more, as
-    // the server then answers again.
+    // waits for clients of a program that ended without closing them answers
+    // no new client until it has given them up, one client timeout each. A
+    // refusal after such a wait is followed by another request a second
+    // later, on a timer, and so on until the server takes the client or the
+    // client is closed; `opened` runs once, with the answer that ended it. A
+    // refusal at once (no server) ends it at once.
+    //
+    // The JACK library closes every client of the process when one of them
+    // has seen the server go away and another is asked for (it takes the
+    // server for gone, restarted). While the request is repeated this process
+    // holds no client of its own, so nothing of the program's is lost; any
+    // other JACK client in the same process may be.
     void openClientAsync(const QString& clientName, std::function<void(bool)> opened) override;
     void closeClient() override;
     bool clientOpen() const override { return open_; }
@@ -80,6 +88,8 @@ private:
     // Makes the client's output as RtMidi makes a client; none when the
     // service refuses it. Any thread.
     static Output makeOutput(Api api, const QString& clientName);
+    // One request for the client, made on a thread of its own.
+    void askForClient(const std::shared_ptr<Opening>& opening);
     void takeOutput(Output output);
 
     RtMidiIn* sourceLister();

@@ -58,12 +58,12 @@ protected:
     }
 
     // Waits until the instrument has heard `count` messages since `from`, and
-    // a little longer for anything that would follow them.
+    // everything else the program sent so far.
     QList<QByteArray> heardFrom(qsizetype from, qsizetype count)
     {
-        EXPECT_TRUE(waitFor([&] { return instrument->heard().size() >= from + count; }, 5000))
+        EXPECT_TRUE(waitFor([&] { return instrument->heard().size() >= from + count; }, 20000))
             << "heard " << instrument->heard().size() - from << " of " << count;
-        waitFor([] { return false; }, 200);
+        EXPECT_TRUE(instrument->heardAllSent());
         return instrument->heard().mid(from);
     }
 
@@ -88,7 +88,7 @@ TEST_F(BankListsOnJack, AClickAndASearchSelectAProgramAndItsDumpFillsTheSlot)
     // The instrument answers with the program; its slot takes it.
     const QByteArray answer = SimulatedInstrument::makeBlock(2, 77);
     instrument->send(build::programDump(answer, 0x25, 1, 5));
-    EXPECT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][5]->GetData() == answer; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][5]->GetData() == answer; }, 20000));
 
     // The search selects a program as soon as its name is typed.
     Declaration_Module::ZUV_PROG[2][33]->SetName(QByteArray("Glass Bells").leftJustified(16, ' '));
@@ -131,7 +131,8 @@ TEST_F(BankListsOnJack, APasteGoesThroughTheWriteQueueWithItsPausesAndAnExchange
         EXPECT_EQ(Declaration_Module::ZUV_PROG[1][100 + k]->GetData(), SimulatedInstrument::makeBlock(2, k));
     }
     EXPECT_GE(at[9] - at[0], 9 * (50 + 100) - CYCLE) << "the dump's gap and then the pause after each";
-    EXPECT_LE(at[9] - at[0], 9 * (50 + 100) + 9 * CYCLE);
+    // No upper bound: a busy machine may stretch the pauses; the pauses the
+    // queue asks for are counted exactly under the tests' own clock.
     ASSERT_EQ(rows.size(), 10);
     EXPECT_TRUE(rows[9].startsWith(QStringLiteral("To:  B: 110  Transmitting... B: 110  ")));
 

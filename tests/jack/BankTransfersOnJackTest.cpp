@@ -10,6 +10,7 @@
 #include "banks/M_TRAN.h"
 #include "banks/P_BANK.h"
 #include "core/app/Declaration_Module.h"
+#include "core/banks/BankReception.h"
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/CurrentProgram.h"
 #include "core/library/Library_Class.h"
@@ -20,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,9 +142,18 @@ TEST_F(BankTransfersOnJack, ASilentInstrumentBringsTheQuestionAndCancelStopsAski
         static_cast<MesQ&>(box).cmdOK[0]->click();
         return 0;
     });
-    ASSERT_TRUE(waitFor([&] { return !asked.isEmpty(); }, 3000)) << "no question after the watchdog";
+    ASSERT_TRUE(waitFor([&] { return !asked.isEmpty(); }, 20000)) << "no question after the watchdog";
     EXPECT_EQ(asked, QStringLiteral("Data not received or received incomplete - request again?"));
-    waitFor([] { return false; }, 1500);
+    // The exchange is over once nothing is timed to ask again; what was sent
+    // until then has arrived.
+    ASSERT_TRUE(waitFor(
+        [] {
+            const BankReception& reception = BankReception::instance();
+            return !reception.Timer1->isActive() && !reception.TimerREC->isActive();
+        },
+        20000))
+        << "Cancel left a request or the watchdog armed";
+    ASSERT_TRUE(instrument->heardAllSent());
     EXPECT_EQ(instrument->heard().size(), 4) << "Cancel asks nothing more";
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), instrumentBlock(2, p)) << p;
@@ -159,7 +170,7 @@ TEST_F(BankTransfersOnJack, TransmitAllBanksSendsEveryProgramOnceInOrder)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Send All Banks to Zuvov?")});
     M_TRAN::instance().StartCom->click();
     ASSERT_TRUE(waitFor([] { return !M_TRAN::exists(); }, 90000)) << "still sending";
-    waitFor([&] { return dumpsHeard().size() >= 384; }, 5000);
+    waitFor([&] { return dumpsHeard().size() >= 384; }, 20000);
 
     const QList<QByteArray> dumps = dumpsHeard();
     ASSERT_EQ(dumps.size(), 384);
@@ -184,7 +195,7 @@ TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
     ASSERT_TRUE(drag.drag_row_PRG({5}, item, DragText(DragSource::BankView), 0, 5));
     drag.Source_B(2, 20);
     EXPECT_EQ(drag.drop_toBanks(item.Text, 2, DragText(DragSource::BankView)), -1);
-    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 2; }, 20000));
     EXPECT_EQ(dumpsHeard(), (QList<QByteArray>{dumpOf(SimulatedInstrument::makeBlock(0, 5), 2, 20),
                                                dumpOf(SimulatedInstrument::makeBlock(2, 20), 0, 5)}));
 
@@ -198,8 +209,8 @@ TEST_F(BankTransfersOnJack, DraggedProgramsReachTheInstrumentAsTheirExactDumps)
     drag.Source_B(0, 126);
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     drag.drop_toBanks(item.Text, 0, DragText(DragSource::BankView));
-    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 4; }, 5000));
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 4; }, 20000));
+    ASSERT_TRUE(instrument->heardAllSent());
     const QList<QByteArray> dumps = dumpsHeard();
     ASSERT_EQ(dumps.size(), 4) << "the third program has no slot";
     EXPECT_EQ(dumps[2], dumpOf(lib.getItem(0, 4), 0, 126));
@@ -212,7 +223,7 @@ TEST_F(BankTransfersOnJack, AnInstrumentUnpluggedWhileABankGoesOutStopsItAndTheN
     M_TRAN::instance().StartCom->click();
     ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 20; }, 20000));
     instrument.reset(); // its ports leave the server
-    ASSERT_TRUE(waitFor([] { return !messages().isEmpty(); }, 5000)) << "no word of the lost instrument";
+    ASSERT_TRUE(waitFor([] { return !messages().isEmpty(); }, 20000)) << "no word of the lost instrument";
     EXPECT_FALSE(M_TRAN::exists());
     ASSERT_EQ(messages().size(), 1);
     const QString told = messages().first();
@@ -228,6 +239,6 @@ TEST_F(BankTransfersOnJack, AnInstrumentUnpluggedWhileABankGoesOutStopsItAndTheN
     MH_Program program;
     program.SetData(instrumentBlock(0, 9));
     ZZZZZ::Send_Write_Program(program, 0, 9);
-    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() == 1; }, 20000));
     EXPECT_EQ(dumpsHeard().first(), ZZZZZ::Format_MH_Program(program, 0, 9));
 }

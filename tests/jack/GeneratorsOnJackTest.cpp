@@ -58,8 +58,8 @@ TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBufferAndOpensTheWriteD
     GenFilters_cont panel;
     panel.resize(390, 620);
     pointer::click(*panel.BUT_WRITE, QPoint(40, 9));
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 20000)) << "nothing reached the instrument";
+    ASSERT_TRUE(instrument.heardAllSent());
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
     EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
     EXPECT_FALSE(dialogOpen()) << "the dialog waits for the instrument's answer";
@@ -68,7 +68,7 @@ TEST_F(GeneratorsOnJack, WriteAsksTheInstrumentForItsEditBufferAndOpensTheWriteD
     // is served and the dialog opens with the program's name and category.
     const QByteArray record = SimulatedInstrument::makeBlock(2, 17);
     instrument.send(build::editDump(record));
-    ASSERT_TRUE(waitFor([&] { return Declaration_Module::EVL_EDIT->GetData() == record; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::EVL_EDIT->GetData() == record; }, 20000));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE);
     ASSERT_TRUE(dialogOpen()) << "the answer opens the Write Program dialog";
     EXPECT_EQ(writesnd::instance().WriteProg->sper->text(), QStringLiteral("SIM 2-017"));

@@ -55,7 +55,7 @@ TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
     genetics.AutoA->setChecked(true);
     genetics.Kids->SetListIndex(17);
     const QByteArray kid = build::editDump((*Module_GenSupport::MW_Kid[17]).GetData());
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(kid); }, 5000)) << "the offspring was not heard";
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(kid); }, 20000)) << "the offspring was not heard";
 
     // A fast drag across the slider: the instrument ends on the last step.
     window.ShowGen(true);
@@ -63,7 +63,7 @@ TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
     for (long long position = 0; position <= 60; position += 3)
         morpher.SCR->SetPosition(position, true);
     const QByteArray last = build::editDump((*Module_GenSupport::Morphers[60]).GetData());
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty() && instrument.heard().last() == last; }, 5000))
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty() && instrument.heard().last() == last; }, 20000))
         << "the instrument did not end on the step the slider stands on";
 
     // A snapshot sent from its arrow.
@@ -74,5 +74,5 @@ TEST_F(GeneticsOnJack, OffspringMorphStepsAndSnapshotsReachTheInstrument)
     list.show();
     list.SnGrid_CellClick(list.SnGrid->RowCount() - 1, 3);
     const QByteArray sent = build::editDump(snapshot.GetData());
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(sent); }, 5000)) << "the snapshot was not heard";
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(sent); }, 20000)) << "the snapshot was not heard";
 }

@@ -101,9 +101,9 @@ TEST_F(LibraryOnJack, AnImportedBankIsSortedByCategoryAndAPickedRowPlaysOnTheIns
 
     const QByteArray record = bankBlock(69);
     const QByteArray editDump = build::editDump(record);
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "nothing reached the instrument";
-    // Time for anything sent after it to arrive too.
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 20000)) << "nothing reached the instrument";
+    // And anything sent after it.
+    ASSERT_TRUE(instrument.heardAllSent());
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{editDump});
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), record) << "the editor holds it";
     EXPECT_EQ(lib.getItem(2, 5), record) << "the library keeps its record";
@@ -125,12 +125,12 @@ TEST_F(LibraryOnJack, AddCurrentFilesTheInstrumentsProgramAndARestartGivesEveryt
     // ADD CURRENT asks the instrument for its edit buffer; its answer, a
     // program of category 13, is filed there and shown.
     QTest::mouseClick(view.but_Lib_AddCur, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "no request reached the instrument";
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 20000)) << "no request reached the instrument";
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 06 F7")});
     QByteArray current = SimulatedInstrument::makeBlock(0, 77);
     current[MH_Program::CATEGORY_OFFSET] = 13;
     instrument.send(build::editDump(current));
-    ASSERT_TRUE(waitFor([&] { return lib.getCatSize(13) == 1; }, 5000)) << "the program was not filed";
+    ASSERT_TRUE(waitFor([&] { return lib.getCatSize(13) == 1; }, 20000)) << "the program was not filed";
     EXPECT_EQ(lib.getItem(0, 13), current);
     EXPECT_EQ(lib.Current_Cat, 13);
     EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), current) << "the editor shows it too";

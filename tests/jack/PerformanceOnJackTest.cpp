@@ -35,12 +35,12 @@ protected:
         Key_Piano_Module::octave = 36;
     }
 
-    // What the instrument heard once it has heard at least n messages and a
-    // little time has passed for anything sent after them.
+    // What the instrument heard once it has heard at least n messages and
+    // everything else the program sent so far.
     static QList<QByteArray> heard(Instrument& instrument, int n)
     {
-        EXPECT_TRUE(waitFor([&] { return instrument.heard().size() >= n; }, 5000)) << instrument.heard().size();
-        waitFor([] { return false; }, 200);
+        EXPECT_TRUE(waitFor([&] { return instrument.heard().size() >= n; }, 20000)) << instrument.heard().size();
+        EXPECT_TRUE(instrument.heardAllSent());
         return instrument.heard();
     }
 

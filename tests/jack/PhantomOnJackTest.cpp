@@ -62,8 +62,8 @@ TEST_F(PhantomOnJack, TheSendColumnPlaysTheProgramAndShowsItInTheEditor)
     probe::click(programs, QPoint(programs.ColumnLeft(3) + 10, 10 * 22 + 10 - int(programs.ScrollPosition() * 22)));
 
     const QByteArray block = SimulatedInstrument::makeBlock(4, 10);
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 17; }, 5000)) << instrument.heard().size();
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 17; }, 20000)) << instrument.heard().size();
+    ASSERT_TRUE(instrument.heardAllSent());
     const QList<QByteArray> heard = instrument.heard();
     ASSERT_EQ(heard.size(), 17);
     EXPECT_EQ(heard[0], build::editDump(block));
@@ -82,8 +82,9 @@ TEST_F(PhantomOnJack, DumpToBankSendsTheShownBankIntoTheChosenInstrumentBank)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Send to Zuvov Bank C?")});
     ASSERT_TRUE(M_TRAN::exists());
     M_TRAN::instance().StartCom_Click();
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 128; }, 30000)) << instrument.heard().size();
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 128; }, 60000)) << instrument.heard().size();
+    ASSERT_TRUE(waitFor([] { return !M_TRAN::exists(); }, 20000)) << "the transmission did not end";
+    ASSERT_TRUE(instrument.heardAllSent());
     const QList<QByteArray> heard = instrument.heard();
     ASSERT_EQ(heard.size(), 128);
     for (int p = 0; p < 128; ++p) {

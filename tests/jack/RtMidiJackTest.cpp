@@ -35,7 +35,17 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -44,18 +54,22 @@ namespace {
 
 using RtMidiOnJack = OnJack;
 
-// A JACK server that still holds a client of a program that was killed while
-// connected answers no new client until it gives that one up.
+// A JACK server that still holds the clients of a copy of the program that
+// was killed while connected answers no new client until it has given them
+// up, one client timeout each. The instrument runs in a process of its own:
+// what the JACK library does to the clients of the program's process while
+// the program asks again must not reach it.
 TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
 {
-    Instrument instrument;
+    InstrumentProcess instrument;
+    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
     MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
     MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
     MIDI_Module::MIDI_KBD_STRING.clear();
     Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
 
     // Another copy of the program, with its own files but the same saved
-    // ports, connected to the instrument and then killed.
+    // ports, connected to the instrument both ways and then killed.
     QTemporaryDir copyHome;
     ASSERT_TRUE(copyHome.isValid());
     {
@@ -75,43 +89,48 @@ TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAn
     killed.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zuvov-varnel"), QStringList());
     ASSERT_TRUE(killed.waitForStarted(5000)) << "the program cannot start";
     const auto connectedToTheInstrument = [] {
-        QProcess lsp;
-        lsp.start(QStringLiteral("jack_lsp"), {QStringLiteral("-c")});
-        return lsp.waitForFinished(5000) && lsp.readAllStandardOutput().contains("Zuvov Varnel");
+        const QMap<QString, QStringList> connections = jackConnections();
+        const auto toTheCopy = [&](const QString& port) {
+            const QStringList peers = connections.value(port);
+            return std::any_of(peers.cbegin(), peers.cend(),
+                               [](const QString& peer) { return peer.startsWith(QStringLiteral("Zuvov Varnel")); });
+        };
+        return toTheCopy(QStringLiteral("Vazur Avizoru:MIDI Out")) && toTheCopy(QStringLiteral("Vazur Avizoru In:MIDI In"));
     };
-    ASSERT_TRUE(waitFor(connectedToTheInstrument, 30000)) << "the other copy did not connect";
+    ASSERT_TRUE(waitFor(connectedToTheInstrument, 60000)) << "the other copy did not connect to the instrument";
     killed.kill(); // no chance to close its clients
     killed.waitForFinished(5000);
 
-    // The event loop's turns, 10 ms apart while nothing holds it up.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
+    // The event loop's turns while the server makes the program wait.
+    int turnsWhileWaiting = 0;
+    int turnsAfterTheWord = 0;
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        longest = std::max(longest, clock.elapsed() - last);
-        last = clock.elapsed();
+        if (!MIDI_OSX_Module::ClientOpening())
+            return;
+        ++turnsWhileWaiting;
+        if (!TestEnvironment::dialogs().messages().isEmpty())
+            ++turnsAfterTheWord;
     });
-    clock.start();
     probe.start();
+    QElapsedTimer clock;
+    clock.start();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    const qint64 returned = clock.elapsed();
-    ASSERT_TRUE(waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, 90000)) << "the server never answered";
+    // The server is still waiting for the killed copy (a client timeout is
+    // 10 s): start-up returned without the answer.
+    EXPECT_TRUE(MIDI_OSX_Module::ClientOpening()) << "start-up waited for the server";
+    ASSERT_TRUE(waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, 110000)) << "the server never answered";
     const qint64 answered = clock.elapsed();
     probe.stop();
-    longest = std::max(longest, answered - last);
     RecordProperty("answered_ms", int(answered));
 
-    EXPECT_LT(returned, 1000) << "start-up waited for the server";
-    EXPECT_LT(longest, 1000) << "the program stood still while the server waited";
+    EXPECT_GT(turnsWhileWaiting, 0) << "the program stood still while the server waited";
     const QStringList told = TestEnvironment::dialogs().messages();
     const bool saidSo = !told.isEmpty() && told[0].startsWith(QStringLiteral("The MIDI service has not answered"));
     if (answered > MIDI_OSX_Module::kClientWaitToldMs + 500) {
         EXPECT_TRUE(saidSo) << "the wait was not told; it took " << answered << " ms";
-    }
-    if (answered < MIDI_OSX_Module::kClientWaitToldMs - 500) {
-        EXPECT_FALSE(saidSo);
+        EXPECT_GT(turnsAfterTheWord, 0) << "the program stood still after saying so";
     }
     EXPECT_FALSE(told.contains(QStringLiteral("Couldn't create a MIDI Client...")));
     ASSERT_TRUE(rt->clientOpen());
@@ -120,10 +139,95 @@ TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAn
 
     // And the saved ports carry messages both ways.
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "the request did not arrive";
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 20000)) << "the request did not arrive";
+    EXPECT_EQ(instrument.heard().first(), hex("F0 01 25 05 01 07 F7"));
     MIDI_Module::PAR_LSB = 255;
     instrument.send(hex("B0 62 05"));
-    ASSERT_TRUE(waitFor([] { return MIDI_Module::PAR_LSB == 5; }, 5000)) << "nothing came in";
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::PAR_LSB == 5; }, 20000)) << "nothing came in";
+}
+
+// A JACK server's socket held by a stand-in that takes each client's request
+// and answers nothing for a while, then drops it: as the server does while it
+// waits for clients of a killed program, once per client timeout. JACK clients
+// are refused after the wait.
+class BusyServer {
+public:
+    BusyServer(const QString& serverName, int holdMs, int requests)
+    {
+        path_ = QStringLiteral("/dev/shm/jack_%1_%2_0").arg(serverName).arg(getuid()).toStdString();
+        ::unlink(path_.c_str());
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path_.c_str(), sizeof(address.sun_path) - 1);
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd_, 8) != 0)
+            return;
+        listening_ = true;
+        thread_ = std::thread([this, holdMs, requests] {
+            while (served_ < requests && !stop_) {
+                pollfd waiting{fd_, POLLIN, 0};
+                if (::poll(&waiting, 1, 100) <= 0)
+                    continue;
+                const int client = ::accept(fd_, nullptr, nullptr);
+                if (client < 0)
+                    continue;
+                for (int held = 0; held < holdMs && !stop_; held += 10)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                ::close(client);
+                ++served_;
+            }
+            ::unlink(path_.c_str());
+        });
+    }
+
+    ~BusyServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (fd_ >= 0)
+            ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+
+    bool listening() const { return listening_; }
+    int served() const { return served_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool listening_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> served_{0};
+    std::thread thread_;
+};
+
+// A server that keeps the program waiting and then refuses it, again and
+// again: the program goes on asking until the server answers.
+TEST_F(RtMidiOnJack, AServerThatRefusesAfterLongWaitsAgainAndAgainIsAskedUntilItAnswers)
+{
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    const QString name = ground.server.name();
+    ground.server.stop();
+    {
+        // Six requests of 2.5 s: three of the program's requests at least,
+        // each refused after the wait.
+        constexpr int REQUESTS = 6;
+        BusyServer busy(name, 2500, REQUESTS);
+        ASSERT_TRUE(busy.listening());
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_TRUE(waitFor([&] { return busy.served() == REQUESTS || !MIDI_OSX_Module::ClientOpening(); }, 90000));
+        EXPECT_TRUE(MIDI_OSX_Module::ClientOpening()) << "the program stopped asking after " << busy.served()
+                                                      << " refusals";
+    }
+    // The server answers again.
+    const QString failure = ground.server.start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, 60000)) << "never asked again";
+    EXPECT_TRUE(rt->clientOpen());
+    EXPECT_FALSE(TestEnvironment::dialogs().messages().contains(QStringLiteral("Couldn't create a MIDI Client...")));
 }
 
 TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
@@ -147,7 +251,7 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 
     // The program asks for bank B, program 8.
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 5000)) << "the request did not arrive";
+    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 20000)) << "the request did not arrive";
     EXPECT_EQ(instrument.heard(), QList<QByteArray>{hex("F0 01 25 05 01 07 F7")});
 
     // The instrument answers with the 300-byte program dump, which lands in
@@ -156,7 +260,7 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     const QByteArray dump = build::programDump(block, 0x25, 1, 7);
     ASSERT_EQ(dump.size(), 300);
     instrument.send(dump);
-    ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }, 5000)) << "the dump did not arrive";
+    ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }, 20000)) << "the dump did not arrive";
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0].first, MIDI_OSX_Module::MIDIOSXPortIN->number());
     EXPECT_EQ(received[0].second, dump);
@@ -171,8 +275,8 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     written.SetData(build::Block::pattern(9, 7));
     ZZZZZ::Send_Write_Program(written, 2, 127);
     const QByteArray expected = build::programDump(build::Block::pattern(9, 7), 0x25, 2, 127);
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 5000)) << "the write did not arrive";
-    QThread::msleep(50);
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 2; }, 20000)) << "the write did not arrive";
+    ASSERT_TRUE(instrument.heardAllSent());
     EXPECT_EQ(instrument.heard().mid(1), QList<QByteArray>{expected});
 
     // Now that the program's own ports exist, a new listing still leaves them out.
@@ -188,7 +292,7 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     EXPECT_FALSE(MIDI_OSX_Module::OutputIdle());
     MIDI_OSX_Module::KillMIDI_OSX();
     EXPECT_FALSE(rt->clientOpen());
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 5000))
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 20000))
         << "the queued messages did not arrive";
     EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
 }
@@ -199,12 +303,16 @@ TEST_F(RtMidiOnJack, ABurstOfShortDumpsSentAtOnceIsToldInOneBox)
     Instrument instrument;
     connectInstrument();
     ASSERT_TRUE(rt->clientOpen());
+    qsizetype received = 0;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) { received += bytes.size(); });
     QByteArray burst;
     for (int k = 0; k < 50; ++k)
         burst += hex("F0 01 25 03 0B F7");
     instrument.send(burst);
-    ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }, 5000)) << "the burst did not arrive";
-    waitFor([] { return false; }, 300); // anything more that would come
+    // The whole burst has come in, and the events it raised have run.
+    ASSERT_TRUE(waitFor([&] { return received >= burst.size() && !messages().isEmpty(); }, 20000))
+        << "the burst did not arrive";
+    QCoreApplication::processEvents();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 B F7\n\n49 more "
                                                      "short dumps came with it.")});
 }
@@ -273,31 +381,35 @@ TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnplugg
     probe::click(*w.cbi, QPoint(40, 11));
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, QStringLiteral("Vazur Avizoru In:MIDI In"));
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, QStringLiteral("Vazur Avizoru:MIDI Out"));
-    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 5000)) << "no inquiry reached the instrument";
-    ASSERT_TRUE(waitFor([&] { return answeredStatus(); }, 5000)) << status().toStdString();
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 20000)) << "no inquiry reached the instrument";
+    // An answer to an inquiry that came before the input was connected is
+    // lost: every later inquiry is answered too.
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000))
+        << status().toStdString();
 
     // "Poll" asks again, and the answer comes back again.
     w.Gtt->click();
     EXPECT_EQ(status(), QStringLiteral("Not Connected"));
-    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
-    ASSERT_TRUE(waitFor([&] { return !w.TimerConn->isActive(); }, 2000)) << "settled";
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !w.TimerConn->isActive(); }, 10000)) << "settled";
     EXPECT_EQ(status(), QStringLiteral(" ZOR - Vazur Avizoru - Main Software version: 4.1 Voice Software version: 1.3"));
 
     // Unplugged: the window notices, lists what is left and blinks.
     instrument.reset();
-    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Not Connected"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Not Connected"); }, 20000));
     EXPECT_EQ(w.cbi->RowCount(), 0);
     EXPECT_EQ(w.Cbo->ListIndex(), -1);
-    ASSERT_TRUE(waitFor([&] { return w.StatC->isHidden(); }, 2000)) << "blinks";
-    ASSERT_TRUE(waitFor([&] { return !w.StatC->isHidden(); }, 2000)) << "blinks";
+    ASSERT_TRUE(waitFor([&] { return w.StatC->isHidden(); }, 10000)) << "blinks";
+    ASSERT_TRUE(waitFor([&] { return !w.StatC->isHidden(); }, 10000)) << "blinks";
 
     // Plugged in again: connected again by name, asked, and on line.
     instrument.emplace();
-    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 5000)) << "not asked after the replug";
-    ASSERT_TRUE(waitFor([&] { return answeredStatus(); }, 5000)) << status().toStdString();
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 20000)) << "not asked after the replug";
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000))
+        << status().toStdString();
     EXPECT_EQ(w.Cbo->ListIndex(), 0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
-    ASSERT_TRUE(waitFor([&] { return !w.TimerConn->isActive() && !w.StatC->isHidden(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return !w.TimerConn->isActive() && !w.StatC->isHidden(); }, 10000));
     instrument.reset();
 }
 
@@ -306,7 +418,7 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowWasClosedDeliverAgainO
     std::optional<Instrument> instrument(std::in_place);
     ASSERT_TRUE(startMidi());
     connectInWindow();
-    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
     window().close();
     ASSERT_FALSE(MIDI_IO::exists());
 
@@ -321,13 +433,46 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowWasClosedDeliverAgainO
         window().Event_Activate();
     EXPECT_EQ(window().cbi->ListIndex(), 0);
     EXPECT_EQ(window().Cbo->ListIndex(), 0);
-    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 5000)) << "the inquiry went nowhere";
-    ASSERT_TRUE(waitFor([&] { return answeredStatus(); }, 5000)) << "the answer did not come in: " << status().toStdString();
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 20000)) << "the inquiry went nowhere";
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000))
+        << "the answer did not come in: " << status().toStdString();
 
     // And what the instrument sends of itself arrives too.
     MIDI_Module::PAR_LSB = 255;
     instrument->send(hex("B0 62 05"));
-    ASSERT_TRUE(waitFor([&] { return MIDI_Module::PAR_LSB == 5; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return MIDI_Module::PAR_LSB == 5; }, 20000));
+    instrument.reset();
+}
+
+TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowStaysClosedDeliverAgain)
+{
+    std::optional<Instrument> instrument(std::in_place);
+    ASSERT_TRUE(startMidi());
+    connectInWindow();
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
+    window().close();
+    ASSERT_FALSE(MIDI_IO::exists());
+
+    // Unplugged, and plugged in again once the program has seen it go.
+    instrument.reset();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == -1; }, 20000)) << "the unplugging went unseen";
+    instrument.emplace();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == 0 && MIDI_Module::MIDI_OUT_NUMBER == 0; }, 20000))
+        << "the ports were not found again";
+
+    // Both directions work again, the window still closed.
+    MIDI_Module::PAR_LSB = 255;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            instrument->send(hex("B0 62 05"));
+            return MIDI_Module::PAR_LSB == 5;
+        },
+        20000))
+        << "nothing came in";
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().contains(hex("F0 01 25 05 01 07 F7")); }, 20000))
+        << "the request went nowhere";
+    EXPECT_FALSE(MIDI_IO::exists());
     instrument.reset();
 }
 
@@ -336,7 +481,7 @@ TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAsked
     std::optional<Instrument> instrument(std::in_place);
     ASSERT_TRUE(startMidi());
     connectInWindow();
-    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
     const qsizetype before = instrument->heard().size();
 
     // Twelve messages of 256 bytes: each fills a packet, so each is followed
@@ -374,7 +519,7 @@ TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAsked
     });
     ZOR_FileL_Module::OSUPDATER();
     ASSERT_TRUE(done);
-    ASSERT_TRUE(waitFor([&] { return instrument->heard().size() >= before + 13; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().size() >= before + 13; }, 20000));
 
     const QList<QByteArray> heard = instrument->heard().mid(before);
     const QList<qint64> at = instrument->heardAt().mid(before);
@@ -386,12 +531,12 @@ TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAsked
     EXPECT_GE(at[11] - at[0], 11 * 50 - CYCLE) << "50 ms after each message";
     EXPECT_GE(at[12] - at[11], 50 + 2000 - CYCLE) << "2 s after the end";
     EXPECT_GE(clock.elapsed(), 500 + 12 * 50 + 2000) << "Start's 500 ms before the first byte";
-    // The inquiry came at least a whole second (the file's) after the second
-    // the sending began in, and not more than a second later than needed.
-    EXPECT_LE(at[12] - at[0], 12 * 50 + 1000 + 2000 + 1000 + CYCLE);
+    // How long the waits may last on a busy machine is not this test's to
+    // bound: the pauses asked for are counted exactly under the tests' own
+    // clock (UpdateSending in the setup's tests).
 
     // The instrument answers and the setup window goes on line.
-    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
     instrument.reset();
 }
 

@@ -17,6 +17,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
@@ -93,6 +96,29 @@ public:
         return answered;
     }
 
+    // Waits until everything the program has handed to its output so far has
+    // reached the instrument: until the output queue has nothing waiting, then
+    // for a marker sent after it (a connection keeps its order), which is not
+    // kept among the messages heard. False when the marker never came.
+    bool heardAllSent(int milliseconds = 20000)
+    {
+        static const QByteArray marker = QByteArray::fromHex("F07D7A767EF7");
+        if (!waitFor([] { return MIDI_OSX_Module::OutputIdle(); }, milliseconds))
+            return false;
+        MIDI_OSX_Module::MIDIActionOutSYX(marker);
+        if (!waitFor([&] { return heard().contains(marker); }, milliseconds))
+            return false;
+        std::lock_guard lock(mutex_);
+        for (qsizetype k = heard_.size() - 1; k >= 0; --k)
+            if (heard_[k] == marker) {
+                heard_.removeAt(k);
+                heardAt_.removeAt(k);
+                if (k < answered_)
+                    --answered_;
+            }
+        return true;
+    }
+
 private:
     static void onMessage(double, std::vector<unsigned char>* message, void* self)
     {
@@ -110,6 +136,89 @@ private:
     RtMidiIn in_;
     RtMidiOut out_;
 };
+
+// The same instrument in a process of its own (zv_jack_instrument), for a test
+// whose program makes the JACK library close the clients of the test's own
+// process. It has no device inquiry answers: only what it heard and sending.
+class InstrumentProcess {
+public:
+    InstrumentProcess()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zv_jack_instrument"), QStringList());
+    }
+
+    ~InstrumentProcess()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    // True once both of its ports exist.
+    bool waitUntilReady(int milliseconds)
+    {
+        return waitFor([&] { read(); return ready_; }, milliseconds);
+    }
+
+    void send(const QByteArray& message)
+    {
+        process_.write("send " + message.toHex() + "\n");
+        process_.waitForBytesWritten(1000);
+    }
+
+    QList<QByteArray> heard()
+    {
+        read();
+        return heard_;
+    }
+
+private:
+    void read()
+    {
+        pending_ += process_.readAllStandardOutput();
+        qsizetype end;
+        while ((end = pending_.indexOf('\n')) >= 0) {
+            const QByteArray line = pending_.left(end).trimmed();
+            pending_.remove(0, end + 1);
+            if (line == "ready")
+                ready_ = true;
+            else if (line.startsWith("heard "))
+                heard_.append(QByteArray::fromHex(line.mid(6)));
+        }
+    }
+
+    QProcess process_;
+    QByteArray pending_;
+    bool ready_ = false;
+    QList<QByteArray> heard_;
+};
+
+// The other ports each port of the JACK server is connected to, as jack_lsp
+// tells them (asked from a child process, which adds no client here).
+inline QMap<QString, QStringList> jackConnections()
+{
+    QMap<QString, QStringList> connections;
+    QProcess lsp;
+    lsp.start(QStringLiteral("jack_lsp"), {QStringLiteral("-c")});
+    if (!lsp.waitForFinished(10000))
+        return connections;
+    QString port;
+    for (const QString& line : QString::fromUtf8(lsp.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.front().isSpace())
+            connections[port].append(line.trimmed());
+        else
+            connections[port = line];
+    }
+    return connections;
+}
 
 // A JACK server on its dummy driver with the RtMidi back end installed on it.
 class JackGround {

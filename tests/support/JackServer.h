@@ -50,6 +50,8 @@ public:
     }
 
     bool running() { return process_.state() == QProcess::Running; }
+    // The server's name, which JACK_DEFAULT_SERVER holds while it runs.
+    QString name() const { return name_; }
     QString output() { return QString::fromLocal8Bit(said_ + process_.readAll()); }
     QByteArray environment() const { return "JACK_DEFAULT_SERVER=" + name_.toUtf8(); }
 

@@ -8,6 +8,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Pause.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QtEndian>
 
 #include <exception>
@@ -122,6 +125,35 @@ MidiOutputQueue& queue()
     return q;
 }
 
+std::function<void()>& deviceWatch()
+{
+    static std::function<void()> task;
+    return task;
+}
+
+// Runs while a client is open; made once the application is there, and
+// goes with it.
+QPointer<QTimer> watchTimer;
+
+void startDeviceWatch()
+{
+    if (!watchTimer) {
+        watchTimer = new QTimer(QCoreApplication::instance());
+        watchTimer->setInterval(kDeviceWatchMs);
+        QObject::connect(watchTimer, &QTimer::timeout, [] {
+            if (client && client->Handle() != 0 && deviceWatch())
+                deviceWatch()();
+        });
+    }
+    watchTimer->start();
+}
+
+void stopDeviceWatch()
+{
+    if (watchTimer)
+        watchTimer->stop();
+}
+
 } // namespace
 
 namespace {
@@ -135,6 +167,7 @@ void Initialize_MIDI_OSX()
 {
     Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
 
+    stopDeviceWatch();
     client.reset(); // an earlier client lets go of its ports first
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
@@ -198,6 +231,9 @@ void clientAnswered()
         MIDI_IN_OSX_ACTIVATE();
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
+
+    if (client->Handle() != 0)
+        startDeviceWatch();
 }
 
 } // namespace
@@ -341,6 +377,11 @@ unsigned long long OutputLost()
     return lost;
 }
 
+void SetDeviceWatch(std::function<void()> task)
+{
+    deviceWatch() = std::move(task);
+}
+
 void KillMIDI_OSX()
 {
     // Quitting goes on whatever fails here.
@@ -353,6 +394,7 @@ void KillMIDI_OSX()
         queue().Flush();
     } catch (const std::exception&) {
     }
+    stopDeviceWatch();
     try {
         if (client)
             client->Close();

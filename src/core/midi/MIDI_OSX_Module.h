@@ -98,6 +98,13 @@ void WhenOutputIdle(std::function<void()> task);
 // the message did not reach the instrument.
 unsigned long long OutputLost();
 
+// The device watch: while the client is open, the task installed here runs
+// every kDeviceWatchMs on the event loop (the setup's rules install theirs, which
+// connects remembered ports again when they come back). One task; an empty
+// one ends the watch.
+void SetDeviceWatch(std::function<void()> task);
+constexpr int kDeviceWatchMs = 1000;
+
 // Quit: writes the MIDI settings file, lets the packets already queued go out
 // (keeping their gaps, waiting if need be), closes the client, disconnects the
 // ports.

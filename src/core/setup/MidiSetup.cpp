@@ -63,6 +63,23 @@ void openKeyboard(long long row)
     g_seen.keyboard = true;
 }
 
+// While the setup window is closed nobody else watches the devices: a
+// remembered port that comes back under its name is connected again all the
+// same, so the instrument unplugged and plugged in again is heard again.
+void watchWhileClosed()
+{
+    if (MIDI_Module::Win_MIDI_IO)
+        return; // the window watches while it is open
+    if (DeviceList_Changed())
+        RefreshDevices();
+}
+
+// Installed with these rules: every program that has them watches its devices.
+const bool watchInstalled = [] {
+    MIDI_OSX_Module::SetDeviceWatch(&watchWhileClosed);
+    return true;
+}();
+
 } // namespace
 
 long long StoredPortRow(const QStringList& names, long long count, long long number, const QString& entry)

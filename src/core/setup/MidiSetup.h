@@ -10,8 +10,9 @@
 // (MIDI_Module::MIDI_*_NUMBER and MIDI_*_STRING). When the devices change, a
 // role's port is looked up again by its entry text: a device that went away
 // leaves its role with no port (-1) but keeps the text, and when it comes
-// back the role is connected to it again. When the setup window opens, every
-// role whose port is present is connected anew.
+// back the role is connected to it again. While the setup window is closed,
+// MIDI_OSX_Module's device watch does the same once a second. When the setup
+// window opens, every role whose port is present is connected anew.
 
 #include <QString>
 #include <QStringList>

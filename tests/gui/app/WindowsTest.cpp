@@ -148,10 +148,16 @@ TEST(Splash, RunsOnTheRealTimerAndClosesAfterAbout2400ms)
 {
     ModuleNew::ZUVOV_MODEL = 37;
     QPointer<Intr> s = Intr::instance();
+    // The time is the timer's: six ticks of 400 ms, however late a busy
+    // machine delivers them.
+    ASSERT_EQ(s->Timer3()->interval(), 400);
+    int ticks = 0;
+    QObject::connect(s->Timer3(), &QTimer::timeout, [&ticks] { ++ticks; });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.isNull() || !s->isVisible(); }, 5000));
-    EXPECT_GE(clock.elapsed(), 2300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.isNull() || !s->isVisible(); }, 60000)) << "never closed";
+    EXPECT_EQ(ticks, 6);
+    EXPECT_GE(clock.elapsed(), 2300) << "closed before its ticks could have passed";
 }
 
 TEST(Splash, KeyboardShowsEditorWordDesktopDoesNot)
