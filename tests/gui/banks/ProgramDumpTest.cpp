@@ -106,6 +106,31 @@ TEST_F(ProgramDumps, ACutDumpIsNotStoredWhateverFollowsItAndClockBytesInsideAreN
     EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
 }
 
+// Another maker's program or edit-buffer dump of the same shape, arriving at
+// the synthesizer input, is not taken for one of this instrument's.
+TEST_F(ProgramDumps, AnotherMakersDumpsAreNotStored)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    const QByteArray before = edit();
+    QByteArray program = build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 0, 49);
+    program[1] = char(0x41);
+    QByteArray panel = build::editDump(SimulatedInstrument::makeBlock(2, 78));
+    panel[1] = char(0x41);
+    synth.send(program);
+    synth.send(panel);
+    synth.deliver();
+    EXPECT_EQ(slot(0, 49), SimulatedInstrument::makeBlock(0, 49));
+    EXPECT_EQ(edit(), before);
+    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+
+    // The same dumps with this maker's id are taken.
+    program[1] = char(0x01);
+    synth.send(program);
+    synth.deliver();
+    EXPECT_EQ(slot(0, 49), SimulatedInstrument::makeBlock(2, 77));
+}
+
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
 {
     const QByteArray before = edit();
