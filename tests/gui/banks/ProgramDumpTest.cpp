@@ -131,6 +131,37 @@ TEST_F(ProgramDumps, AnotherMakersDumpsAreNotStored)
     EXPECT_EQ(slot(0, 49), SimulatedInstrument::makeBlock(2, 77));
 }
 
+// A sequencer's clock and active sensing come between any two bytes, at the
+// start of a packet too: the dump around them is stored as if they were not there.
+TEST_F(ProgramDumps, RealTimeBytesAnywhereInThePacketsLeaveTheDumpWhole)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    const QByteArray dump = build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 1, 9);
+    struct Case {
+        const char* name;
+        QList<QByteArray> packets;
+    };
+    const Case cases[] = {
+        {"split just before a clock byte", {dump.left(150), hex("F8") + dump.mid(150)}},
+        {"a packet that begins with active sensing", {hex("FE") + dump}},
+        {"clock before, inside and after", {hex("F8") + dump.left(10) + hex("F8") + dump.mid(10, 100),
+                                            hex("FE F8") + dump.mid(110) + hex("F8")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Declaration_Module::ZUV_PROG[1][9]->SetData(SimulatedInstrument::makeBlock(1, 9));
+        for (const QByteArray& p : c.packets)
+            TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, p);
+        TestEnvironment::midi().deliverPending();
+        EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
+    }
+    // A program change behind a clock byte is taken too.
+    TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, hex("F8 C0 05"));
+    TestEnvironment::midi().deliverPending();
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+}
+
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
 {
     const QByteArray before = edit();
