@@ -253,8 +253,6 @@ void SysexFilter(const QByteArray& packet)
     if (Declarations::Debugon)
         if (DebugView* monitor = DebugView::Installed())
             monitor->PrintXR(packet);
-    // The short dumps of one packet are told in one box once it is taken apart.
-    Program_Module::HoldShortDumps();
     // Real-time bytes (clock, active sensing) come between any two bytes, in
     // the middle of a dump too, whenever a sequencer plays: each is taken for
     // itself, and the rest of the packet is read as if it were not there.
@@ -280,7 +278,6 @@ void SysexFilter(const QByteArray& packet)
         for (int from = 0; from >= 0;)
             from = handleFrom(rest, from);
     }
-    Program_Module::TellShortDumps();
 }
 
 void SepMess(const QByteArray& packet)

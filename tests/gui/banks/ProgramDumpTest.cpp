@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 class ProgramDumps : public LibrarianFixture {
@@ -185,6 +186,7 @@ TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
     Program_Module::Panel_Dump(joinedEdit);
     EXPECT_EQ(edit(), before);
     Program_Module::Panel_Dump(hex("F0 01 25 03 01 02 03 04 05 F7"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 10) F0 1 25 3 1 2 3 4 5 F7")});
 }
 
@@ -201,38 +203,58 @@ TEST_F(ProgramDumps, ShortDumpsArrivingWhileTheirBoxIsOpenAreNotStackedOverIt)
     });
     synth.send(hex("F0 01 25 03 0A F7"));
     synth.deliver();
-    ASSERT_EQ(messages().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return messages().size() == 1 && !Program_Module::ShortDumpsWaiting(); }));
     EXPECT_EQ(messages()[0], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7"));
 
     // Once it is closed, the next one is shown again.
     synth.send(hex("F0 01 25 02 0D F7"));
     synth.deliver();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_EQ(messages()[1], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7"));
 }
 
-TEST_F(ProgramDumps, ABurstOfShortDumpsInOnePacketIsToldInOneBox)
+// A burst of short dumps is told in one box that counts them, however the
+// packets split it; a dump arriving after that box is told in a box of its own.
+TEST_F(ProgramDumps, ABurstOfShortDumpsIsToldInOneBoxWhateverThePackets)
 {
     SimulatedInstrument synth;
     synth.connectProgram();
-    synth.packetSize = 1024; // the burst arrives as one packet
     QByteArray burst;
     for (int k = 0; k < 50; ++k)
         burst += k % 2 ? hex("F0 01 25 03 0B F7") : hex("F0 01 25 02 0C F7");
-    synth.send(burst);
-    synth.deliver();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 C F7\n\n49 more "
-                                                     "short dumps came with it.")});
+    const QString told = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 C F7\n\n49 more "
+                                        "short dumps came with it.");
+    struct Case {
+        const char* name;
+        QList<QByteArray> packets;
+    };
+    QList<QByteArray> onePerPacket;
+    for (int k = 0; k < 50; ++k)
+        onePerPacket << burst.mid(6 * k, 6);
+    QList<QByteArray> splitAnywhere;
+    for (int at = 0; at < burst.size(); at += 7)
+        splitAnywhere << burst.mid(at, 7);
+    const Case cases[] = {
+        {"in one packet", {burst}},
+        {"one per packet", onePerPacket},
+        {"split anywhere", splitAnywhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnvironment::dialogs().clear();
+        for (const QByteArray& p : c.packets)
+            TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, p);
+        synth.deliver();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
+        EXPECT_EQ(messages(), QStringList{told});
+    }
 
-    // A packet of one short dump tells it as before, and the next packet is
-    // a burst of its own.
     TestEnvironment::dialogs().clear();
     synth.send(hex("F0 01 25 03 0A F7"));
-    synth.send(hex("F0 01 25 02 0D F7 F0 01 25 02 0E F7"));
     synth.deliver();
-    EXPECT_EQ(messages(), (QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7"),
-                                       QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7\n\n1 more "
-                                                      "short dump came with it.")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7")});
 }
 
 TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
