@@ -165,6 +165,14 @@ void Sound_Dump(const QByteArray& message)
     MH_Program& stored = bankSlot(bank, program);
     stored.SetData(block);
     BankReception& receiver = BankReception::instance();
+    // A dump of another bank than the one being received (one nobody asked
+    // for) is kept in its slot, but it neither counts nor steers the
+    // reception: only the bank's own dumps lead to its next request or its end.
+    const long long receiving = receiver.ReceivingBank();
+    if (receiving >= 0 && bank != receiving) {
+        receiver.StrayStored();
+        return;
+    }
     receiver.ProgramStored();
     receiver.ShowProgress(program + 1);
     receiver.ShowStatus(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
@@ -180,6 +188,7 @@ void Sound_Dump(const QByteArray& message)
     else if (allBanks && bank < BankCount())
         receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
     else {
+        receiver.LastStored();
         receiver.ShowBanks();
         receiver.Close();
     }

@@ -161,6 +161,50 @@ TEST_F(EndToEnd, ClosingTheReceptionWindowDuringAGapAsksForNothingMore)
     EXPECT_EQ(synth.sysex.size(), 1);
     EXPECT_FALSE(BankReception::instance().Timer1->isActive());
     EXPECT_FALSE(BankReception::instance().TimerREC->isActive());
+    // Cut short, it says how far it came.
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The reception stopped after 1 of 128 programs.")});
+}
+
+// While bank C comes in, the instrument sends a dump of A:128 that nobody asked
+// for: it is kept in its slot, but the reception goes on to C:128 and the
+// window closes only then, with nothing to tell.
+TEST_F(EndToEnd, ADumpOfAnotherBankDoesNotSteerTheReception)
+{
+    for (int p = 0; p < 128; ++p)
+        synth.banks[2][p] = SimulatedInstrument::makeBlock(7, p);
+    TestEnvironment::holdTime(true);
+    new_sup_module::Z08_RECEIVE_BANK(2);
+    M_REC& window = M_REC::instance();
+    window.StartCom->click();
+    ASSERT_TRUE(advanceUntil([&] { return window.PBar->value() == 27; }));
+    synth.send(build::programDump(SimulatedInstrument::makeBlock(8, 127), 0x25, 0, 127));
+    synth.deliver();
+    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_EQ(window.PBar->value(), 27);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            TestEnvironment::advance(60);
+            return !Program_Module::Receive_ON;
+        },
+        30000));
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), SimulatedInstrument::makeBlock(7, p)) << p;
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][127]->GetData(), SimulatedInstrument::makeBlock(8, 127));
+    EXPECT_EQ(synth.sysex.size(), 128);
+    EXPECT_TRUE(messages().isEmpty());
+
+    // All banks: a dump of a later bank than the one coming in steers nothing either.
+    synth.sysex.clear();
+    MIDI_Module::Receive_TYPE = BankReception::ALL_BANKS;
+    BankReception::instance().Show();
+    window.StartCom->click();
+    ASSERT_TRUE(advanceUntil([&] { return window.PBar->value() == 5; }));
+    synth.send(build::programDump(SimulatedInstrument::makeBlock(8, 127), 0x25, 1, 127));
+    synth.deliver();
+    ASSERT_TRUE(advanceUntil([&] { return window.PBar->value() == 6; }));
+    EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 00 05 F7"));
+    QTest::mouseClick(window.PushButton1, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The reception stopped after 6 of 384 programs.")});
 }
 
 TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
