@@ -396,6 +396,60 @@ TEST_F(EndToEnd, AnInstrumentUnpluggedInTheMiddleOfATransmissionStopsItAndItSays
     EXPECT_EQ(synth.sysex.size(), 50);
 }
 
+// The instrument unplugged and plugged in again at once, between two dumps:
+// its ports are back under their names, but the program's output is no longer
+// connected to them. Counts told and programs stored are what it received.
+TEST_F(EndToEnd, AfterTheInstrumentCameBackUnconnectedTransfersCountOnlyWhatItReceived)
+{
+    auto replug = [] {
+        unplug();
+        TestEnvironment::midi().addDestination(SimulatedInstrument::INPUT);
+        TestEnvironment::midi().addSource(SimulatedInstrument::OUTPUT);
+    };
+    TestEnvironment::holdTime(true);
+    M_TRAN::instance().ShowMe(1);
+    M_TRAN::instance().StartCom->click();
+    for (int p = 0; p < 31; ++p) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return synth.sysex.size() == p + 1; }, 2000)) << p;
+        TestEnvironment::advance(50);
+    }
+    replug();
+    ASSERT_TRUE(advanceUntil([] { return !messages().isEmpty(); }));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped "
+                                                     "after 31 of 128 programs. Check connection.")});
+    EXPECT_EQ(synth.sysex.size(), 31);
+
+    // The write queue, once the output is connected to the instrument again.
+    TestEnvironment::dialogs().clear();
+    ASSERT_TRUE(MIDI_OSX_Module::outport->ConnectDestination(MIDI_OSX_Module::currentDest));
+    synth.sysex.clear();
+    ProgramWriteQueue& queue = ProgramWriteQueue::instance();
+    queue.Begin(QStringLiteral("Write/Replace Programs: "), QStringLiteral("in the Bank?"));
+    for (int k = 0; k < 38; ++k)
+        queue.Queue(*Declaration_Module::ZUV_PROG[2][k], 0, k);
+    WhileModal script;
+    script.then("the write queue's window", [] { return WinPrgSend::current() && WinPrgSend::current()->isVisible(); },
+                [&] {
+                    WinPrgSend::current()->PushOK->click();
+                    while (synth.sysex.size() < 5)
+                        TestEnvironment::advance(10);
+                    replug();
+                    for (int k = 0; k < 100 && WinPrgSend::current() && WinPrgSend::current()->isVisible(); ++k)
+                        TestEnvironment::advance(10);
+                });
+    script.start();
+    queue.Run();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: the write stopped after 5 "
+                                                     "of 38 programs, and only those are stored in the bank. "
+                                                     "Check connection.")});
+    EXPECT_EQ(synth.sysex.size(), 5);
+    for (int k = 0; k < 38; ++k)
+        ASSERT_EQ(Declaration_Module::ZUV_PROG[0][k]->GetData(),
+                  k < 5 ? SimulatedInstrument::makeBlock(2, k) : SimulatedInstrument::makeBlock(0, k))
+            << k;
+}
+
 // No MIDI OUT PORT chosen: receiving, sending a bank and writing programs each
 // say that nothing reached the instrument.
 TEST_F(EndToEnd, WithoutAnOutputPortReceiveSendAndWriteSaySo)
