@@ -163,6 +163,26 @@ TEST_F(ProgramDumps, RealTimeBytesAnywhereInThePacketsLeaveTheDumpWhole)
     EXPECT_EQ(Program_Module::Cur_SPr, 5);
 }
 
+// A system-exclusive message that never ends holds no more memory than the
+// longest message the instrument sends; the dump after it is taken as usual.
+TEST_F(ProgramDumps, AnEndlessMessageHoldsNoMoreThanTheLongestTheInstrumentSends)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, hex("F0 01 25 02"));
+    qsizetype held = 0;
+    for (int k = 0; k < 400; ++k) {
+        TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, QByteArray(256, '\x11'));
+        synth.deliver();
+        held = std::max(held, MIDI_Module::sMIDIMes.capacity());
+    }
+    EXPECT_LE(held, MidiBackend::RECEIVED_SYSEX_LIMIT);
+    EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
+    synth.send(build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 1, 9));
+    synth.deliver();
+    EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
+}
+
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
 {
     const QByteArray before = edit();
