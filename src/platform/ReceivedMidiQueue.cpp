@@ -85,12 +85,6 @@ std::size_t ReceivedMidiQueue::size() const
     return messages_.size();
 }
 
-void ReceivedMidiQueue::clear()
-{
-    const std::lock_guard lock(mutex_);
-    messages_.clear();
-}
-
 void ReceivedMidiQueue::coalesce()
 {
     // From the newest back: the first NRPN of each parameter met is the one

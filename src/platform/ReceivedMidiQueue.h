@@ -29,7 +29,6 @@ public:
     // (the next add then asks again).
     bool take(QByteArray& message, unsigned& tag);
     std::size_t size() const;
-    void clear();
 
 private:
     // Drops the NRPNs that a newer one of the same parameter follows.

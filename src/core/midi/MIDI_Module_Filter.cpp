@@ -258,9 +258,11 @@ void SysexFilter(const QByteArray& packet)
     // itself, and the rest of the packet is read as if it were not there.
     const char* data = packet.constData();
     const qsizetype size = packet.size();
-    qsizetype first = 0;
+    // Only status bytes can be real-time bytes: they are hopped from one to
+    // the next, a word at a time over the data bytes between them.
+    qsizetype first = ZOR_MIDI_Module::NextStatusByte(data, 0, size);
     while (first < size && static_cast<unsigned char>(data[first]) < 0xF8)
-        ++first;
+        first = ZOR_MIDI_Module::NextStatusByte(data, first + 1, size);
     if (first == size) {
         for (int from = 0; from >= 0;)
             from = handleFrom(packet, from);
