@@ -79,6 +79,14 @@ bool ReceivedMidiQueue::take(QByteArray& message, unsigned& tag)
     return true;
 }
 
+bool ReceivedMidiQueue::stillWaiting()
+{
+    const std::lock_guard lock(mutex_);
+    if (messages_.empty())
+        asked_ = false;
+    return !messages_.empty();
+}
+
 std::size_t ReceivedMidiQueue::size() const
 {
     const std::lock_guard lock(mutex_);

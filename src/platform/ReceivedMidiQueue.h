@@ -28,6 +28,9 @@ public:
     // Main thread: the oldest message and its tag, or false when none is left
     // (the next add then asks again).
     bool take(QByteArray& message, unsigned& tag);
+    // Main thread: whether messages wait; when none does, the next add asks
+    // again.
+    bool stillWaiting();
     std::size_t size() const;
 
 private:

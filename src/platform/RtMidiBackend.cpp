@@ -439,12 +439,23 @@ void RtMidiBackend::onMessage(double, std::vector<unsigned char>* message, void*
 
 void RtMidiBackend::deliver(int port)
 {
-    if (auto it = inputs_.find(port); it != inputs_.end())
-        it->second->takingAgain = false;
-    for (;;) {
+    auto it = inputs_.find(port);
+    if (it == inputs_.end())
+        return;
+    it->second->takingAgain = false;
+    // What waits now: what comes meanwhile is taken at the next call, so that
+    // a flood leaves the event loop its other work (timers, paints) between.
+    std::size_t batch = it->second->queue.size();
+    const auto takeAgain = [this, port](Input& input) {
+        if (input.takingAgain)
+            return;
+        input.takingAgain = true;
+        QMetaObject::invokeMethod(this, [this, port] { deliver(port); }, Qt::QueuedConnection);
+    };
+    while (batch-- > 0) {
         // A handler may close or reconnect the input: it is looked up anew
         // for every message.
-        auto it = inputs_.find(port);
+        it = inputs_.find(port);
         if (it == inputs_.end())
             return;
         Input& input = *it->second;
@@ -458,10 +469,8 @@ void RtMidiBackend::deliver(int port)
             continue;
         // A handler that waits in an event loop of its own (a box) gets the
         // messages that follow meanwhile, as they come.
-        if (!input.takingAgain && input.queue.size() > 0) {
-            input.takingAgain = true;
-            QMetaObject::invokeMethod(this, [this, port] { deliver(port); }, Qt::QueuedConnection);
-        }
+        if (input.queue.size() > 0)
+            takeAgain(input);
         try {
             emit received(port, bytes);
         } catch (...) {
@@ -470,6 +479,9 @@ void RtMidiBackend::deliver(int port)
             throw;
         }
     }
+    it = inputs_.find(port);
+    if (it != inputs_.end() && it->second->queue.stillWaiting())
+        takeAgain(*it->second);
 }
 
 void installDefaultMidiBackend()

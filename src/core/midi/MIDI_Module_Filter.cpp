@@ -137,9 +137,10 @@ int messageLength(int status)
 }
 
 // The bytes of the packet from `from` on belong to the open message. Runs of
-// data bytes join it; F7 completes it. Any other status byte ends it unfinished (MIDI 1.0): the cut message is
-// dropped, and that byte and what follows are taken as a packet of their own,
-// as are any bytes after the F7. Returns where that packet starts, or -1.
+// data bytes join it; F7 completes it. Any other status byte ends it
+// unfinished (MIDI 1.0): the cut message is dropped, and that byte and what
+// follows are taken as a packet of their own, as are any bytes after the F7.
+// Returns where that packet starts, or -1.
 int continueSysex(const QByteArray& packet, int from)
 {
     const int n = int(packet.size());
@@ -221,10 +222,9 @@ void channelMessage(const QByteArray& packet)
 }
 
 // Takes the packet's bytes from `from` on as a message of their own (the
-// packet holds no real-time byte). Returns
-// where the rest of the packet starts as another, or -1 when nothing is left:
-// a packet that holds many messages is walked once, without copies of its
-// rest and without nesting.
+// packet holds no real-time byte). Returns where the rest of the packet starts
+// as another, or -1 when nothing is left: a packet that holds many messages is
+// walked once, without copies of its rest and without nesting.
 int handleFrom(const QByteArray& packet, int from)
 {
     if (from >= packet.size())
