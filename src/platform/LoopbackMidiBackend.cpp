@@ -106,8 +106,11 @@ bool LoopbackMidiBackend::send(const MidiEndpointInfo& destination, const QByteA
                 outputTarget_ = d.id;
                 outputLive_ = true;
             }
+            // Its connection went with it (it was unplugged and is back under
+            // its name): the bytes leave through an unconnected port and reach
+            // no one, which the sender learns.
             if (!outputLive_)
-                return true; // leaves through an unconnected port: reaches no one
+                return false;
             sent_.append({d.id, bytes});
             if (auto it = listeners_.find(d.id); it != listeners_.end() && *it)
                 (*it)(bytes);

@@ -31,8 +31,8 @@ public:
     bool connectDestination(const MidiEndpointInfo& destination) override;
     // A send to another destination than the output's connects it, as on a
     // real service; one to a destination whose connection went with it is
-    // lost until the output connects to it again (or a listing without it
-    // has shown the connection gone).
+    // lost, and reported so (false), until the output connects to it again
+    // (or a listing without it has shown the connection gone).
     bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) override;
 
     // Setting up the world the program sees.

@@ -24,6 +24,13 @@ class MidiBackend : public QObject {
 public:
     enum Direction { Sources, Destinations };
 
+    // The longest message any received system-exclusive message can be: the
+    // instrument's longest is a program dump of 300 bytes (an edit-buffer dump
+    // 298, a global dump 47, a device inquiry reply 15; an operating-system
+    // update is only ever sent). Anything longer is no message of the
+    // instrument's, and is dropped where it arrives rather than kept growing.
+    static constexpr int RECEIVED_SYSEX_LIMIT = 1024;
+
     ~MidiBackend() override = default;
 
     // Creates the client; false when the service refuses it.

@@ -1,5 +1,7 @@
 #include "platform/RtMidiBackend.h"
 
+#include "platform/ReceivedMidiQueue.h"
+
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QTimer>
@@ -28,6 +30,9 @@ struct RtMidiBackend::Input {
     // from the previous source is not delivered as one from the new source.
     std::atomic<unsigned> generation{0};
     RtMidiErrorSink errors;
+    // What RtMidi's thread received and the main thread has not yet taken.
+    ReceivedMidiQueue queue;
+    bool takingAgain = false; // main thread: a further take is already asked for
     // Last member: destroyed first, so RtMidi's thread stops before the rest goes.
     std::unique_ptr<RtMidiIn> in;
 };
@@ -435,21 +440,69 @@ void RtMidiBackend::onMessage(double, std::vector<unsigned char>* message, void*
     auto* input = static_cast<Input*>(userData);
     if (!message || message->empty())
         return;
+    // RtMidi joins the events of a system-exclusive message until its F7,
+    // however many there are: one longer than any the instrument sends is
+    // dropped here, uncopied, and the memory it took is given back.
+    if (message->size() > size_t(RECEIVED_SYSEX_LIMIT)) {
+        std::vector<unsigned char>().swap(*message);
+        return;
+    }
     QByteArray bytes(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
+    // The main thread is asked once per run of messages, not once for each:
+    // a flood it cannot keep up with waits in the bounded queue, not as
+    // ever more queued calls.
+    if (!input->queue.add(bytes, input->generation.load()))
+        return;
     RtMidiBackend* owner = input->owner;
     const int port = input->number;
-    const unsigned generation = input->generation.load();
-    QMetaObject::invokeMethod(
-        owner, [owner, port, generation, bytes] { owner->deliver(port, generation, bytes); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(owner, [owner, port] { owner->deliver(port); }, Qt::QueuedConnection);
 }
 
-void RtMidiBackend::deliver(int port, unsigned generation, const QByteArray& bytes)
+void RtMidiBackend::deliver(int port)
 {
     auto it = inputs_.find(port);
-    if (it == inputs_.end() || it->second->generation.load() != generation)
+    if (it == inputs_.end())
         return;
-    emit received(port, bytes);
+    it->second->takingAgain = false;
+    // What waits now: what comes meanwhile is taken at the next call, so that
+    // a flood leaves the event loop its other work (timers, paints) between.
+    std::size_t batch = it->second->queue.size();
+    const auto takeAgain = [this, port](Input& input) {
+        if (input.takingAgain)
+            return;
+        input.takingAgain = true;
+        QMetaObject::invokeMethod(this, [this, port] { deliver(port); }, Qt::QueuedConnection);
+    };
+    while (batch-- > 0) {
+        // A handler may close or reconnect the input: it is looked up anew
+        // for every message.
+        it = inputs_.find(port);
+        if (it == inputs_.end())
+            return;
+        Input& input = *it->second;
+        QByteArray bytes;
+        unsigned generation = 0;
+        if (!input.queue.take(bytes, generation))
+            return;
+        // A message still on its way from the previous source is not one
+        // from the new source.
+        if (generation != input.generation.load())
+            continue;
+        // A handler that waits in an event loop of its own (a box) gets the
+        // messages that follow meanwhile, as they come.
+        if (input.queue.size() > 0)
+            takeAgain(input);
+        try {
+            emit received(port, bytes);
+        } catch (...) {
+            // The messages behind it are still taken.
+            QMetaObject::invokeMethod(this, [this, port] { deliver(port); }, Qt::QueuedConnection);
+            throw;
+        }
+    }
+    it = inputs_.find(port);
+    if (it != inputs_.end() && it->second->queue.stillWaiting())
+        takeAgain(*it->second);
 }
 
 void installDefaultMidiBackend()

@@ -15,10 +15,10 @@
 // Port-0 14:0"); those change between sessions and are left out of the
 // description, so a device's entry text is the same after a restart.
 //
-// RtMidi delivers received messages on its own thread; they are copied and
-// handed to the main thread through a queued call, in arrival order. A client
-// opened without waiting is made on a thread of its own and handed to the main
-// thread the same way.
+// RtMidi delivers received messages on its own thread; they are copied into a
+// bounded queue and handed to the main thread through a queued call, in
+// arrival order (see ReceivedMidiQueue). A client opened without waiting is
+// made on a thread of its own and handed to the main thread the same way.
 
 #include "platform/MidiBackend.h"
 #include "platform/SysexJoiner.h"
@@ -95,7 +95,8 @@ private:
     RtMidiIn* sourceLister();
     // anew: even when the output is connected to that id already.
     bool connectOutput(const QString& destinationId, bool anew = false);
-    void deliver(int port, unsigned generation, const QByteArray& bytes);
+    // Hands what the input received to the main thread's handlers, in order.
+    void deliver(int port);
     static void onMessage(double timeStamp, std::vector<unsigned char>* message, void* userData);
 
     Api api_;

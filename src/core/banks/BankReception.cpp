@@ -151,6 +151,7 @@ void BankReception::unanswerable()
 {
     TimerREC->stop();
     ShowBanks();
+    ended_ = true;
     Dialogs::MsgBox(received_ == 0
                         ? QStringLiteral("The MIDI OUT PORT is not connected: no program could be requested. "
                                          "Check connection.")
@@ -170,10 +171,30 @@ void BankReception::TimerREC_Action()
     ShowBanks();
 }
 
+long long BankReception::ReceivingBank() const
+{
+    const long long type = MIDI_Module::Receive_TYPE;
+    if (oneBank(type))
+        return type - 1;
+    if (type == ALL_BANKS)
+        return FireHH;
+    return -1;
+}
+
 void BankReception::ProgramStored()
 {
     ++received_;
     listsBehind_ = true;
+}
+
+void BankReception::StrayStored()
+{
+    listsBehind_ = true;
+}
+
+void BankReception::LastStored()
+{
+    ended_ = true;
 }
 
 void BankReception::ShowBanks()
@@ -209,6 +230,15 @@ void BankReception::Event_Close()
 {
     // However the reception ends, the lists show what bank memory now holds.
     ShowBanks();
+    // Cut short (closed during the reception, or given up after the watchdog):
+    // the user learns how far it came, and that the rest kept its programs.
+    if (Program_Module::Receive_ON && received_ > 0 && !ended_) {
+        const long long banks = MIDI_Module::Receive_TYPE == ALL_BANKS ? Program_Module::BankCount() + 1 : 1;
+        Dialogs::MsgBox(QStringLiteral("The reception stopped after ") + QString::number(received_)
+                        + QStringLiteral(" of ") + QString::number(banks * Declaration_Module::PROGRAMS_PER_BANK)
+                        + QStringLiteral(" programs."));
+    }
+    ended_ = false;
     received_ = 0;
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;

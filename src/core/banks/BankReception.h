@@ -51,14 +51,23 @@ public:
     // The progress bar and the status line of the window.
     void ShowProgress(long long value);
     void ShowStatus(const QString& text);
-    // Sound_Dump stored a received program in bank memory.
+    // The bank whose programs the running reception asks for: the one bank,
+    // or, for all banks, the bank of the pending request. -1 for none.
+    long long ReceivingBank() const;
+    // Sound_Dump stored a received program of the bank being received.
     void ProgramStored();
+    // Sound_Dump stored a dump of another bank, which nobody asked for: the
+    // lists show it, but the reception neither counts it nor follows it.
+    void StrayStored();
+    // Sound_Dump stored the last program: the reception is complete.
+    void LastStored();
     // The bank lists show what bank memory holds, once per change.
     void ShowBanks();
     // Closes the window, which ends the reception.
     void Close();
     // Every way of closing: the bank lists refreshed when programs came in,
-    // Receive_ON false, Receive_TYPE 0, both timers off.
+    // Receive_ON false, Receive_TYPE 0, both timers off. A reception that
+    // closes before its last program says how far it came.
     void Event_Close();
 
 private:
@@ -71,6 +80,9 @@ private:
     // bank memory as it was before some of them.
     long long received_ = 0;
     bool listsBehind_ = false;
+    // The last program came in, or the user was already told where the
+    // reception stopped: closing need not say how far it came.
+    bool ended_ = false;
     // Counts the requests stored by Fire_Req; a pause that waits for the
     // output starts only for the latest one, and not after the close.
     unsigned long long fireCount_ = 0;

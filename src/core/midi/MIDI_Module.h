@@ -1,6 +1,8 @@
 #pragma once
 // MIDI transport state and the senders.
 
+#include "platform/MidiBackend.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -64,7 +66,7 @@ void Seq_Start_Stop(long long code);
 // The master-keyboard pass-through: one received packet from that port.
 void KbdThrough(const QByteArray& packet);
 // A system-exclusive message under assembly is dropped once it grows past this.
-constexpr int SYSEX_LIMIT = 64 * 1024;
+constexpr int SYSEX_LIMIT = MidiBackend::RECEIVED_SYSEX_LIMIT;
 
 void Send_sysex(const QByteArray& message);
 void Send_CC(long long status, long long data1, long long data2);

@@ -99,8 +99,8 @@ void dispatch()
     ZOR_MIDI_Module::MIDIExclRec(message);
 }
 
-// A real-time message (F8-FF), alone or among the bytes of a system-exclusive
-// message, where MIDI lets it stand without ending the message.
+// A real-time message (F8-FF): MIDI lets it stand anywhere, even among the
+// bytes of another message, without ending or changing that message.
 void realTime(int status)
 {
     if (status == 0xFA)
@@ -137,10 +137,10 @@ int messageLength(int status)
 }
 
 // The bytes of the packet from `from` on belong to the open message. Runs of
-// data bytes join it; a real-time byte is acted on and left out; F7 completes
-// it. Any other status byte ends it unfinished (MIDI 1.0): the cut message is
-// dropped, and that byte and what follows are taken as a packet of their own,
-// as are any bytes after the F7. Returns where that packet starts, or -1.
+// data bytes join it; F7 completes it. Any other status byte ends it
+// unfinished (MIDI 1.0): the cut message is dropped, and that byte and what
+// follows are taken as a packet of their own, as are any bytes after the F7.
+// Returns where that packet starts, or -1.
 int continueSysex(const QByteArray& packet, int from)
 {
     const int n = int(packet.size());
@@ -160,10 +160,6 @@ int continueSysex(const QByteArray& packet, int from)
             }
         }
         run = i + 1;
-        if (b >= 0xF8) {
-            realTime(b);
-            continue;
-        }
         if (b != 0xF7) {
             sMIDIMes.clear();
             return i;
@@ -225,10 +221,10 @@ void channelMessage(const QByteArray& packet)
     }
 }
 
-// Takes the packet's bytes from `from` on as a message of their own. Returns
-// where the rest of the packet starts as another, or -1 when nothing is left:
-// a packet that holds many messages is walked once, without copies of its
-// rest and without nesting.
+// Takes the packet's bytes from `from` on as a message of their own (the
+// packet holds no real-time byte). Returns where the rest of the packet starts
+// as another, or -1 when nothing is left: a packet that holds many messages is
+// walked once, without copies of its rest and without nesting.
 int handleFrom(const QByteArray& packet, int from)
 {
     if (from >= packet.size())
@@ -244,10 +240,6 @@ int handleFrom(const QByteArray& packet, int from)
         // ends nothing.
         return sMIDIMes.isEmpty() ? -1 : continueSysex(packet, from);
     }
-    if (s >= 0xF8) {
-        realTime(s);
-        return -1;
-    }
     // Any other status byte ends an open system-exclusive message unfinished.
     sMIDIMes.clear();
     channelMessage(from == 0 ? packet : packet.mid(from));
@@ -261,11 +253,33 @@ void SysexFilter(const QByteArray& packet)
     if (Declarations::Debugon)
         if (DebugView* monitor = DebugView::Installed())
             monitor->PrintXR(packet);
-    // The short dumps of one packet are told in one box once it is taken apart.
-    Program_Module::HoldShortDumps();
-    for (int from = 0; from >= 0;)
-        from = handleFrom(packet, from);
-    Program_Module::TellShortDumps();
+    // Real-time bytes (clock, active sensing) come between any two bytes, in
+    // the middle of a dump too, whenever a sequencer plays: each is taken for
+    // itself, and the rest of the packet is read as if it were not there.
+    const char* data = packet.constData();
+    const qsizetype size = packet.size();
+    // Only status bytes can be real-time bytes: they are hopped from one to
+    // the next, a word at a time over the data bytes between them.
+    qsizetype first = ZOR_MIDI_Module::NextStatusByte(data, 0, size);
+    while (first < size && static_cast<unsigned char>(data[first]) < 0xF8)
+        first = ZOR_MIDI_Module::NextStatusByte(data, first + 1, size);
+    if (first == size) {
+        for (int from = 0; from >= 0;)
+            from = handleFrom(packet, from);
+    } else {
+        QByteArray rest;
+        rest.reserve(size - 1);
+        rest.append(data, first);
+        for (qsizetype i = first; i < size; ++i) {
+            const unsigned char b = static_cast<unsigned char>(data[i]);
+            if (b >= 0xF8)
+                realTime(b);
+            else
+                rest.append(char(b));
+        }
+        for (int from = 0; from >= 0;)
+            from = handleFrom(rest, from);
+    }
 }
 
 void SepMess(const QByteArray& packet)

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <utility>
 
@@ -56,9 +57,9 @@ MH_Program& bankSlot(long long bank, long long program)
 // of its own while MIDI keeps arriving: short dumps received meanwhile are not
 // stacked as further boxes over it.
 bool shortDumpOpen = false;
-// Set while the packet being taken apart holds its short dumps back; the
-// first of them and how many there were.
-int holdingShortDumps = 0;
+// The short dumps seen since the last box was opened: the first of them and
+// how many. They are told together at the end of the event loop's pass, so
+// that a burst arriving in many packets opens one box.
 QByteArray firstHeldDump;
 long long heldDumps = 0;
 
@@ -75,34 +76,42 @@ void openShortDumpBox(const QByteArray& message, long long more)
     Dialogs::MsgBox(text);
 }
 
+void tellShortDumps()
+{
+    const QByteArray first = std::exchange(firstHeldDump, QByteArray());
+    const long long held = std::exchange(heldDumps, 0);
+    // A box already open stands for these too.
+    if (held > 0 && !shortDumpOpen)
+        openShortDumpBox(first, held - 1);
+}
+
+QTimer& tellingTimer()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer;
+        t->setSingleShot(true);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, &tellShortDumps);
+        return t;
+    }();
+    return *timer;
+}
+
 void showShortDump(const QByteArray& message)
 {
     if (shortDumpOpen)
         return;
-    if (holdingShortDumps > 0) {
-        if (heldDumps++ == 0)
-            firstHeldDump = message;
-        return;
+    if (heldDumps++ == 0) {
+        firstHeldDump = message;
+        tellingTimer().start();
     }
-    openShortDumpBox(message, 0);
 }
 
 } // namespace
 
-void HoldShortDumps()
+bool ShortDumpsWaiting()
 {
-    ++holdingShortDumps;
-}
-
-void TellShortDumps()
-{
-    if (holdingShortDumps > 0 && --holdingShortDumps > 0)
-        return;
-    const QByteArray first = std::exchange(firstHeldDump, QByteArray());
-    const long long held = std::exchange(heldDumps, 0);
-    // A box already open over the packet stands for these too.
-    if (held > 0 && !shortDumpOpen)
-        openShortDumpBox(first, held - 1);
+    return heldDumps > 0;
 }
 
 void SelectPrg(long long bank, long long program)
@@ -156,6 +165,14 @@ void Sound_Dump(const QByteArray& message)
     MH_Program& stored = bankSlot(bank, program);
     stored.SetData(block);
     BankReception& receiver = BankReception::instance();
+    // A dump of another bank than the one being received (one nobody asked
+    // for) is kept in its slot, but it neither counts nor steers the
+    // reception: only the bank's own dumps lead to its next request or its end.
+    const long long receiving = receiver.ReceivingBank();
+    if (receiving >= 0 && bank != receiving) {
+        receiver.StrayStored();
+        return;
+    }
     receiver.ProgramStored();
     receiver.ShowProgress(program + 1);
     receiver.ShowStatus(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
@@ -171,6 +188,7 @@ void Sound_Dump(const QByteArray& message)
     else if (allBanks && bank < BankCount())
         receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
     else {
+        receiver.LastStored();
         receiver.ShowBanks();
         receiver.Close();
     }

@@ -20,11 +20,11 @@ void Sound_Dump(const QByteArray& message);
 void Panel_Dump(const QByteArray& message);
 
 // A program or edit-buffer dump too short to hold a program is shown in a
-// box. While a received packet is taken apart, the boxes of its short dumps
-// are held: once it is taken apart, one box tells the burst (the first dump,
-// and how many more came with it). Holds nest; the outermost release shows.
-void HoldShortDumps();
-void TellShortDumps();
+// box. The box is opened once the event loop has taken in what arrived
+// together: one box tells the burst (the first dump, and how many more came
+// with it), however the burst was split into packets.
+// True while short dumps wait for their box.
+bool ShortDumpsWaiting();
 
 // The sequencer zoom window's panel takes the edit buffer's sequencer: its
 // eight controls, the tracks' key modes and the 64 steps, nothing sent, and is

@@ -48,8 +48,10 @@ void MIDIExclRec(const QByteArray& message)
         DeviceInq(message);
         return;
     }
+    // Every kind below carries this maker's header, F0 01 <model>: another
+    // maker's message of the same shape is none of ours.
     const int id = byteAt(message, 2);
-    if (InstrumentName(id).isEmpty())
+    if (byteAt(message, 1) != MAKER_ID || InstrumentName(id).isEmpty())
         return;
     switch (byteAt(message, 3)) {
     case PROGRAM_DUMP:

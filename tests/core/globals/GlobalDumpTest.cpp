@@ -113,3 +113,17 @@ TEST_F(GlobalDump, ADumpFromTheInstrumentIsShownInTheOpenWindowWithNothingSentBa
     EXPECT_FALSE(Declarations::GONOT);
     EXPECT_TRUE(sent().isEmpty());
 }
+
+TEST_F(GlobalDump, AnotherMakersDumpOfTheSameShapeFromTheInstrumentsPortIsNotStored)
+{
+    openWindow();
+    PGlobals_Module::MAIN_PAR.fill(99);
+    view.calls.clear();
+    QByteArray foreign = globalDump(0x25, counting(17));
+    foreign[1] = char(0x41);
+    synth.send(foreign);
+    synth.deliver();
+    for (int k = 0; k < PGlobals_Module::GLOBAL_COUNT; ++k)
+        ASSERT_EQ(PGlobals_Module::MAIN_PAR[k], 99) << k;
+    EXPECT_TRUE(view.calls.isEmpty());
+}

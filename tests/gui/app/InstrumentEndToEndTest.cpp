@@ -167,6 +167,50 @@ TEST_F(EndToEnd, ClosingTheReceptionWindowDuringAGapAsksForNothingMore)
     EXPECT_EQ(TestEnvironment::waiting(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(synth.sysex.size(), 1);
+    // Cut short, it says how far it came.
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The reception stopped after 1 of 128 programs.")});
+}
+
+// While bank C comes in, the instrument sends a dump of A:128 that nobody asked
+// for: it is kept in its slot, but the reception goes on to C:128 and the
+// window closes only then, with nothing to tell.
+TEST_F(EndToEnd, ADumpOfAnotherBankDoesNotSteerTheReception)
+{
+    for (int p = 0; p < 128; ++p)
+        synth.banks[2][p] = SimulatedInstrument::makeBlock(7, p);
+    TestEnvironment::holdTime(true);
+    new_sup_module::Z08_RECEIVE_BANK(2);
+    M_REC& window = M_REC::instance();
+    window.StartCom->click();
+    ASSERT_TRUE(advanceUntil([&] { return window.PBar->value() == 27; }));
+    synth.send(build::programDump(SimulatedInstrument::makeBlock(8, 127), 0x25, 0, 127));
+    synth.deliver();
+    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_EQ(window.PBar->value(), 27);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            TestEnvironment::advance(60);
+            return !Program_Module::Receive_ON;
+        },
+        30000));
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), SimulatedInstrument::makeBlock(7, p)) << p;
+    EXPECT_EQ(Declaration_Module::ZUV_PROG[0][127]->GetData(), SimulatedInstrument::makeBlock(8, 127));
+    EXPECT_EQ(synth.sysex.size(), 128);
+    EXPECT_TRUE(messages().isEmpty());
+
+    // All banks: a dump of a later bank than the one coming in steers nothing either.
+    synth.sysex.clear();
+    MIDI_Module::Receive_TYPE = BankReception::ALL_BANKS;
+    BankReception::instance().Show();
+    window.StartCom->click();
+    ASSERT_TRUE(advanceUntil([&] { return window.PBar->value() == 5; }));
+    synth.send(build::programDump(SimulatedInstrument::makeBlock(8, 127), 0x25, 1, 127));
+    synth.deliver();
+    ASSERT_TRUE(advanceUntil([&] { return window.PBar->value() == 6; }));
+    EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 00 05 F7"));
+    QTest::mouseClick(window.PushButton1, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The reception stopped after 6 of 384 programs.")});
 }
 
 TEST_F(EndToEnd, AMissingProgramIsAskedForAgainWhenTheUserSaysSo)
@@ -362,6 +406,60 @@ TEST_F(EndToEnd, AnInstrumentUnpluggedInTheMiddleOfATransmissionStopsItAndItSays
     QCoreApplication::processEvents();
     EXPECT_EQ(TestEnvironment::midi().sent().size(), sent) << "nothing more is tried";
     EXPECT_EQ(synth.sysex.size(), 50);
+}
+
+// The instrument unplugged and plugged in again at once, between two dumps:
+// its ports are back under their names, but the program's output is no longer
+// connected to them. Counts told and programs stored are what it received.
+TEST_F(EndToEnd, AfterTheInstrumentCameBackUnconnectedTransfersCountOnlyWhatItReceived)
+{
+    auto replug = [] {
+        unplug();
+        TestEnvironment::midi().addDestination(SimulatedInstrument::INPUT);
+        TestEnvironment::midi().addSource(SimulatedInstrument::OUTPUT);
+    };
+    TestEnvironment::holdTime(true);
+    M_TRAN::instance().ShowMe(1);
+    M_TRAN::instance().StartCom->click();
+    for (int p = 0; p < 31; ++p) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return synth.sysex.size() == p + 1; }, 2000)) << p;
+        TestEnvironment::advance(50);
+    }
+    replug();
+    ASSERT_TRUE(advanceUntil([] { return !messages().isEmpty(); }));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped "
+                                                     "after 31 of 128 programs. Check connection.")});
+    EXPECT_EQ(synth.sysex.size(), 31);
+
+    // The write queue, once the output is connected to the instrument again.
+    TestEnvironment::dialogs().clear();
+    ASSERT_TRUE(MIDI_OSX_Module::outport->ConnectDestination(MIDI_OSX_Module::currentDest));
+    synth.sysex.clear();
+    ProgramWriteQueue& queue = ProgramWriteQueue::instance();
+    queue.Begin(QStringLiteral("Write/Replace Programs: "), QStringLiteral("in the Bank?"));
+    for (int k = 0; k < 38; ++k)
+        queue.Queue(*Declaration_Module::ZUV_PROG[2][k], 0, k);
+    WhileModal script;
+    script.then("the write queue's window", [] { return WinPrgSend::current() && WinPrgSend::current()->isVisible(); },
+                [&] {
+                    WinPrgSend::current()->PushOK->click();
+                    while (synth.sysex.size() < 5)
+                        TestEnvironment::advance(10);
+                    replug();
+                    for (int k = 0; k < 100 && WinPrgSend::current() && WinPrgSend::current()->isVisible(); ++k)
+                        TestEnvironment::advance(10);
+                });
+    script.start();
+    queue.Run();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The MIDI OUT PORT is not connected: the write stopped after 5 "
+                                                     "of 38 programs, and only those are stored in the bank. "
+                                                     "Check connection.")});
+    EXPECT_EQ(synth.sysex.size(), 5);
+    for (int k = 0; k < 38; ++k)
+        ASSERT_EQ(Declaration_Module::ZUV_PROG[0][k]->GetData(),
+                  k < 5 ? SimulatedInstrument::makeBlock(2, k) : SimulatedInstrument::makeBlock(0, k))
+            << k;
 }
 
 // No MIDI OUT PORT chosen: receiving, sending a bank and writing programs each

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 class ProgramDumps : public LibrarianFixture {
@@ -106,6 +107,82 @@ TEST_F(ProgramDumps, ACutDumpIsNotStoredWhateverFollowsItAndClockBytesInsideAreN
     EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
 }
 
+// Another maker's program or edit-buffer dump of the same shape, arriving at
+// the synthesizer input, is not taken for one of this instrument's.
+TEST_F(ProgramDumps, AnotherMakersDumpsAreNotStored)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    const QByteArray before = edit();
+    QByteArray program = build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 0, 49);
+    program[1] = char(0x41);
+    QByteArray panel = build::editDump(SimulatedInstrument::makeBlock(2, 78));
+    panel[1] = char(0x41);
+    synth.send(program);
+    synth.send(panel);
+    synth.deliver();
+    EXPECT_EQ(slot(0, 49), SimulatedInstrument::makeBlock(0, 49));
+    EXPECT_EQ(edit(), before);
+    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+
+    // The same dumps with this maker's id are taken.
+    program[1] = char(0x01);
+    synth.send(program);
+    synth.deliver();
+    EXPECT_EQ(slot(0, 49), SimulatedInstrument::makeBlock(2, 77));
+}
+
+// A sequencer's clock and active sensing come between any two bytes, at the
+// start of a packet too: the dump around them is stored as if they were not there.
+TEST_F(ProgramDumps, RealTimeBytesAnywhereInThePacketsLeaveTheDumpWhole)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    const QByteArray dump = build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 1, 9);
+    struct Case {
+        const char* name;
+        QList<QByteArray> packets;
+    };
+    const Case cases[] = {
+        {"split just before a clock byte", {dump.left(150), hex("F8") + dump.mid(150)}},
+        {"a packet that begins with active sensing", {hex("FE") + dump}},
+        {"clock before, inside and after", {hex("F8") + dump.left(10) + hex("F8") + dump.mid(10, 100),
+                                            hex("FE F8") + dump.mid(110) + hex("F8")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Declaration_Module::ZUV_PROG[1][9]->SetData(SimulatedInstrument::makeBlock(1, 9));
+        for (const QByteArray& p : c.packets)
+            TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, p);
+        TestEnvironment::midi().deliverPending();
+        EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
+    }
+    // A program change behind a clock byte is taken too.
+    TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, hex("F8 C0 05"));
+    TestEnvironment::midi().deliverPending();
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+}
+
+// A system-exclusive message that never ends holds no more memory than the
+// longest message the instrument sends; the dump after it is taken as usual.
+TEST_F(ProgramDumps, AnEndlessMessageHoldsNoMoreThanTheLongestTheInstrumentSends)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, hex("F0 01 25 02"));
+    qsizetype held = 0;
+    for (int k = 0; k < 400; ++k) {
+        TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, QByteArray(256, '\x11'));
+        synth.deliver();
+        held = std::max(held, MIDI_Module::sMIDIMes.capacity());
+    }
+    EXPECT_LE(held, 2 * MidiBackend::RECEIVED_SYSEX_LIMIT) << "about the longest message, not what was sent";
+    EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
+    synth.send(build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 1, 9));
+    synth.deliver();
+    EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
+}
+
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
 {
     const QByteArray before = edit();
@@ -129,6 +206,7 @@ TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)
     Program_Module::Panel_Dump(joinedEdit);
     EXPECT_EQ(edit(), before);
     Program_Module::Panel_Dump(hex("F0 01 25 03 01 02 03 04 05 F7"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 10) F0 1 25 3 1 2 3 4 5 F7")});
 }
 
@@ -145,38 +223,58 @@ TEST_F(ProgramDumps, ShortDumpsArrivingWhileTheirBoxIsOpenAreNotStackedOverIt)
     });
     synth.send(hex("F0 01 25 03 0A F7"));
     synth.deliver();
-    ASSERT_EQ(messages().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return messages().size() == 1 && !Program_Module::ShortDumpsWaiting(); }));
     EXPECT_EQ(messages()[0], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7"));
 
     // Once it is closed, the next one is shown again.
     synth.send(hex("F0 01 25 02 0D F7"));
     synth.deliver();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_EQ(messages()[1], QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7"));
 }
 
-TEST_F(ProgramDumps, ABurstOfShortDumpsInOnePacketIsToldInOneBox)
+// A burst of short dumps is told in one box that counts them, however the
+// packets split it; a dump arriving after that box is told in a box of its own.
+TEST_F(ProgramDumps, ABurstOfShortDumpsIsToldInOneBoxWhateverThePackets)
 {
     SimulatedInstrument synth;
     synth.connectProgram();
-    synth.packetSize = 1024; // the burst arrives as one packet
     QByteArray burst;
     for (int k = 0; k < 50; ++k)
         burst += k % 2 ? hex("F0 01 25 03 0B F7") : hex("F0 01 25 02 0C F7");
-    synth.send(burst);
-    synth.deliver();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 C F7\n\n49 more "
-                                                     "short dumps came with it.")});
+    const QString told = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 C F7\n\n49 more "
+                                        "short dumps came with it.");
+    struct Case {
+        const char* name;
+        QList<QByteArray> packets;
+    };
+    QList<QByteArray> onePerPacket;
+    for (int k = 0; k < 50; ++k)
+        onePerPacket << burst.mid(6 * k, 6);
+    QList<QByteArray> splitAnywhere;
+    for (int at = 0; at < burst.size(); at += 7)
+        splitAnywhere << burst.mid(at, 7);
+    const Case cases[] = {
+        {"in one packet", {burst}},
+        {"one per packet", onePerPacket},
+        {"split anywhere", splitAnywhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnvironment::dialogs().clear();
+        for (const QByteArray& p : c.packets)
+            TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, p);
+        synth.deliver();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
+        EXPECT_EQ(messages(), QStringList{told});
+    }
 
-    // A packet of one short dump tells it as before, and the next packet is
-    // a burst of its own.
     TestEnvironment::dialogs().clear();
     synth.send(hex("F0 01 25 03 0A F7"));
-    synth.send(hex("F0 01 25 02 0D F7 F0 01 25 02 0E F7"));
     synth.deliver();
-    EXPECT_EQ(messages(), (QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7"),
-                                       QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 D F7\n\n1 more "
-                                                      "short dump came with it.")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 3 A F7")});
 }
 
 TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)

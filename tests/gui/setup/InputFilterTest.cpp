@@ -31,6 +31,8 @@ void feed(std::initializer_list<const char*> packets)
 {
     for (const char* p : packets)
         MIDI_Module::SysexFilter(hex(p));
+    // Short dumps are told once the event loop has taken in what came with them.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
 }
 
 bool dispatchArmed()
@@ -197,6 +199,7 @@ TEST_F(InputFilter, APacketOfManyCutMessagesIsWalkedOnceToItsLastMessage)
     QByteArray packet(200000, char(0xF0));
     packet += hex("F0 01 25 02 0A F7");
     MIDI_Module::SysexFilter(packet);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Program_Module::ShortDumpsWaiting(); }));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 25 2 A F7")});
     EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "support/MidiFixture.h"
 
+#include "core/base/SetupView.h"
 #include "core/globals/PGlobals_Module.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
@@ -120,20 +121,24 @@ TEST(GlobalDump, DecodesLowNibbleFirstAndIgnoresAMessageCutShortOrJoined)
 }
 
 namespace {
-class ThrowingDialogs : public Dialogs::Backend {
+class ThrowingSetup : public SetupView {
 public:
-    int messageBox(const QString&, int, const QString&) override { throw std::runtime_error("box failed"); }
-    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    int runModal(QDialog&) override { return 0; }
+    void SetOffLine() override {}
+    void SetOnLine() override {}
+    void SetStatus(const QString&) override { throw std::runtime_error("status failed"); }
+    void ShowMe() override {}
 };
 } // namespace
 
 TEST_F(SysexDispatch, TheEchoGuardIsClearedWhenAHandlerFails)
 {
-    Dialogs::setBackend(std::make_unique<ThrowingDialogs>());
-    EXPECT_THROW(ZOR_MIDI_Module::MIDIExclRec(hex("F0 01 25 02 00 01 F7")), std::runtime_error);
+    SetupView* shown = SetupView::Installed();
+    ThrowingSetup throwing;
+    SetupView::Install(&throwing);
+    MIDI_Module::Win_MIDI_IO = true;
+    EXPECT_THROW(ZOR_MIDI_Module::MIDIExclRec(hex("F0 01 25 0F F7")), std::runtime_error);
+    SetupView::Install(shown);
+    MIDI_Module::Win_MIDI_IO = false;
     EXPECT_FALSE(Declarations::GONOT);
 }
 
