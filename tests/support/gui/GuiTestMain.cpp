@@ -20,5 +20,6 @@ int main(int argc, char* argv[])
     ScriptedDialogs::modalTitle = [](QDialog& dialog) { return dialog.windowTitle(); };
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
+    TestEnvironment::resetBeforeEachTest();
     return RUN_ALL_TESTS();
 }
