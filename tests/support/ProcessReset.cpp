@@ -1,6 +1,7 @@
 #include "support/ProcessReset.h"
 
 #include "core/app/App.h"
+#include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
 #include "core/app/Files_Module.h"
 #include "core/app/Migration_Module.h"
@@ -61,6 +62,8 @@
 #include "core/program/Declaration_Module.h"
 #include "core/program/MapModule.h"
 #include "core/sequencer/Seq_Module.h"
+#include "core/performance/PadFile.h"
+#include "core/setup/MidiSetup.h"
 #include "core/setup/OS_Update_Module.h"
 
 #include <QProcessEnvironment>
@@ -92,6 +95,24 @@ template <class View>
 void keepView()
 {
     g_restores.push_back([saved = View::Installed()] { View::Install(saved); });
+}
+
+// What the modules keep to themselves.
+void keepPrivateState()
+{
+    g_restores.push_back([] {
+        App::ResetForTest();
+        BundleItems::ResetForTest();
+        Declaration_Module::ResetIniForTest();
+        Declaration_Module::ResetMIDIForTest();
+        Files_Module::ResetForTest();
+        GeneratParClass::ResetForTest();
+        Migration_Module::ResetForTest();
+        MidiSetup::ResetForTest();
+        PadFile::ResetForTest();
+        Pref_Module::ResetForTest();
+    });
+    g_restores.push_back([writers = Migration_Module::QuitWriters()] { Migration_Module::SetQuitWriters(writers); });
 }
 
 void keepViews()
@@ -294,6 +315,7 @@ void capture()
     keepPrograms();
     keepModules();
     keepViews();
+    keepPrivateState();
 }
 
 void restore()

@@ -213,9 +213,15 @@ bool Event_Open()
     return true;
 }
 
+namespace {
+// Each of these happens once per run.
+bool g_libraryRead = false;
+bool g_midiOpened = false;
+} // namespace
+
 void ReadLibrary()
 {
-    static bool read = false;
+    bool& read = g_libraryRead;
     if (read || OTHER_COPY)
         return;
     read = true;
@@ -227,7 +233,7 @@ void ReadLibrary()
 
 void OpenMIDI()
 {
-    static bool opened = false;
+    bool& opened = g_midiOpened;
     if (opened || OTHER_COPY)
         return;
     opened = true;
@@ -258,6 +264,14 @@ bool is_DoubleClick(long long x, long long y)
     DB_Y = y;
     m_Ticks = Platform::Ticks();
     return false;
+}
+
+void ResetForTest()
+{
+    g_filesLock.reset();
+    g_lockPath.clear();
+    g_libraryRead = false;
+    g_midiOpened = false;
 }
 
 } // namespace App

@@ -201,4 +201,9 @@ bool NoteOffPoll()
     return anyDown;
 }
 
+void ResetForTest()
+{
+    g_seen = Seen{};
+}
+
 } // namespace MidiSetup

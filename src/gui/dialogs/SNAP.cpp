@@ -110,6 +110,12 @@ bool SNAP::exists()
     return g_window != nullptr;
 }
 
+SNAP::~SNAP()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 SNAP::SNAP()
 {
     setWindowTitle(QStringLiteral("Snapshots"));
