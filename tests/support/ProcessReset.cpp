@@ -9,6 +9,8 @@
 #include "core/app/Pref_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/banks/BankReception.h"
+#include "core/banks/BankTransmission.h"
+#include "core/banks/ProgramWriteQueue.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/Bank_Module_Exchange.h"
 #include "core/banks/NewLibrary_Module1.h"
@@ -64,9 +66,12 @@
 #include "core/sequencer/Seq_Module.h"
 #include "core/performance/PadFile.h"
 #include "core/setup/MidiSetup.h"
+#include "core/setup/ParameterDispatch.h"
+#include "core/program/MH_Program.h"
 #include "core/setup/OS_Update_Module.h"
 
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <vector>
 
@@ -102,6 +107,12 @@ void keepPrivateState()
 {
     g_restores.push_back([] {
         App::ResetForTest();
+        BankReception::ResetForTest();
+        BankTransmission::ResetForTest();
+        MH_Program::ResetForTest();
+        ParameterDispatch::ResetForTest();
+        ProgramWriteQueue::ResetForTest();
+        Transmit_Support::TimerED()->stop();
         BundleItems::ResetForTest();
         Declaration_Module::ResetIniForTest();
         Declaration_Module::ResetMIDIForTest();

@@ -112,8 +112,10 @@ bool SNAP::exists()
 
 SNAP::~SNAP()
 {
-    if (g_window == this)
+    if (g_window == this) {
         g_window = nullptr;
+        QSnapShots::InstallList({});
+    }
 }
 
 SNAP::SNAP()

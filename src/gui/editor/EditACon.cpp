@@ -44,9 +44,11 @@ constexpr QRgb kCaptionColour = 0xFFFFFF;
 // kept for every panel and every later drawing. A pack that could not be
 // decoded is tried again at the next drawing (the panel fills a plain ground
 // meanwhile).
+QImage g_background;
+
 QImage& background()
 {
-    static QImage picture;
+    QImage& picture = g_background;
     if (picture.isNull())
         picture = appMode_Module::get_ZubackSnd();
     return picture;
@@ -154,6 +156,11 @@ EditACon::EditACon(QWidget* parent, Controls controls)
 }
 
 EditACon::~EditACon() = default;
+
+void EditACon::ResetForTest()
+{
+    g_background = QImage();
+}
 
 void EditACon::PrefetchBackground()
 {

@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/GuiViews.h"
+#include "editor/EditACon.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +51,7 @@ void closeWindows()
             window->hide();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EditACon::ResetForTest();
 }
 
 } // namespace
