@@ -11,6 +11,10 @@
 
 namespace {
 
+M_REC* g_window = nullptr;
+// Whether the window was placed on the screen once.
+bool g_placed = false;
+
 // BankReception's view: the window, created on first reference.
 class ReceptionWindowView final : public BankReceptionView {
 public:
@@ -21,9 +25,8 @@ public:
         if (!window.isVisible())
             window.ShowDesigned();
         // Centred on the main screen the first time; later where the user left it.
-        static bool placed = false;
-        if (!placed) {
-            placed = true;
+        if (!g_placed) {
+            g_placed = true;
             New_Fun_Module::CenterWithSize(&window);
         } else {
             window.show();
@@ -42,8 +45,17 @@ public:
 
 M_REC& M_REC::instance()
 {
-    static M_REC* window = new M_REC;
-    return *window;
+    if (!g_window)
+        g_window = new M_REC;
+    return *g_window;
+}
+
+M_REC::~M_REC()
+{
+    if (g_window == this) {
+        g_window = nullptr;
+        g_placed = false;
+    }
 }
 
 void M_REC::InstallView()

@@ -21,7 +21,7 @@ namespace {
 // one is gone; every other window the program keeps for the run.
 constexpr const char* kRemade[] = {
     "EditX", "ZoomWindow", "SeqFun", "SeqEdit", "SeqlibWin", "SndGen", "VPiano", "StatWin",
-    "MousePad", "writesnd", "WinPrgSend", "M_TRAN", "P_BANK", "SNAP", "ADOSUP", "MIDI_IO",
+    "MousePad", "writesnd", "WinPrgSend", "M_REC", "M_TRAN", "P_BANK", "SNAP", "ADOSUP", "MIDI_IO",
     "Debug", "AddToWin", "SelectMO", "Intr", "About", "PrefWin", "renwin", "Menus",
     "GlobalsWindow",
 };
