@@ -221,10 +221,9 @@ bool g_midiOpened = false;
 
 void ReadLibrary()
 {
-    bool& read = g_libraryRead;
-    if (read || OTHER_COPY)
+    if (g_libraryRead || OTHER_COPY)
         return;
-    read = true;
+    g_libraryRead = true;
     step("program library file", [] {
         if (new_sup_module::PLIB)
             new_sup_module::PLIB->ReadAutosave();
@@ -233,10 +232,9 @@ void ReadLibrary()
 
 void OpenMIDI()
 {
-    bool& opened = g_midiOpened;
-    if (opened || OTHER_COPY)
+    if (g_midiOpened || OTHER_COPY)
         return;
-    opened = true;
+    g_midiOpened = true;
     step("MIDI", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });
 }
 

@@ -48,10 +48,9 @@ QImage g_background;
 
 QImage& background()
 {
-    QImage& picture = g_background;
-    if (picture.isNull())
-        picture = appMode_Module::get_ZubackSnd();
-    return picture;
+    if (g_background.isNull())
+        g_background = appMode_Module::get_ZubackSnd();
+    return g_background;
 }
 
 QImage picture(Design::Picture which)
