@@ -119,6 +119,7 @@ void keepPrivateState()
         Files_Module::ResetForTest();
         GeneratParClass::ResetForTest();
         Migration_Module::ResetForTest();
+        MIDI_OSX_Module::ResetOutputForTest();
         MidiSetup::ResetForTest();
         PadFile::ResetForTest();
         Pref_Module::ResetForTest();

@@ -3,6 +3,7 @@
 #include "support/ProcessReset.h"
 
 #include "platform/Clock.h"
+#include "platform/KeyState.h"
 #include "platform/Pause.h"
 #include "platform/PopupMenus.h"
 #include "platform/WebPage.h"
@@ -128,6 +129,8 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
         installMidi();
         installDialogs();
         TestEnvironment::realTime(false);
+        Platform::setTicksSource({});
+        Platform::setKeyStateSource({});
         PopupMenus::setHandler([](const PopupMenus::Menu& menu, const QPoint& at) { return g_popups.show(menu, at); });
         Platform::setWebPageHandler([](const QString& address) {
             g_webPages.append(address);

@@ -366,4 +366,10 @@ void KillMIDI_OSX()
     }
 }
 
+void ResetOutputForTest()
+{
+    queue().ResetForTest();
+    lost = 0;
+}
+
 } // namespace MIDI_OSX_Module

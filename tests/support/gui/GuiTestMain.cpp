@@ -8,6 +8,7 @@
 
 #include "app/GuiViews.h"
 #include "editor/EditACon.h"
+#include "sequencer/SeqAE.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,6 +53,7 @@ void closeWindows()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EditACon::ResetForTest();
+    SeqAE::ResetForTest();
 }
 
 } // namespace
