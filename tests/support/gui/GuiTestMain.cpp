@@ -9,6 +9,7 @@
 #include "app/GuiViews.h"
 #include "editor/EditACon.h"
 #include "sequencer/SeqAE.h"
+#include "sequencer/SeqClass.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,6 +55,7 @@ void closeWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EditACon::ResetForTest();
     SeqAE::ResetForTest();
+    SeqClass::ResetForTest();
 }
 
 } // namespace
