@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -69,6 +70,18 @@ void blockingPause(int milliseconds)
     g_now += std::max(milliseconds, 0);
 }
 
+// Waits made in real time hang on this object, so that those a test leaves
+// waiting go with it instead of running in the next test.
+QObject* g_realTimeWaits = nullptr;
+
+void realTimeWait(int milliseconds, std::function<void()> task)
+{
+    if (!g_realTimeWaits)
+        g_realTimeWaits = new QObject;
+    // Precise, as the program's own waits are: a wait is a minimum.
+    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, g_realTimeWaits, std::move(task));
+}
+
 // A new loopback service, with nothing listed, connected or sent.
 void installMidi()
 {
@@ -125,6 +138,8 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
         g_blockingPauses.clear();
         g_webPages.clear();
         g_popups = ScriptedPopups();
+        delete g_realTimeWaits;
+        g_realTimeWaits = nullptr;
         ProcessReset::restore();
         installMidi();
         installDialogs();
@@ -230,7 +245,7 @@ void TestEnvironment::realTime(bool on)
     if (on) {
         holdTime(false);
         Platform::setPauseHandler({});
-        Platform::setAfterHandler({});
+        Platform::setAfterHandler(&realTimeWait);
         Platform::setMillisecondsSource({});
         return;
     }
