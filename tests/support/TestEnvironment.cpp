@@ -1,11 +1,17 @@
 #include "support/TestEnvironment.h"
 
+#include "support/ProcessReset.h"
+
 #include "platform/Clock.h"
+#include "platform/KeyState.h"
 #include "platform/Pause.h"
 #include "platform/PopupMenus.h"
 #include "platform/WebPage.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -63,6 +69,91 @@ void blockingPause(int milliseconds)
     g_blockingPauses.append(milliseconds);
     g_now += std::max(milliseconds, 0);
 }
+
+// Waits made in real time hang on this object, so that those a test leaves
+// waiting go with it instead of running in the next test.
+QObject* g_realTimeWaits = nullptr;
+
+void realTimeWait(int milliseconds, std::function<void()> task)
+{
+    if (!g_realTimeWaits)
+        g_realTimeWaits = new QObject;
+    // Precise, as the program's own waits are: a wait is a minimum.
+    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, g_realTimeWaits, std::move(task));
+}
+
+// A new loopback service, with nothing listed, connected or sent.
+void installMidi()
+{
+    auto midi = std::make_unique<LoopbackMidiBackend>();
+    g_midi = midi.get();
+    MidiBackend::setInstance(std::move(midi));
+}
+
+// New scripted dialogs, with no answer waiting and nothing asked.
+void installDialogs()
+{
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    g_dialogs = dialogs.get();
+    Dialogs::setBackend(std::move(dialogs));
+}
+
+// The data folder empty again, whatever a test made of it: a folder it
+// made read-only is made writable first so that its files can go.
+void emptyDataFolder()
+{
+    if (!g_dir)
+        return;
+    const QString root = g_dir->path();
+    const QFileDevice::Permissions owner =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(root, owner);
+    QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QString folder = folders.next();
+        if (!QFileInfo(folder).isSymLink())
+            QFile::setPermissions(folder, owner);
+    }
+    QDir dir(root);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+// Before each test: the ground a fresh test program gives its first test.
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        ProcessReset::capture();
+        // Time as it starts: nothing waiting, nothing recorded.
+        g_waiting.clear();
+        g_hold = false;
+        g_now = 0;
+        g_order = 0;
+        g_pauses.clear();
+        g_blockingPauses.clear();
+        g_webPages.clear();
+        g_popups = ScriptedPopups();
+        delete g_realTimeWaits;
+        g_realTimeWaits = nullptr;
+        ProcessReset::restore();
+        installMidi();
+        installDialogs();
+        TestEnvironment::realTime(false);
+        Platform::setTicksSource({});
+        Platform::setKeyStateSource({});
+        PopupMenus::setHandler([](const PopupMenus::Menu& menu, const QPoint& at) { return g_popups.show(menu, at); });
+        Platform::setWebPageHandler([](const QString& address) {
+            g_webPages.append(address);
+            return true;
+        });
+        emptyDataFolder();
+    }
+};
 } // namespace
 
 void TestEnvironment::prepareProcess()
@@ -71,14 +162,15 @@ void TestEnvironment::prepareProcess()
     qputenv("ZUVOV_VARNEL_HOME", g_dir->path().toUtf8());
 }
 
+void TestEnvironment::resetBeforeEachTest()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
+}
+
 void TestEnvironment::SetUp()
 {
-    auto midi = std::make_unique<LoopbackMidiBackend>();
-    g_midi = midi.get();
-    MidiBackend::setInstance(std::move(midi));
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    g_dialogs = dialogs.get();
-    Dialogs::setBackend(std::move(dialogs));
+    installMidi();
+    installDialogs();
     realTime(false);
     PopupMenus::setHandler([](const PopupMenus::Menu& menu, const QPoint& at) { return g_popups.show(menu, at); });
     Platform::setWebPageHandler([](const QString& address) {
@@ -153,7 +245,7 @@ void TestEnvironment::realTime(bool on)
     if (on) {
         holdTime(false);
         Platform::setPauseHandler({});
-        Platform::setAfterHandler({});
+        Platform::setAfterHandler(&realTimeWait);
         Platform::setMillisecondsSource({});
         return;
     }

@@ -14,6 +14,12 @@ public:
     // Before the application object exists: the private data folder.
     static void prepareProcess();
 
+    // Before each test, the state a fresh process has: the loopback service
+    // and the scripted dialogs made new, the clock back at its start with
+    // nothing waiting, the core's module state and single instances as the
+    // program started with them, the data folder empty.
+    static void resetBeforeEachTest();
+
     void SetUp() override;
     void TearDown() override;
 

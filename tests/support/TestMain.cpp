@@ -15,5 +15,6 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
+    TestEnvironment::resetBeforeEachTest();
     return RUN_ALL_TESTS();
 }

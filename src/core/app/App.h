@@ -76,4 +76,9 @@ bool Event_UnhandledException(const QString& what);
 // True when this press completes a double-click (half a second, one pixel).
 bool is_DoubleClick(long long x, long long y);
 
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+// The lock on the files goes with it.
+void ResetForTest();
+
 } // namespace App

@@ -213,12 +213,17 @@ bool Event_Open()
     return true;
 }
 
+namespace {
+// Each of these happens once per run.
+bool g_libraryRead = false;
+bool g_midiOpened = false;
+} // namespace
+
 void ReadLibrary()
 {
-    static bool read = false;
-    if (read || OTHER_COPY)
+    if (g_libraryRead || OTHER_COPY)
         return;
-    read = true;
+    g_libraryRead = true;
     step("program library file", [] {
         if (new_sup_module::PLIB)
             new_sup_module::PLIB->ReadAutosave();
@@ -227,10 +232,9 @@ void ReadLibrary()
 
 void OpenMIDI()
 {
-    static bool opened = false;
-    if (opened || OTHER_COPY)
+    if (g_midiOpened || OTHER_COPY)
         return;
-    opened = true;
+    g_midiOpened = true;
     step("MIDI", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });
 }
 
@@ -258,6 +262,14 @@ bool is_DoubleClick(long long x, long long y)
     DB_Y = y;
     m_Ticks = Platform::Ticks();
     return false;
+}
+
+void ResetForTest()
+{
+    g_filesLock.reset();
+    g_lockPath.clear();
+    g_libraryRead = false;
+    g_midiOpened = false;
 }
 
 } // namespace App

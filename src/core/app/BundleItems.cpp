@@ -7,22 +7,35 @@
 
 namespace {
 
+// Raised when what was loaded is forgotten: every item loaded before loads again.
+unsigned g_loading = 0;
+
+struct LoadedPicture {
+    unsigned loading = 0;
+    QImage image;
+};
+
 // Each picture item keeps its own picture once one has loaded; while none has,
 // every request tries the file again.
-QImage picture(QImage& cache, const char* file)
+QImage picture(LoadedPicture& cache, const char* file)
 {
-    if (cache.isNull())
-        cache = QImage(BundleItems::ResourcesFolder() + QLatin1String(file));
-    return cache;
+    if (cache.loading != g_loading)
+        cache = LoadedPicture{g_loading, {}};
+    if (cache.image.isNull())
+        cache.image = QImage(BundleItems::ResourcesFolder() + QLatin1String(file));
+    return cache.image;
 }
 
 struct DataItem {
+    unsigned loading = 0;
     bool loaded = false;
     QByteArray bytes;
 };
 
 QByteArray data(DataItem& item, const char* file)
 {
+    if (item.loading != g_loading)
+        item = DataItem{g_loading, false, {}};
     if (item.loaded)
         return item.bytes;
     item.loaded = true;
@@ -48,12 +61,17 @@ QString ResourcesFolder()
     return dir.absolutePath() + QStringLiteral("/Resources/");
 }
 
+void ResetForTest()
+{
+    ++g_loading;
+}
+
 } // namespace BundleItems
 
 #define ZV_PICTURE_ITEM(name, file)   \
     QImage name()                     \
     {                                 \
-        static QImage cache;          \
+        static LoadedPicture cache;   \
         return picture(cache, file);  \
     }
 ZV_PICTURE_ITEM(ButtSlvL, "ButtSlvL.png")

@@ -14,6 +14,9 @@ namespace BundleItems {
 // The Resources folder: ZUVOV_VARNEL_RESOURCES when set, otherwise the folder
 // "Resources" beside the folder that holds the executable. Ends in "/".
 QString ResourcesFolder();
+// Forgets every picture and data file loaded, as a new process starts; the
+// test programs call it between tests, the program never does.
+void ResetForTest();
 // Every picture item with its file name, in the order of the bundle list.
 struct PictureItem {
     const char* item;

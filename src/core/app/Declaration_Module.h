@@ -45,5 +45,9 @@ void ReadWriteIni(ReadWrite mode);
 void StoreNextModel(long long model);
 // Reads or rewrites the MIDI settings file of the model.
 void ReadWriteMIDI(ReadWrite mode);
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+void ResetIniForTest();
+void ResetMIDIForTest();
 
 } // namespace Declaration_Module

@@ -141,4 +141,10 @@ void StoreNextModel(long long model)
     writeIni();
 }
 
+void ResetIniForTest()
+{
+    g_keepAside = false;
+    g_nextModel = 0;
+}
+
 } // namespace Declaration_Module

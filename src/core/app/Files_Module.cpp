@@ -245,4 +245,9 @@ bool F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray
     return SetFileDial(kind, 2, suggested);
 }
 
+void ResetForTest()
+{
+    g_busy = false;
+}
+
 } // namespace Files_Module

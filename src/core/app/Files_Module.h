@@ -59,4 +59,8 @@ bool CheckExtensions(const QString& ext);
 // at all when it cannot be read.
 std::optional<QByteArray> Load_File(const QString& path);
 
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+void ResetForTest();
+
 } // namespace Files_Module

@@ -164,4 +164,21 @@ bool QuitApp()
     return false;
 }
 
+void ResetForTest()
+{
+    g_asking = false;
+    g_collecting = false;
+    g_unwritten.clear();
+}
+
+QList<std::pair<QString, std::function<void()>>> QuitWriters()
+{
+    return quitWriters();
+}
+
+void SetQuitWriters(QList<std::pair<QString, std::function<void()>>> writers)
+{
+    quitWriters() = std::move(writers);
+}
+
 } // namespace Migration_Module

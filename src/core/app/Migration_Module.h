@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace Migration_Module {
 
@@ -37,5 +39,13 @@ extern bool QUITED;
 // later call lets the close through at once; a call made while the question is
 // still open is cancelled.
 bool QuitApp();
+
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+// The files of later subsystems to write at quit are left to the caller:
+// QuitWriters gives them, SetQuitWriters puts a list in their place.
+void ResetForTest();
+QList<std::pair<QString, std::function<void()>>> QuitWriters();
+void SetQuitWriters(QList<std::pair<QString, std::function<void()>>> writers);
 
 } // namespace Migration_Module

@@ -91,4 +91,9 @@ void ReadWritePref(ReadWrite mode)
     }
 }
 
+void ResetForTest()
+{
+    g_found = SettingsText::ReadStatus::Missing;
+}
+
 } // namespace Pref_Module

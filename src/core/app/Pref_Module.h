@@ -21,4 +21,8 @@ extern std::array<QByteArray, 21> PrefColor;
 // Reads the preference file into the two arrays, or rewrites it from them.
 void ReadWritePref(ReadWrite mode);
 
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+void ResetForTest();
+
 } // namespace Pref_Module

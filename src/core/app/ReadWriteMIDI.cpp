@@ -189,4 +189,10 @@ void ReadWriteMIDI(ReadWrite mode)
     }
 }
 
+void ResetMIDIForTest()
+{
+    g_unreadablePath.clear();
+    g_keepAsidePath.clear();
+}
+
 } // namespace Declaration_Module

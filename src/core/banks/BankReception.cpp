@@ -33,10 +33,21 @@ bool receiving()
 
 } // namespace
 
+namespace {
+BankReception* g_reception = nullptr;
+} // namespace
+
 BankReception& BankReception::instance()
 {
-    static BankReception* reception = new BankReception;
-    return *reception;
+    if (!g_reception)
+        g_reception = new BankReception;
+    return *g_reception;
+}
+
+void BankReception::ResetForTest()
+{
+    delete g_reception;
+    g_reception = nullptr;
 }
 
 BankReception::BankReception()

@@ -22,6 +22,10 @@ public:
 
     // The one reception, created on first reference.
     static BankReception& instance();
+    // The single instance gone with whatever it was doing, as a new process
+    // starts without one; the test programs call it between tests, the
+    // program never does.
+    static void ResetForTest();
 
     QTimer* Timer1 = nullptr;   // pacing, single shot
     QTimer* TimerREC = nullptr; // 1200 ms watchdog, single shot

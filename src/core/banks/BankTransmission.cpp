@@ -24,10 +24,21 @@ constexpr int DEFAULT_DELTIME = 1;
 
 } // namespace
 
+namespace {
+BankTransmission* g_transmission = nullptr;
+} // namespace
+
 BankTransmission& BankTransmission::instance()
 {
-    static BankTransmission* transmission = new BankTransmission;
-    return *transmission;
+    if (!g_transmission)
+        g_transmission = new BankTransmission;
+    return *g_transmission;
+}
+
+void BankTransmission::ResetForTest()
+{
+    delete g_transmission;
+    g_transmission = nullptr;
 }
 
 BankTransmission::BankTransmission()

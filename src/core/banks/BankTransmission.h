@@ -16,6 +16,10 @@ class BankTransmission : public QObject {
 public:
     // The one transmission, created on first reference.
     static BankTransmission& instance();
+    // The single instance gone with whatever it was doing, as a new process
+    // starts without one; the test programs call it between tests, the
+    // program never does.
+    static void ResetForTest();
 
     QTimer* TimerSend = nullptr; // one program per tick
 

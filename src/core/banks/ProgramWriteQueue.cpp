@@ -25,10 +25,21 @@ constexpr long long LAST_DUMP_BANK = 6;
 
 } // namespace
 
+namespace {
+ProgramWriteQueue* g_queue = nullptr;
+} // namespace
+
 ProgramWriteQueue& ProgramWriteQueue::instance()
 {
-    static ProgramWriteQueue* queue = new ProgramWriteQueue;
-    return *queue;
+    if (!g_queue)
+        g_queue = new ProgramWriteQueue;
+    return *g_queue;
+}
+
+void ProgramWriteQueue::ResetForTest()
+{
+    delete g_queue;
+    g_queue = nullptr;
 }
 
 ProgramWriteQueue::ProgramWriteQueue() = default;

@@ -23,6 +23,10 @@ class ProgramWriteQueue : public QObject {
 public:
     // The one queue, created on first reference.
     static ProgramWriteQueue& instance();
+    // The single instance gone with whatever it was doing, as a new process
+    // starts without one; the test programs call it between tests, the
+    // program never does.
+    static void ResetForTest();
 
     // Room for this many messages; the writers queue at most one bank's 128.
     static constexpr long long CAPACITY = 201;

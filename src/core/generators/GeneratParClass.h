@@ -139,6 +139,10 @@ public:
     // run, and kept beside itself as "<name>.unreadable" before it is first
     // replaced.
     bool File_Load_Instance(long long instance);
+    // Forgets which preset files were told unreadable in this run, as a new
+    // process starts; the test programs call it between tests, the program
+    // never does.
+    static void ResetForTest();
 
     // The parent record: a name (bytes 0-59), mom's bank and program (60,
     // 61), dad's (70, 71), a function (80), a percentage (90) and the

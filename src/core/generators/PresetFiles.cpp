@@ -191,3 +191,9 @@ void GeneratParClass::set_MOMDAD(long long instance, const QString& name, long l
     setMomdad(instance, {{60, bankMom}, {61, programMom}, {70, bankDad}, {71, programDad}, {80, function},
                          {90, percentage}});
 }
+
+void GeneratParClass::ResetForTest()
+{
+    toldUnreadable().clear();
+    toKeepAside().clear();
+}

@@ -408,4 +408,10 @@ void KillMIDI_OSX()
     }
 }
 
+void ResetOutputForTest()
+{
+    queue().ResetForTest();
+    lost = 0;
+}
+
 } // namespace MIDI_OSX_Module

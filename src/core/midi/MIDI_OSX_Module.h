@@ -97,6 +97,9 @@ void WhenOutputIdle(std::function<void()> task);
 // before a message and again once the message has gone out: a change means
 // the message did not reach the instrument.
 unsigned long long OutputLost();
+// The output's queue and its count of lost packets as a new process has
+// them; the test programs call it between tests, the program never does.
+void ResetOutputForTest();
 
 // The device watch: while the client is open, the task installed here runs
 // every kDeviceWatchMs on the event loop (the setup's rules install theirs, which

@@ -153,3 +153,13 @@ void MidiOutputQueue::Flush()
             Platform::Pause(item.gap);
     }
 }
+
+void MidiOutputQueue::ResetForTest()
+{
+    items_.clear();
+    idleTasks_.clear();
+    waiting_ = false;
+    gapEnds_ = 0;
+    ++generation_;
+    pumping_ = false;
+}

@@ -44,6 +44,11 @@ public:
     // for the queue to become idle are dropped: nothing goes on after quit.
     void Flush();
 
+    // Forgets what is queued, the gap under way (its timer then finds itself
+    // void) and the tasks waiting, as a new process starts with none; the
+    // test programs call it between tests, the program never does.
+    void ResetForTest();
+
 private:
     struct Item {
         QByteArray bytes;

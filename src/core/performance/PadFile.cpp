@@ -76,4 +76,10 @@ void File_Save_Pad(const QByteArray& record)
         Migration_Module::FileNotWritten(kWhat, path());
 }
 
+void ResetForTest()
+{
+    g_told = false;
+    g_keepAside = false;
+}
+
 } // namespace PadFile

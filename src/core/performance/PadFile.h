@@ -18,4 +18,8 @@ std::optional<QByteArray> File_Load_Pad();
 // cannot be moved aside first) is reported to Migration_Module::FileNotWritten.
 void File_Save_Pad(const QByteArray& record);
 
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+void ResetForTest();
+
 } // namespace PadFile

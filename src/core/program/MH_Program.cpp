@@ -79,11 +79,20 @@ std::optional<QByteArray> fromResource(const QByteArray& resource)
 
 } // namespace
 
+namespace {
+// Each resource is read once per run, so its program is unpacked once too.
+std::optional<QByteArray> desktopProgram;
+std::optional<QByteArray> keyboardProgram;
+} // namespace
+
+void MH_Program::ResetForTest()
+{
+    desktopProgram.reset();
+    keyboardProgram.reset();
+}
+
 QByteArray MH_Program::InitialProgram(long long model)
 {
-    // Each resource is read once per run, so its program is unpacked once too.
-    static std::optional<QByteArray> desktopProgram;
-    static std::optional<QByteArray> keyboardProgram;
     if (model == ModuleNew::MODEL_DESKTOP) {
         if (!desktopProgram)
             desktopProgram = fromResource(InitialProgramDK()).value_or(builtInProgram(true));

@@ -106,6 +106,9 @@ public:
     // program of the same layout when that file is missing or damaged. Any
     // other model gives a block of zeros with a blank name.
     static QByteArray InitialProgram(long long model);
+    // Forgets the initial programs unpacked in this run, as a new process
+    // starts; the test programs call it between tests, the program never does.
+    static void ResetForTest();
 
 private:
     // Makes a new block of the bytes, completed to 256; `whole` says whether

@@ -218,4 +218,9 @@ bool NoteOffPoll()
     return anyDown;
 }
 
+void ResetForTest()
+{
+    g_seen = Seen{};
+}
+
 } // namespace MidiSetup

@@ -68,4 +68,8 @@ void ChannelChosen(long long n);
 // key is up. Returns true while some key is still down.
 bool NoteOffPoll();
 
+// Puts back what this module keeps for the rest of the run as a new process
+// has it; the test programs call it between tests, the program never does.
+void ResetForTest();
+
 } // namespace MidiSetup

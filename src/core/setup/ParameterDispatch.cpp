@@ -77,11 +77,22 @@ private:
 
 } // namespace
 
+namespace {
+ParameterDispatch* g_dispatch = nullptr;
+} // namespace
+
 ParameterDispatch& ParameterDispatch::instance()
 {
     // Lives for the run: its timer must not outlive the event loop's end in a static destructor.
-    static ParameterDispatch* dispatch = new ParameterDispatch;
-    return *dispatch;
+    if (!g_dispatch)
+        g_dispatch = new ParameterDispatch;
+    return *g_dispatch;
+}
+
+void ParameterDispatch::ResetForTest()
+{
+    delete g_dispatch;
+    g_dispatch = nullptr;
 }
 
 ParameterDispatch::ParameterDispatch()

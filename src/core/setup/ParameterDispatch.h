@@ -25,6 +25,10 @@ class ParameterDispatch : public QObject {
 public:
     // The one dispatch, created on first reference.
     static ParameterDispatch& instance();
+    // The single instance gone with whatever it was doing, as a new process
+    // starts without one; the test programs call it between tests, the
+    // program never does.
+    static void ResetForTest();
 
     // 10 ms, single shot: applies what the input filter recorded. Arming it
     // again before it fires restarts it.

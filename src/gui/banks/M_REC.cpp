@@ -13,6 +13,10 @@
 
 namespace {
 
+M_REC* g_window = nullptr;
+// Whether the window was placed on the screen once.
+bool g_placed = false;
+
 // BankReception's view: the window, created on first reference.
 class ReceptionWindowView final : public BankReceptionView {
 public:
@@ -23,9 +27,8 @@ public:
         if (!window.isVisible())
             window.ShowDesigned();
         // Centred on the main screen the first time; later where the user left it.
-        static bool placed = false;
-        if (!placed) {
-            placed = true;
+        if (!g_placed) {
+            g_placed = true;
             New_Fun_Module::CenterWithSize(&window);
         } else {
             window.show();
@@ -44,8 +47,17 @@ public:
 
 M_REC& M_REC::instance()
 {
-    static M_REC* window = new M_REC;
-    return *window;
+    if (!g_window)
+        g_window = new M_REC;
+    return *g_window;
+}
+
+M_REC::~M_REC()
+{
+    if (g_window == this) {
+        g_window = nullptr;
+        g_placed = false;
+    }
 }
 
 void M_REC::InstallView()

@@ -38,6 +38,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one, placed as the first was.
+    ~M_REC() override;
+
 private:
     M_REC();
     // Counts the presses of Start: only the latest one's request is watched.

@@ -240,6 +240,12 @@ void P_BANK::InstallView()
     };
 }
 
+P_BANK::~P_BANK()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 P_BANK::P_BANK()
 {
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -116,6 +116,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~P_BANK() override;
+
 private:
     P_BANK();
     void installMenuBar(long long view);

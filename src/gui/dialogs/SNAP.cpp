@@ -110,6 +110,14 @@ bool SNAP::exists()
     return g_window != nullptr;
 }
 
+SNAP::~SNAP()
+{
+    if (g_window == this) {
+        g_window = nullptr;
+        QSnapShots::InstallList({});
+    }
+}
+
 SNAP::SNAP()
 {
     setWindowTitle(QStringLiteral("Snapshots"));

@@ -92,6 +92,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~SNAP() override;
+
 private:
     SNAP();
     bool opened_ = false;

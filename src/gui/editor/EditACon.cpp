@@ -44,12 +44,13 @@ constexpr QRgb kCaptionColour = 0xFFFFFF;
 // kept for every panel and every later drawing. A pack that could not be
 // decoded is tried again at the next drawing (the panel fills a plain ground
 // meanwhile).
+QImage g_background;
+
 QImage& background()
 {
-    static QImage picture;
-    if (picture.isNull())
-        picture = appMode_Module::get_ZubackSnd();
-    return picture;
+    if (g_background.isNull())
+        g_background = appMode_Module::get_ZubackSnd();
+    return g_background;
 }
 
 QImage picture(Design::Picture which)
@@ -154,6 +155,11 @@ EditACon::EditACon(QWidget* parent, Controls controls)
 }
 
 EditACon::~EditACon() = default;
+
+void EditACon::ResetForTest()
+{
+    g_background = QImage();
+}
 
 void EditACon::PrefetchBackground()
 {

@@ -45,6 +45,9 @@ public:
     // Decodes the panel's background and the model's pictures ahead of the
     // first panel, while nothing waits for them (the splash is on screen).
     static void PrefetchBackground();
+    // Forgets the decoded background, as a new process starts; the test
+    // programs call it between tests, the program never does.
+    static void ResetForTest();
 
     // The factor the panel's elements are laid out and drawn for.
     float ScaleWN = 1.0f;

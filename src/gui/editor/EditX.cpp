@@ -83,6 +83,12 @@ KelBut* EditX::newButton()
     return button;
 }
 
+EditX::~EditX()
+{
+    if (slot() == this)
+        slot() = nullptr;
+}
+
 EditX::EditX()
 {
     setWindowTitle(QStringLiteral("Zuvov Varnel"));

@@ -99,6 +99,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~EditX() override;
+
 private:
     EditX();
     // The open event: colours, factor, toolbar, model menu, wood panels,

@@ -43,6 +43,13 @@ public:
 
 protected:
     using ZoomWindow::ZoomWindow;
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~SingleZoomWindow() override
+    {
+        if (slot() && static_cast<SingleZoomWindow*>(slot()) == this)
+            slot() = nullptr;
+    }
 
 private:
     static W*& slot()

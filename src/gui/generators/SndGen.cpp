@@ -88,6 +88,12 @@ void SndGen::InstallViews()
     });
 }
 
+SndGen::~SndGen()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 SndGen::SndGen()
 {
     setWindowTitle(QStringLiteral("Program Genetics"));

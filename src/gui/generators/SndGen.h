@@ -42,6 +42,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~SndGen() override;
+
 private:
     SndGen();
     void hideGenerator();

@@ -29,6 +29,12 @@ bool MousePad::exists()
     return g_window != nullptr;
 }
 
+MousePad::~MousePad()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 MousePad::MousePad()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {

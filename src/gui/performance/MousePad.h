@@ -34,6 +34,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~MousePad() override;
+
 private:
     MousePad();
     // The open event: runs once, when the window is created.

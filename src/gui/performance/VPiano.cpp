@@ -81,6 +81,12 @@ void VPiano::InstallView()
     PianoView::Install(&view);
 }
 
+VPiano::~VPiano()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 VPiano::VPiano()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {

@@ -66,6 +66,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~VPiano() override;
+
 private:
     VPiano();
     void GrandP_Key_ON(long long key);

@@ -107,15 +107,21 @@ long long scaled(double design, float scale)
 
 // The panel's background picture, decoded once from the picture pack; while
 // the pack cannot be read it is tried again at the next full redraw.
+QImage g_background;
+
 const QImage& packBackground()
 {
-    static QImage picture;
-    if (picture.isNull())
-        picture = appMode_Module::get_ZubackSeq();
-    return picture;
+    if (g_background.isNull())
+        g_background = appMode_Module::get_ZubackSeq();
+    return g_background;
 }
 
 } // namespace
+
+void SeqAE::ResetForTest()
+{
+    g_background = QImage();
+}
 
 SeqAE::SeqAE(QWidget* parent)
     : QWidget(parent)

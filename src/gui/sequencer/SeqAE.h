@@ -39,6 +39,9 @@ public:
     static constexpr long long HIT_STRIP = 1010;
 
     explicit SeqAE(QWidget* parent = nullptr);
+    // Forgets the decoded background, as a new process starts; the test
+    // programs call it between tests, the program never does.
+    static void ResetForTest();
     ~SeqAE() override;
 
     // What the sequencer's windows reach in the editor, which holds the panel

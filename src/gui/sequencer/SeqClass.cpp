@@ -153,15 +153,16 @@ struct ScaledArtwork {
 };
 
 // The artwork of the last two scales drawn at (the editor's and the zoom window's).
+ScaledArtwork g_kept[2];
+int g_next = 0;
+
 const ScaledArtwork& artworkAt(float scale)
 {
-    static ScaledArtwork kept[2];
-    static int next = 0;
-    for (const ScaledArtwork& a : kept)
+    for (const ScaledArtwork& a : g_kept)
         if (a.scale == scale)
             return a;
-    ScaledArtwork& a = kept[next];
-    next = 1 - next;
+    ScaledArtwork& a = g_kept[g_next];
+    g_next = 1 - g_next;
     a.make(scale);
     return a;
 }
@@ -411,9 +412,11 @@ QImage drawStep(const Look& k)
 // draws only looks it has not drawn before. Held for a few sizes at most.
 constexpr qsizetype LOOKS_KEPT = 2048;
 
+QHash<Look, QImage> g_drawn;
+
 QImage stepPicture(const Look& k)
 {
-    static QHash<Look, QImage> drawn;
+    QHash<Look, QImage>& drawn = g_drawn;
     if (const auto it = drawn.constFind(k); it != drawn.constEnd())
         return it.value();
     if (drawn.size() >= LOOKS_KEPT)
@@ -424,6 +427,16 @@ QImage stepPicture(const Look& k)
 }
 
 } // namespace
+
+void SeqClass::ResetForTest()
+{
+    for (Artwork* artwork : {&g_back, &g_bar, &g_button, &g_led})
+        artwork->converted = QImage();
+    for (ScaledArtwork& artwork : g_kept)
+        artwork = ScaledArtwork{};
+    g_next = 0;
+    g_drawn.clear();
+}
 
 void SeqClass::PaintME(long long step)
 {

@@ -21,6 +21,9 @@ public:
     static constexpr long long DESIGN_HEIGHT = 158;
     static constexpr long long STEP_WIDTH = 28;
     static constexpr long long BUTTON_BAND = 15;
+    // Forgets the step artwork and pictures drawn so far, as a new process
+    // starts; the test programs call it between tests, the program never does.
+    static void ResetForTest();
 
     float ScaleWN = 1.0f;
     bool Quantized = false;      // values are made even when set; nothing sets it

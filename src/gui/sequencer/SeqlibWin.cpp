@@ -136,6 +136,12 @@ void SeqlibWin::InstallView()
     SequenceTemplatesView::Install(&view);
 }
 
+SeqlibWin::~SeqlibWin()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 SeqlibWin::SeqlibWin()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)

@@ -65,6 +65,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~SeqlibWin() override;
+
 private:
     SeqlibWin();
 };

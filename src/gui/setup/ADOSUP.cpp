@@ -45,6 +45,12 @@ void ADOSUP::InstallView()
     OSUpdateView::Install(&view);
 }
 
+ADOSUP::~ADOSUP()
+{
+    if (g_dialog == this)
+        g_dialog = nullptr;
+}
+
 ADOSUP::ADOSUP()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {

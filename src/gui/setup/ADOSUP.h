@@ -35,6 +35,10 @@ public:
     // or nothing when the choice was cancelled or the file could not be read.
     std::optional<QByteArray> OpenUpdate();
 
+    // The window gone (a test program closes every window between its
+    // tests): the next reference makes a new one.
+    ~ADOSUP() override;
+
 private:
     ADOSUP();
     void sendLoaded(long long type);

@@ -16,9 +16,12 @@ QByteArray desktopInitial()
 
 void useResources()
 {
+    // The folder is made once; every test that uses it points the program at it.
     static QTemporaryDir* dir = nullptr;
-    if (dir)
+    if (dir) {
+        qputenv("ZUVOV_VARNEL_RESOURCES", (dir->path() + QLatin1Char('/')).toLocal8Bit());
         return;
+    }
     dir = new QTemporaryDir;
     const QString root = dir->path() + QLatin1Char('/');
 
