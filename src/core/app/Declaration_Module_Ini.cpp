@@ -144,6 +144,7 @@ void StoreNextModel(long long model)
 void ResetIniForTest()
 {
     g_keepAside = false;
+    g_toldFolder = false;
     g_nextModel = 0;
 }
 

@@ -191,8 +191,8 @@ void ReadWriteMIDI(ReadWrite mode)
 
 void ResetMIDIForTest()
 {
-    g_unreadablePath.clear();
     g_keepAsidePath.clear();
+    g_toldFolderPath.clear();
 }
 
 } // namespace Declaration_Module
