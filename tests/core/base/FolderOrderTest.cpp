@@ -40,10 +40,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // The initial program comes from the bundle; .syx import reads files.
     {"program/MH_Program.cpp", "app/BundleItems.h"},
     {"program/New_Fun_Module.cpp", "app/ZOR_FileL_Module.h"},
-    // Value menus follow the outgoing change's menu variant; the display
-    // reaches the zoom windows while they are in use.
-    {"program/CaptionModule.cpp", "params/ModuleNew.h"},
-    {"program/MH_Program_Display.cpp", "params/ModuleNew.h"},
     // Start-up builds the parameter tables, the library, the phantom banks and
     // the drag coordinator; the data files hold templates, library, phantom
     // banks and snapshots.
