@@ -37,9 +37,8 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
     {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
-    // The initial program comes from the bundle; .syx import reads files.
+    // The initial program comes from the bundle.
     {"program/MH_Program.cpp", "app/BundleItems.h"},
-    {"program/New_Fun_Module.cpp", "app/ZOR_FileL_Module.h"},
     // Start-up builds the parameter tables, the library, the phantom banks and
     // the drag coordinator; the data files hold templates, library, phantom
     // banks and snapshots.
