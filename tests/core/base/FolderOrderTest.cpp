@@ -53,9 +53,7 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     {"app/Migration_Module.cpp", "phantom/PhantomClass.h"},
     {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
     {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
-    // The editor's commands reset tracks, copy into the library and take
-    // snapshots.
-    {"editor/SendCommandMessage.cpp", "sequencer/Seq_Module.h"},
+    // The editor's commands copy into the library and take snapshots.
     {"editor/ModPop.cpp", "library/Library_Class.h"},
     {"editor/ModPop.cpp", "dialogs/QSnapShots.h"},
     // Received global NRPNs and the channel go to the global settings; the
