@@ -5,6 +5,7 @@
 #include "app/WindowHooks.h"
 #include "banks/BankViews.h"
 #include "banks/P_BANK.h"
+#include "core/app/BundleInProgram.h"
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
@@ -21,6 +22,7 @@ namespace GuiViews {
 void InstallAll()
 {
     InstallDesktopPlatform();
+    BundleItems::InstallInProgram();
     InstallEditorViews();
     InstallEditorCommandViews();
     InstallWindowHooks();

@@ -37,8 +37,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
     {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
-    // The initial program comes from the bundle.
-    {"program/MH_Program.cpp", "app/BundleItems.h"},
     // Start-up builds the parameter tables, the library, the phantom banks and
     // the drag coordinator; the data files hold templates, library, phantom
     // banks and snapshots.
