@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include "core/app/BundleInProgram.h"
+#include "core/dialogs/QSnapShots.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     // The core's later subsystems reach into its earlier ones as at the
     // program's start-up (GuiViews::InstallAll).
     BundleItems::InstallInProgram();
+    QSnapShots::InstallInEditor();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     return RUN_ALL_TESTS();

@@ -39,6 +39,7 @@ void InstallAll()
     GlobalsWindows::InstallView();
     StatWin::InstallView();
     QSnapShots::InstallInLibrary();
+    QSnapShots::InstallInEditor();
     Phantom_control::InstallHooks();
     SndGen::InstallViews();
 }

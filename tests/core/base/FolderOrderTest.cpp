@@ -51,9 +51,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     {"app/Migration_Module.cpp", "phantom/PhantomClass.h"},
     {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
     {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
-    // The editor's commands copy into the library and take snapshots.
-    {"editor/ModPop.cpp", "library/Library_Class.h"},
-    {"editor/ModPop.cpp", "dialogs/QSnapShots.h"},
     // Received global NRPNs and the channel go to the global settings; the
     // note-off poll ends typed notes.
     {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
