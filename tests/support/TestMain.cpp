@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include "core/app/BundleInProgram.h"
+#include "core/banks/BanksInLibrary.h"
 #include "core/dialogs/QSnapShots.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // The core's later subsystems reach into its earlier ones as at the
     // program's start-up (GuiViews::InstallAll).
     BundleItems::InstallInProgram();
+    Bank_Module::InstallInLibrary();
     QSnapShots::InstallInEditor();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);

@@ -5,13 +5,12 @@
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/app/ZOR_FileL_Module.h"
-#include "core/banks/Bank_Module.h"
-#include "core/banks/NewLibrary_Module1.h"
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
 #include "core/editor/ModPop.h"
+#include "core/library/BankAccess.h"
 #include "core/library/LibraryFiling.h"
 #include "core/library/LibraryOperations.h"
 #include "core/library/SnapshotAccess.h"
@@ -331,8 +330,8 @@ void Library_Class::copy_PasteToBank(long long bank, long long program)
         return;
     const long long last = std::min(program + count - 1, Declaration_Module::PROGRAMS_PER_BANK - 1LL);
     const LibraryOperations::WriteQuestion question = LibraryOperations::WriteQuestionFor(bank, program, last);
-    NewLibrary_Module1::EXE_PasteToProgramBank(bank, program, last, question.upper, question.lower);
-    Bank_Module::Display_Banks();
+    BankAccess::EXE_PasteToProgramBank(bank, program, last, question.upper, question.lower);
+    BankAccess::Display_Banks();
 }
 
 void Library_Class::WriteRecordsToBank(long long bank, long long program, long long category,
@@ -343,7 +342,7 @@ void Library_Class::WriteRecordsToBank(long long bank, long long program, long l
     const long long last =
         std::min<long long>(program + items.size() - 1, Declaration_Module::PROGRAMS_PER_BANK - 1);
     const LibraryOperations::WriteQuestion question = LibraryOperations::WriteQuestionFor(bank, program, last);
-    NewLibrary_Module1::EXE_WriteProgramsFromLib(bank, program, last, category, question.upper, question.lower, items);
+    BankAccess::EXE_WriteProgramsFromLib(bank, program, last, category, question.upper, question.lower, items);
 }
 
 void Library_Class::copy_PasteToEdit()

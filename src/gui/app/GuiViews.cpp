@@ -6,6 +6,7 @@
 #include "banks/BankViews.h"
 #include "banks/P_BANK.h"
 #include "core/app/BundleInProgram.h"
+#include "core/banks/BanksInLibrary.h"
 #include "core/dialogs/QSnapShots.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
@@ -28,6 +29,7 @@ void InstallAll()
     InstallWindowHooks();
     InstallSetupViews();
     InstallTransferViews();
+    Bank_Module::InstallInLibrary();
     BankViews::Install();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.

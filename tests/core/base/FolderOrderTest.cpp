@@ -56,10 +56,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
     {"setup/ParameterDispatch.cpp", "globals/PGlobals_Module.h"},
     {"setup/MidiSetup.cpp", "performance/Key_Play_Module.h"},
-    // The library pastes and writes into bank memory and opens bank reception.
-    {"library/Library_Class.cpp", "banks/Bank_Module.h"},
-    {"library/Library_Class.cpp", "banks/NewLibrary_Module1.h"},
-    {"library/new_sup_module.cpp", "banks/BankReception.h"},
 };
 
 } // namespace
