@@ -28,7 +28,6 @@ namespace ZOR_FileL_Module {
 
 QString FILEMANFileName;
 QString FILEMANDialogTitle;
-QList<QByteArray> SysexCol;
 bool DataFileUnreadable = false;
 
 namespace {

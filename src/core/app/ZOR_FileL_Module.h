@@ -9,6 +9,8 @@
 // they expect. Every program they put into bank memory or a list holds a
 // block of exactly 256 bytes, and no writer produces a misaligned file.
 
+#include "core/base/SysexCollection.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,8 +34,6 @@ constexpr int ALL_BANKS_SIZE = 3 * BANK_DATA_SIZE;    // 98304
 extern QString FILEMANFileName;
 // The title of the dispatcher's last dialog.
 extern QString FILEMANDialogTitle;
-// The messages of the last split system-exclusive file, each F0 ... F7, in file order.
-extern QList<QByteArray> SysexCol;
 // Set when the application data file was there at start-up but could not be
 // read whole: before it is first replaced, it is kept beside itself.
 extern bool DataFileUnreadable;

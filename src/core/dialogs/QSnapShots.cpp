@@ -1,5 +1,6 @@
 #include "core/dialogs/QSnapShots.h"
 
+#include "core/editor/ModPop.h"
 #include "core/library/SnapshotAccess.h"
 #include "platform/Beep.h"
 
@@ -43,6 +44,11 @@ void InstallList(std::function<void(long long index)> added)
 void InstallInLibrary()
 {
     SnapshotAccess::Install({&At, &AddSnapShot});
+}
+
+void InstallInEditor()
+{
+    ModPop::InstallSnapshots(&AddSnapShot);
 }
 
 } // namespace QSnapShots

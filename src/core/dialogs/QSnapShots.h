@@ -26,5 +26,7 @@ void InstallList(std::function<void(long long index)> added);
 
 // Lets the library's copy buffer read and add snapshots; called at start-up.
 void InstallInLibrary();
+// Lets the editor's "add snapshot" item add the edit buffer; called at start-up.
+void InstallInEditor();
 
 } // namespace QSnapShots

@@ -6,10 +6,7 @@
 #include "core/base/Formats.h"
 #include "core/base/Model.h"
 #include "core/base/Programs.h"
-#include "core/base/SingleInstances.h"
 #include "core/base/ToolWindowsView.h"
-#include "core/dialogs/QSnapShots.h"
-#include "core/library/Library_Class.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
@@ -44,27 +41,40 @@ ToolWindowsView* tools()
     return ToolWindowsView::Installed();
 }
 
+Library g_library;
+void (*g_addSnapshot)(const MH_Program& program) = nullptr;
+
 } // namespace
+
+void InstallLibrary(const Library& library)
+{
+    g_library = library;
+}
+
+void InstallSnapshots(void (*add)(const MH_Program& program))
+{
+    g_addSnapshot = add;
+}
 
 void ProgramListMenu(long long code, long long bank, long long program)
 {
-    Library_Class* library = new_sup_module::PLIB.get();
+    const Library& library = g_library;
     switch (static_cast<ProgramOp>(code)) {
     case ProgramOp::CopyBankProgram:
-        if (MH_Program* source = bankProgram(bank, program); source && library)
-            library->copy_Add_OneProgram(*source, true);
+        if (MH_Program* source = bankProgram(bank, program); source && library.CopyProgram)
+            library.CopyProgram(*source);
         break;
     case ProgramOp::CopyEditProgram:
-        if (library)
-            library->copy_Add_EditProgram();
+        if (library.CopyEditProgram)
+            library.CopyEditProgram();
         break;
     case ProgramOp::PasteToEdit:
-        if (library)
-            library->copy_PasteToEdit();
+        if (library.PasteToEdit)
+            library.PasteToEdit();
         break;
     case ProgramOp::PasteToBank:
-        if (library)
-            library->copy_PasteToBank(bank, program);
+        if (library.PasteToBank)
+            library.PasteToBank(bank, program);
         break;
     case ProgramOp::SaveBankProgram:
         if (const MH_Program* source = bankProgram(bank, program))
@@ -156,8 +166,8 @@ void AccessPRO(long long code, long long, long long)
             view->ShowPad(!New_Fun_Module::MousePad_ON);
         break;
     case ToolWindow::AddSnapshot:
-        if (Declaration_Module::EVL_EDIT)
-            QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        if (Declaration_Module::EVL_EDIT && g_addSnapshot)
+            g_addSnapshot(*Declaration_Module::EVL_EDIT);
         break;
     }
 }
@@ -166,10 +176,10 @@ long long SetCategory()
 {
     // Built anew each time: the menu shows the library's current names.
     PopupMenus::Menu menu;
-    for (long long i = 0; i < Library_Class::CATEGORY_COUNT; ++i)
-        menu.addItem(new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[i] : QString(), i);
+    for (long long i = 0; i < Categories::COUNT; ++i)
+        menu.addItem(g_library.CategoryName ? g_library.CategoryName(i) : QString(), i);
     const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QCursor::pos());
-    if (!chosen || chosen->tag < 0 || chosen->tag >= Library_Class::CATEGORY_COUNT)
+    if (!chosen || chosen->tag < 0 || chosen->tag >= Categories::COUNT)
         return -1;
     return chosen->tag;
 }

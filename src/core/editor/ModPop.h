@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class MH_Program;
+
 namespace ModPop {
 
 // Program operations of ProgramListMenu. bank and program address a slot of
@@ -56,5 +58,27 @@ long long SetCategory();
 // the open rename dialog's pending category, "ED" the edit buffer, which is
 // then sent to the instrument. bank and program are not read.
 void CatMenu_Pop(const QString& kind, long long bank, long long program);
+
+// What the items reach in the program library, which is built after the
+// editor: the library installs it when it is made. Each acts on the library
+// in use and does nothing while there is none; until it is installed the copy
+// and paste items do nothing and the categories have no names.
+struct Library {
+    // A copy of the program becomes the copy buffer's only entry.
+    void (*CopyProgram)(const MH_Program& program) = nullptr;
+    // The instrument is asked for its edit buffer, which the copy buffer takes.
+    void (*CopyEditProgram)() = nullptr;
+    // Copy buffer entry 0 becomes the edit buffer, sent.
+    void (*PasteToEdit)() = nullptr;
+    // The copy buffer into bank memory from the slot on.
+    void (*PasteToBank)(long long bank, long long program) = nullptr;
+    // The library's name of category 0-31; empty without a library.
+    QString (*CategoryName)(long long category) = nullptr;
+};
+void InstallLibrary(const Library& library);
+
+// Installed by the snapshot store, which is built after the editor: a copy of
+// the program joins the snapshots. Until then AddSnapshot does nothing.
+void InstallSnapshots(void (*add)(const MH_Program& program));
 
 } // namespace ModPop

@@ -6,11 +6,11 @@
 #include "core/base/EditorCommandsView.h"
 #include "core/base/EditorView.h"
 #include "core/base/Programs.h"
+#include "core/base/SequenceFunctionsTrack.h"
 #include "core/base/ToolWindowsView.h"
 #include "core/editor/ModPop.h"
 #include "core/editor/PanelSwitch.h"
 #include "core/params/ModuleNew.h"
-#include "core/sequencer/Seq_Module.h"
 
 namespace ModuleNew {
 

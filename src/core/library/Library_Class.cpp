@@ -5,13 +5,12 @@
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/app/ZOR_FileL_Module.h"
-#include "core/banks/Bank_Module.h"
-#include "core/banks/NewLibrary_Module1.h"
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
 #include "core/editor/ModPop.h"
+#include "core/library/BankAccess.h"
 #include "core/library/LibraryFiling.h"
 #include "core/library/LibraryOperations.h"
 #include "core/library/SnapshotAccess.h"
@@ -51,6 +50,29 @@ Library_Class::Library_Class(AutosaveLater)
     });
     // The load dispatcher hands library files to the library's readers.
     ZOR_FileL_Module::InstallLibraryReader(&LibraryFiling::Load_Library);
+    // The editor's items copy, paste and name categories through the library
+    // in use.
+    ModPop::Library editorItems;
+    editorItems.CopyProgram = [](const MH_Program& program) {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_Add_OneProgram(program, true);
+    };
+    editorItems.CopyEditProgram = [] {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_Add_EditProgram();
+    };
+    editorItems.PasteToEdit = [] {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_PasteToEdit();
+    };
+    editorItems.PasteToBank = [](long long bank, long long program) {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_PasteToBank(bank, program);
+    };
+    editorItems.CategoryName = [](long long category) -> QString {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : QString();
+    };
+    ModPop::InstallLibrary(editorItems);
     for (int n = 0; n < CATEGORY_COUNT; ++n) {
         DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);
@@ -308,8 +330,8 @@ void Library_Class::copy_PasteToBank(long long bank, long long program)
         return;
     const long long last = std::min(program + count - 1, Declaration_Module::PROGRAMS_PER_BANK - 1LL);
     const LibraryOperations::WriteQuestion question = LibraryOperations::WriteQuestionFor(bank, program, last);
-    NewLibrary_Module1::EXE_PasteToProgramBank(bank, program, last, question.upper, question.lower);
-    Bank_Module::Display_Banks();
+    BankAccess::EXE_PasteToProgramBank(bank, program, last, question.upper, question.lower);
+    BankAccess::Display_Banks();
 }
 
 void Library_Class::WriteRecordsToBank(long long bank, long long program, long long category,
@@ -320,7 +342,7 @@ void Library_Class::WriteRecordsToBank(long long bank, long long program, long l
     const long long last =
         std::min<long long>(program + items.size() - 1, Declaration_Module::PROGRAMS_PER_BANK - 1);
     const LibraryOperations::WriteQuestion question = LibraryOperations::WriteQuestionFor(bank, program, last);
-    NewLibrary_Module1::EXE_WriteProgramsFromLib(bank, program, last, category, question.upper, question.lower, items);
+    BankAccess::EXE_WriteProgramsFromLib(bank, program, last, category, question.upper, question.lower, items);
 }
 
 void Library_Class::copy_PasteToEdit()

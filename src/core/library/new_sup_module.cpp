@@ -5,8 +5,8 @@
 #include "core/base/Flags.h"
 #include "core/base/Prefex_Module.h"
 #include "platform/Dialogs.h"
-#include "core/banks/BankReception.h"
 #include "core/base/ToolWindowsView.h"
+#include "core/library/BankAccess.h"
 #include "core/library/Library_Class.h"
 #include "core/base/BankManagerView.h"
 #include "core/base/CurrentProgram.h"
@@ -82,7 +82,7 @@ void Z08_SAVE_BANK(long long bank)
 void Z08_RECEIVE_BANK(long long bank)
 {
     MIDI_Module::Receive_TYPE = bank + 1;
-    BankReception::instance().Show();
+    BankAccess::ShowReception();
 }
 
 namespace {

@@ -1,21 +1,17 @@
 #pragma once
-// The outgoing-change module's state and routines; the selected model itself
-// is a program-wide fact of the ground floor.
+// The outgoing-change module's state and routines; the selected model, the
+// destination-menu variant and the zoom windows in use are program-wide facts
+// of the ground floor.
 
+#include "core/base/MenuVariant.h"
 #include "core/base/Model.h"
+#include "core/base/ZoomWindowsInUse.h"
 
 namespace ModuleNew {
-// Which destination-menu variant the outgoing change asked for last.
-extern long long MenuFlag;
-
 // The oscillator link ("Adj Osc 1+2"): oscillator 1 and 2 move together.
 extern bool SYNCosc;
 // The envelope link ("Adj  All Env"): a stage change is copied to all three envelopes.
 extern bool SYNCenv;
-// Set (1) while the floating section window, or the floating sequencer
-// window, is the one in use; read anew by every change that would update it.
-extern bool Win_FlashEA;
-extern bool Win_FlashSQ;
 // The section (1-10) the section zoom window was last opened on.
 extern long long FlashTypeEA;
 

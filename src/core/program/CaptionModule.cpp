@@ -1,6 +1,7 @@
 #include "core/program/CaptionModule.h"
 
-#include "core/params/ModuleNew.h"
+#include "core/base/MenuVariant.h"
+#include "core/base/Model.h"
 #include "core/program/MH_Program.h"
 #include "platform/PopupMenus.h"
 

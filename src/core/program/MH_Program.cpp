@@ -1,6 +1,5 @@
 #include "core/program/MH_Program.h"
 
-#include "core/app/BundleItems.h"
 #include "core/base/Formats.h"
 #include "core/base/Model.h"
 #include "core/midi/ZOR_Zip.h"
@@ -66,6 +65,32 @@ QByteArray builtInProgram(bool desktopLayout)
     return b;
 }
 
+MH_Program::Bundle& bundle()
+{
+    static MH_Program::Bundle installed;
+    return installed;
+}
+
+// An initial-program resource as its installed accessor reads it; empty, as a
+// missing file reads, without one.
+QByteArray resource(QByteArray (*accessor)())
+{
+    return accessor ? accessor() : QByteArray();
+}
+
+// Each resource is read once per run, so its program is unpacked once too.
+std::optional<QByteArray>& desktopProgram()
+{
+    static std::optional<QByteArray> program;
+    return program;
+}
+
+std::optional<QByteArray>& keyboardProgram()
+{
+    static std::optional<QByteArray> program;
+    return program;
+}
+
 // The program unpacked from an initial-program resource, or nothing when the
 // resource does not hold one.
 std::optional<QByteArray> fromResource(const QByteArray& resource)
@@ -94,18 +119,28 @@ void MH_Program::ResetForTest()
 QByteArray MH_Program::InitialProgram(long long model)
 {
     if (model == ModuleNew::MODEL_DESKTOP) {
-        if (!desktopProgram)
-            desktopProgram = fromResource(InitialProgramDK()).value_or(builtInProgram(true));
-        return *desktopProgram;
+        std::optional<QByteArray>& program = desktopProgram();
+        if (!program)
+            program = fromResource(resource(bundle().InitialProgramDK)).value_or(builtInProgram(true));
+        return *program;
     }
     if (model == ModuleNew::MODEL_KEYBOARD || model == ModuleNew::MODEL_X4) {
-        if (!keyboardProgram)
-            keyboardProgram = fromResource(InitialProgramKB()).value_or(builtInProgram(false));
-        return *keyboardProgram;
+        std::optional<QByteArray>& program = keyboardProgram();
+        if (!program)
+            program = fromResource(resource(bundle().InitialProgramKB)).value_or(builtInProgram(false));
+        return *program;
     }
     QByteArray zeros(BLOCK_SIZE, '\0');
     zeros.replace(NAME_OFFSET, NAME_LENGTH, QByteArray(NAME_LENGTH, ' '));
     return zeros;
+}
+
+void MH_Program::InstallBundle(const Bundle& installed)
+{
+    bundle() = installed;
+    // An initial program read before the bundle was there is read again from it.
+    desktopProgram().reset();
+    keyboardProgram().reset();
 }
 
 MH_Program::MH_Program()
@@ -319,7 +354,7 @@ namespace {
 void drawRow(const MH_Program& p, ProgramRows::Form form, bool selected, long long bank, long long program,
              QPainter& g, const QSizeF& cell, long long rightInset)
 {
-    static constexpr ProgramRows::Pictures pictures{&ZuLCD_2, &ZuLCD_sm, &SendPh_up};
+    const ProgramRows::Pictures pictures{bundle().Strip, bundle().SmallStrip, bundle().SendArrow};
     const QByteArrayView block = p.Data ? QByteArrayView(*p.Data) : QByteArrayView();
     ProgramRows::PaintStrip(g, ProgramRows::BANK_ROWS, pictures, form, block, ProgramSlot{bank, program}, selected,
                             static_cast<int>(cell.width()), static_cast<int>(cell.height()), rightInset);

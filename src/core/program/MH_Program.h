@@ -22,6 +22,7 @@
 #include <QString>
 #include <memory>
 
+class QImage;
 class QPainter;
 class QSizeF;
 
@@ -109,6 +110,22 @@ public:
     // Forgets the initial programs unpacked in this run, as a new process
     // starts; the test programs call it between tests, the program never does.
     static void ResetForTest();
+
+    // The Resources items the program reads, as their accessors give them:
+    // the program's floor of the core does not reach the bundle itself, which
+    // installs them at start-up. Until then the initial programs are the
+    // built-in ones (as when their files are missing) and rows are drawn
+    // without pictures.
+    struct Bundle {
+        QByteArray (*InitialProgramDK)() = nullptr;
+        QByteArray (*InitialProgramKB)() = nullptr;
+        // The pictures rows are drawn with: the display strip, the narrower
+        // strip and the send arrow.
+        QImage (*Strip)() = nullptr;
+        QImage (*SmallStrip)() = nullptr;
+        QImage (*SendArrow)() = nullptr;
+    };
+    static void InstallBundle(const Bundle& bundle);
 
 private:
     // Makes a new block of the bytes, completed to 256; `whole` says whether

@@ -8,7 +8,8 @@
 #include "core/base/CurrentProgram.h"
 #include "core/base/EditorView.h"
 #include "core/base/Flags.h"
-#include "core/params/ModuleNew.h"
+#include "core/base/Model.h"
+#include "core/base/ZoomWindowsInUse.h"
 #include "core/program/ProgramLayout.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/program/New_Fun_Module.h"
 
-#include "core/app/ZOR_FileL_Module.h"
 #include "core/base/Model.h"
+#include "core/base/SysexCollection.h"
 #include "core/program/MH_Program.h"
 #include "platform/Dialogs.h"
 

@@ -15,9 +15,6 @@
 
 namespace Seq_Module {
 
-long long SeqFunSeq = 0;
-long long SeqFunFrom = 0;
-long long SeqFunTo = 0;
 std::optional<QList<QByteArray>> SeqFunUndo;
 
 namespace {

@@ -5,6 +5,8 @@
 // Every step these write goes the way a step drawn on the editor's sequencer
 // panel goes: stored and shown there, written into the edit buffer and sent.
 
+#include "core/base/SequenceFunctionsTrack.h"
+
 #include <QByteArray>
 #include <QList>
 #include <array>
@@ -61,11 +63,8 @@ bool ApplyTemplate(long long row);
 constexpr int STEPS = 16;
 using Track = std::array<long long, STEPS>;
 
-// The track the functions window works on (0-3) and its range of steps,
-// first (0-14) and last (1-15); they outlive the window.
-extern long long SeqFunSeq;
-extern long long SeqFunFrom;
-extern long long SeqFunTo;
+// The track the functions window works on and its range of steps
+// (SeqFunSeq, SeqFunFrom, SeqFunTo) are program-wide facts of the ground floor.
 // The undo entries, oldest first: the track's number, then its 16 step values
 // before the change. Absent until a change needs it and after the window closed.
 extern std::optional<QList<QByteArray>> SeqFunUndo;

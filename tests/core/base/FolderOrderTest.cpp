@@ -37,13 +37,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
     {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
-    // The initial program comes from the bundle; .syx import reads files.
-    {"program/MH_Program.cpp", "app/BundleItems.h"},
-    {"program/New_Fun_Module.cpp", "app/ZOR_FileL_Module.h"},
-    // Value menus follow the outgoing change's menu variant; the display
-    // reaches the zoom windows while they are in use.
-    {"program/CaptionModule.cpp", "params/ModuleNew.h"},
-    {"program/MH_Program_Display.cpp", "params/ModuleNew.h"},
     // Start-up builds the parameter tables, the library, the phantom banks and
     // the drag coordinator; the data files hold templates, library, phantom
     // banks and snapshots.
@@ -58,20 +51,11 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     {"app/Migration_Module.cpp", "phantom/PhantomClass.h"},
     {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
     {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
-    // The editor's commands reset tracks, copy into the library and take
-    // snapshots.
-    {"editor/SendCommandMessage.cpp", "sequencer/Seq_Module.h"},
-    {"editor/ModPop.cpp", "library/Library_Class.h"},
-    {"editor/ModPop.cpp", "dialogs/QSnapShots.h"},
     // Received global NRPNs and the channel go to the global settings; the
     // note-off poll ends typed notes.
     {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
     {"setup/ParameterDispatch.cpp", "globals/PGlobals_Module.h"},
     {"setup/MidiSetup.cpp", "performance/Key_Play_Module.h"},
-    // The library pastes and writes into bank memory and opens bank reception.
-    {"library/Library_Class.cpp", "banks/Bank_Module.h"},
-    {"library/Library_Class.cpp", "banks/NewLibrary_Module1.h"},
-    {"library/new_sup_module.cpp", "banks/BankReception.h"},
 };
 
 } // namespace
