@@ -104,16 +104,10 @@ std::optional<QByteArray> fromResource(const QByteArray& resource)
 
 } // namespace
 
-namespace {
-// Each resource is read once per run, so its program is unpacked once too.
-std::optional<QByteArray> desktopProgram;
-std::optional<QByteArray> keyboardProgram;
-} // namespace
-
 void MH_Program::ResetForTest()
 {
-    desktopProgram.reset();
-    keyboardProgram.reset();
+    desktopProgram().reset();
+    keyboardProgram().reset();
 }
 
 QByteArray MH_Program::InitialProgram(long long model)
