@@ -15,7 +15,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 class MidiFixture : public ::testing::Test {
 protected:
@@ -82,4 +85,22 @@ protected:
     }
     static QList<int>& pauses() { return TestEnvironment::pauses(); }
     static QStringList messages() { return TestEnvironment::dialogs().messages(); }
+
+    // The simulated instrument unplugged: its ports are gone from the MIDI service.
+    static void unplug()
+    {
+        TestEnvironment::midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
+        TestEnvironment::midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
+    }
+
+    // Lets held time go on, 10 ms at a step, until the condition holds.
+    static bool advanceUntil(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                TestEnvironment::advance(10);
+                return condition();
+            },
+            5000);
+    }
 };

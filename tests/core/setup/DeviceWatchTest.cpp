@@ -8,28 +8,13 @@
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/setup/MidiSetup.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QTest>
 
-#include <functional>
 
 namespace {
 
-// Runs the event loop until done, or false after the deadline (generous: the
-// watch looks once a second).
-bool eventually(const std::function<bool()>& done, int milliseconds = 15000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
+// The watch looks once a second: its deadline is generous.
+constexpr int kWatchDeadlineMs = 15000;
 
 class DeviceWatch : public MidiFixture {
 protected:
@@ -63,13 +48,14 @@ TEST_F(DeviceWatch, AnInstrumentPluggedInAgainWhileTheWindowIsClosedIsHeardAndRe
     // Unplugged: its ports and connections leave the service.
     midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
     midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
-    ASSERT_TRUE(eventually([] { return MIDI_Module::MIDI_IN_NUMBER == -1; })) << "the watch never noticed";
+    ASSERT_TRUE(QTest::qWaitFor([] { return MIDI_Module::MIDI_IN_NUMBER == -1; }, kWatchDeadlineMs))
+        << "the watch never noticed";
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, QStringLiteral("Zuvov:Zuvov Out")) << "remembered by name";
 
     // Plugged in again under the same names, the window still closed.
     midi().addSource(SimulatedInstrument::OUTPUT, QStringLiteral("Zuvov"));
     midi().addDestination(SimulatedInstrument::INPUT, QStringLiteral("Zuvov"));
-    ASSERT_TRUE(eventually([] { return instrumentInput() == SimulatedInstrument::OUTPUT; }))
+    ASSERT_TRUE(QTest::qWaitFor([] { return instrumentInput() == SimulatedInstrument::OUTPUT; }, kWatchDeadlineMs))
         << "the input was not connected again";
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);

@@ -53,24 +53,6 @@ protected:
 
     static QByteArray edit() { return Declaration_Module::EVL_EDIT->GetData(); }
 
-    // The instrument unplugged: its ports are gone from the MIDI service.
-    static void unplug()
-    {
-        TestEnvironment::midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
-        TestEnvironment::midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
-    }
-
-    // Lets held time go on until the condition holds.
-    static bool advanceUntil(const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                TestEnvironment::advance(10);
-                return condition();
-            },
-            5000);
-    }
-
     SimulatedInstrument synth;
 };
 

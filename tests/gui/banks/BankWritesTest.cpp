@@ -62,22 +62,6 @@ protected:
         MidiFixture::TearDown();
     }
 
-    static void unplug()
-    {
-        TestEnvironment::midi().removeEndpoint(MidiBackend::Destinations, SimulatedInstrument::INPUT);
-        TestEnvironment::midi().removeEndpoint(MidiBackend::Sources, SimulatedInstrument::OUTPUT);
-    }
-
-    static bool advanceUntil(const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                TestEnvironment::advance(10);
-                return condition();
-            },
-            5000);
-    }
-
     // The bank manager on screen with its bank view, every list painted.
     static P_BANK& openBankManager()
     {
