@@ -11,14 +11,18 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
-QTemporaryDir* g_dir = nullptr;
+// Removed with everything in it when the test program ends (a child that a
+// test forks leaves with _exit and takes nothing with it).
+std::unique_ptr<QTemporaryDir> g_dir;
 LoopbackMidiBackend* g_midi = nullptr;
 ScriptedDialogs* g_dialogs = nullptr;
 ScriptedPopups g_popups;
@@ -158,7 +162,7 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
 
 void TestEnvironment::prepareProcess()
 {
-    g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/zuvov-varnel-test-XXXXXX"));
+    g_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zuvov-varnel-test-XXXXXX"));
     qputenv("ZUVOV_VARNEL_HOME", g_dir->path().toUtf8());
 }
 
