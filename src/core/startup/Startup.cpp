@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/app/BundleInProgram.h"
+#include "core/app/Files_Module.h"
 #include "core/banks/BanksInLibrary.h"
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
@@ -9,6 +10,8 @@
 #include "core/library/Library_Class.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/phantom/PhantomClass.h"
+#include "core/sequencer/Seq_Module.h"
+#include "core/startup/ZOR_FileL_Module.h"
 
 #include <memory>
 
@@ -52,11 +55,22 @@ App::SubsystemSteps subsystemSteps()
     return steps;
 }
 
+// The dispatcher's kinds whose content a later subsystem holds.
+void installDataFiles()
+{
+    using Files_Module::FileKind;
+    Files_Module::InstallReader(FileKind::SequenceTemplates, &Seq_Module::Load_Sequence_Templates);
+    Files_Module::InstallWriter(FileKind::SequenceTemplates, &ZOR_FileL_Module::Save_Sequence_Templates);
+    Files_Module::InstallReader(FileKind::SnapshotPrograms, &ZOR_FileL_Module::Load_ProgramSnaps);
+    Files_Module::InstallWriter(FileKind::SnapshotLibrary, &ZOR_FileL_Module::Save_SnapPrg);
+}
+
 } // namespace
 
 void ConnectSubsystems()
 {
     App::InstallSubsystemSteps(subsystemSteps());
+    installDataFiles();
     BundleItems::InstallInProgram();
     Bank_Module::InstallInLibrary();
     QSnapShots::InstallInEditor();

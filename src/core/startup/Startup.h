@@ -3,7 +3,9 @@
 // connects the subsystems before the open event, so that an earlier routine
 // reaches a later subsystem only through what is installed here: the steps
 // that start-up and quit run in the later subsystems (App::SubsystemSteps),
-// and the hooks with which the later subsystems reach the earlier ones.
+// the readers and writers of the data files whose content a later subsystem
+// holds (the sequence templates, the snapshots), and the hooks with which the
+// later subsystems reach the earlier ones.
 
 namespace Startup {
 

@@ -37,12 +37,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
     {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
-    // The data files hold templates, the library and snapshots.
-    {"app/Files_Module.cpp", "sequencer/Seq_Module.h"},
-    {"app/Files_Module.cpp", "library/new_sup_module.h"},
-    {"app/FileH.cpp", "library/new_sup_module.h"},
-    {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
-    {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
     // Received global NRPNs and the channel go to the global settings; the
     // note-off poll ends typed notes.
     {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
