@@ -6,9 +6,7 @@
 
 #include "support/TestEnvironment.h"
 
-#include "core/app/BundleInProgram.h"
-#include "core/banks/BanksInLibrary.h"
-#include "core/dialogs/QSnapShots.h"
+#include "core/startup/Startup.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -18,11 +16,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TestEnvironment::prepareProcess();
     QGuiApplication app(argc, argv);
-    // The core's later subsystems reach into its earlier ones as at the
-    // program's start-up (GuiViews::InstallAll).
-    BundleItems::InstallInProgram();
-    Bank_Module::InstallInLibrary();
-    QSnapShots::InstallInEditor();
+    // The core's subsystems are connected as at the program's start-up
+    // (GuiViews::InstallAll).
+    Startup::ConnectSubsystems();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     TestEnvironment::resetBeforeEachTest();

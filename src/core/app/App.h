@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace App {
@@ -50,6 +51,24 @@ QString PrefFolderName(long long model);
 // Set when start-up found another copy of the program running with the same
 // files: this copy then reads, writes and opens nothing, and leaves.
 extern bool OTHER_COPY;
+
+// What start-up and quit do in the subsystems built after this one (the
+// parameter tables, the library, the phantom banks and the drag
+// coordinator), installed once by the composition root
+// (Startup::ConnectSubsystems) before the open event. Event_Open, ReadLibrary
+// and Migration_Module::QuitApp run each step in its place; a step that is
+// not installed is skipped.
+struct SubsystemSteps {
+    std::function<void()> dragCoordinator;     // makes DRAG_P
+    std::function<void()> parameterTable;      // builds the parameter table
+    std::function<void()> library;             // makes PLIB; its autosave waits for ReadLibrary
+    std::function<void()> phantomBanks;        // makes PhC, which loads the phantom bank file
+    std::function<void()> readLibrary;         // reads the library's autosave into PLIB
+    std::function<void()> saveLibrary;         // writes the library's autosave at quit
+    std::function<void()> savePhantomBanks;    // writes the phantom bank file at quit
+};
+void InstallSubsystemSteps(SubsystemSteps steps);
+const SubsystemSteps& InstalledSubsystemSteps();
 
 // The open event. First makes sure that no other copy of the program runs with
 // the same files (a lock in the preferences folder, held for the whole run; a

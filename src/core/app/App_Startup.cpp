@@ -7,7 +7,6 @@
 #include "core/app/NewRejModule.h"
 #include "core/app/Pref_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
-#include "core/banks/drag_Class_Prg.h"
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/base/Model.h"
@@ -15,13 +14,10 @@
 #include "core/base/Notes.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
-#include "core/library/Library_Class.h"
 #include "core/midi/ColClass.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/params/New_Fun_Module.h"
-#include "core/phantom/PhantomClass.h"
 #include "core/program/Declarations.h"
 #include "core/program/MH_Program.h"
 #include "core/program/MapModule.h"
@@ -34,6 +30,7 @@
 #include <QLockFile>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace App {
 
@@ -81,6 +78,19 @@ QString g_lockPath;
 
 enum class Claim { Taken, OtherCopy, NoLock };
 
+SubsystemSteps& installedSteps()
+{
+    static SubsystemSteps steps;
+    return steps;
+}
+
+// Runs an installed step of a later subsystem.
+void run(const std::function<void()>& installed)
+{
+    if (installed)
+        installed();
+}
+
 Claim claimFiles()
 {
     if (g_filesLock)
@@ -114,6 +124,16 @@ void removeLeftovers()
 }
 
 } // namespace
+
+void InstallSubsystemSteps(SubsystemSteps steps)
+{
+    installedSteps() = std::move(steps);
+}
+
+const SubsystemSteps& InstalledSubsystemSteps()
+{
+    return installedSteps();
+}
 
 void StartMeUp()
 {
@@ -170,10 +190,7 @@ bool Event_Open()
                         Dialogs::IconExclamation);
         break;
     }
-    step("drag coordinator", [] {
-        if (!Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P = std::make_unique<drag_Class_Prg>();
-    });
+    step("drag coordinator", [] { run(installedSteps().dragCoordinator); });
     step("received-NRPN queue", [] {
         if (!MIDI_Module::PRMC)
             MIDI_Module::PRMC = std::make_unique<ColClass>();
@@ -197,19 +214,10 @@ bool Event_Open()
         else if (ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_KEYBOARD || ModuleNew::ZUVOV_MODEL == ModuleNew::MODEL_X4)
             MapModule::ZuvPamKB();
     });
-    step("parameter table", [] { New_Fun_Module::Construct_MH(); });
+    step("parameter table", [] { run(installedSteps().parameterTable); });
     Declarations::QHEAD = Declarations::BuildHeader(ModuleNew::ZUVOV_MODEL);
-    step("program library", [] {
-        // Its autosave is read once the splash is on screen (ReadLibrary): a
-        // large library would keep the splash from showing meanwhile.
-        if (!new_sup_module::PLIB)
-            new_sup_module::PLIB = std::make_unique<Library_Class>(Library_Class::AutosaveLater{});
-    });
-    step("phantom banks", [] {
-        // The constructor loads the phantom bank file.
-        if (!FileH::PhC)
-            FileH::PhC = std::make_unique<PhantomClass>();
-    });
+    step("program library", [] { run(installedSteps().library); });
+    step("phantom banks", [] { run(installedSteps().phantomBanks); });
     return true;
 }
 
@@ -224,10 +232,7 @@ void ReadLibrary()
     if (g_libraryRead || OTHER_COPY)
         return;
     g_libraryRead = true;
-    step("program library file", [] {
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->ReadAutosave();
-    });
+    step("program library file", [] { run(installedSteps().readLibrary); });
 }
 
 void OpenMIDI()

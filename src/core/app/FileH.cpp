@@ -1,7 +1,7 @@
 #include "core/app/FileH.h"
 
 #include "core/app/Migration_Module.h"
-#include "core/library/new_sup_module.h"
+#include "core/app/new_sup_module.h"
 #include "platform/Dialogs.h"
 
 namespace FileH {

@@ -1,13 +1,13 @@
 #include "core/app/Files_Module.h"
 
 #include "core/app/Migration_Module.h"
+#include "core/app/new_sup_module.h"
 #include "core/app/ZOR_FileL_Module.h"
-#include "core/library/new_sup_module.h"
-#include "core/sequencer/Seq_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace Files_Module {
 
@@ -51,6 +51,31 @@ public:
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
 };
+
+// The installed readers and writers, by kind; they stay for the run.
+QHash<FileKind, void (*)(const QByteArray&)>& readers()
+{
+    static QHash<FileKind, void (*)(const QByteArray&)> installed;
+    return installed;
+}
+
+QHash<FileKind, QByteArray (*)()>& writers()
+{
+    static QHash<FileKind, QByteArray (*)()> installed;
+    return installed;
+}
+
+void read(FileKind kind, const QByteArray& data)
+{
+    if (void (*reader)(const QByteArray&) = readers().value(kind))
+        reader(data);
+}
+
+QByteArray written(FileKind kind)
+{
+    QByteArray (*writer)() = writers().value(kind);
+    return writer ? writer() : QByteArray();
+}
 
 QString shownName(const QString& path)
 {
@@ -169,7 +194,7 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         return;
     }
     if (kind == FileKind::SnapshotPrograms) {
-        ZOR_FileL_Module::Load_ProgramSnaps(data);
+        read(kind, data);
         return;
     }
     // Load All and Load Single Program tell a file they cannot take; the
@@ -190,7 +215,7 @@ void F_LOAD(FileKind kind, const QString& name, long long bank, long long)
         return;
     switch (kind) {
     case FileKind::SequenceTemplates:
-        Seq_Module::Load_Sequence_Templates(data);
+        read(kind, data);
         break;
     default:
         break;
@@ -231,10 +256,10 @@ bool F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray
         bytes = text;
         break;
     case FileKind::SequenceTemplates:
-        bytes = ZOR_FileL_Module::Save_Sequence_Templates();
+        bytes = written(kind);
         break;
     case FileKind::SnapshotLibrary:
-        bytes = text.isEmpty() ? ZOR_FileL_Module::Save_SnapPrg() : text;
+        bytes = text.isEmpty() ? written(kind) : text;
         break;
     default:
         break;
@@ -243,6 +268,16 @@ bool F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray
         return false;
     FILEMANData = bytes;
     return SetFileDial(kind, 2, suggested);
+}
+
+void InstallReader(FileKind kind, void (*reader)(const QByteArray& data))
+{
+    readers().insert(kind, reader);
+}
+
+void InstallWriter(FileKind kind, QByteArray (*writer)())
+{
+    writers().insert(kind, writer);
 }
 
 void ResetForTest()

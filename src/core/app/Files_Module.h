@@ -59,6 +59,14 @@ bool CheckExtensions(const QString& ext);
 // at all when it cannot be read.
 std::optional<QByteArray> Load_File(const QString& path);
 
+// The reader and the writer of a kind whose content a later subsystem holds
+// (the sequence templates, the snapshots), installed by the composition root
+// at start-up: F_LOAD hands the kind's file to its reader, F_SAVE saves what
+// its writer collects. A kind without one reads or saves nothing. A second
+// install for a kind replaces the first.
+void InstallReader(FileKind kind, void (*reader)(const QByteArray& data));
+void InstallWriter(FileKind kind, QByteArray (*writer)());
+
 // Puts back what this module keeps for the rest of the run as a new process
 // has it; the test programs call it between tests, the program never does.
 void ResetForTest();

@@ -5,10 +5,8 @@
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/base/Formats.h"
 #include "core/base/SingleInstances.h"
-#include "core/library/Library_Class.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
 #include "platform/WholeFile.h"
 
@@ -143,12 +141,12 @@ bool QuitApp()
     g_unwritten.clear();
     g_collecting = true;
     write("library autosave", [] {
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->PreSave_Lib();
+        if (const auto& save = App::InstalledSubsystemSteps().saveLibrary)
+            save();
     });
     write("phantom bank file", [] {
-        if (FileH::PhC)
-            FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
+        if (const auto& save = App::InstalledSubsystemSteps().savePhantomBanks)
+            save();
     });
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });

@@ -2,7 +2,8 @@
 // The program's data-file formats: the all-banks file (also the body of the
 // factory banks and of the application data file), program bank files and
 // the splitting of system-exclusive files, single program files, sequence
-// template files, snapshot files and the application data file.
+// template files and snapshot files (core/startup), and the application data
+// file.
 //
 // Writers return the whole file as bytes (empty: nothing to write); readers
 // take a whole file's bytes and change nothing when the content is not what
@@ -107,17 +108,8 @@ QByteArray Save_Library();
 // Shows the operating-system update dialog modally.
 void OSUPDATER();
 
-// Sequence template file.
-QByteArray Save_Sequence_Templates();
-
-// Snapshot file.
-QByteArray Save_SnapPrg();
-// Adds every snapshot of a snapshot file after those held; a file without a
-// snapshot section (an empty file too), or whose section is not whole
-// programs, is reported and adds nothing (Load_Snap_File then answers false).
-// An empty section adds nothing and is no fault.
-void Load_ProgramSnaps(const QByteArray& data);
-bool Load_Snap_File(const QByteArray& data);
+// The sequence template and snapshot files are read and written in
+// core/startup/ZOR_FileL_Module.h.
 
 // Application data file.
 // The whole file for bank memory; empty when a program of banks 0 to 2 has no block.

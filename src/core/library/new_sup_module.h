@@ -35,8 +35,4 @@ void Z08_SHOW_BANKS();
 void Z08_SHOW_LIB();
 void Z08_SHOW_PHAN();
 
-// A name fit to suggest in a save dialog: each of / \ | . , : ; becomes a
-// blank, and blanks are trimmed at both ends.
-QString checkFileName(const QString& name);
-
 } // namespace new_sup_module

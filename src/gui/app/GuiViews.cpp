@@ -5,9 +5,8 @@
 #include "app/WindowHooks.h"
 #include "banks/BankViews.h"
 #include "banks/P_BANK.h"
-#include "core/app/BundleInProgram.h"
-#include "core/banks/BanksInLibrary.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/startup/Startup.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "generators/SndGen.h"
@@ -23,13 +22,12 @@ namespace GuiViews {
 void InstallAll()
 {
     InstallDesktopPlatform();
-    BundleItems::InstallInProgram();
+    Startup::ConnectSubsystems();
     InstallEditorViews();
     InstallEditorCommandViews();
     InstallWindowHooks();
     InstallSetupViews();
     InstallTransferViews();
-    Bank_Module::InstallInLibrary();
     BankViews::Install();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.
@@ -41,7 +39,6 @@ void InstallAll()
     GlobalsWindows::InstallView();
     StatWin::InstallView();
     QSnapShots::InstallInLibrary();
-    QSnapShots::InstallInEditor();
     Phantom_control::InstallHooks();
     SndGen::InstallViews();
 }

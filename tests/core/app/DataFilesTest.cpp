@@ -8,6 +8,7 @@
 #include "core/midi/Declarations.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/sequencer/Seq_Module.h"
+#include "core/startup/ZOR_FileL_Module.h"
 
 #include <gtest/gtest.h>
 

@@ -37,20 +37,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
     {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
-    // Start-up builds the parameter tables, the library, the phantom banks and
-    // the drag coordinator; the data files hold templates, library, phantom
-    // banks and snapshots.
-    {"app/App_Startup.cpp", "params/New_Fun_Module.h"},
-    {"app/App_Startup.cpp", "library/Library_Class.h"},
-    {"app/App_Startup.cpp", "banks/drag_Class_Prg.h"},
-    {"app/App_Startup.cpp", "phantom/PhantomClass.h"},
-    {"app/Files_Module.cpp", "sequencer/Seq_Module.h"},
-    {"app/Files_Module.cpp", "library/new_sup_module.h"},
-    {"app/FileH.cpp", "library/new_sup_module.h"},
-    {"app/Migration_Module.cpp", "library/Library_Class.h"},
-    {"app/Migration_Module.cpp", "phantom/PhantomClass.h"},
-    {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
-    {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
     // Received global NRPNs and the channel go to the global settings; the
     // note-off poll ends typed notes.
     {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},

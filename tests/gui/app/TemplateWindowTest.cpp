@@ -4,6 +4,7 @@
 
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/sequencer/Seq_Module.h"
+#include "core/startup/ZOR_FileL_Module.h"
 #include "sequencer/SeqlibWin.h"
 
 #include <gtest/gtest.h>
