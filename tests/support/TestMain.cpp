@@ -9,6 +9,9 @@
 #include "core/app/BundleInProgram.h"
 #include "core/banks/BanksInLibrary.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/globals/GlobalsInSetup.h"
+#include "core/performance/NotesInSetup.h"
+#include "core/setup/MidiSetup.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -23,6 +26,9 @@ int main(int argc, char* argv[])
     BundleItems::InstallInProgram();
     Bank_Module::InstallInLibrary();
     QSnapShots::InstallInEditor();
+    PGlobals_Module::InstallInSetup();
+    Key_Play_Module::InstallInSetup();
+    MidiSetup::InstallDeviceWatch();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     TestEnvironment::resetBeforeEachTest();

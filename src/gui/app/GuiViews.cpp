@@ -8,6 +8,9 @@
 #include "core/app/BundleInProgram.h"
 #include "core/banks/BanksInLibrary.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/globals/GlobalsInSetup.h"
+#include "core/performance/NotesInSetup.h"
+#include "core/setup/MidiSetup.h"
 #include "editor/EditXCommands.h"
 #include "editor/EditXView.h"
 #include "generators/SndGen.h"
@@ -30,6 +33,9 @@ void InstallAll()
     InstallSetupViews();
     InstallTransferViews();
     Bank_Module::InstallInLibrary();
+    PGlobals_Module::InstallInSetup();
+    Key_Play_Module::InstallInSetup();
+    MidiSetup::InstallDeviceWatch();
     BankViews::Install();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.

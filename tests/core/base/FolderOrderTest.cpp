@@ -51,11 +51,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     {"app/Migration_Module.cpp", "phantom/PhantomClass.h"},
     {"app/ZOR_FileL_Module.cpp", "sequencer/Seq_Module.h"},
     {"app/ZOR_FileL_Module.cpp", "dialogs/QSnapShots.h"},
-    // Received global NRPNs and the channel go to the global settings; the
-    // note-off poll ends typed notes.
-    {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
-    {"setup/ParameterDispatch.cpp", "globals/PGlobals_Module.h"},
-    {"setup/MidiSetup.cpp", "performance/Key_Play_Module.h"},
 };
 
 } // namespace
