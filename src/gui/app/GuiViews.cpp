@@ -4,6 +4,7 @@
 #include "app/TransferViews.h"
 #include "app/WindowHooks.h"
 #include "banks/BankViews.h"
+#include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"
 #include "core/app/BundleInProgram.h"
 #include "core/banks/BanksInLibrary.h"
@@ -37,6 +38,7 @@ void InstallAll()
     Key_Play_Module::InstallInSetup();
     MidiSetup::InstallDeviceWatch();
     BankViews::Install();
+    ListBox_Prog_Class::InstallInLibrarian();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.
     P_BANK::InstallMenuBars([](QWidget& window, long long view) {
