@@ -13,11 +13,9 @@
 
 namespace {
 
-// (including file, included header), both under src/gui.
-const FolderOrder::ForwardIncludes kForwardIncludes = {
-    // The librarian view holds a list of the bank's programs beside its own.
-    {"library/LIBWIN.cpp", "banks/ListBox_Prog_Class.h"},
-};
+// (including file, included header), both under src/gui. None is left: every
+// window reaches a later one through what that one installs at start-up.
+const FolderOrder::ForwardIncludes kForwardIncludes = {};
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "core/setup/MidiSetup.h"
 
 #include "core/base/Model.h"
-#include "core/globals/PGlobals_Module.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "core/performance/Key_Play_Module.h"
+#include "core/setup/GlobalsAccess.h"
+#include "core/setup/NotePlayerAccess.h"
 #include "platform/KeyState.h"
 
 namespace MidiSetup {
@@ -74,13 +74,12 @@ void watchWhileClosed()
         RefreshDevices();
 }
 
-// Installed with these rules: every program that has them watches its devices.
-const bool watchInstalled = [] {
-    MIDI_OSX_Module::SetDeviceWatch(&watchWhileClosed);
-    return true;
-}();
-
 } // namespace
+
+void InstallDeviceWatch()
+{
+    MIDI_OSX_Module::SetDeviceWatch(&watchWhileClosed);
+}
 
 long long StoredPortRow(const QStringList& names, long long count, long long number, const QString& entry)
 {
@@ -195,11 +194,11 @@ void ChannelChosen(long long n)
 {
     switch (ModuleNew::ZUVOV_MODEL) {
     case ModuleNew::MODEL_DESKTOP:
-        PGlobals_Module::MAIN_ParameterDK(CHANNEL_GLOBAL, n);
+        GlobalsAccess::MAIN_ParameterDK(CHANNEL_GLOBAL, n);
         break;
     case ModuleNew::MODEL_KEYBOARD:
     case ModuleNew::MODEL_X4:
-        PGlobals_Module::SetMidiChan(n);
+        GlobalsAccess::SetMidiChan(n);
         break;
     default:
         break;
@@ -212,8 +211,8 @@ bool NoteOffPoll()
     for (int code = 0; code < 128; ++code) {
         if (Platform::KeyIsDown(code))
             anyDown = true;
-        else if (Key_Play_Module::NOTE_KEY[size_t(code)])
-            Key_Play_Module::PlayNoteOff(code);
+        else if (NotePlayerAccess::NoteKey(code))
+            NotePlayerAccess::PlayNoteOff(code);
     }
     return anyDown;
 }

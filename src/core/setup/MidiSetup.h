@@ -19,6 +19,11 @@
 
 namespace MidiSetup {
 
+// Installs the device watch (MIDI_OSX_Module::SetDeviceWatch) that connects
+// remembered ports again while the setup window is closed; called once at
+// start-up.
+void InstallDeviceWatch();
+
 // The row of the stored port in a listing (names at positions 1 to count):
 // with an entry text, its own row when that still shows the text, else the
 // last row that does (letter case ignored, as at start-up); without one, the

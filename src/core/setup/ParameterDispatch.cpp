@@ -3,11 +3,11 @@
 #include "core/base/CurrentProgram.h"
 #include "core/base/EditorView.h"
 #include "core/base/Flags.h"
-#include "core/globals/PGlobals_Module.h"
 #include "core/midi/ColClass.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 #include "core/program/MapModule.h"
+#include "core/setup/GlobalsAccess.h"
 #include "platform/Clock.h"
 
 #include <QTimer>
@@ -27,9 +27,9 @@ struct Receivers {
 constexpr long long FIRST_GLOBAL = 384;
 constexpr long long LAST_MAPPED = 116; // NRPNs 0-116 go through the model's map
 
-constexpr Receivers kDesktop{ModuleNew::MODEL_DESKTOP, PGlobals_Module::MAIN_ParameterMapDK, ModuleNew::GetParamChangeDK};
-constexpr Receivers kKeyboard{ModuleNew::MODEL_KEYBOARD, PGlobals_Module::MAIN_ParameterMapKB, ModuleNew::GetParamChangeKB};
-constexpr Receivers kX4{ModuleNew::MODEL_X4, PGlobals_Module::MAIN_ParameterMapX4, ModuleNew::GetParamChangeX4};
+constexpr Receivers kDesktop{ModuleNew::MODEL_DESKTOP, GlobalsAccess::MAIN_ParameterMapDK, ModuleNew::GetParamChangeDK};
+constexpr Receivers kKeyboard{ModuleNew::MODEL_KEYBOARD, GlobalsAccess::MAIN_ParameterMapKB, ModuleNew::GetParamChangeKB};
+constexpr Receivers kX4{ModuleNew::MODEL_X4, GlobalsAccess::MAIN_ParameterMapX4, ModuleNew::GetParamChangeX4};
 
 const Receivers* receiversFor(long long model)
 {
@@ -54,7 +54,7 @@ struct Target {
 
 Target targetOf(const Receivers& to, long long number)
 {
-    if (number >= FIRST_GLOBAL && number <= PGlobals_Module::LastGlobalNrpn(to.model))
+    if (number >= FIRST_GLOBAL && number <= GlobalsAccess::LastGlobalNrpn(to.model))
         return {true, -1};
     if (number >= 0 && number <= LAST_MAPPED)
         return {false, MapModule::PAMP[std::size_t(number)]};

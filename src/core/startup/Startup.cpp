@@ -7,10 +7,13 @@
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/globals/GlobalsInSetup.h"
 #include "core/library/Library_Class.h"
 #include "core/params/New_Fun_Module.h"
+#include "core/performance/NotesInSetup.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/sequencer/Seq_Module.h"
+#include "core/setup/MidiSetup.h"
 #include "core/startup/ZOR_FileL_Module.h"
 
 #include <memory>
@@ -74,6 +77,9 @@ void ConnectSubsystems()
     BundleItems::InstallInProgram();
     Bank_Module::InstallInLibrary();
     QSnapShots::InstallInEditor();
+    PGlobals_Module::InstallInSetup();
+    Key_Play_Module::InstallInSetup();
+    MidiSetup::InstallDeviceWatch();
 }
 
 } // namespace Startup

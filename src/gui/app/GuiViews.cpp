@@ -4,6 +4,7 @@
 #include "app/TransferViews.h"
 #include "app/WindowHooks.h"
 #include "banks/BankViews.h"
+#include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/startup/Startup.h"
@@ -29,6 +30,7 @@ void InstallAll()
     InstallSetupViews();
     InstallTransferViews();
     BankViews::Install();
+    ListBox_Prog_Class::InstallInLibrarian();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.
     P_BANK::InstallMenuBars([](QWidget& window, long long view) {

@@ -8,6 +8,7 @@
 #include "core/editor/ModPop.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
+#include "library/LIBWIN.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ QString trimmedName(long long bank, long long program)
 
 } // namespace
 
-ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : ProgramList(ProgramRows::BANK_ROWS, parent)
+void ListBox_Prog_Class::InstallInLibrarian()
+{
+    LIBWIN::MakeBankList = [](QWidget* parent) -> BankProgramList* { return new ListBox_Prog_Class(parent); };
+}
+
+ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : BankProgramList(ProgramRows::BANK_ROWS, parent)
 {
     // The rows stand for the programs of whichever bank is current.
     SetRows(BankRows::OfBank([] { return Program_Module::Cur_SBn; }, DragSource::BankList));

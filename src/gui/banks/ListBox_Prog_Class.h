@@ -7,14 +7,13 @@
 // Initialize) without moving the selection; a double click renames.
 
 #include "banks/ShownRows.h"
-#include "controls/ProgramList.h"
+#include "library/BankProgramList.h"
 
 #include <QPaintEvent>
 
-#include <functional>
 #include <vector>
 
-class ListBox_Prog_Class : public ProgramList {
+class ListBox_Prog_Class : public BankProgramList {
     Q_OBJECT
 public:
     explicit ListBox_Prog_Class(QWidget* parent = nullptr);
@@ -22,25 +21,25 @@ public:
     // Command codes, also the menu texts' places.
     enum Command { Copy = 0, Paste = 1, Rename = 2, Initialize = 3 };
 
-    // The host's answer to "send the loaded copy?"; none: false.
-    std::function<bool()> isAUTO;
-
     // While set, a selection change selects and sends nothing.
     bool DISREG = false;
+
+    // Makes the librarian view build its bank list as one of these.
+    static void InstallInLibrarian();
 
     // Makes the row the current program and selects or sends it.
     void Action(long long row);
     // Moves the selection to the row without selecting or sending anything.
-    void set_ListIndex(long long row);
-    std::vector<long long> get_Selected() const { return SelectedRows(); }
+    void set_ListIndex(long long row) override;
+    std::vector<long long> get_Selected() const override { return SelectedRows(); }
     // The first row becomes the list index (as set_ListIndex), then exactly
     // the given rows are selected.
-    void set_Selected(const std::vector<long long>& rows);
+    void set_Selected(const std::vector<long long>& rows) override;
     // True when a row is selected.
-    bool Assert() const { return ListIndex() >= 0; }
+    bool Assert() const override { return ListIndex() >= 0; }
     // Redraws from bank memory (the current bank or its programs changed).
     void RefreshMe() { update(); }
-    void Refresh() { RefreshMe(); }
+    void Refresh() override { RefreshMe(); }
     // Repaints, once in the event loop's next turn, only when a row shows
     // another program than at the last call: bank memory told of a write
     // that changed nothing (a bank sent as it stands) paints nothing.
@@ -71,7 +70,7 @@ protected:
     // A paint of the whole list records the rows it showed.
     void paintEvent(QPaintEvent* event) override
     {
-        ProgramList::paintEvent(event);
+        BankProgramList::paintEvent(event);
         if (event->rect().contains(rect()))
             shown_.Record(*this);
     }

@@ -44,6 +44,12 @@ P_BANK::MenuBarInstaller& barInstaller()
     return installer;
 }
 
+// The librarian view's bank list: one of ours, the banks install its maker.
+ListBox_Prog_Class& bankListOf(LIBWIN& view)
+{
+    return static_cast<ListBox_Prog_Class&>(*view.PrgGrid);
+}
+
 // A parked panel waits far outside the window, hidden.
 void park(QWidget* panel, int left, int top)
 {
@@ -122,7 +128,7 @@ public:
         P_BANK& manager = P_BANK::instance();
         manager.PRX->BankHolder->Refresh_Changed();
         manager.PRX->CatBank->Refresh();
-        manager.LIBW->PrgGrid->RefreshIfChanged();
+        bankListOf(*manager.LIBW).RefreshIfChanged();
     }
 
     // The library list and the category boxes' counts.
@@ -197,7 +203,7 @@ void phantomMenu(MenuCommand command, int index)
 
 ListBox_Prog_Class* libraryBankList()
 {
-    return P_BANK::exists() ? P_BANK::instance().LIBW->PrgGrid : nullptr;
+    return P_BANK::exists() ? &bankListOf(*P_BANK::instance().LIBW) : nullptr;
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "controls/Kel_But.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/LscrollClass.h"
+#include "library/BankProgramList.h"
 #include "library/CatBox_Class.h"
 #include "library/ListBox_ProgLib_Class.h"
-#include "banks/ListBox_Prog_Class.h"
 
 #include "core/banks/Bank_Module.h"
 #include "core/base/CurrentProgram.h"
@@ -123,7 +123,9 @@ void LIBWIN::buildControls()
                                       "edit buffer instead of changing programs in the bank."));
     But_Load = button(this, 6, 65, QStringLiteral("LOAD"), QStringLiteral("Load Zuvov Data"));
     But_Save = button(this, 73, 65, QStringLiteral("SAVE"), QStringLiteral("Save Zuvov Bank"));
-    PrgGrid = new ListBox_Prog_Class(this);
+    if (!MakeBankList)
+        qFatal("LIBWIN: no bank list installed (ListBox_Prog_Class::InstallInLibrarian)");
+    PrgGrid = MakeBankList(this);
     PrgGrid->setGeometry(LIST_LEFT, 78, LIST_WIDTH, 544);
     PrgGrid->installEventFilter(this);
     but_ARROW_toLib = new ArrowButton(this);

@@ -11,14 +11,15 @@
 #include <QRgb>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class ArrowButton;
+class BankProgramList;
 class CatBox_Class;
 class Kel_But;
 class LedCheckClassLb;
 class ListBox_ProgLib_Class;
-class ListBox_Prog_Class;
 class LscrollClass;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,10 @@ class LIBWIN : public QWidget {
     Q_OBJECT
 public:
     explicit LIBWIN(QWidget* parent = nullptr);
+
+    // Builds the bank list in the view; the banks install it at start-up,
+    // before any view is built.
+    static inline std::function<BankProgramList*(QWidget* parent)> MakeBankList;
 
     static constexpr QRgb BACK = 0xFF282828;
     static constexpr int CATEGORY_COUNT = 32;
@@ -46,8 +51,8 @@ public:
     LedCheckClassLb* AutoBLD = nullptr;
     Kel_But* But_Load = nullptr;
     Kel_But* But_Save = nullptr;
-    // The programs of the current bank.
-    ListBox_Prog_Class* PrgGrid = nullptr;
+    // The programs of the current bank, built by MakeBankList.
+    BankProgramList* PrgGrid = nullptr;
     ArrowButton* but_ARROW_toLib = nullptr;
     ArrowButton* but_ARROW_toBank = nullptr;
     // The library band.

@@ -37,11 +37,6 @@ const FolderOrder::ForwardIncludes kForwardIncludes = {
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
     {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
-    // Received global NRPNs and the channel go to the global settings; the
-    // note-off poll ends typed notes.
-    {"setup/MidiSetup.cpp", "globals/PGlobals_Module.h"},
-    {"setup/ParameterDispatch.cpp", "globals/PGlobals_Module.h"},
-    {"setup/MidiSetup.cpp", "performance/Key_Play_Module.h"},
 };
 
 } // namespace

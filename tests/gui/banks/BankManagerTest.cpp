@@ -591,7 +591,7 @@ TEST_F(BankManager, ADragFromABankListStartsOneDrag)
     librarian::newDragCoordinator();
     P_BANK& w = window();
     w.showLib();
-    ListBox_Prog_Class& list = *w.LIBW->PrgGrid;
+    auto& list = static_cast<ListBox_Prog_Class&>(*w.LIBW->PrgGrid);
     list.SetListIndex(1);
     const QPoint row(40, int(list.DefaultRowHeight() * 1.5));
     pointer::press(list, row);

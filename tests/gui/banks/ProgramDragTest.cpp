@@ -53,7 +53,10 @@ protected:
         LibrarianFixture::TearDown();
     }
 
-    static ListBox_Prog_Class& bankList() { return *P_BANK::instance().LIBW->PrgGrid; }
+    static ListBox_Prog_Class& bankList()
+    {
+        return static_cast<ListBox_Prog_Class&>(*P_BANK::instance().LIBW->PrgGrid);
+    }
     static PhantomProgListClass& phantomList()
     {
         return *qobject_cast<Phantom_control*>(P_BANK::instance().PCON)->Combo_Prog;

@@ -216,7 +216,7 @@ TEST_F(ShownState, TheHintLineShowsTheCategoryAloneOnceADragEndedOnItsBox)
     drags.path({{&strings, QPoint(20, 5)}});
     QObject::connect(&strings, &CatBox_Class::Notify, &strings,
                      [&](CatBox_Class*, const QString& text) { during += text + QLatin1Char('|'); });
-    ListBox_Prog_Class& bankList = *library.PrgGrid;
+    auto& bankList = static_cast<ListBox_Prog_Class&>(*library.PrgGrid);
     const QPoint row(40, int(bankList.DefaultRowHeight() * 5 + bankList.DefaultRowHeight() / 2));
     pointer::press(bankList, row);
     pointer::drag(bankList, row + QPoint(0, 40));

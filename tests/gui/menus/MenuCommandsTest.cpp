@@ -208,7 +208,7 @@ TEST_F(MenuCommands, LoadBankDataTakesOnlyABankOfThisModelAndTheListsThenShowIt)
     bankManager.showLib();
     Menu_Lib::instance().InstallOn(bankManager);
     Program_Module::Cur_SBn = 2;
-    ListBox_Prog_Class& libraryBankList = *bankManager.LIBW->PrgGrid;
+    auto& libraryBankList = static_cast<ListBox_Prog_Class&>(*bankManager.LIBW->PrgGrid);
     TestEnvironment::dialogs().clear();
     TestEnvironment::dialogs().choosePath(theirs);
     Menu_Lib::instance().Item(QStringLiteral("m_BankLoad"))->trigger();

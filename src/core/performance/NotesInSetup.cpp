@@ -1,0 +1,18 @@
+#include "core/performance/NotesInSetup.h"
+
+#include "core/performance/Key_Play_Module.h"
+#include "core/setup/NotePlayerAccess.h"
+
+namespace Key_Play_Module {
+
+void InstallInSetup()
+{
+    NotePlayerAccess::NotePlayer player;
+    player.NoteKey = [](int keyCode) {
+        return keyCode >= 0 && size_t(keyCode) < NOTE_KEY.size() && NOTE_KEY[size_t(keyCode)];
+    };
+    player.PlayNoteOff = &PlayNoteOff;
+    NotePlayerAccess::Install(player);
+}
+
+} // namespace Key_Play_Module
