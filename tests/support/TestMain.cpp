@@ -7,8 +7,15 @@
 #include "support/TestEnvironment.h"
 
 #include "core/app/BundleInProgram.h"
+#include "core/app/MidiSettingsInMidi.h"
 #include "core/banks/BanksInLibrary.h"
+#include "core/banks/BanksInMidi.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/globals/GlobalsInMidi.h"
+#include "core/library/LibraryInMidi.h"
+#include "core/phantom/PhantomInMidi.h"
+#include "core/program/ZZZZZ_Programs.h"
+#include "core/setup/DispatchInMidi.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -23,6 +30,13 @@ int main(int argc, char* argv[])
     BundleItems::InstallInProgram();
     Bank_Module::InstallInLibrary();
     QSnapShots::InstallInEditor();
+    ZZZZZ::InstallInMidi();
+    Declaration_Module::InstallMidiSettingsInMidi();
+    MidiSetup::InstallDispatchInMidi();
+    PGlobals_Module::InstallInMidi();
+    new_sup_module::InstallInMidi();
+    Bank_Module::InstallInMidi();
+    FileH::InstallPhantomInMidi();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     TestEnvironment::resetBeforeEachTest();

@@ -17,22 +17,9 @@ namespace {
 // (including file, included header), both under src/core.
 const FolderOrder::ForwardIncludes kForwardIncludes = {
     // The message builders take whole programs and the question box's answer.
-    {"midi/ZOR_MIDI_Module.cpp", "program/Declaration_Module.h"},
     {"midi/ZZZZZ.cpp", "program/Declaration_Module.h"},
     {"midi/ZZZZZ.h", "program/MH_Program.h"},
-    // Opening MIDI reads and writes the MIDI settings file.
-    {"midi/MIDI_OSX_Module.cpp", "app/Declaration_Module.h"},
-    // The input filter queues received NRPNs for the setup's dispatch; a
-    // global dump goes to the global settings.
-    {"midi/MIDI_Module_Filter.cpp", "setup/ParameterDispatch.h"},
-    {"midi/ZOR_MIDI_Module.cpp", "globals/PGlobals_Module.h"},
-    // A received edit buffer is routed to the library, the phantom banks, the
-    // copy buffer and the write dialog; a program dump to bank reception.
-    {"midi/Program_Module.cpp", "library/LibraryFiling.h"},
-    {"midi/Program_Module.cpp", "library/Library_Class.h"},
-    {"midi/Program_Module.cpp", "library/new_sup_module.h"},
-    {"midi/Program_Module.cpp", "banks/BankReception.h"},
-    {"midi/Program_Module.cpp", "phantom/PhantomClass.h"},
+    // Writing a program redraws the bank lists.
     {"midi/ZZZZZ.cpp", "banks/Bank_Module.h"},
     // Sending a bank, or a phantom bank, opens the bank transmission.
     {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
