@@ -1,6 +1,7 @@
 #include "core/banks/BanksInMidi.h"
 
 #include "core/banks/BankReception.h"
+#include "core/banks/BankTransmission.h"
 #include "core/banks/Bank_Module.h"
 #include "core/base/Formats.h"
 #include "core/base/Programs.h"
@@ -84,6 +85,7 @@ void InstallInMidi()
     Receivers::Installed& hooks = Receivers::Hooks();
     hooks.ProgramDump = &programDump;
     hooks.Display_Banks = &Display_Banks;
+    hooks.SendBank = [](long long bank) { BankTransmission::instance().ShowMe(bank); };
 }
 
 } // namespace Bank_Module

@@ -5,7 +5,8 @@
 namespace Bank_Module {
 
 // A received program dump goes into bank memory and, while a bank is
-// received, to the bank reception; the program writes redraw the bank lists.
+// received, to the bank reception; the program writes redraw the bank lists;
+// a bank send opens the bank transmission.
 void InstallInMidi();
 
 } // namespace Bank_Module

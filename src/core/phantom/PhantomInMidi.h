@@ -5,7 +5,8 @@
 namespace FileH {
 
 // A received edit buffer asked for by the phantom banks is stored in the
-// phantom bank on show.
+// phantom bank on show; the phantom bank on show, sent to a bank, goes out
+// through the bank transmission.
 void InstallPhantomInMidi();
 
 } // namespace FileH

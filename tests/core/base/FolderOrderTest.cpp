@@ -16,14 +16,6 @@ namespace {
 
 // (including file, included header), both under src/core.
 const FolderOrder::ForwardIncludes kForwardIncludes = {
-    // The message builders take whole programs and the question box's answer.
-    {"midi/ZZZZZ.cpp", "program/Declaration_Module.h"},
-    {"midi/ZZZZZ.h", "program/MH_Program.h"},
-    // Writing a program redraws the bank lists.
-    {"midi/ZZZZZ.cpp", "banks/Bank_Module.h"},
-    // Sending a bank, or a phantom bank, opens the bank transmission.
-    {"midi/ZOR_Format.cpp", "banks/BankTransmission.h"},
-    {"midi/ZOR_Format.cpp", "phantom/PhantomClass.h"},
     // Start-up builds the parameter tables, the library, the phantom banks and
     // the drag coordinator; the data files hold templates, library, phantom
     // banks and snapshots.
