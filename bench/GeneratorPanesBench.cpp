@@ -18,6 +18,7 @@
 #include "core/program/Declaration_Module.h"
 #include "core/program/Declarations.h"
 #include "core/program/MH_Program.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "dialogs/SNAP.h"
 #include "editor/EditX.h"
 #include "generators/MorpherCont.h"

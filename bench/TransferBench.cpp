@@ -12,6 +12,7 @@
 #include "core/midi/Declarations.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/params/ModuleNew.h"
 #include "core/program/Declaration_Module.h"
 

@@ -13,6 +13,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/Declaration_Module.h"
 #include "gui/controls/Probe.h"
 #include "controls/Kel_But.h"

@@ -14,6 +14,7 @@
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/setup/OSUpdateSender.h"
 #include "gui/controls/Probe.h"
 #include "platform/RtMidiBackend.h"

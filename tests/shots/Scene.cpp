@@ -9,6 +9,7 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/program/Declaration_Module.h"
 #include "core/sequencer/Seq_Module.h"

@@ -12,9 +12,11 @@
 #include "core/base/Prefex_Module.h"
 #include "core/base/Programs.h"
 #include "core/midi/ZOR_Format.h"
+#include "core/program/ZOR_Format_Programs.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/New_Fun_Module.h"
 #include "platform/Dialogs.h"
 

@@ -7,6 +7,7 @@
 #include "core/base/SingleInstances.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/Declaration_Module.h"
 #include "platform/Dialogs.h"
 

@@ -3,6 +3,7 @@
 #include "core/base/CurrentProgram.h"
 #include "core/base/Programs.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 
 namespace Bank_Module {
 

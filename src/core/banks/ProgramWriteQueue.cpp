@@ -7,6 +7,7 @@
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "platform/Dialogs.h"
 #include "platform/Pause.h"
 

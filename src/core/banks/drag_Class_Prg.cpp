@@ -8,6 +8,7 @@
 #include "core/library/LibraryNotice.h"
 #include "core/library/Library_Class.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "platform/Dialogs.h"
 
 #include <QFont>

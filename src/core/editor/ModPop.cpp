@@ -10,6 +10,7 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "platform/PopupMenus.h"
 
 #include <QCursor>

@@ -16,6 +16,7 @@
 #include "core/library/SnapshotAccess.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "platform/Dialogs.h"
 
 #include <QScopeGuard>

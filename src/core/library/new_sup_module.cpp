@@ -21,7 +21,6 @@
 namespace new_sup_module {
 
 std::unique_ptr<Library_Class> PLIB;
-bool BANK_WIN = false;
 
 void SelectBankProgram(long long bank, long long program, bool send)
 {

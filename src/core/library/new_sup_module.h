@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/base/BankWindowOpen.h"
 #include "core/base/Formats.h"
 #include "core/base/SingleInstances.h"
 
 #include <QString>
 
 namespace new_sup_module {
-
-// Set while the bank manager window is open.
-extern bool BANK_WIN;
 
 // Makes (bank, program) the current program, marks it in the bank manager's
 // lists while the bank manager is open (the other banks' lists lose their

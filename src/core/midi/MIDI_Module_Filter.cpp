@@ -10,8 +10,8 @@
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/Program_Module.h"
+#include "core/midi/Receivers.h"
 #include "core/midi/ZOR_MIDI_Module.h"
-#include "core/setup/ParameterDispatch.h"
 
 #include <QTimer>
 
@@ -28,14 +28,21 @@ inline int byteAt(const QByteArray& p, int i)
 
 void armDispatch()
 {
-    ParameterDispatch::instance().PArMIDITimer->start();
+    if (Receivers::Hooks().ArmDispatch)
+        Receivers::Hooks().ArmDispatch();
+}
+
+void arriving(Pending kind)
+{
+    if (Receivers::Hooks().Arriving)
+        Receivers::Hooks().Arriving(kind);
 }
 
 // A bank select or program change: the pairs received before it belong to
 // the program shown now, so they are applied before the selection is stored.
 void selectionReceived(long long& selection, int value)
 {
-    ParameterDispatch::instance().Arriving(Pending::ProgramSelection);
+    arriving(Pending::ProgramSelection);
     selection = value;
     PAR_ON = Pending::ProgramSelection;
     armDispatch();
@@ -67,14 +74,14 @@ void controller(int c, int v)
         break;
     case 38: {
         // A selection still waiting came first: it is applied before the pair.
-        ParameterDispatch& dispatch = ParameterDispatch::instance();
-        dispatch.Arriving(Pending::NrpnPairs);
+        arriving(Pending::NrpnPairs);
         PAR_ON = Pending::NrpnPairs;
         VAL_LSB = v;
         if (PRMC)
             PRMC->Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
         armDispatch();
-        dispatch.PairQueued();
+        if (Receivers::Hooks().PairQueued)
+            Receivers::Hooks().PairQueued();
         break;
     }
     case 32:

@@ -1,10 +1,10 @@
 #include "core/midi/MIDI_OSX_Module.h"
 
-#include "core/app/Declaration_Module.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MidiOutputQueue.h"
+#include "core/midi/Receivers.h"
 #include "platform/Dialogs.h"
 #include "platform/Pause.h"
 
@@ -165,7 +165,8 @@ void clientAnswered();
 
 void Initialize_MIDI_OSX()
 {
-    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
+    if (Receivers::Hooks().ReadMIDISettings)
+        Receivers::Hooks().ReadMIDISettings();
 
     stopDeviceWatch();
     client.reset(); // an earlier client lets go of its ports first
@@ -386,7 +387,8 @@ void KillMIDI_OSX()
 {
     // Quitting goes on whatever fails here.
     try {
-        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+        if (Receivers::Hooks().WriteMIDISettings)
+            Receivers::Hooks().WriteMIDISettings();
     } catch (const std::exception&) {
     }
     try {

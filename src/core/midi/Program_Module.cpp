@@ -1,20 +1,17 @@
 #include "core/midi/Program_Module.h"
 
-#include "core/banks/BankReception.h"
 #include "core/base/BankManagerView.h"
+#include "core/base/BankWindowOpen.h"
 #include "core/base/EditorView.h"
 #include "core/base/Formats.h"
 #include "core/base/Model.h"
 #include "core/base/Notes.h"
 #include "core/base/Programs.h"
-#include "core/library/LibraryFiling.h"
-#include "core/library/Library_Class.h"
-#include "core/library/new_sup_module.h"
 #include "core/midi/MIDI_Module.h"
+#include "core/midi/Receivers.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
-#include "core/phantom/PhantomClass.h"
 #include "platform/Dialogs.h"
 
 #include <QScopeGuard>
@@ -36,21 +33,6 @@ constexpr int SHORT_DUMP_MAX = 15;
 inline int byteAt(const QByteArray& m, int i)
 {
     return static_cast<unsigned char>(m.at(i));
-}
-
-MH_Program& editBuffer()
-{
-    if (!Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
-    return *Declaration_Module::EVL_EDIT;
-}
-
-MH_Program& bankSlot(long long bank, long long program)
-{
-    ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][program];
-    if (!slot)
-        slot = std::make_shared<MH_Program>();
-    return *slot;
 }
 
 // Set while the box of a short dump is open. The box waits in an event loop
@@ -152,46 +134,9 @@ void Sound_Dump(const QByteArray& message)
     if (bank > BankCount() || program >= Declaration_Module::PROGRAMS_PER_BANK)
         return;
     const QByteArray block = ZOR_Zip::UnPackData(message.mid(6, ZOR_Zip::PACKED_SIZE));
-
-    if (!Receive_ON) {
-        Cur_SBn = bank;
-        Cur_SPr = program;
-        editBuffer().SetData(block);
-        bankSlot(bank, program).SetData(block);
-        editBuffer().Display();
-        return;
-    }
-
-    MH_Program& stored = bankSlot(bank, program);
-    stored.SetData(block);
-    BankReception& receiver = BankReception::instance();
-    // A dump of another bank than the one being received (one nobody asked
-    // for) is kept in its slot, but it neither counts nor steers the
-    // reception: only the bank's own dumps lead to its next request or its end.
-    const long long receiving = receiver.ReceivingBank();
-    if (receiving >= 0 && bank != receiving) {
-        receiver.StrayStored();
-        return;
-    }
-    receiver.ProgramStored();
-    receiver.ShowProgress(program + 1);
-    receiver.ShowStatus(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
-                        + QLatin1Char(' ') + QString::fromLatin1(stored.trimName()));
-
-    const long long type = MIDI_Module::Receive_TYPE;
-    const bool oneBank = type >= 1 && type <= BankCount() + 1;
-    const bool allBanks = type == BankReception::ALL_BANKS;
-    if (!oneBank && !allBanks)
-        return;
-    if (program < 127)
-        receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank, program + 1);
-    else if (allBanks && bank < BankCount())
-        receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
-    else {
-        receiver.LastStored();
-        receiver.ShowBanks();
-        receiver.Close();
-    }
+    // Bank memory and the bank reception take it.
+    if (Receivers::Hooks().ProgramDump)
+        Receivers::Hooks().ProgramDump(bank, program, block);
 }
 
 void Panel_Dump(const QByteArray& message)
@@ -205,21 +150,22 @@ void Panel_Dump(const QByteArray& message)
     }
     if (length != EDIT_DUMP_SIZE)
         return;
-    MH_Program& edit = editBuffer();
-    edit.SetData(ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE)));
-    edit.Display();
+    const Receivers::Installed& receivers = Receivers::Hooks();
+    if (receivers.EditBuffer)
+        receivers.EditBuffer(ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE)));
 
     using namespace Transmit_Support;
     if (WRITE_ADD_toLIB) {
         WRITE_ADD_toLIB = false;
         // Filed even while no window shows the library; the library's notice
         // tells whatever shows it.
-        LibraryFiling::Add_Program(edit.Data, edit.Cat());
+        if (receivers.EditToLibrary)
+            receivers.EditToLibrary();
     }
     if (WRITE_ADD_toPHAN) {
         WRITE_ADD_toPHAN = false;
-        if (FileH::PhC)
-            FileH::PhC->Store_Received(edit.GetData(), QString::fromLatin1(edit.trimName()), edit.Cat());
+        if (receivers.EditToPhantom)
+            receivers.EditToPhantom();
     }
     if (WRITE_ADD_toWRITE) {
         WRITE_ADD_toWRITE = false;
@@ -228,8 +174,8 @@ void Panel_Dump(const QByteArray& message)
     }
     if (WRITE_ADD_toCOPY) {
         WRITE_ADD_toCOPY = false;
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->copy_Add_OneProgram(edit, true);
+        if (receivers.EditToCopyBuffer)
+            receivers.EditToCopyBuffer();
     }
 }
 

@@ -1,13 +1,13 @@
 #include "core/midi/ZOR_MIDI_Module.h"
 
+#include "core/base/OutBuffer.h"
 #include "core/base/SetupView.h"
-#include "core/globals/PGlobals_Module.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
+#include "core/midi/Receivers.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/on_line_module.h"
-#include "core/program/Declaration_Module.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,7 +70,8 @@ void MIDIExclRec(const QByteArray& message)
                 setup->SetOnLine();
             }
         }
-        PGlobals_Module::Main_Dump(message);
+        if (Receivers::Hooks().GlobalDump)
+            Receivers::Hooks().GlobalDump(message);
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "platform/Dialogs.h"
 #include "platform/Pause.h"
 #include "platform/PopupMenus.h"

@@ -18,6 +18,7 @@
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/New_Fun_Module.h"
 #include "platform/Dialogs.h"
 

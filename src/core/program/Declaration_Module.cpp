@@ -2,8 +2,6 @@
 
 namespace Declaration_Module {
 
-QByteArray MIDIOutXBuffer;
-long long OKSelect = 0;
 std::array<long long, 401> sp_max{};
 
 } // namespace Declaration_Module

@@ -3,7 +3,7 @@
 #include "core/base/Formats.h"
 #include "core/base/Model.h"
 #include "core/midi/ZOR_Zip.h"
-#include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/ProgramRows.h"
 
 #include <QImage>

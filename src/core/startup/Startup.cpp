@@ -3,16 +3,23 @@
 #include "core/app/App.h"
 #include "core/app/BundleInProgram.h"
 #include "core/app/Files_Module.h"
+#include "core/app/MidiSettingsInMidi.h"
 #include "core/banks/BanksInLibrary.h"
+#include "core/banks/BanksInMidi.h"
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/globals/GlobalsInMidi.h"
 #include "core/globals/GlobalsInSetup.h"
+#include "core/library/LibraryInMidi.h"
 #include "core/library/Library_Class.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/performance/NotesInSetup.h"
 #include "core/phantom/PhantomClass.h"
+#include "core/phantom/PhantomInMidi.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/sequencer/Seq_Module.h"
+#include "core/setup/DispatchInMidi.h"
 #include "core/setup/MidiSetup.h"
 #include "core/startup/ZOR_FileL_Module.h"
 
@@ -80,6 +87,14 @@ void ConnectSubsystems()
     PGlobals_Module::InstallInSetup();
     Key_Play_Module::InstallInSetup();
     MidiSetup::InstallDeviceWatch();
+    // Received messages reach their owners through the receivers each installs.
+    ZZZZZ::InstallInMidi();
+    Declaration_Module::InstallMidiSettingsInMidi();
+    MidiSetup::InstallDispatchInMidi();
+    PGlobals_Module::InstallInMidi();
+    new_sup_module::InstallInMidi();
+    Bank_Module::InstallInMidi();
+    FileH::InstallPhantomInMidi();
 }
 
 } // namespace Startup

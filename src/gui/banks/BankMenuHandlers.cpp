@@ -20,6 +20,7 @@
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/Declaration_Module.h"
 #include "editor/EditX.h"
 #include "editor/EditXCommands.h"

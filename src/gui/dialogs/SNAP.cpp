@@ -11,6 +11,7 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/performance/Key_Play_Module.h"
 #include "dialogs/renwin.h"

@@ -5,6 +5,7 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/program/Declaration_Module.h"
 #include "dialogs/SNAP.h"

@@ -8,6 +8,7 @@
 #include "controls/MorphScreenClass.h"
 #include "core/base/Formats.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/performance/Key_Play_Module.h"
 #include "generators/PaneSupport.h"
 #include "generators/ParentGrid.h"

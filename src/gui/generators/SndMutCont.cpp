@@ -8,6 +8,7 @@
 #include "core/generators/OffspringRows.h"
 #include "core/generators/ParentSources.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/performance/Key_Play_Module.h"
 #include "generators/ParentGrid.h"
 #include "generators/PaneSupport.h"

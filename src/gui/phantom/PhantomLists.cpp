@@ -3,6 +3,7 @@
 #include "core/app/BundleItems.h"
 #include "core/base/SingleInstances.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/performance/Key_Piano_Module.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/phantom/PhantomRows.h"

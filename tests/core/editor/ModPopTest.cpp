@@ -12,6 +12,7 @@
 #include "core/midi/Program_Module.h"
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "platform/PopupMenus.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

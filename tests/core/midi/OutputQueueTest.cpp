@@ -7,6 +7,7 @@
 
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 
 class OutputQueue : public MidiFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "core/dialogs/QSnapShots.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/sequencer/Seq_Module.h"
 #include "setup/ADOSUP.h"
 #include "support/SimulatedInstrument.h"

@@ -22,6 +22,7 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/midi/on_line_module.h"
 #include "core/setup/ParameterDispatch.h"
 #include "dialogs/MesQ.h"

@@ -5,7 +5,9 @@
 #include "core/banks/BankTransmission.h"
 #include "core/base/BankTransmissionView.h"
 #include "core/midi/ZOR_Format.h"
+#include "core/program/ZOR_Format_Programs.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
 
 #include <QLabel>

@@ -12,6 +12,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
 
 #include <QPushButton>

@@ -17,6 +17,7 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
 #include "phantom/PhantomLists.h"
 #include "phantom/Phantom_control.h"

@@ -21,6 +21,7 @@
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "core/program/Declaration_Module.h"
 #include "library/CatBox_Class.h"
 #include "library/LIBWIN.h"

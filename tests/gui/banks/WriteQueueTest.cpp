@@ -11,6 +11,7 @@
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "support/gui/WhileModal.h"
 #include "support/gui/WriteQueueAnswer.h"
 

@@ -13,6 +13,7 @@
 #include "core/app/Migration_Module.h"
 #include "core/app/SupportPage.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "dialogs/SNAP.h"
 #include "dialogs/renwin.h"
 #include "editor/EditXMenus.h"

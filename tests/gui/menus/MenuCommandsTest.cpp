@@ -22,6 +22,7 @@
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/PRBK_cont.h"
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "support/SimulatedInstrument.h"
 
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "SetupWindowFixture.h"
 
 #include "core/midi/ZZZZZ.h"
+#include "core/program/ZZZZZ_Programs.h"
 #include "setup/Debug.h"
 
 #include <QClipboard>

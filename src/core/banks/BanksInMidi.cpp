@@ -1,0 +1,91 @@
+#include "core/banks/BanksInMidi.h"
+
+#include "core/banks/BankReception.h"
+#include "core/banks/BankTransmission.h"
+#include "core/banks/Bank_Module.h"
+#include "core/base/Formats.h"
+#include "core/base/Programs.h"
+#include "core/midi/MIDI_Module.h"
+#include "core/midi/Program_Module.h"
+#include "core/midi/Receivers.h"
+#include "core/midi/ZOR_MIDI_Module.h"
+#include "core/program/MH_Program.h"
+
+#include <memory>
+
+namespace Bank_Module {
+
+namespace {
+
+MH_Program& editBuffer()
+{
+    if (!Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();
+    return *Declaration_Module::EVL_EDIT;
+}
+
+MH_Program& bankSlot(long long bank, long long program)
+{
+    ProgramRef& slot = Declaration_Module::ZUV_PROG[bank][program];
+    if (!slot)
+        slot = std::make_shared<MH_Program>();
+    return *slot;
+}
+
+// The program dump of (bank, program), within bank memory, its block
+// unpacked (Program_Module::Sound_Dump checked it).
+void programDump(long long bank, long long program, const QByteArray& block)
+{
+    using namespace Program_Module;
+    if (!Receive_ON) {
+        Cur_SBn = bank;
+        Cur_SPr = program;
+        editBuffer().SetData(block);
+        bankSlot(bank, program).SetData(block);
+        editBuffer().Display();
+        return;
+    }
+
+    MH_Program& stored = bankSlot(bank, program);
+    stored.SetData(block);
+    BankReception& receiver = BankReception::instance();
+    // A dump of another bank than the one being received (one nobody asked
+    // for) is kept in its slot, but it neither counts nor steers the
+    // reception: only the bank's own dumps lead to its next request or its end.
+    const long long receiving = receiver.ReceivingBank();
+    if (receiving >= 0 && bank != receiving) {
+        receiver.StrayStored();
+        return;
+    }
+    receiver.ProgramStored();
+    receiver.ShowProgress(program + 1);
+    receiver.ShowStatus(QStringLiteral("Receiving Programs ") + Module_GenSupport::FormatPrg(bank, program)
+                        + QLatin1Char(' ') + QString::fromLatin1(stored.trimName()));
+
+    const long long type = MIDI_Module::Receive_TYPE;
+    const bool oneBank = type >= 1 && type <= BankCount() + 1;
+    const bool allBanks = type == BankReception::ALL_BANKS;
+    if (!oneBank && !allBanks)
+        return;
+    if (program < 127)
+        receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank, program + 1);
+    else if (allBanks && bank < BankCount())
+        receiver.Fire_Req(ZOR_MIDI_Module::REQ_PROGRAM, bank + 1, 0);
+    else {
+        receiver.LastStored();
+        receiver.ShowBanks();
+        receiver.Close();
+    }
+}
+
+} // namespace
+
+void InstallInMidi()
+{
+    Receivers::Installed& hooks = Receivers::Hooks();
+    hooks.ProgramDump = &programDump;
+    hooks.Display_Banks = &Display_Banks;
+    hooks.SendBank = [](long long bank) { BankTransmission::instance().ShowMe(bank); };
+}
+
+} // namespace Bank_Module

@@ -1,0 +1,64 @@
+#pragma once
+// Where the input filter and the message routines hand what they received
+// to the subsystems built after MIDI: each owner installs its receiver at
+// start-up. Until one is installed, what would go to it is dropped there
+// (the filter and the routing before it still run).
+//
+// The program dump goes to the banks (bank memory and the bank reception);
+// the received edit buffer to the program model, then to whichever of the
+// library, the phantom banks or the copy buffer asked for it; a global dump
+// to the global settings; NRPNs and program selections to the setup's
+// parameter dispatch. A bank send, or a phantom bank send, opens the bank
+// transmission through the banks or the phantom banks. Opening and closing MIDI read and write the MIDI
+// settings file through the application's files.
+
+#include "core/midi/MIDI_Module.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace Receivers {
+
+struct Installed {
+    // The setup's parameter dispatch: arms its timer; applies what of the
+    // other kind is pending before a message of this kind is recorded; looks
+    // at the queue after a pair was added.
+    std::function<void()> ArmDispatch;
+    std::function<void(MIDI_Module::Pending kind)> Arriving;
+    std::function<void()> PairQueued;
+
+    // The global settings: a whole global dump.
+    std::function<void(const QByteArray& message)> GlobalDump;
+
+    // The banks: a program dump for (bank, program), checked and unpacked;
+    // stored in bank memory and, while a bank is received, counted by the
+    // reception.
+    std::function<void(long long bank, long long program, const QByteArray& block)> ProgramDump;
+    // The banks: redraws every bank list from bank memory.
+    std::function<void()> Display_Banks;
+
+    // The program model: the unpacked edit-buffer dump becomes the edit
+    // buffer, shown in the editor.
+    std::function<void(const QByteArray& block)> EditBuffer;
+    // The edit buffer just received goes where a command asked for it.
+    std::function<void()> EditToLibrary;
+    std::function<void()> EditToPhantom;
+    std::function<void()> EditToCopyBuffer;
+
+    // The banks: opens the bank transmission for a bank (or all banks) once
+    // the user agreed to send it.
+    std::function<void(long long bank)> SendBank;
+    // The phantom banks: opens it for the phantom bank on show, sent to the
+    // bank, once the user agreed.
+    std::function<void(long long bank)> SendPhantomBank;
+
+    // The application's MIDI settings file.
+    std::function<void()> ReadMIDISettings;
+    std::function<void()> WriteMIDISettings;
+};
+
+// What the owners installed; each owner sets only its own members.
+Installed& Hooks();
+
+} // namespace Receivers
