@@ -476,6 +476,40 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowStaysClosedDeliverAgai
     instrument.reset();
 }
 
+// "Poll" pressed and the window closed before the instrument answers: the
+// answer that comes after it still finds the instrument unplugged and back
+// watched, the window closed.
+TEST_F(SetupOnJack, AnAnswerComingAfterTheWindowClosedLeavesTheInstrumentWatched)
+{
+    std::optional<Instrument> instrument(std::in_place);
+    ASSERT_TRUE(startMidi());
+    connectInWindow();
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !window().TimerConn->isActive(); }, 10000)) << "settled";
+    instrument->answerInquiries(); // what was asked before is answered now, not after
+    qsizetype answers = 0;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) {
+        if (bytes.startsWith(QByteArray::fromHex("F07E0006")))
+            ++answers;
+    });
+    window().Gtt->click();
+    window().close();
+    ASSERT_FALSE(MIDI_IO::exists());
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 20000)) << "the poll went nowhere";
+    ASSERT_TRUE(waitFor([&] { return answers > 0; }, 20000)) << "the answer did not come in";
+
+    instrument.reset();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == -1; }, 20000)) << "the unplugging went unseen";
+    instrument.emplace();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == 0 && MIDI_Module::MIDI_OUT_NUMBER == 0; }, 20000))
+        << "the ports were not found again";
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().contains(hex("F0 01 25 05 01 07 F7")); }, 20000))
+        << "the request went nowhere";
+    EXPECT_TRUE(!MIDI_IO::exists() || window().isHidden()) << "nothing showed the window";
+    instrument.reset();
+}
+
 TEST_F(SetupOnJack, AnUpdateFileArrivesWholeWithItsPacingAndTheInstrumentIsAskedAfter)
 {
     std::optional<Instrument> instrument(std::in_place);
