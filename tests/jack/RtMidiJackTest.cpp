@@ -209,8 +209,11 @@ TEST_F(RtMidiOnJack, AServerThatRefusesAfterLongWaitsAgainAndAgainIsAskedUntilIt
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::MIDI_OUT_STRING.clear();
     Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    const QString name = ground.server.name();
+    // The stand-in takes a name of its own: the stopped server's name goes
+    // back to the pool, where a run beside this one may take it meanwhile.
+    const QString name = QStringLiteral("zuvov-varnel-busy-%1").arg(QCoreApplication::applicationPid());
     ground.server.stop();
+    qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
     {
         // Six requests of 2.5 s: three of the program's requests at least,
         // each refused after the wait.
@@ -353,6 +356,24 @@ protected:
         probe::click(*window().cbi, QPoint(40, 11));
     }
 
+    // Closes the window once everything the instrument has sent has come in:
+    // an answer that came after the close would make the window anew, hidden,
+    // as any message for it does. The instrument's active sensing sent last
+    // tells (a connection keeps its order).
+    void closeOnceAllSentHasComeIn(Instrument& instrument)
+    {
+        bool sensed = false;
+        const QMetaObject::Connection c = QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& b) {
+            if (b == hex("FE"))
+                sensed = true;
+        });
+        instrument.send(hex("FE"));
+        const bool in = waitFor([&] { return sensed; }, 20000);
+        QObject::disconnect(c);
+        ASSERT_TRUE(in) << "what the instrument sent did not come in";
+        window().close();
+    }
+
     JackGround ground;
     RtMidiBackend* rt = nullptr;
 };
@@ -450,7 +471,7 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowStaysClosedDeliverAgai
     ASSERT_TRUE(startMidi());
     connectInWindow();
     ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
-    window().close();
+    closeOnceAllSentHasComeIn(*instrument);
     ASSERT_FALSE(MIDI_IO::exists());
 
     // Unplugged, and plugged in again once the program has seen it go.
