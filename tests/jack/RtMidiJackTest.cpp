@@ -210,8 +210,11 @@ TEST_F(RtMidiOnJack, AServerThatRefusesAfterLongWaitsAgainAndAgainIsAskedUntilIt
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::MIDI_OUT_STRING.clear();
     Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-    const QString name = ground.server.name();
+    // The stand-in takes a name of its own: the stopped server's name goes
+    // back to the pool, where a run beside this one may take it meanwhile.
+    const QString name = QStringLiteral("zuvov-varnel-busy-%1").arg(QCoreApplication::applicationPid());
     ground.server.stop();
+    qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
     {
         // Six requests of 2.5 s: three of the program's requests at least,
         // each refused after the wait.
@@ -354,6 +357,24 @@ protected:
         probe::click(*window().cbi, QPoint(40, 11));
     }
 
+    // Closes the window once everything the instrument has sent has come in:
+    // an answer that came after the close would make the window anew, hidden,
+    // as any message for it does. The instrument's active sensing sent last
+    // tells (a connection keeps its order).
+    void closeOnceAllSentHasComeIn(Instrument& instrument)
+    {
+        bool sensed = false;
+        const QMetaObject::Connection c = QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& b) {
+            if (b == hex("FE"))
+                sensed = true;
+        });
+        instrument.send(hex("FE"));
+        const bool in = waitFor([&] { return sensed; }, 20000);
+        QObject::disconnect(c);
+        ASSERT_TRUE(in) << "what the instrument sent did not come in";
+        window().close();
+    }
+
     JackGround ground;
     RtMidiBackend* rt = nullptr;
 };
@@ -451,7 +472,7 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowStaysClosedDeliverAgai
     ASSERT_TRUE(startMidi());
     connectInWindow();
     ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
-    window().close();
+    closeOnceAllSentHasComeIn(*instrument);
     ASSERT_FALSE(MIDI_IO::exists());
 
     // Unplugged, and plugged in again once the program has seen it go.
@@ -474,6 +495,40 @@ TEST_F(SetupOnJack, PortsBackUnderTheirNamesWhileTheWindowStaysClosedDeliverAgai
     ASSERT_TRUE(waitFor([&] { return instrument->heard().contains(hex("F0 01 25 05 01 07 F7")); }, 20000))
         << "the request went nowhere";
     EXPECT_FALSE(MIDI_IO::exists());
+    instrument.reset();
+}
+
+// "Poll" pressed and the window closed before the instrument answers: the
+// answer that comes after it still finds the instrument unplugged and back
+// watched, the window closed.
+TEST_F(SetupOnJack, AnAnswerComingAfterTheWindowClosedLeavesTheInstrumentWatched)
+{
+    std::optional<Instrument> instrument(std::in_place);
+    ASSERT_TRUE(startMidi());
+    connectInWindow();
+    ASSERT_TRUE(waitFor([&] { instrument->answerInquiries(); return answeredStatus(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !window().TimerConn->isActive(); }, 10000)) << "settled";
+    instrument->answerInquiries(); // what was asked before is answered now, not after
+    qsizetype answers = 0;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) {
+        if (bytes.startsWith(QByteArray::fromHex("F07E0006")))
+            ++answers;
+    });
+    window().Gtt->click();
+    window().close();
+    ASSERT_FALSE(MIDI_IO::exists());
+    ASSERT_TRUE(waitFor([&] { return instrument->answerInquiries(); }, 20000)) << "the poll went nowhere";
+    ASSERT_TRUE(waitFor([&] { return answers > 0; }, 20000)) << "the answer did not come in";
+
+    instrument.reset();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == -1; }, 20000)) << "the unplugging went unseen";
+    instrument.emplace();
+    ASSERT_TRUE(waitFor([] { return MIDI_Module::MIDI_IN_NUMBER == 0 && MIDI_Module::MIDI_OUT_NUMBER == 0; }, 20000))
+        << "the ports were not found again";
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().contains(hex("F0 01 25 05 01 07 F7")); }, 20000))
+        << "the request went nowhere";
+    EXPECT_TRUE(!MIDI_IO::exists() || window().isHidden()) << "nothing showed the window";
     instrument.reset();
 }
 

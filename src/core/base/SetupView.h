@@ -27,4 +27,8 @@ public:
     // it sends the note-off of each typed note whose key is up, and it stops
     // once no key is down.
     virtual void StartTimerNote() {}
+    // Whether the window is on screen: it then lists the devices anew itself
+    // when they change. One made hidden by a message that came while it was
+    // closed watches nothing, though its open flag is set.
+    virtual bool Shown() const { return true; }
 };

@@ -1,6 +1,7 @@
 #include "core/setup/MidiSetup.h"
 
 #include "core/base/Model.h"
+#include "core/base/SetupView.h"
 #include "core/midi/MIDIInPortInClass.h"
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/MIDI_Module.h"
@@ -68,8 +69,12 @@ void openKeyboard(long long row)
 // same, so the instrument unplugged and plugged in again is heard again.
 void watchWhileClosed()
 {
-    if (MIDI_Module::Win_MIDI_IO)
-        return; // the window watches while it is open
+    // The window watches while it is on screen. A message for it that came
+    // while it was closed (the answer to a poll made just before) makes it
+    // anew, hidden, with its open flag set: the watch goes on all the same.
+    const SetupView* setup = SetupView::Installed();
+    if (MIDI_Module::Win_MIDI_IO && (!setup || setup->Shown()))
+        return;
     if (DeviceList_Changed())
         RefreshDevices();
 }

@@ -37,6 +37,7 @@ public:
         window.activateWindow();
     }
     void SetChannel(long long n) override { MIDI_IO::instance().MChannel->SetChannel(n); }
+    bool Shown() const override { return MIDI_IO::exists() && MIDI_IO::instance().isVisible(); }
     void StartTimerNote() override
     {
         // A poll that runs keeps its pace.
