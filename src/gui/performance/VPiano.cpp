@@ -182,14 +182,14 @@ void VPiano::GrandP_Key_OFF(long long key)
 
 void VPiano::NoteON(long long note)
 {
-    const long long key = note - Transp;
+    const long long key = note - VPiano::Transp;
     if (key >= 0 && key < GrandPiano_Class::KEYS)
         GrandP->PaintKeyDN(key, true);
 }
 
 void VPiano::NoteOFF(long long note)
 {
-    const long long key = note - Transp;
+    const long long key = note - VPiano::Transp;
     if (key >= 0 && key < GrandPiano_Class::KEYS)
         GrandP->PaintKeyUP(key, true);
 }
