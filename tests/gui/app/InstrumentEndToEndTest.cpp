@@ -28,6 +28,7 @@
 #include "dialogs/MesQ.h"
 #include "editor/EditX.h"
 #include "setup/MIDI_IO.h"
+#include "support/gui/Paints.h"
 #include "support/gui/WhileModal.h"
 #include "support/gui/WriteQueueAnswer.h"
 
@@ -56,24 +57,6 @@ protected:
 
     SimulatedInstrument synth;
 };
-
-namespace {
-
-// Counts a widget's paints: a list told that bank memory changed paints anew.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-} // namespace
 
 TEST_F(EndToEnd, SelectingAProgramBringsTheInstrumentsVersionIntoTheEditor)
 {

@@ -14,6 +14,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
+#include "support/gui/Paints.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -23,20 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Counts a widget's paints.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 class BankWrites : public MidiFixture {
 protected:
