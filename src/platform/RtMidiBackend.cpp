@@ -234,6 +234,22 @@ void RtMidiBackend::closeClient()
     }
     opening_.reset();
     open_ = false;
+    // libjack walks a client's port list on its notification thread, unlocked,
+    // while a port of that client is unregistered on the calling thread. A
+    // client that closes returns at the process cycle whose graph change sends
+    // every other client those notifications at once, so a port unregistered
+    // by the next client's close would be taken from under that walk. Every
+    // port goes first, the output's (which waits for its process cycle) before
+    // the inputs', and the clients then close with nothing left to walk.
+    try {
+        if (out_ && out_->isPortOpen())
+            out_->closePort();
+        for (auto& [port, input] : inputs_)
+            if (input->in->isPortOpen())
+                input->in->closePort();
+    } catch (const RtMidiError& e) {
+        qWarning("MIDI: %s", e.what());
+    }
     inputs_.clear();
     lister_.reset();
     listerErrors_.reset();

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -299,6 +300,100 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 20000))
         << "the queued messages did not arrive";
     EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
+}
+
+namespace {
+
+// What another client of the server is told of ports and clients leaving it,
+// in the order the server tells it.
+class Departures {
+public:
+    Departures()
+    {
+        client_ = jack_client_open("departures", JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        jack_set_port_registration_callback(client_, &Departures::port, this);
+        jack_set_client_registration_callback(client_, &Departures::client, this);
+        jack_activate(client_);
+    }
+
+    ~Departures()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+
+    bool watching() const { return client_ != nullptr; }
+
+    // Everything the server had to tell before now: a client opened and closed
+    // after it is told of after it.
+    QStringList told(int milliseconds)
+    {
+        jack_client_t* marker = jack_client_open("departures-marker", JackNoStartServer, nullptr);
+        if (!marker)
+            return {};
+        jack_client_close(marker);
+        waitFor([&] { return events().contains(QStringLiteral("client departures-marker")); }, milliseconds);
+        QStringList all = events();
+        all.removeAll(QStringLiteral("client departures-marker"));
+        return all;
+    }
+
+private:
+    QStringList events()
+    {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+
+    static void port(jack_port_id_t, int registered, void* self)
+    {
+        if (registered)
+            return;
+        auto* departures = static_cast<Departures*>(self);
+        std::lock_guard lock(departures->mutex_);
+        departures->events_.append(QStringLiteral("port"));
+    }
+
+    static void client(const char* name, int registered, void* self)
+    {
+        if (registered)
+            return;
+        auto* departures = static_cast<Departures*>(self);
+        std::lock_guard lock(departures->mutex_);
+        departures->events_.append(QStringLiteral("client ") + QString::fromUtf8(name));
+    }
+
+    jack_client_t* client_ = nullptr;
+    std::mutex mutex_;
+    QStringList events_;
+};
+
+} // namespace
+
+// libjack walks a client's port list on the client's notification thread
+// without a lock while a port of it is unregistered; a client that closes
+// returns just as the graph change sends those notifications to every other
+// client. The program's ports therefore all leave before any of its clients.
+TEST_F(RtMidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeAnyOfItsClients)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_TRUE(rt->clientOpen());
+    // The output's port is made with its first message.
+    MIDI_Module::Send_CC(0xB0, 7, 100);
+    ASSERT_TRUE(instrument.heardAllSent());
+    Departures departures;
+    ASSERT_TRUE(departures.watching());
+    ASSERT_TRUE(departures.told(20000).isEmpty());
+
+    MIDI_OSX_Module::KillMIDI_OSX();
+    const QStringList told = departures.told(20000);
+    ASSERT_EQ(told.count(QStringLiteral("port")), 2) << told.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(told.mid(0, 2), (QStringList{QStringLiteral("port"), QStringLiteral("port")}))
+        << told.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GE(told.size(), 4) << "the output's and the input's clients left";
 }
 
 // The MIDI setup window on the real MIDI path, as a new user meets it.

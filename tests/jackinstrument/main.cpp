@@ -83,6 +83,10 @@ int main()
             if (!bytes.empty())
                 sender.sendMessage(&bytes);
         }
+        // Both ports before either client: a closing client's graph change
+        // must not find the other still taking a port from its list.
+        sender.closePort();
+        in.closePort();
     } catch (const RtMidiError& e) {
         std::fprintf(stderr, "instrument: %s\n", e.what());
         return 1;

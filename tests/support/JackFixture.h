@@ -64,6 +64,16 @@ public:
         out_.openVirtualPort("MIDI Out");
     }
 
+    // Both ports go before either client closes: libjack takes a port from a
+    // client's list while its notification thread may walk it, and a closing
+    // client returns just as those notifications go out (the program's MIDI
+    // closes in the same order).
+    ~Instrument()
+    {
+        out_.closePort();
+        in_.closePort();
+    }
+
     void send(const QByteArray& message)
     {
         out_.sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
