@@ -63,6 +63,10 @@ using RtMidiOnJack = OnJack;
 // the program asks again must not reach it.
 TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
 {
+    ground.server.stop();
+    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
     InstrumentProcess instrument;
     ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
     MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");

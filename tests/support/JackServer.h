@@ -18,15 +18,22 @@
 
 class JackServer {
 public:
+    // A synchronous server waits for every client's cycle before it starts the
+    // next, up to the client timeout: a test process starved of the processor
+    // slows the cycles down instead of missing one, and with it what the
+    // cycle carried. A test whose clients are killed on purpose wants the
+    // asynchronous server, which does not wait out a dead client at each cycle.
+    enum class Cycles { Synchronous, Asynchronous };
+
     ~JackServer() { stop(); }
 
     // Starts jackd; the error text when it does not run, else empty.
-    QString start()
+    QString start(Cycles cycles = Cycles::Synchronous)
     {
         QString failure;
         for (int place = 0; place < 16; ++place) {
             name_ = QStringLiteral("zuvov-varnel-test-%1").arg(place);
-            failure = startNamed();
+            failure = startNamed(cycles);
             if (!failure.isEmpty())
                 return failure;
             // A name another run's server holds makes jackd leave without
@@ -83,7 +90,7 @@ private:
         return process_.state() == QProcess::Running;
     }
 
-    QString startNamed()
+    QString startNamed(Cycles cycles)
     {
         qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -95,11 +102,13 @@ private:
         process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         // A long client timeout: a loaded machine (sanitizer builds, parallel
         // tests) must not get the clients thrown out for a slow cycle.
-        process_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
-                                                 QStringLiteral("-n"), name_,
-                                                 QStringLiteral("-d"), QStringLiteral("dummy"),
-                                                 QStringLiteral("-r"), QStringLiteral("48000"),
-                                                 QStringLiteral("-p"), QStringLiteral("1024")});
+        QStringList arguments{QStringLiteral("--no-realtime"), QStringLiteral("-t"), QStringLiteral("10000"),
+                              QStringLiteral("-n"), name_};
+        if (cycles == Cycles::Synchronous)
+            arguments << QStringLiteral("--sync");
+        arguments << QStringLiteral("-d") << QStringLiteral("dummy") << QStringLiteral("-r") << QStringLiteral("48000")
+                  << QStringLiteral("-p") << QStringLiteral("1024");
+        process_.start(QStringLiteral("jackd"), arguments);
         if (!process_.waitForStarted(5000))
             return process_.errorString();
         return QString();
