@@ -5,7 +5,11 @@
 //   6 clock thru   7 real-time update   8 sysex parameters   9 whole-message sending
 //
 // Numbers are decimal text; the switches are "on" or "off". Lines are UTF-8 and
-// end with a line feed; a carriage return before it is accepted.
+// end with a line feed; a carriage return before it is accepted. A carriage
+// return or line feed in a port entry would end its line there, so it is
+// written as the byte FF followed by "r" or "n": no UTF-8 text holds that
+// byte, so no entry needs it escaped and every file written before it came
+// reads as it always did.
 
 #include "core/app/Declaration_Module.h"
 #include "core/app/Migration_Module.h"
@@ -73,18 +77,58 @@ bool isWord(const QString& line, QLatin1StringView word)
     return line.compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// The lines that hold port entries.
+constexpr qsizetype kFirstEntryLine = 3;
+constexpr qsizetype kLastEntryLine = 5;
+
+constexpr char kEscape = char(0xFF);
+
+QByteArray escapeEntry(const QString& entry)
+{
+    QByteArray out = entry.toUtf8();
+    if (!out.contains('\r') && !out.contains('\n'))
+        return out;
+    out.replace('\r', QByteArray(1, kEscape) + 'r');
+    out.replace('\n', QByteArray(1, kEscape) + 'n');
+    return out;
+}
+
+// The escape byte followed by anything but "r" or "n" (not written by this
+// program) stays as it is.
+QByteArray unescapeEntry(const QByteArray& line)
+{
+    if (!line.contains(kEscape))
+        return line;
+    QByteArray out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == kEscape && i + 1 < line.size() && (line[i + 1] == 'r' || line[i + 1] == 'n')) {
+            out += line[i + 1] == 'r' ? '\r' : '\n';
+            ++i;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
 // The file's lines; none when it holds more than the table takes. An empty
 // file is one empty line.
 std::optional<QStringList> splitLines(const QByteArray& contents)
 {
-    QStringList lines = QString::fromUtf8(contents).split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast(); // the line end of the last line
-    if (lines.size() > kMaxLines)
+    QList<QByteArray> bytes = contents.split('\n');
+    if (bytes.size() > 1 && bytes.last().isEmpty())
+        bytes.removeLast(); // the line end of the last line
+    if (bytes.size() > kMaxLines)
         return std::nullopt;
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
+    QStringList lines;
+    lines.reserve(bytes.size());
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+        QByteArray& line = bytes[n];
+        if (line.endsWith('\r'))
             line.chop(1);
+        lines.append(QString::fromUtf8(n >= kFirstEntryLine && n <= kLastEntryLine ? unescapeEntry(line) : line));
+    }
     return lines;
 }
 
@@ -133,22 +177,22 @@ void readSettings()
 QByteArray formatSettings()
 {
     using namespace MIDI_Module;
-    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    const QStringList lines = {
-        QString::number(MIDI_IN_NUMBER),
-        QString::number(MIDI_OUT_NUMBER),
-        QString::number(MIDI_KBD_NUMBER),
-        MIDI_IN_STRING,
-        MIDI_KBD_STRING,
-        MIDI_OUT_STRING,
+    const auto onOff = [](bool on) { return on ? QByteArrayLiteral("on") : QByteArrayLiteral("off"); };
+    const QList<QByteArray> lines = {
+        QByteArray::number(MIDI_IN_NUMBER),
+        QByteArray::number(MIDI_OUT_NUMBER),
+        QByteArray::number(MIDI_KBD_NUMBER),
+        escapeEntry(MIDI_IN_STRING),
+        escapeEntry(MIDI_KBD_STRING),
+        escapeEntry(MIDI_OUT_STRING),
         onOff(ClockOn),
         onOff(RealTmCnt),
         onOff(VsysexOn),
         onOff(Declarations::XP_ON),
     };
     QByteArray out;
-    for (const QString& line : lines)
-        out += line.toUtf8() + '\n';
+    for (const QByteArray& line : lines)
+        out += line + '\n';
     return out;
 }
 

@@ -373,6 +373,10 @@ QByteArray singleProgramMessage(const QByteArray& data)
 QByteArray SingleProgramBlock(const QByteArray& data)
 {
     const QByteArray message = singleProgramMessage(data);
+    // A dump carries its maker in its second byte: another maker's message
+    // of the same length is none of ours, as when it is received.
+    if ((message.size() == 298 || message.size() == 300) && quint8(message.at(1)) != ZOR_MIDI_Module::MAKER_ID)
+        return QByteArray();
     switch (message.size()) {
     case 298: // edit-buffer dump
         return ZOR_Zip::UnPackData(message.mid(4, ZOR_Zip::PACKED_SIZE));

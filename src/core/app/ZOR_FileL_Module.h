@@ -95,7 +95,8 @@ bool Filter_Program_Single(const QByteArray& data);
 // Makes the file's program the edit buffer, shown and sent to the instrument;
 // true when the file held one.
 bool Load_Program_Single_File(const QByteArray& data);
-// The 256-byte block of a single program file's message, or empty.
+// The 256-byte block of a single program file's message, or empty (also for
+// a dump of another maker).
 QByteArray SingleProgramBlock(const QByteArray& data);
 
 // Library entries of the dispatcher: the library reads its own files, through

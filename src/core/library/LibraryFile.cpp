@@ -112,6 +112,28 @@ void fileRecords(const QByteArray& data, qsizetype from, qsizetype count, Conten
     }
 }
 
+// A file whose start marker is damaged, its end whole. The writer puts the
+// start marker at the file's first byte and the end marker, followed by the
+// first header, right after the last record, so the records are found back
+// from there. The damage is seen only in the marker and may run on into the
+// record after it, so that record is not taken for whole: only the records
+// that begin past the marker's place are read, with the names after them.
+Reading readDamagedStart(const QByteArray& bytes, Reading out)
+{
+    const qsizetype end = bytes.lastIndexOf(kEnd + headerTag(0));
+    if (end <= kStart.size())
+        return out;
+    const qsizetype whole = (end - kStart.size() - 1) / RECORD_SIZE;
+    if (whole < 1)
+        return out;
+    out.cut = Cut::Start;
+    out.records = whole;
+    out.headerText = bytes.mid(end + kEnd.size());
+    out.content.names = NamesFromHeaders(out.headerText, &out.headers);
+    fileRecords(bytes, end - whole * RECORD_SIZE, whole, &out.content);
+    return out;
+}
+
 } // namespace
 
 QByteArray Header(long long category, const QString& name)
@@ -175,7 +197,7 @@ Reading Read(const QByteArray& bytes)
     out.content.names = defaultNames();
     const qsizetype start = bytes.indexOf(kStart);
     if (start < 0)
-        return out;
+        return readDamagedStart(bytes, out);
     const qsizetype from = start + kStart.size();
     const qsizetype end = recordRegionEnd(bytes, from);
     out.marked = end >= 0;
@@ -216,6 +238,11 @@ QString CutShortText(Cut cut, qsizetype records)
 {
     if (cut == Cut::None)
         return QString();
+    if (cut == Cut::Start)
+        return QStringLiteral("The program library file is damaged at its start: ")
+               + (records == 1 ? QStringLiteral("the one whole program after the damage was loaded")
+                               : QStringLiteral("the %1 whole programs after the damage were loaded").arg(records))
+               + QStringLiteral(" with the category names; the program the damage runs into is lost.");
     QString text = QStringLiteral("The program library file is cut short: ");
     text += records == 1 ? QStringLiteral("the one whole program before the cut was loaded; ")
                          : QStringLiteral("the %1 whole programs before the cut were loaded; ").arg(records);

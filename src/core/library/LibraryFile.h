@@ -39,6 +39,9 @@ enum class Cut {
     Boundary, // after a whole record
     Record,   // inside a record
     Marker,   // inside the end marker: every record is whole
+    // Not cut: the start marker is damaged and the end is whole; the records
+    // after the one the damage may run into are read, with the names.
+    Start,
 };
 
 // What Read found in a file's bytes.
@@ -70,7 +73,8 @@ QByteArray Headers(const Names& names);
 QByteArray Write(const Content& content);
 
 // Reads the whole file's bytes. A file cut short (no end marker after its
-// records) gives the whole records before the cut and no names.
+// records) gives the whole records before the cut and no names; one whose
+// start marker is damaged, the whole records after the damage and the names.
 Reading Read(const QByteArray& bytes);
 // The names that the headers give, found by walking them in category order;
 // found tells whether any header was there.
@@ -78,8 +82,8 @@ Names NamesFromHeaders(const QByteArray& headers, bool* found = nullptr);
 // The bytes between the first start marker and the first end marker found
 // from the fifth byte on; empty when there is no such pair.
 QByteArray Between(const QByteArray& startMarker, const QByteArray& endMarker, const QByteArray& data);
-// What the user is told about a file cut short after that many whole
-// records; empty when it was whole.
+// What the user is told about a file cut short, or damaged at its start,
+// with that many whole records read; empty when it was whole.
 QString CutShortText(Cut cut, qsizetype records);
 
 } // namespace LibraryFile

@@ -413,8 +413,8 @@ bool Library_Class::loadReading(const LibraryFile::Reading& read)
     cutRecords_ = read.records;
     if (file_Load_Data(read)) {
         // The headers of a file cut short are lost with its end: the names
-        // stay as they are.
-        if (read.cut == LibraryFile::Cut::None)
+        // stay as they are. A file damaged at its start still ends in them.
+        if (read.cut == LibraryFile::Cut::None || read.cut == LibraryFile::Cut::Start)
             file_Load_LibCaps(read);
         else
             CAT_DATA.clear();
@@ -520,7 +520,8 @@ void Library_Class::PreLoad_Lib()
     const QByteArray content = NewRejModule::Load_PREFER(AutosaveName(), &status);
     const LibraryFile::Reading read = LibraryFile::Read(content);
     // A file that is there but holds no library, or only the part before a
-    // cut, is kept for the user to recover, not lost under this run's library.
+    // cut or after a damaged start, is kept for the user to recover, not lost
+    // under this run's library.
     const bool holdsLibrary = read.marked;
     if (status != WholeFile::Status::Unreadable && !holdsLibrary && !content.isEmpty() && loadReading(read)) {
         keepAutosave_ = true;

@@ -130,13 +130,14 @@ public:
     // Adds the records of a whole library file's content and takes the names of
     // all 32 categories from its headers, also when it holds no record. A file
     // cut short (no end marker after its records) gives the whole records
-    // before the cut and leaves the names as they are; CutShortText then says
-    // so. False, with nothing changed, when it holds neither records nor
+    // before the cut and leaves the names as they are, and one damaged at its
+    // start (its start marker) the whole records after the damage and the
+    // names; CutShortText then says so. False, with nothing changed, when it holds neither records nor
     // headers. The library keeps no copy of the content.
     bool file_Load(const QByteArray& content);
     // What the user is told when the file last handed to file_Load was cut
-    // short: how many whole programs were loaded and what is lost. Empty when
-    // it was whole.
+    // short or damaged at its start: how many whole programs were loaded and
+    // what is lost. Empty when it was whole.
     QString CutShortText() const;
     // Writes the autosave, after loading it first should that still wait (so
     // that what it held is never replaced unread). A file that was there at

@@ -59,29 +59,49 @@ qsizetype markerAt(const QByteArray& file)
     return firstAtBoundary >= 0 ? firstAtBoundary : file.indexOf(kMarker, PhantomClass::BANK_BYTES);
 }
 
+// Whether the bytes begin with a whole system-exclusive message, as a .syx
+// file does: F0, data bytes, F7.
+bool beginsAsSysex(QByteArrayView file)
+{
+    if (file.isEmpty() || uchar(file[0]) != 0xF0)
+        return false;
+    for (qsizetype at = 1; at < file.size(); ++at)
+        if (uchar(file[at]) >= 0x80)
+            return uchar(file[at]) == 0xF7;
+    return false;
+}
+
 // Whether bytes without a marker begin as a collection file does: with a bank
-// of 128 program blocks. Every program's 16 name characters are filled with
-// blanks, never a control byte, and the sound and sequencer bytes around them
-// hold small values that text never has. Random bytes, a .syx file (its
-// packed data is full of bytes below 32) and a text file (no byte below 32
-// but line ends and tabs) all fail one of the two.
+// of 128 program blocks. Their sound and sequencer bytes hold small values
+// that text never has, so a text file (no byte below 32 but line ends and
+// tabs) is none. Their names are what the instrument or the user gave them,
+// control bytes included, but the instrument's characters and what is typed
+// here are almost all below 128, and some are letters or digits; random bytes
+// (half their bytes at 128 or more) and bytes all alike are none, and neither
+// is a .syx file, which begins with a message.
 bool beginsAsCollection(QByteArrayView file)
 {
-    if (file.size() < PhantomClass::BANK_BYTES)
+    if (file.size() < PhantomClass::BANK_BYTES || beginsAsSysex(file.first(PhantomClass::BANK_BYTES)))
         return false;
     bool text = true;
+    bool legible = false;
+    qsizetype high = 0;
     for (qsizetype at = 0; at < PhantomClass::BANK_BYTES; ++at) {
         const uchar byte = uchar(file[at]);
         const qsizetype inBlock = at % MH_Program::BLOCK_SIZE;
         const bool name = inBlock >= MH_Program::NAME_OFFSET && inBlock < MH_Program::NAME_OFFSET + MH_Program::NAME_LENGTH;
         if (name) {
-            if (byte < 32)
-                return false;
+            if (byte >= 0x80)
+                ++high;
+            else if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'))
+                legible = true;
         } else if (byte < 32 && byte != '\t' && byte != '\n' && byte != '\r') {
             text = false;
         }
     }
-    return !text;
+    // At most a quarter of the name bytes from 128 up.
+    constexpr qsizetype nameBytes = qsizetype(PhantomClass::BANK_BYTES / MH_Program::BLOCK_SIZE) * MH_Program::NAME_LENGTH;
+    return !text && legible && high * 4 <= nameBytes;
 }
 
 bool sameFile(const QString& a, const QString& b)

@@ -298,6 +298,9 @@ TEST(SingleProgramFile, TheLengthAndTheMessageDecideWhatLoads)
         {"297 bytes", editDump(prog).left(297), {}},
         {"302 bytes", programDump(prog, 0x25, 0, 0) + "xx", {}},
         {"256 bytes without F0", noF0, {}},
+        {"another maker's edit-buffer dump", editDump(prog).replace(1, 1, "\x41"), {}},
+        {"another maker's program dump", programDump(prog, 0x25, 0, 0, 0x41), {}},
+        {"stray byte, then another maker's dump", "x" + programDump(prog, 0x25, 0, 0, 0x41), {}},
     };
     for (const auto& c : cases) {
         Declaration_Module::EVL_EDIT = std::make_shared<MH_Program>();

@@ -96,6 +96,56 @@ TEST_F(MidiSettingsFile, WritesTenLinesAndReadsThemBackUnchanged)
     EXPECT_TRUE(Declarations::XP_ON);
 }
 
+TEST_F(MidiSettingsFile, EntriesHoldingLineEndsReadBackAsWrittenAndOlderFilesReadAsBefore)
+{
+    // Each entry is written and read back at the next start as it was, and
+    // the lines after it stay in their places.
+    const QString entries[] = {
+        QStringLiteral("Desk:Port 1\r"),
+        QStringLiteral("\rDesk\r\rPort\r\n"),
+        QStringLiteral("Two\nLines"),
+        QStringLiteral("\n"),
+        QStringLiteral("Back\\slash \\r \\n \\\\"),
+        // What the escape byte would read as on its own, and a letter whose
+        // code is that byte's, each before the letters that follow it.
+        QStringLiteral("\uFFFDr \u00FFn \uFFFD\r\u00FF\n"),
+    };
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        MIDI_IN_STRING = entry;
+        MIDI_KBD_STRING = entry + QStringLiteral(" kbd");
+        MIDI_OUT_STRING = QStringLiteral("out ") + entry;
+        ClockOn = true;
+        RealTmCnt = false;
+        VsysexOn = true;
+        Declarations::XP_ON = false;
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+        EXPECT_EQ(readFile(QStringLiteral("deviridad.ini")).count('\n'), 10);
+
+        setSentinels();
+        ClockOn = false;
+        Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
+        EXPECT_EQ(MIDI_IN_STRING, entry);
+        EXPECT_EQ(MIDI_KBD_STRING, entry + QStringLiteral(" kbd"));
+        EXPECT_EQ(MIDI_OUT_STRING, QStringLiteral("out ") + entry);
+        EXPECT_TRUE(ClockOn);
+        EXPECT_FALSE(RealTmCnt);
+        EXPECT_TRUE(VsysexOn);
+        EXPECT_FALSE(Declarations::XP_ON);
+    }
+
+    // A file written before reads as it did: backslashes and a carriage
+    // return inside a line are the entry's own, one before the line end is
+    // the line end's.
+    writeFile(QStringLiteral("deviridad.ini"), "1\n2\n3\nA\\rB\\n\\\\\r\nIn\rside\nEnd\r\r\non\n");
+    setSentinels();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Read);
+    EXPECT_EQ(MIDI_IN_STRING, QStringLiteral("A\\rB\\n\\\\"));
+    EXPECT_EQ(MIDI_KBD_STRING, QStringLiteral("In\rside"));
+    EXPECT_EQ(MIDI_OUT_STRING, QStringLiteral("End\r"));
+    EXPECT_TRUE(ClockOn);
+}
+
 TEST_F(MidiSettingsFile, EachModelHasItsOwnFile)
 {
     MIDI_IN_STRING = QStringLiteral("desk");

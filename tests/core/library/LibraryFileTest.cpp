@@ -2,6 +2,7 @@
 #include "core/app/NewRejModule.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryFiling.h"
+#include "core/library/LibraryOperations.h"
 #include "core/library/Library_Class.h"
 #include "core/library/new_sup_module.h"
 #include "support/Builders.h"
@@ -535,6 +536,71 @@ TEST(LibraryAutosave, AFileCutShortGivesItsWholeRecordsAndIsKeptBesideItselfAtTh
     library.PreSave_Lib();
     EXPECT_EQ(readFile(autosavePath() + QStringLiteral(".unreadable")), cut);
     EXPECT_EQ(readAutosave(), library.file_Collect());
+}
+
+TEST(LibraryAutosave, AFileDamagedAtItsStartGivesItsWholeRecordsAtStartUpAndByLoadOfTheKeptCopy)
+{
+    // Five records and the names, its first 16 bytes (the start marker and
+    // the first three bytes of the first record) overwritten.
+    QList<QByteArray> records;
+    QByteArray file;
+    {
+        Library_Class written;
+        written.ClearAll();
+        for (int n = 0; n < 5; ++n) {
+            records.append(record(n, n < 4 ? 4 : 9));
+            written.AddItem(records[n], n < 4 ? 4 : 9);
+        }
+        written.Cat_Label[4] = QStringLiteral("Theirs");
+        file = written.file_Collect();
+    }
+    QByteArray damaged = file;
+    damaged.replace(0, 16, QByteArray(16, '\x55'));
+    const QString told = QStringLiteral("The program library file is damaged at its start: the 4 whole programs after "
+                                        "the damage were loaded with the category names; the program the damage runs "
+                                        "into is lost.");
+    const auto expectLoaded = [&](Library_Class& library, const QByteArray& held) {
+        EXPECT_EQ(library.DATAS[4], held + records[1] + records[2] + records[3]);
+        EXPECT_EQ(library.DATAS[9], records[4]);
+        EXPECT_EQ(library.Cat_Label[4], QStringLiteral("Theirs"));
+    };
+
+    // At start-up: what is left is read, and the file is kept for the user.
+    writeAutosave(damaged);
+    TestEnvironment::dialogs().clear();
+    Library_Class& library = librarian::newLibrary();
+    expectLoaded(library, QByteArray());
+    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+    EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].startsWith(
+        told + QStringLiteral("\n\nThe file is not lost: when the library is next saved, it is first kept in its folder "
+                              "as \"viruverizu2lib.ini.unreadable\".")))
+        << TestEnvironment::dialogs().messages()[0].toStdString();
+    library.PreSave_Lib();
+    const QString kept = autosavePath() + QStringLiteral(".unreadable");
+    EXPECT_EQ(readFile(kept), damaged);
+
+    // LOAD of the kept copy reads it the same way, after what the library holds.
+    Library_Class& again = librarian::newEmptyLibrary();
+    QByteArray held = record(9, 4);
+    again.AddItem(held, 4);
+    again.Cat_Label[4] = QStringLiteral("Mine");
+    TestEnvironment::dialogs().clear();
+    TestEnvironment::dialogs().choosePath(kept);
+    EXPECT_TRUE(LibraryOperations::Load_LibraryPrg_As());
+    expectLoaded(again, held);
+    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{told});
+
+    // One whole record is told as one.
+    const QByteArray two = kStart + records[0] + records[1] + kEnd + defaultHeaders();
+    QByteArray damagedTwo = two;
+    damagedTwo.replace(0, 16, QByteArray(16, '\0'));
+    const LibraryFile::Reading read = LibraryFile::Read(damagedTwo);
+    EXPECT_EQ(read.records, 1);
+    EXPECT_EQ(read.content.records[4], records[1]);
+    EXPECT_EQ(LibraryFile::CutShortText(read.cut, read.records),
+              QStringLiteral("The program library file is damaged at its start: the one whole program after the damage "
+                             "was loaded with the category names; the program the damage runs into is lost."));
+    librarian::closeLibrary();
 }
 
 TEST(LibraryFileRead, TellsWhatTheBytesHoldWithoutALibrary)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <functional>
 
 using namespace PhantomTests;
 
@@ -215,6 +216,66 @@ TEST_F(Phantom, LoadCollectionTakesTheWholeBanksOfTheKeptCopyOfAFileCutShortOnYe
     EXPECT_EQ(phantom.DATA, (QList<QByteArray>{bank(0), bank(1)}));
     EXPECT_EQ(phantom.BANK_NAME, (QStringList{"BANK 1", "BANK 2"}));
     EXPECT_EQ(phantom.uCount, 1);
+}
+
+TEST_F(Phantom, AFileThisProgramWroteIsOfferedAsCutShortWhateverBytesTheNamesOfItsFirstBankHold)
+{
+    // Programs received from the instrument can carry any bytes in their
+    // names; the collection holding them is written as it is.
+    const auto named = [](const std::function<QByteArray(int program)>& name) {
+        QByteArray out;
+        for (int p = 0; p < 128; ++p)
+            out += build::Block::recognisable(0, p).name(name(p)).bytes();
+        return out;
+    };
+    const struct {
+        const char* what;
+        QByteArray first;
+    } cases[] = {
+        {"one name holding a byte below 32",
+         named([](int p) { return p == 5 ? QByteArray("Pad\x1F" "5") : QByteArray("Pad ") + QByteArray::number(p); })},
+        {"every name ended by zero bytes",
+         named([](int p) { return (QByteArray("Bass ") + QByteArray::number(p)).leftJustified(16, '\0'); })},
+        {"line ends and tabs in the names",
+         named([](int p) { return QByteArray("Lead\r\n\t") + QByteArray::number(p); })},
+        {"names of control bytes and Latin-1 letters",
+         named([](int p) { return QByteArray("\x01\x02\x03\xC9t\xE9 ") + QByteArray::number(p); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhantomClass written;
+        written.ACTIVE = true;
+        written.DATA.clear();
+        written.BANK_NAME.clear();
+        written.uCount = -1;
+        ASSERT_TRUE(written.add_Bank(c.first, QStringLiteral("Received")));
+        ASSERT_TRUE(written.add_Bank(bank(2), QStringLiteral("Mine")));
+        const QString file = path(QStringLiteral("cut.zuvov_banks"));
+        writeFile(file, written.Collection_Bytes().left(kBank + 1000));
+
+        phantom.DATA = {bank(1)};
+        phantom.BANK_NAME = {QStringLiteral("Kept")};
+        phantom.uCount = 0;
+        TestEnvironment::dialogs().clear();
+        TestEnvironment::dialogs().choosePath(file);
+        TestEnvironment::dialogs().answer(Dialogs::Yes);
+        phantom.menu_FileLoadBankCollectionFile();
+        EXPECT_EQ(messages(),
+                  QStringList{QStringLiteral("The bank collection file is cut short: the one whole bank before the cut can "
+                                             "be loaded, but the bank the cut runs through, any after it and the bank "
+                                             "names are lost.\n\nLoad this bank in place of the collection?")});
+        EXPECT_EQ(phantom.DATA, QList<QByteArray>{c.first});
+        EXPECT_EQ(phantom.BANK_NAME, QStringList{QStringLiteral("BANK 1")});
+
+        // The phantom bank file cut short so is read at start-up alike.
+        ASSERT_TRUE(QDir().mkpath(NewRejModule::PREFER_FOLDER()));
+        writeFile(phantom.Path_PhantomData(), readFile(file));
+        TestEnvironment::dialogs().clear();
+        PhantomClass started;
+        EXPECT_EQ(started.DATA, QList<QByteArray>{c.first});
+        EXPECT_EQ(messages().size(), 1);
+        QFile::remove(phantom.Path_PhantomData());
+    }
 }
 
 TEST_F(Phantom, SaveCollectionUnderANameWithoutItsExtensionWritesACollectionFileItsLoadLists)

@@ -25,6 +25,7 @@
 #include "performance/VPiano.h"
 #include "platform/WebPage.h"
 #include "setup/MIDI_IO.h"
+#include "support/Builders.h"
 
 #include <QAction>
 #include <QFile>
@@ -450,6 +451,8 @@ TEST_F(EditorMenus, LoadSingleProgramTellsAFileItCannotTakeAndKeepsTheEditBuffer
         {"a program cut short", dump.left(297), notAProgram},
         {"a bank file", QByteArray(38400, '\x11'), notAProgram},
         {"text of a program's length", QByteArray(298, 'x'), notAProgram},
+        {"another maker's edit-buffer dump", QByteArray(dump).replace(1, 1, "\x41"), notAProgram},
+        {"another maker's program dump", build::programDump(kept, 0x25, 0, 5, 0x41), notAProgram},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
