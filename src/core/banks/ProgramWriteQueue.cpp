@@ -112,14 +112,12 @@ void ProgramWriteQueue::Run()
         view()->ShowModal(upper_, lower_, pauseText());
         return;
     }
-    // Without the window: the question alone, and every dump handed to the
-    // output at once, which keeps each one's gap on the wire.
+    // Without the window: the question alone, and on OK the run the window's
+    // OK starts, dump after dump, so that here too bank memory takes only the
+    // programs that went out.
     if (Dialogs::MsgBox(upper_ + QLatin1Char('\n') + lower_, Dialogs::OkCancel | Dialogs::IconQuestion) != Dialogs::Ok)
         return;
-    for (const Message& message : data_)
-        MIDI_Module::Send_sysex(message.bytes);
-    DATA_INCR = static_cast<long long>(data_.size());
-    finish();
+    PushOK_Action();
 }
 
 void ProgramWriteQueue::PushOK_Action()

@@ -54,8 +54,8 @@ public:
     bool Queue(const MH_Program& program, long long bank, long long slot);
     const std::vector<Message>& Messages() const { return data_; }
     // Shows the window modally until it closes. Without a window (the core
-    // run alone) the question is asked in a message box, and on OK every dump
-    // is handed to the output at once, each keeping its gap on the wire.
+    // run alone) the question is asked in a message box, and OK starts the
+    // same run as the window's OK; it returns while that run goes on.
     void Run();
 
     // The window's controls.

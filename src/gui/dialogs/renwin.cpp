@@ -155,9 +155,15 @@ void renwin::PushButton2_Action()
         if (BankX >= 0 && BankX < Declaration_Module::BANK_SLOTS && ProgX >= 0
             && ProgX < Declaration_Module::PROGRAMS_PER_BANK) {
             if (const ProgramRef program = Declaration_Module::ZUV_PROG[BankX][ProgX]) {
-                program->SetName(typed);
-                program->SetCat(categX);
-                ZZZZZ::Send_Write_Program(*program, BankX, ProgX);
+                // The slot takes the new name once its dump has gone out, and
+                // a rename that reaches no instrument is told and stores
+                // nothing: bank memory never shows a name the instrument
+                // did not get.
+                MH_Program renamed;
+                renamed.CopyFrom(*program);
+                renamed.SetName(typed);
+                renamed.SetCat(categX);
+                ZZZZZ::Send_Write_Program(renamed, BankX, ProgX);
             }
         }
     } else if (Typex == QLatin1String("ED")) {

@@ -3,7 +3,9 @@
 // prepares it for the edit buffer ("ED"), a bank-memory program ("BN") or a
 // snapshot ("SN") and shows it; OK writes the typed name and the chosen
 // category into that program as it is when OK is pressed and brings the
-// instrument or the snapshot list up to date. Set_RenameLib ("LL") and
+// instrument or the snapshot list up to date; a bank-memory program takes
+// the new name only once its dump went out to the instrument, and a rename
+// that could not go out is told. Set_RenameLib ("LL") and
 // Set_RenamePhan ("PHAN") open it on a library record or a program of the
 // phantom bank on show, without the category; OK renames the record (an empty
 // name keeps the old one) or the phantom program and redraws its list, sending
