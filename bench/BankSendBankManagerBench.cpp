@@ -1,11 +1,13 @@
 // A bank sent from the transmit window while the bank manager shows its bank
-// view: how long the main thread works for each dump before it waits again
-// (the tick that sends it and whatever the event loop does for it before the
-// next one, the bank lists' paints included, in processor time of the main
-// thread), and how many times the bank lists paint. Real timers, an in-memory MIDI destination.
+// view: how long the main thread works for each dump (the tick that sends it
+// and whatever the event loop does for it before the next one, the bank
+// lists' paints included, in processor time of the main thread), the longest
+// it works between two waits, and how many times the bank lists paint. A send
+// that paints a list whose programs did not change fails. Real timers, an
+// in-memory MIDI destination.
 
 #include "BenchOutput.h"
-#include "PaintCount.h"
+#include "support/gui/Paints.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/List_Box_Class.h"
@@ -69,34 +71,29 @@ qint64 threadNanoseconds()
 
 // The main thread's time for each dump: from the tick that sent it to the
 // tick that sends the next (the tick's work, the bank lists' paints and the
-// rest of what the event loop does for it), and its longest stretch between
-// waking up and waiting again (the event loop's posted events, paints
-// among them).
+// rest of what the event loop does for it), and its longest stretch of work
+// between two waits. The event loop says only when it is about to wait (it
+// runs its timers, the send's tick and the paints among them, once it wakes,
+// without a word), so a stretch is the main thread's processor time from one
+// "about to wait" to the next: everything it did after it woke, and none of
+// the wait.
 class BusyProbe {
 public:
     BusyProbe()
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        awake_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
-            if (!busy_) {
-                busy_ = true;
-                start_ = clock_.nsecsElapsed();
-            }
-        });
+        lastBlock_ = threadNanoseconds();
         block_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (!busy_)
-                return;
-            busy_ = false;
-            longest_ = std::max(longest_, clock_.nsecsElapsed() - start_);
+            const qint64 now = threadNanoseconds();
+            longest_ = std::max(longest_, now - lastBlock_);
+            lastBlock_ = now;
         });
         // Connected after the transmission's own handler: runs once the tick
         // has sent its dump.
         tick_ = QObject::connect(BankTransmission::instance().TimerSend, &QTimer::timeout, [this] { Dump(); });
-        clock_.start();
     }
     ~BusyProbe()
     {
-        QObject::disconnect(awake_);
         QObject::disconnect(block_);
         QObject::disconnect(tick_);
     }
@@ -110,6 +107,7 @@ public:
         lastDump_ = now;
     }
     double LongestMs() const { return double(longest_) / 1e6; }
+    long long Dumps() const { return (long long)(dumps_.size()); }
     double LongestDumpMs() const
     {
         return dumps_.empty() ? 0.0 : double(*std::max_element(dumps_.begin(), dumps_.end())) / 1e6;
@@ -123,22 +121,31 @@ public:
     }
 
 private:
-    QElapsedTimer clock_;
-    QMetaObject::Connection awake_;
     QMetaObject::Connection block_;
     QMetaObject::Connection tick_;
-    bool busy_ = false;
-    qint64 start_ = 0;
+    qint64 lastBlock_ = 0;
     qint64 longest_ = 0;
     qint64 lastDump_ = -1;
     std::vector<qint64> dumps_;
 };
 
+// The programs of a bank as bank memory holds them.
+QByteArray bankBytes(int bank)
+{
+    QByteArray bytes;
+    for (const auto& program : Declaration_Module::ZUV_PROG[size_t(bank)])
+        bytes += program ? program->GetData() : QByteArray();
+    return bytes;
+}
+
 // Bank A sent with the transmit window's shortest pause while the bank
 // manager's bank view is on screen. longest_dump_ms: the most main-thread
-// time one dump took (median_dump_ms: a dump's usual time); longest_busy_ms: the longest stretch of the event
-// loop's posted events (the paints run there); list_paints: paints of the
-// bank lists per bank sent.
+// time one dump took (median_dump_ms: a dump's usual time); longest_busy_ms:
+// the main thread's longest stretch of work between two waits, the stall the
+// window shows (the paints included); list_paints: paints of the bank lists
+// per bank sent, and list_paints_per_dump the same per dump. The bank lists
+// show programs that the send leaves as they were, so a list that paints
+// fails the run.
 void BM_BankSendWithBankManagerOpen(benchmark::State& state)
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
@@ -153,14 +160,12 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
     window.show();
     new_sup_module::BANK_WIN = true;
     runEventLoop(100);
-    std::vector<std::unique_ptr<PaintCount>> paints;
+    std::vector<std::unique_ptr<Paints>> paints;
     for (int b = 0; b < 3; ++b)
-        paints.push_back(std::make_unique<PaintCount>(*window.PRX->BankHolder->pGrid(b)));
-    double longestDump = 0, medianDump = 0, longestBusy = 0, listPaints = 0;
+        paints.push_back(std::make_unique<Paints>(window.PRX->BankHolder->pGrid(b)));
+    double longestDump = 0, medianDump = 0, longestBusy = 0, listPaints = 0, dumps = 0;
     for (auto _ : state) {
         midi.clearSent();
-        for (auto& p : paints)
-            p->paints = 0;
         M_TRAN::instance().ShowMe(0);
         M_TRAN::instance().DelTime->setValue(M_TRAN::instance().DelTime->minimum());
         runEventLoop(100); // the window is on screen and painted before Start
@@ -168,6 +173,11 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
         // benchmark's own wakes the main thread meanwhile.
         QEventLoop loop;
         QObject::connect(&M_TRAN::instance(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        std::vector<QByteArray> before;
+        for (int b = 0; b < 3; ++b) {
+            before.push_back(bankBytes(b));
+            paints[size_t(b)]->count = 0;
+        }
         BusyProbe probe;
         M_TRAN::instance().StartCom_Click();
         loop.exec();
@@ -175,10 +185,18 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
         longestDump = std::max(longestDump, probe.LongestDumpMs());
         medianDump = std::max(medianDump, probe.MedianDumpMs());
         longestBusy = std::max(longestBusy, probe.LongestMs());
+        dumps += double(probe.Dumps());
         for (auto& p : paints)
-            listPaints += double(p->paints);
+            listPaints += double(p->count);
         if (midi.sentBytes().size() < 300 * Declaration_Module::PROGRAMS_PER_BANK)
             state.SkipWithError("the bank did not go out whole");
+        for (int b = 0; b < 3; ++b)
+            if (paints[size_t(b)]->count > 0 && bankBytes(b) == before[size_t(b)]) {
+                const std::string why = "the send painted the list of bank " + std::string(1, char('A' + b))
+                                        + ", whose programs did not change, "
+                                        + std::to_string(paints[size_t(b)]->count) + " times";
+                state.SkipWithError(why.c_str());
+            }
         runEventLoop(60);
     }
     paints.clear();
@@ -189,6 +207,7 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
     state.counters["median_dump_ms"] = medianDump;
     state.counters["longest_busy_ms"] = longestBusy;
     state.counters["list_paints"] = listPaints / double(state.iterations());
+    state.counters["list_paints_per_dump"] = dumps > 0 ? listPaints / dumps : 0.0;
 }
 BENCHMARK(BM_BankSendWithBankManagerOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -31,11 +31,47 @@ TEST(GuiFloors, EveryFolderHasItsPlaceInTheOrder)
 
 TEST(GuiFloors, NoFolderIncludesALaterOneBeyondTheListedForwardCalls)
 {
-    // Every include of a GUI header: a quoted path that names a file under
-    // src/gui (the core's and the platform's headers are included as
-    // "core/..." and "platform/..." and never stand there).
-    static const QRegularExpression line(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+    // Every include line, resolved in the GUI's include roots (src/gui, then
+    // the core's and the platform's): those that name a file under src/gui.
     FolderOrder::ExpectOnlyTheListedForwardIncludes(
         FolderOrder::Floors(ZV_GUI_FLOORS),
-        FolderOrder::Includes(QStringLiteral(ZV_GUI_SOURCE_DIR), line, true), kForwardIncludes, "window");
+        FolderOrder::Includes(QStringLiteral(ZV_GUI_SOURCE_DIR), FolderOrder::Floors(ZV_GUI_INCLUDE_ROOTS)),
+        kForwardIncludes, "window");
+}
+
+// A small tree laid out as the GUI is (its root is its own include root, with
+// library under banks): each include line, written in library, is read as
+// the compiler reads it.
+TEST(GuiFloors, EveryFormOfAnIncludeLineIsReadAndResolved)
+{
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    const QString gui = tree.path();
+    const auto write = [&](const QString& relative, const QByteArray& text) {
+        QDir(gui).mkpath(QFileInfo(relative).path());
+        QFile file(QDir(gui).filePath(relative));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    ASSERT_TRUE(write(QStringLiteral("banks/BankWin.h"), "#pragma once\n"));
+    ASSERT_TRUE(write(QStringLiteral("library/Hint.h"), "#pragma once\n"));
+    const QStringList order{QStringLiteral("library"), QStringLiteral("banks")};
+
+    struct Case {
+        const char* line;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"#include \"banks/BankWin.h\"", true},
+        {"#include <banks/BankWin.h>", true},
+        {"#include \"../banks/BankWin.h\"", true},
+        {"#include \"../library/Hint.h\"", true}, // its own folder, but through ../
+        {"#include \"Hint.h\"", false},           // beside the including file
+        {"#include \"library/Hint.h\"", false},
+        {"#include <QWidget>", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write(QStringLiteral("library/Library.cpp"), QByteArray(c.line) + '\n'));
+        const QStringList faults = FolderOrder::Faults(order, FolderOrder::Includes(gui, {gui}), {}, "window");
+        EXPECT_EQ(!faults.isEmpty(), c.caught) << c.line << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }

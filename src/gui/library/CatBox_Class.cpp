@@ -102,11 +102,10 @@ void CatBox_Class::mousePressEvent(QMouseEvent* event)
 void CatBox_Class::dragEnterEvent(QDragEnterEvent* event)
 {
     emit Notify(this, QStringLiteral("Drag to "));
-    // Only our own program drags are taken; other text passes by.
-    if (ProgramDrag::OurText(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    // Every drag is taken in, so that its leave comes and puts the name back
+    // alone; text that is not one of our program drags is refused as it moves
+    // and where it is let go.
+    event->acceptProposedAction();
 }
 
 void CatBox_Class::dragMoveEvent(QDragMoveEvent* event)

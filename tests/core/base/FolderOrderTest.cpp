@@ -8,12 +8,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
 // (including file, included header), both under src/core: none is left.
 const FolderOrder::ForwardIncludes kForwardIncludes = {};
+
+QStringList CoreIncludeRoots()
+{
+    return FolderOrder::Floors(ZV_CORE_INCLUDE_ROOTS);
+}
+
+bool Write(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
 
 } // namespace
 
@@ -26,8 +38,60 @@ TEST(CoreFloors, EveryFolderHasItsPlaceInTheOrder)
 
 TEST(CoreFloors, NoFolderIncludesALaterOneBeyondTheListedForwardCalls)
 {
-    static const QRegularExpression line(QStringLiteral(R"re(^\s*#\s*include\s*"core/([^"]+)")re"));
     FolderOrder::ExpectOnlyTheListedForwardIncludes(
-        FolderOrder::Floors(ZV_CORE_FLOORS),
-        FolderOrder::Includes(QStringLiteral(ZV_CORE_SOURCE_DIR), line, false), kForwardIncludes, "subsystem");
+        FolderOrder::Floors(ZV_CORE_FLOORS), FolderOrder::Includes(QStringLiteral(ZV_CORE_SOURCE_DIR), CoreIncludeRoots()),
+        kForwardIncludes, "subsystem");
+}
+
+// A small tree laid out as the core is (an include root holding core/, with
+// base, midi and library in that order): each include line, written in
+// midi, is read as the compiler reads it.
+TEST(CoreFloors, EveryFormOfAnIncludeLineIsReadAndResolved)
+{
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    const QString root = tree.path();
+    const QString core = root + QStringLiteral("/core");
+    ASSERT_TRUE(Write(core + QStringLiteral("/base/Base.h"), "#pragma once\n"));
+    ASSERT_TRUE(Write(core + QStringLiteral("/library/Library_Class.h"), "#pragma once\n"));
+    ASSERT_TRUE(Write(core + QStringLiteral("/midi/library/Local.h"), "#pragma once\n"));
+    const QStringList order{QStringLiteral("base"), QStringLiteral("midi"), QStringLiteral("library")};
+
+    struct Case {
+        const char* line;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"#include \"core/library/Library_Class.h\"", true},
+        {"#include <core/library/Library_Class.h>", true},
+        {"  #  include   <core/library/Library_Class.h>  // spaced", true},
+        {"#include \"../library/Library_Class.h\"", true},
+        {"#include \"../base/Base.h\"", true},  // an earlier floor, but still through ../
+        {"#include \"library/Local.h\"", false}, // beside the including file: midi's own
+        {"#include <library/Local.h>", false},   // angled: not searched beside the file, names nothing of the core
+        {"#include \"core/base/Base.h\"", false},
+        {"#include <core/base/Base.h>", false},
+        {"#include <QString>", false},
+        {"#include \"core/library/Missing.h\"", false}, // names no file: the compiler stops on it
+        {"// #include \"core/library/Library_Class.h\"", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Write(core + QStringLiteral("/midi/Midi.cpp"), QByteArray(c.line) + '\n'));
+        const QStringList faults =
+            FolderOrder::Faults(order, FolderOrder::Includes(core, {root}), {}, "subsystem");
+        EXPECT_EQ(!faults.isEmpty(), c.caught) << c.line << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    ASSERT_TRUE(Write(core + QStringLiteral("/midi/Midi.cpp"), "#include \"../library/Library_Class.h\"\n"));
+    const QStringList faults = FolderOrder::Faults(order, FolderOrder::Includes(core, {root}), {}, "subsystem");
+    ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("through ../"))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("midi/Midi.cpp includes library/Library_Class.h")))
+        << faults[1].toStdString();
+
+    ASSERT_TRUE(Write(core + QStringLiteral("/midi/Midi.cpp"), "#include <core/library/Library_Class.h>\n"));
+    EXPECT_EQ(FolderOrder::Faults(order, FolderOrder::Includes(core, {root}),
+                                  {{"midi/Midi.cpp", "library/Library_Class.h"}}, "subsystem"),
+              QStringList())
+        << "a listed forward include passes";
 }

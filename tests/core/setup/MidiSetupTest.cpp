@@ -96,7 +96,8 @@ TEST_F(PortRules, ADeviceThatGoesIsForgottenByRowAndConnectedAgainWhenItComesBac
     EXPECT_EQ(instrumentInput(), SimulatedInstrument::OUTPUT);
     MIDI_Module::Poll();
     synth.deliver();
-    EXPECT_EQ(synth.sysex.last(), hex("F0 7E 7F 06 01 F7")) << "the output reaches the instrument again";
+    ASSERT_FALSE(synth.sysex.isEmpty()) << "the output reaches the instrument again";
+    EXPECT_EQ(synth.sysex.last(), hex("F0 7E 7F 06 01 F7"));
 
     // A refresh with nothing changed connects nothing anew: every role keeps
     // the endpoint it was connected to, though the listing is made afresh.
@@ -205,6 +206,7 @@ TEST_F(PortRules, TheChannelChoiceSendsPerModel)
     TestEnvironment::midi().clearSent();
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_X4;
     MidiSetup::ChannelChosen(1);
+    ASSERT_FALSE(sent().isEmpty());
     EXPECT_EQ(sent().first(), hex("BF 63 03"));
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
 }
@@ -221,15 +223,16 @@ TEST_F(PortRules, TheNoteOffPollEndsEveryTypedNoteWhoseKeyIsUp)
     Key_Play_Module::NOTE_KEY[32] = true; // u, a step key: no note
     EXPECT_EQ(sent(), (QList<QByteArray>{hex("90 78 5A"), hex("90 7F 5A")}));
     EXPECT_TRUE(MidiSetup::NoteOffPoll());
-    EXPECT_EQ(sent().size(), 2);
+    ASSERT_EQ(sent().size(), 2);
     down = {6};
     EXPECT_TRUE(MidiSetup::NoteOffPoll());
+    ASSERT_EQ(sent().size(), 3);
     EXPECT_EQ(sent().last(), hex("80 7F 5A")) << "a note above 127 is 127";
     EXPECT_FALSE(Key_Play_Module::NOTE_KEY[45]);
     EXPECT_FALSE(Key_Play_Module::NOTE_KEY[32]);
-    EXPECT_EQ(sent().size(), 3);
     down = {};
     EXPECT_FALSE(MidiSetup::NoteOffPoll());
+    ASSERT_EQ(sent().size(), 4);
     EXPECT_EQ(sent().last(), hex("80 78 5A"));
     Platform::setKeyStateSource({});
 }

@@ -347,6 +347,7 @@ TEST_F(ProgramDumps, AReceivedEditBufferGoesToEveryDestinationThatAskedForIt)
     librarian::newPhantomCollection();
     PhantomClass& phantom = *FileH::PhC;
     phantom.add_Bank(QByteArray(128 * 256, ' '), QStringLiteral("Mine"));
+    ASSERT_FALSE(phantom.DATA.isEmpty());
     Phantom_control panel;
     panel.show(); // shows the phantom banks
     panel.Combo_Bank->SetListIndex(0);
@@ -383,7 +384,7 @@ TEST_F(ProgramDumps, ALibraryRecordWithACategoryOutsideTheLibraryIsFiledAsNotAss
     block[117] = char(200);
     Transmit_Support::WRITE_ADD_toLIB = true;
     Program_Module::Panel_Dump(build::editDump(block));
-    EXPECT_EQ(new_sup_module::PLIB->getCatSize(0), 1);
+    ASSERT_EQ(new_sup_module::PLIB->getCatSize(0), 1);
     EXPECT_EQ(new_sup_module::PLIB->DATAS[0].at(117), 0);
 }
 

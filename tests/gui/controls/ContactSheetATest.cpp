@@ -12,6 +12,7 @@
 #include "controls/Kel_But.h"
 #include "controls/OnLineClass.h"
 #include "core/midi/on_line_module.h"
+#include "support/gui/Shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,7 +239,6 @@ TEST_F(ContactSheetA, EveryControlInEveryState)
     }
 
     EXPECT_TRUE(sheet.everyTileDrawn());
-    const QString file = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-                             .absoluteFilePath(QStringLiteral("contact-sheet-controls-a.png"));
+    const QString file = shots::file(QStringLiteral("contact-sheet-controls-a.png"));
     ASSERT_TRUE(sheet.draw().save(file)) << file.toStdString();
 }

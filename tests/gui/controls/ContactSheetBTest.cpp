@@ -20,6 +20,7 @@
 #include "setup/MSButton.h"
 #include "setup/MidiListClass.h"
 #include "setup/msCheckClass.h"
+#include "support/gui/Shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -313,8 +314,7 @@ TEST(ContactSheet, EveryControlOfTheGridsListsCanvasesAndMidiSetupInEveryState)
         sheet.add(*wood, QStringLiteral("%1 %2").arg(type ? "R" : "L").arg(factor));
     }
 
-    const QString path = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(
-        QStringLiteral("contact-sheet-controls-b.png"));
+    const QString path = shots::file(QStringLiteral("contact-sheet-controls-b.png"));
     ASSERT_TRUE(sheet.save(path)) << path.toStdString();
     EXPECT_GT(QFileInfo(path).size(), 10000);
 }

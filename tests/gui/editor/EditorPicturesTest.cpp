@@ -16,6 +16,7 @@
 #include "editor/FlashEA.h"
 #include "support/gui/Ink.h"
 #include "editor/FlashSQ.h"
+#include "support/gui/Shots.h"
 
 TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSizes)
 {
@@ -57,7 +58,7 @@ TEST_F(OpenEditorTest, RendersTheDesktopEditorAtItsDesignedMinimumAndMaximumSize
         EXPECT_EQ(editor().Content->size(), QSize(s.width, s.height));
         EXPECT_EQ(editor().ScaleWN, s.factor);
         const QImage shot = screen();
-        ASSERT_TRUE(shot.save(editor_fixture::buildFolderFile(QString::fromLatin1(s.file))));
+        ASSERT_TRUE(shot.save(shots::file(QString::fromLatin1(s.file))));
         // The panel's top 1150 x 640 at the factor, where the window shows
         // that much of it (the smallest height shows only its top).
         const QRect panelArea(panel().mapTo(&editor(), QPoint(0, 0)),
@@ -85,7 +86,7 @@ TEST_F(OpenEditorTest, RendersTheKeyboardEditorWithItsWoodPanels)
     EXPECT_EQ(editor().Content->width(), 1216);
     EXPECT_EQ(editor().ScaleWN, 1.0f);
     const QImage shot = screen();
-    ASSERT_TRUE(shot.save(editor_fixture::buildFolderFile(QStringLiteral("editor-keyboard.png"))));
+    ASSERT_TRUE(shot.save(shots::file(QStringLiteral("editor-keyboard.png"))));
     // Left and right of the panel, the top-left 33 x 687 pixels of each wood
     // picture, unscaled, as far as the window shows them.
     const int top = editor().Content->y();
@@ -120,14 +121,14 @@ TEST_F(OpenEditorTest, RendersTheZoomWindowsOverAHalfSizeEditor)
     ASSERT_TRUE(section.isVisible());
     EXPECT_EQ(section.size(), QSize(652, 156));
     const QImage zoomed = section.grab().toImage();
-    ASSERT_TRUE(zoomed.save(editor_fixture::buildFolderFile(QStringLiteral("zoom-section.png"))));
+    ASSERT_TRUE(zoomed.save(shots::file(QStringLiteral("zoom-section.png"))));
     EXPECT_EQ(zoomed.convertToFormat(QImage::Format_RGB32),
               designPanel.copy(int(oscillators.regionLeft), int(oscillators.regionTop), 652, 156))
         << "the section at full size";
     Program_Module::Display_FlashSQDK();
     FlashSQ::instance().ShowMe(1);
     const QImage track = FlashSQ::instance().grab().toImage();
-    ASSERT_TRUE(track.save(editor_fixture::buildFolderFile(QStringLiteral("zoom-track.png"))));
+    ASSERT_TRUE(track.save(shots::file(QStringLiteral("zoom-track.png"))));
     EXPECT_EQ(track.size(), QSize(802, 165));
     // The track follows the edit buffer: its 16th step set to 50 changes
     // that step's column alone.

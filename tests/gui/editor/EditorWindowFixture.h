@@ -35,12 +35,6 @@ inline void storeModel(long long model)
     f.write(QByteArray::number(model) + '\n');
 }
 
-// A picture saved beside the test programs' folder, to be looked at.
-inline QString buildFolderFile(const QString& name)
-{
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(name);
-}
-
 } // namespace editor_fixture
 
 class OpenEditorTest : public testing::Test {

@@ -7,6 +7,7 @@
 #include "dialogs/renwin.h"
 #include "menus/MenuEdit.h"
 #include "support/gui/Ink.h"
+#include "support/gui/Shots.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,8 +55,7 @@ TEST_F(EditorTest, TheMenuBarAndItsMenusArePictured)
     }
     p.drawImage(0, head.height() + height + 14, rename);
     p.end();
-    const QString file = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(
-        QStringLiteral("editor-menus.png"));
+    const QString file = shots::file(QStringLiteral("editor-menus.png"));
     ASSERT_TRUE(sheet.save(file)) << file.toStdString();
     EXPECT_GT(shown->height(), 0);
     EXPECT_EQ(shown->mapTo(&editor(), QPoint(0, 0)).y(), 0) << "the bar heads the window";

@@ -10,6 +10,7 @@
 #include "globals/GlbKB.h"
 #include "globals/GlbX4.h"
 #include "globals/GlobalsWindows.h"
+#include "support/gui/Shots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -547,8 +548,7 @@ TEST_P(GlobalsWindowOf, RendersAtItsDesignedSizeWithEveryVisibleControlInside)
 
     const QImage picture = w.grab().toImage();
     EXPECT_EQ(picture.size(), designed * picture.devicePixelRatio());
-    const QString file = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-                             .absoluteFilePath(QStringLiteral("global-settings-%1.png").arg(modelName(model()).toLower()));
+    const QString file = shots::file(QStringLiteral("global-settings-%1.png").arg(modelName(model()).toLower()));
     EXPECT_TRUE(picture.save(file)) << file.toStdString();
 }
 

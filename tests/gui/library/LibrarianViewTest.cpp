@@ -254,6 +254,26 @@ TEST_F(LibrarianView, ACategoryBoxReportsPressesByAreaAndAsksItsOwnerAtEveryPain
     EXPECT_EQ(plain.pixel(0, 0), 0xFF2C2C2Cu);
 }
 
+namespace {
+
+// A drag passing over a widget as the window system delivers it: it enters,
+// and only when the widget took it in does the widget see it move and leave.
+// Whether the move was taken.
+bool dragPast(QWidget& w, QPoint at, const QMimeData& data)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&w, &leave);
+    return move.isAccepted();
+}
+
+} // namespace
+
 TEST_F(LibrarianView, ADragOverABoxIsAnnouncedAndForeignTextIsRefused)
 {
     CatBox_Class* box = view->CatBox(6);
@@ -263,7 +283,9 @@ TEST_F(LibrarianView, ADragOverABoxIsAnnouncedAndForeignTextIsRefused)
     QDragEnterEvent enter(QPoint(20, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);
     EXPECT_EQ(view->NotifyT->text(), QStringLiteral("Drag to ") + lib().Cat_Label[6]);
-    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(QPoint(20, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    EXPECT_FALSE(move.isAccepted());
     QDropEvent drop(QPointF(20, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
     EXPECT_EQ(drops.count(), 0);
@@ -273,6 +295,16 @@ TEST_F(LibrarianView, ADragOverABoxIsAnnouncedAndForeignTextIsRefused)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(box, &leave);
     EXPECT_EQ(view->NotifyT->text(), lib().Cat_Label[6]);
+}
+
+TEST_F(LibrarianView, ARefusedDragThatLeavesABoxLeavesItsNameAlone)
+{
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("drag bank prg")); // text from another program
+    for (int i : {6, 7}) {
+        EXPECT_FALSE(dragPast(*view->CatBox(i), QPoint(20, 5), foreign)) << "foreign text is refused";
+        EXPECT_EQ(view->NotifyT->text(), lib().Cat_Label[size_t(i)]) << "after box " << i;
+    }
 }
 
 TEST_F(LibrarianView, ACategoryNameIsEditedInPlaceOverItsBox)

@@ -9,6 +9,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "core/program/ZZZZZ_Programs.h"
 #include "setup/Debug.h"
+#include "support/gui/Shots.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ protected:
     }
     static QString pngPath(const QString& name)
     {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(name);
+        return shots::file(name);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/KeyState.h"
 #include "setup/MIDI_IO.h"
 #include "setup/MidiListClass.h"
+#include "support/gui/Shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ protected:
 
     static QString pngPath(const QString& name)
     {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(name);
+        return shots::file(name);
     }
 
     SimulatedInstrument synth;
