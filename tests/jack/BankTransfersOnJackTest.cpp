@@ -126,6 +126,37 @@ TEST_F(BankTransfersOnJack, ReceiveBankAsksForEachProgramInTurnAtItsPace)
     EXPECT_EQ(Declaration_Module::ZUV_PROG[0][3]->GetData(), SimulatedInstrument::makeBlock(0, 3)) << "bank A untouched";
 }
 
+// After 30 programs of bank C, another device on the instrument's input sends
+// a dump of C:128 that nobody asked for: the reception still asks for every
+// program in turn and ends only with the instrument's own C:128.
+TEST_F(BankTransfersOnJack, ADumpOfTheBankBeingReceivedThatWasNotAskedForDoesNotEndIt)
+{
+    run(MenuCommand::m_MIDI_Receive_Banks, 2);
+    M_REC::instance().StartCom->click();
+    bool straySent = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            answerRequests();
+            if (!straySent && answered >= 30) {
+                straySent = true;
+                MH_Program stray;
+                stray.SetData(SimulatedInstrument::makeBlock(9, 127));
+                instrument->send(ZZZZZ::Format_MH_Program(stray, 2, 127));
+            }
+            return !Program_Module::Receive_ON;
+        },
+        120000))
+        << "received " << answered << " requests";
+    EXPECT_FALSE(M_REC::instance().isVisible());
+    const QList<QByteArray> heard = instrument->heard();
+    ASSERT_EQ(heard.size(), 128);
+    for (int p = 0; p < 128; ++p) {
+        EXPECT_EQ(heard[p], programRequest(2, p)) << p;
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), instrumentBlock(2, p)) << p;
+    }
+    EXPECT_TRUE(TestEnvironment::dialogs().messages().isEmpty());
+}
+
 TEST_F(BankTransfersOnJack, ASilentInstrumentBringsTheQuestionAndCancelStopsAsking)
 {
     run(MenuCommand::m_MIDI_Receive_Banks, 2);

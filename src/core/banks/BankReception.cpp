@@ -173,13 +173,21 @@ void BankReception::unanswerable()
 void BankReception::TimerREC_Action()
 {
     TimerREC->stop();
+    // The box runs an event loop: a late answer may move the reception on,
+    // or its last program or a close end it, before the user answers.
+    const unsigned long long fire = fireCount_;
     ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"));
+    if (fire != fireCount_ || !Program_Module::Receive_ON)
+        return;
     if (Declaration_Module::OKSelect == ZZZZZ::MOK_OK) {
         request();
         return;
     }
-    // Stalled: the lists show the programs received so far.
+    // Stalled: the lists show the programs received so far, and the window
+    // no longer reads a request under way.
     ShowBanks();
+    if (BankReceptionView* view = BankReceptionView::Installed())
+        view->ShowStalled();
 }
 
 long long BankReception::ReceivingBank() const
@@ -190,6 +198,11 @@ long long BankReception::ReceivingBank() const
     if (type == ALL_BANKS)
         return FireHH;
     return -1;
+}
+
+bool BankReception::Answers(long long bank, long long program) const
+{
+    return FireReq == ZOR_MIDI_Module::REQ_PROGRAM && bank == FireHH && program == FireLL;
 }
 
 void BankReception::ProgramStored()
@@ -243,12 +256,12 @@ void BankReception::Event_Close()
     ShowBanks();
     // Cut short (closed during the reception, or given up after the watchdog):
     // the user learns how far it came, and that the rest kept its programs.
-    if (Program_Module::Receive_ON && received_ > 0 && !ended_) {
-        const long long banks = MIDI_Module::Receive_TYPE == ALL_BANKS ? Program_Module::BankCount() + 1 : 1;
-        Dialogs::MsgBox(QStringLiteral("The reception stopped after ") + QString::number(received_)
-                        + QStringLiteral(" of ") + QString::number(banks * Declaration_Module::PROGRAMS_PER_BANK)
-                        + QStringLiteral(" programs."));
-    }
+    const bool cutShort = Program_Module::Receive_ON && received_ > 0 && !ended_;
+    const long long received = received_;
+    const long long banks = MIDI_Module::Receive_TYPE == ALL_BANKS ? Program_Module::BankCount() + 1 : 1;
+    // Ended before the box opens (its event loop runs the timers and MIDI):
+    // no request goes out and no watchdog asks after this, so the count told
+    // is what bank memory holds.
     ended_ = false;
     received_ = 0;
     Program_Module::Receive_ON = false;
@@ -256,4 +269,8 @@ void BankReception::Event_Close()
     ++fireCount_; // a request that waits for the output is not sent
     Timer1->stop();
     TimerREC->stop();
+    if (cutShort)
+        Dialogs::MsgBox(QStringLiteral("The reception stopped after ") + QString::number(received)
+                        + QStringLiteral(" of ") + QString::number(banks * Declaration_Module::PROGRAMS_PER_BANK)
+                        + QStringLiteral(" programs."));
 }

@@ -58,10 +58,13 @@ public:
     // The bank whose programs the running reception asks for: the one bank,
     // or, for all banks, the bank of the pending request. -1 for none.
     long long ReceivingBank() const;
+    // Whether a program dump of (bank, program) answers the pending request.
+    bool Answers(long long bank, long long program) const;
     // Sound_Dump stored a received program of the bank being received.
     void ProgramStored();
-    // Sound_Dump stored a dump of another bank, which nobody asked for: the
-    // lists show it, but the reception neither counts it nor follows it.
+    // Sound_Dump stored a dump that answers no request (another bank, or
+    // another slot than the one asked for): the lists show it, but the
+    // reception neither counts it nor follows it.
     void StrayStored();
     // Sound_Dump stored the last program: the reception is complete.
     void LastStored();

@@ -3,6 +3,8 @@
 #include "core/banks/BankReception.h"
 #include "core/banks/BankTransmission.h"
 #include "core/banks/Bank_Module.h"
+#include "core/base/BankManagerView.h"
+#include "core/base/BankWindowOpen.h"
 #include "core/base/Formats.h"
 #include "core/base/Programs.h"
 #include "core/midi/MIDI_Module.h"
@@ -38,22 +40,30 @@ void programDump(long long bank, long long program, const QByteArray& block)
 {
     using namespace Program_Module;
     if (!Receive_ON) {
+        const bool sameProgram = Cur_SBn == bank && Cur_SPr == program;
         Cur_SBn = bank;
         Cur_SPr = program;
         editBuffer().SetData(block);
         bankSlot(bank, program).SetData(block);
         editBuffer().Display();
+        // The slot changed as by a write: the bank lists show it, and the bank
+        // manager follows the current program when the dump made another one
+        // current (the answer to a selection only confirms it).
+        Display_Banks();
+        if (!sameProgram && new_sup_module::BANK_WIN)
+            if (BankManagerView* manager = BankManagerView::Installed())
+                manager->SelectProgram(bank, program);
         return;
     }
 
     MH_Program& stored = bankSlot(bank, program);
     stored.SetData(block);
     BankReception& receiver = BankReception::instance();
-    // A dump of another bank than the one being received (one nobody asked
-    // for) is kept in its slot, but it neither counts nor steers the
-    // reception: only the bank's own dumps lead to its next request or its end.
-    const long long receiving = receiver.ReceivingBank();
-    if (receiving >= 0 && bank != receiving) {
+    // A dump that does not answer the pending request (one nobody asked for:
+    // another bank, or another slot of the bank being received) is kept in
+    // its slot, but it neither counts nor steers the reception: only the
+    // answer leads to the next request or to the end.
+    if (receiver.ReceivingBank() >= 0 && !receiver.Answers(bank, program)) {
         receiver.StrayStored();
         return;
     }

@@ -21,6 +21,9 @@ public:
     // The pause slider takes the value (tens of milliseconds); a change raises
     // BankReception::HScroll1_ValueChanged.
     virtual void SetInterval(int value) = 0;
+    // The reception stalled (the user declined to ask again): the status line
+    // no longer reads a request under way.
+    virtual void ShowStalled() = 0;
     // The progress bar.
     virtual void SetProgress(long long value) = 0;
     virtual void SetProgressMaximum(long long maximum) = 0;

@@ -39,6 +39,7 @@ public:
     void ShowStatus(const QString& text) override { M_REC::instance().Stat->setText(text); }
     void ShowInterval(const QString& text) override { M_REC::instance().SSPanel1->setText(text); }
     void SetInterval(int value) override { M_REC::instance().HScroll1->setValue(value); }
+    void ShowStalled() override { M_REC::instance().ShowBeforeStart(); }
     void SetProgress(long long value) override { M_REC::instance().PBar->setValue(int(value)); }
     void SetProgressMaximum(long long maximum) override { M_REC::instance().PBar->setMaximum(int(maximum)); }
 };
@@ -114,6 +115,7 @@ void M_REC::ShowDesigned()
     PBar->setRange(0, 128);
     PBar->setValue(0);
     Stat->setText(QStringLiteral(":"));
+    requesting_.clear();
 }
 
 void M_REC::showEvent(QShowEvent* event)
@@ -136,23 +138,32 @@ void M_REC::StartCom_Action()
 {
     // A start whose request reached no instrument has been told in a box of
     // its own; the window then reads what it read before the start, not a
-    // request that is not under way.
-    const QString before = Stat->text();
+    // request that is not under way. A start again while the request of the
+    // one before is still unanswered reads as before that one.
+    if (Stat->text() != requesting_)
+        before_ = Stat->text();
     const unsigned long long lost = MIDI_OSX_Module::OutputLost();
     const unsigned long long start = ++starts_;
     BankReception::instance().StartCom_Action();
-    const QString requesting = Stat->text();
-    const auto failed = [this, start, lost, before, requesting] {
-        if (start != starts_ || MIDI_OSX_Module::OutputLost() == lost || Stat->text() != requesting)
-            return false;
-        Stat->setText(before);
-        return true;
+    requesting_ = Stat->text();
+    const auto failed = [this, start, lost] {
+        return start == starts_ && MIDI_OSX_Module::OutputLost() != lost && ShowBeforeStart();
     };
     if (!failed())
         MIDI_OSX_Module::WhenOutputIdle([window = QPointer<M_REC>(this), failed] {
             if (window)
                 failed();
         });
+}
+
+bool M_REC::ShowBeforeStart()
+{
+    // Only while nothing came in since the start: a received program's line
+    // is what the reception reached.
+    if (requesting_.isEmpty() || Stat->text() != requesting_)
+        return false;
+    Stat->setText(before_);
+    return true;
 }
 
 void M_REC::closeEvent(QCloseEvent* event)

@@ -33,6 +33,10 @@ public:
     void Event_Activate();
     void StartCom_Action();
     void HScroll1_ValueChanged(int value);
+    // The status line reads again what it read before Start, when it still
+    // reads the latest start's request (nothing came in since); false when
+    // it does not.
+    bool ShowBeforeStart();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,4 +50,7 @@ private:
     M_REC();
     // Counts the presses of Start: only the latest one's request is watched.
     unsigned long long starts_ = 0;
+    // The status line before the latest start, and the request it showed.
+    QString before_;
+    QString requesting_;
 };

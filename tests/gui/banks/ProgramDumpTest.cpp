@@ -15,6 +15,7 @@
 #include "core/library/new_sup_module.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/Transmit_Support.h"
+#include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/program/ZZZZZ_Programs.h"
@@ -43,6 +44,14 @@ protected:
 
     static QByteArray slot(int bank, int program) { return Declaration_Module::ZUV_PROG[bank][program]->GetData(); }
     static QByteArray edit() { return Declaration_Module::EVL_EDIT->GetData(); }
+    // The reception's pending request: only its answer moves the reception on.
+    static void asked(long long bank, long long program)
+    {
+        BankReception& reception = BankReception::instance();
+        reception.FireReq = ZOR_MIDI_Module::REQ_PROGRAM;
+        reception.FireHH = bank;
+        reception.FireLL = program;
+    }
 };
 
 TEST_F(ProgramDumps, SelectingAProgramSelectsItOnTheInstrumentAndAsksForIt)
@@ -286,6 +295,7 @@ TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
     M_REC& receiver = M_REC::instance();
     const QByteArray before = edit();
 
+    asked(1, 5);
     Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 2), 0x25, 1, 5));
     EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
     EXPECT_EQ(edit(), before);
@@ -296,6 +306,7 @@ TEST_F(ProgramDumps, BulkReceptionFillsBankMemoryAndAsksForTheNextProgram)
     EXPECT_EQ((QList<long long>{reception.FireReq, reception.FireHH, reception.FireLL}), (QList<long long>{5, 1, 6}));
     EXPECT_TRUE(reception.Timer1->isActive());
 
+    asked(1, 127);
     Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 3), 0x25, 1, 127));
     EXPECT_FALSE(Program_Module::Receive_ON) << "the window closed after the last program";
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
@@ -306,6 +317,7 @@ TEST_F(ProgramDumps, AllBanksReceptionMovesOnToTheNextBank)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 7;
+    asked(0, 127);
     Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 2), 0x25, 0, 127));
     BankReception& receiver = BankReception::instance();
     EXPECT_EQ((QList<long long>{receiver.FireReq, receiver.FireHH, receiver.FireLL}), (QList<long long>{5, 1, 0}));
@@ -323,6 +335,7 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
     MIDI_Module::Receive_TYPE = 2;
     BankReception& reception = BankReception::instance();
 
+    asked(1, 5);
     Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 2), 0x25, 1, 5));
     EXPECT_EQ(slot(1, 5), SimulatedInstrument::makeBlock(2, 2));
     EXPECT_TRUE(reception.Timer1->isActive());
@@ -335,6 +348,7 @@ TEST_F(ProgramDumps, BulkReceptionRunsWithoutAnyWindow)
     EXPECT_EQ(sent().size(), before);
     EXPECT_FALSE(reception.TimerREC->isActive());
 
+    asked(1, 127);
     Program_Module::Sound_Dump(build::programDump(SimulatedInstrument::makeBlock(2, 3), 0x25, 1, 127));
     EXPECT_FALSE(Program_Module::Receive_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
