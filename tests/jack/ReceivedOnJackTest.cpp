@@ -3,17 +3,58 @@
 // while the program is busy.
 
 #include "support/JackFixture.h"
+#include "support/NrpnPackets.h"
 
+#include "controls/KelLabel.h"
 #include "core/midi/Program_Module.h"
+#include "editor/EditX.h"
 #include "platform/ReceivedMidiQueue.h"
 #include "platform/RtMidiBackend.h"
 
+#include <QMap>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
 using ReceivedOnJack = OnJack;
+
+// Another JACK client on the instrument's output: it counts what the
+// instrument sent that has crossed the server, on its own thread, so that a
+// test whose main thread is busy can pace the instrument by it.
+class Tap {
+public:
+    Tap() : in_(RtMidi::UNIX_JACK, "Tap")
+    {
+        in_.setCallback(&Tap::onMessage, this);
+        for (unsigned k = 0; k < in_.getPortCount(); ++k)
+            if (in_.getPortName(k).find("Vazur Avizoru:MIDI Out") != std::string::npos)
+                in_.openPort(k, "In");
+    }
+    ~Tap() { in_.closePort(); }
+
+    bool open() { return in_.isPortOpen(); }
+    // Waits, without the event loop, until that many messages crossed.
+    bool heard(int messages) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (count_.load() < messages) {
+            if (clock.elapsed() > 20000)
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
+private:
+    static void onMessage(double, std::vector<unsigned char>*, void* self) { ++static_cast<Tap*>(self)->count_; }
+
+    std::atomic<int> count_{0};
+    RtMidiIn in_;
+};
 
 // A message far longer than any the instrument sends, sent in events as a
 // flood would come: it is dropped where it arrives, and the dump after it is
@@ -37,7 +78,28 @@ TEST_F(ReceivedOnJack, AMessageLongerThanTheInstrumentsLongestIsDroppedWhereItAr
     instrument.send(build::programDump(block, 0x25, 1, 7));
     ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][7]->GetData() == block; }, 5000))
         << "the dump after it was not taken";
-    EXPECT_LE(longest, MidiBackend::RECEIVED_SYSEX_LIMIT);
+    EXPECT_EQ(longest, 300) << "only the dump was handed on";
+}
+
+// The instrument's longest message is a program dump of 300 bytes: one of
+// 1,000 bytes is still handed on, one of 1,100 bytes or of 2 KB is dropped
+// where it arrives.
+TEST_F(ReceivedOnJack, AMessageOfAThousandBytesIsTakenAndLongerOnesAreDroppedWhereTheyArrive)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_TRUE(rt->clientOpen());
+    QList<qsizetype> sizes;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) { sizes << bytes.size(); });
+    const QByteArray marker = hex("B0 07 01");
+    int markers = 0;
+    for (const int bytes : {1000, 1100, 2048}) {
+        instrument.send(hex("F0 7D") + QByteArray(bytes - 3, '\x11') + hex("F7"));
+        instrument.send(marker);
+        ++markers;
+        ASSERT_TRUE(waitFor([&] { return sizes.count(marker.size()) == markers; }, 10000)) << bytes;
+    }
+    EXPECT_EQ(sizes, (QList<qsizetype>{1000, 3, 3, 3}));
 }
 
 // While the program's main thread is busy, the instrument sends thousands of
@@ -73,6 +135,63 @@ TEST_F(ReceivedOnJack, AFloodOfNrpnsWhileTheProgramIsBusyWaitsWithinTheBound)
     // Each parameter's older NRPNs waited as one: far fewer were handed on
     // than were sent.
     EXPECT_LT(delivered, count / 2);
+}
+
+// While the program's main thread is busy, the instrument sends three rounds
+// of changes to 1,500 parameters, each NRPN as its four controllers: once the
+// program takes them in, each parameter has the last value sent for it and no
+// value that was never sent for it, and the status line shows the last change.
+TEST_F(ReceivedOnJack, ChangesSentWhileTheProgramIsBusyEndOnTheLastOneSent)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_TRUE(rt->clientOpen());
+    Tap tap;
+    ASSERT_TRUE(tap.open());
+    // What the program makes of the messages, as its input filter reads them.
+    QMap<int, int> received;
+    int msb = 0, lsb = 0, high = 0;
+    bool stray = false;
+    QMap<int, QList<int>> sent;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) {
+        for (qsizetype k = 0; k + 2 < bytes.size(); k += 3) {
+            const int controller = quint8(bytes.at(k + 1)), value = quint8(bytes.at(k + 2));
+            if (controller == 99)
+                msb = value;
+            else if (controller == 98)
+                lsb = value;
+            else if (controller == 6)
+                high = value;
+            else if (controller == 38) {
+                const int number = msb * 128 + lsb;
+                received[number] = high * 128 + value;
+                stray = stray || !sent.value(number).contains(received[number]);
+            }
+        }
+    });
+
+    const int parameters = 1500;
+    int messages = 0;
+    int number = 0, value = 0;
+    // The main thread takes nothing meanwhile: it only sends, a few NRPNs at a
+    // time, each lot once the one before has crossed the server.
+    for (int change = 0; change < 3 * parameters; ++change) {
+        number = 1000 + change % parameters;
+        value = (change * 37) % 16384;
+        sent[number].append(value);
+        for (const QByteArray& m : fixture::nrpnPackets(number, value))
+            instrument.send(m);
+        messages += 4;
+        if (change % 50 == 49)
+            ASSERT_TRUE(tap.heard(messages)) << "the instrument's side did not pass them on";
+    }
+    const QString last = QStringLiteral("Rec. NRPN Index: %1 Val: %2").arg(number).arg(value);
+    ASSERT_TRUE(waitFor([&] { return EditX::instance().StatLab->Caption() == last; }, 20000))
+        << "the status line shows " << EditX::instance().StatLab->Caption().toStdString();
+    EXPECT_FALSE(stray) << "a parameter was set to a value never sent for it";
+    ASSERT_EQ(received.size(), parameters);
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+        EXPECT_EQ(received.value(it.key(), -1), it.value().last()) << "parameter " << it.key();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ReceivedMidiQueue.h"
 
 #include <QList>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +34,78 @@ QList<QByteArray> takeAll(ReceivedMidiQueue& queue)
         out << m;
     return out;
 }
+
+// The parameters a receiver sets from the messages taken, in order, read as
+// the program's input filter reads them: controllers 99, 98 and 6 stay in
+// force until the next of their number, on whatever channel, and each 38 sets
+// a parameter.
+QList<QPair<int, int>> applied(const QList<QByteArray>& messages)
+{
+    QList<QPair<int, int>> out;
+    int msb = 0, lsb = 0, high = 0;
+    for (const QByteArray& m : messages) {
+        if (m.size() < 3 || (quint8(m.at(0)) & 0xF0) != 0xB0)
+            continue;
+        for (qsizetype k = 0; k + 2 < m.size(); k += 3) {
+            const int controller = quint8(m.at(k + 1));
+            const int value = quint8(m.at(k + 2));
+            if (controller == 99)
+                msb = value;
+            else if (controller == 98)
+                lsb = value;
+            else if (controller == 6)
+                high = value;
+            else if (controller == 38)
+                out.append({msb * 128 + lsb, high * 128 + value});
+        }
+    }
+    return out;
+}
+
+// What went into a queue, parameter by parameter, and what came out of it.
+struct Flow {
+    ReceivedMidiQueue queue;
+    QMap<int, QList<int>> sent;
+    QList<QByteArray> taken;
+
+    void send(int number, int value, bool oneMessage = false)
+    {
+        for (const QByteArray& m : nrpn(number, value, oneMessage))
+            queue.add(m);
+        sent[number].append(value);
+    }
+    void take(int messages)
+    {
+        QByteArray m;
+        unsigned tag = 0;
+        for (int k = 0; k < messages && queue.take(m, tag); ++k)
+            taken << m;
+    }
+    void takeAll() { taken += ::takeAll(queue); }
+    void fill(int firstNumber)
+    {
+        for (int number = firstNumber; queue.size() < ReceivedMidiQueue::LIMIT; ++number)
+            send(number, number % 16384);
+    }
+
+    // No parameter was set to a value never sent for it, and those given
+    // (all when none is) got the last value sent for them.
+    void expectNothingTornAndTheLastValues(QList<int> mustArrive = {}) const
+    {
+        QMap<int, int> last;
+        for (const auto& [number, value] : applied(taken)) {
+            EXPECT_TRUE(sent.value(number).contains(value))
+                << "parameter " << number << " set to " << value << ", which was never sent for it";
+            last[number] = value;
+        }
+        if (mustArrive.isEmpty())
+            mustArrive = sent.keys();
+        for (const int number : mustArrive) {
+            ASSERT_TRUE(sent.contains(number));
+            EXPECT_EQ(last.value(number, -1), sent[number].last()) << "parameter " << number;
+        }
+    }
+};
 
 } // namespace
 
@@ -96,4 +169,112 @@ TEST(ReceivedMidiQueue, BeyondTheBoundWhatCannotBeCoalescedIsDropped)
     queue.add(cc(1, 1));
     EXPECT_EQ(queue.size(), ReceivedMidiQueue::LIMIT);
     EXPECT_EQ(takeAll(queue).last(), cc(1, 1));
+}
+
+// The queue at its limit with NRPNs of five parameters, and one message more:
+// of each parameter its last value sent is left, and nothing else of it.
+TEST(ReceivedMidiQueue, AtItsLimitOnlyTheLastValueOfEachParameterIsLeft)
+{
+    for (const bool oneMessage : {false, true}) {
+        SCOPED_TRACE(oneMessage ? "one message per NRPN" : "four messages per NRPN");
+        Flow flow;
+        for (int step = 0; flow.queue.size() < ReceivedMidiQueue::LIMIT; ++step) {
+            ASSERT_LT(step, int(4 * ReceivedMidiQueue::LIMIT)) << "the queue never filled";
+            flow.send(300 + step % 5, (step * 37) % 16384, oneMessage);
+        }
+        flow.queue.add(cc(7, 1));
+        flow.takeAll();
+        ASSERT_FALSE(flow.taken.isEmpty());
+        EXPECT_EQ(flow.taken.last(), cc(7, 1));
+        QMap<int, QList<int>> received;
+        for (const auto& [number, value] : applied(flow.taken))
+            received[number].append(value);
+        for (int number = 300; number < 305; ++number)
+            EXPECT_EQ(received.value(number), QList<int>{flow.sent[number].last()}) << "parameter " << number;
+        EXPECT_EQ(received.size(), 5);
+    }
+}
+
+// A full queue of NRPNs that nothing can be coalesced with: an NRPN is never
+// torn, whatever the main thread takes between its controllers, and the
+// newest change of each parameter arrives.
+TEST(ReceivedMidiQueue, AFullQueueKeepsOrDropsAnNrpnWhole)
+{
+    {
+        SCOPED_TRACE("1,024 parameters, then one more with messages taken between its 99 and its 98");
+        Flow flow;
+        for (int number = 524; number <= 1547; ++number)
+            flow.send(number, (number * 7) % 16384);
+        const QList<QByteArray> last = nrpn(0, 0);
+        flow.queue.add(last[0]);
+        flow.take(3);
+        for (int k = 1; k < 4; ++k)
+            flow.queue.add(last[k]);
+        flow.sent[0].append(0);
+        flow.takeAll();
+        flow.expectNothingTornAndTheLastValues();
+    }
+    {
+        SCOPED_TRACE("far more parameters than the queue holds: the oldest give way");
+        Flow flow;
+        const int count = int(ReceivedMidiQueue::LIMIT) + 500;
+        for (int number = 0; number < count; ++number)
+            flow.send(number, (number * 7) % 16384, number % 3 == 0);
+        EXPECT_LE(flow.queue.size(), ReceivedMidiQueue::LIMIT);
+        flow.takeAll();
+        QList<int> newest;
+        for (int number = count - 100; number < count; ++number)
+            newest << number;
+        flow.expectNothingTornAndTheLastValues(newest);
+    }
+}
+
+// A data entry sent alone (controllers 6 and 38, no new selection) belongs to
+// the NRPN before it: when that NRPN gives way in a full queue, the data entry
+// still sets the parameter it was sent for.
+TEST(ReceivedMidiQueue, ADataEntryAloneKeepsItsParameterWhenTheNrpnBeforeItGivesWay)
+{
+    const auto dataEntry = [](Flow& flow, int number, int value) {
+        flow.queue.add(cc(6, value / 128));
+        flow.queue.add(cc(38, value % 128));
+        flow.sent[number].append(value);
+    };
+    {
+        SCOPED_TRACE("the NRPN gives way to the data entry");
+        Flow flow;
+        flow.send(9, 7);
+        flow.send(5, 1);
+        dataEntry(flow, 5, 2);
+        flow.fill(1000);
+        flow.queue.add(cc(7, 1));
+        flow.takeAll();
+        flow.expectNothingTornAndTheLastValues();
+    }
+    {
+        SCOPED_TRACE("the NRPN gives way to a newer one of its parameter");
+        Flow flow;
+        flow.send(9, 7);
+        flow.send(5, 1);
+        dataEntry(flow, 5, 2);
+        flow.fill(1000);
+        flow.take(4); // the first NRPN is applied already
+        flow.send(5, 3);
+        flow.queue.add(cc(7, 1));
+        flow.takeAll();
+        flow.expectNothingTornAndTheLastValues();
+    }
+}
+
+// The bytes taken are those that came: a whole NRPN that waited is taken as the
+// four messages it was sent as, and the other messages keep their places.
+TEST(ReceivedMidiQueue, WhatWaitsIsTakenAsItCame)
+{
+    ReceivedMidiQueue queue;
+    QList<QByteArray> sent;
+    for (const QByteArray& m : nrpn(300, 5) + QList<QByteArray>{cc(7, 1)} + nrpn(301, 6, true) + nrpn(302, 7, false, 3)
+                                   + QList<QByteArray>{cc(99, 2)}) {
+        queue.add(m);
+        sent << m;
+    }
+    EXPECT_EQ(takeAll(queue), sent);
 }

@@ -17,6 +17,7 @@
 #include "core/midi/Transmit_Support.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZOR_Zip.h"
+#include "core/midi/on_line_module.h"
 #include "core/midi/ZZZZZ.h"
 #include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
@@ -186,11 +187,36 @@ TEST_F(ProgramDumps, AnEndlessMessageHoldsNoMoreThanTheLongestTheInstrumentSends
         synth.deliver();
         held = std::max(held, MIDI_Module::sMIDIMes.capacity());
     }
-    EXPECT_LE(held, 2 * MidiBackend::RECEIVED_SYSEX_LIMIT) << "about the longest message, not what was sent";
+    EXPECT_LE(held, 2048) << "about the longest message, not what was sent";
     EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
     synth.send(build::programDump(SimulatedInstrument::makeBlock(2, 77), 0x25, 1, 9));
     synth.deliver();
     EXPECT_EQ(slot(1, 9), SimulatedInstrument::makeBlock(2, 77));
+}
+
+// The instrument's longest message is a program dump of 300 bytes: one of
+// 1,000 bytes is still handed on (a program dump's header sets the program
+// on line, whatever follows), one of 1,100 bytes or of 2 KB is dropped, in
+// one packet or in many.
+TEST_F(ProgramDumps, AMessageOfAThousandBytesIsTakenAndLongerOnesAreDropped)
+{
+    SimulatedInstrument synth;
+    synth.connectProgram();
+    struct Case {
+        int bytes;
+        bool taken;
+    };
+    for (const Case c : {Case{1000, true}, Case{1100, false}, Case{2048, false}})
+        for (const int slice : {0, 256}) {
+            SCOPED_TRACE(std::to_string(c.bytes) + (slice ? " bytes in packets of 256" : " bytes in one packet"));
+            on_line_module::ON_LINE = false;
+            const QByteArray message = hex("F0 01 25 02") + QByteArray(c.bytes - 5, '\x11') + hex("F7");
+            for (qsizetype at = 0; at < message.size(); at += slice ? slice : message.size())
+                TestEnvironment::midi().inject(SimulatedInstrument::OUTPUT, message.mid(at, slice ? slice : -1));
+            TestEnvironment::midi().deliverPending();
+            EXPECT_EQ(on_line_module::ON_LINE, c.taken);
+            EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
+        }
 }
 
 TEST_F(ProgramDumps, MalformedProgramDumpsChangeNothing)

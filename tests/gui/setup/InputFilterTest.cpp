@@ -206,8 +206,9 @@ TEST_F(InputFilter, APacketOfManyCutMessagesIsWalkedOnceToItsLastMessage)
 
 TEST_F(InputFilter, AMessageGrowingPastTheLimitIsDropped)
 {
+    // 1,284 bytes, past the longest message the instrument sends (300) by far.
     MIDI_Module::SysexFilter(hex("F0 01 25 02"));
-    for (int i = 0; i < MIDI_Module::SYSEX_LIMIT / 256 + 1; ++i)
+    for (int i = 0; i < 5; ++i)
         MIDI_Module::SysexFilter(QByteArray(256, '\x11'));
     EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
     feed({"F7"});
