@@ -68,7 +68,11 @@ public:
     // client's list while its notification thread may walk it, and a closing
     // client returns just as those notifications go out (the program's MIDI
     // closes in the same order).
-    ~Instrument()
+    ~Instrument() { unplug(); }
+
+    // Its ports leave the server, as when it is unplugged; what it heard until
+    // then stays to be read.
+    void unplug()
     {
         out_.closePort();
         in_.closePort();
