@@ -121,6 +121,7 @@ void keepPrivateState()
         Migration_Module::ResetForTest();
         MIDI_OSX_Module::ResetOutputForTest();
         MidiSetup::ResetForTest();
+        NewLibrary_Module1::ResetForTest();
         PadFile::ResetForTest();
         Pref_Module::ResetForTest();
     });
