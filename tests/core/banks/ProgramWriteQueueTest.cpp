@@ -64,8 +64,9 @@ TEST_F(ProgramWriteQueueTest, OnlyTheProgramsWhoseDumpsWentOutAreStored)
         ASSERT_TRUE(advanceUntil([] { return !ProgramWriteQueue::instance().Sending(); }));
         TestEnvironment::holdTime(false);
         EXPECT_EQ(messages().mid(1), c.told.isEmpty() ? QStringList() : QStringList{c.told});
-        if (c.unplugAfter < 0)
+        if (c.unplugAfter < 0) {
             EXPECT_EQ(programWrites(), (QList<QPair<int, int>>{{1, 20}, {1, 21}, {1, 22}, {1, 23}, {1, 24}}));
+        }
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(stored(20 + k), k < c.stored ? programs[k]->GetData() : before(20 + k)) << k;
     }

@@ -113,9 +113,10 @@ TEST_F(BankWrites, APhantomBankGoesIntoBankMemoryProgramByProgramAsItGoesOut)
         const int before = c.end == End::Whole ? 128 : 40;
         for (int p = 0; p < before; ++p) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return synth.sysex.size() == p + 1; }, 2000)) << p;
-            if (p > 0)
+            if (p > 0) {
                 EXPECT_EQ(Declaration_Module::ZUV_PROG[1][p - 1]->GetData(), SimulatedInstrument::makeBlock(7, p - 1))
                     << "stored once it went out";
+            }
             TestEnvironment::advance(50);
         }
         switch (c.end) {
@@ -138,8 +139,9 @@ TEST_F(BankWrites, APhantomBankGoesIntoBankMemoryProgramByProgramAsItGoesOut)
         for (int p = 0; p < 128; ++p) {
             ASSERT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), SimulatedInstrument::makeBlock(p < got ? 7 : 1, p))
                 << p;
-            if (p < got)
+            if (p < got) {
                 ASSERT_EQ(synth.sysex[p], ZZZZZ::Format_MH_Program(*FileH::PhC->PHAN_P[p], 1, p)) << p;
+            }
         }
     }
 }
