@@ -4,7 +4,6 @@
 #include "core/app/Declaration_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/base/Formats.h"
-#include "core/base/SingleInstances.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"

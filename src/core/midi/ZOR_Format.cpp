@@ -2,7 +2,6 @@
 
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
-#include "core/base/SingleInstances.h"
 #include "core/midi/Program_Module.h"
 #include "core/midi/Receivers.h"
 #include "platform/Dialogs.h"
