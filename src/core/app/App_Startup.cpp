@@ -124,12 +124,7 @@ void removeLeftovers()
 
 } // namespace
 
-void InstallSubsystemSteps(SubsystemSteps steps)
-{
-    installedSteps() = std::move(steps);
-}
-
-const SubsystemSteps& InstalledSubsystemSteps()
+SubsystemSteps& Hooks()
 {
     return installedSteps();
 }
