@@ -254,7 +254,8 @@ TEST_F(BankTransfersOnJack, AnInstrumentUnpluggedWhileABankGoesOutStopsItAndTheN
     M_TRAN::instance().ShowMe(0);
     M_TRAN::instance().StartCom->click();
     ASSERT_TRUE(waitFor([&] { return dumpsHeard().size() >= 20; }, 20000));
-    instrument.reset(); // its ports leave the server
+    instrument->unplug();
+    const int heard = int(dumpsHeard().size());
     ASSERT_TRUE(waitFor([] { return !messages().isEmpty(); }, 20000)) << "no word of the lost instrument";
     EXPECT_FALSE(M_TRAN::exists());
     ASSERT_EQ(messages().size(), 1);
@@ -262,11 +263,15 @@ TEST_F(BankTransfersOnJack, AnInstrumentUnpluggedWhileABankGoesOutStopsItAndTheN
     const QString start = QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped after ");
     ASSERT_TRUE(told.startsWith(start)) << told.toStdString();
     const int sent = told.mid(start.size()).section(QLatin1Char(' '), 0, 0).toInt();
-    EXPECT_GE(sent, 20);
-    EXPECT_LT(sent, 128);
+    // Every dump the instrument heard is counted, and no dump written to the
+    // port once its destination had gone: at most one more, in flight as the
+    // ports left.
+    EXPECT_GE(sent, heard);
+    EXPECT_LE(sent, heard + 1);
     EXPECT_TRUE(told.endsWith(QStringLiteral(" of 128 programs. Check connection."))) << told.toStdString();
 
     // Plugged in again under the same name: the next write reaches it.
+    instrument.reset();
     instrument = std::make_unique<Instrument>();
     MH_Program program;
     program.SetData(instrumentBlock(0, 9));

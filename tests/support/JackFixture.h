@@ -5,6 +5,9 @@
 // closed again after each test.
 
 #include "core/app/Declaration_Module.h"
+#include "core/banks/BankReception.h"
+#include "core/banks/BankTransmission.h"
+#include "core/banks/ProgramWriteQueue.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "platform/RtMidiBackend.h"
@@ -21,6 +24,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
@@ -42,12 +46,32 @@ inline bool waitFor(const std::function<bool()>& done, int milliseconds)
     return true;
 }
 
+// The real-time waits made before MIDI had started: the start-up's own (the
+// notice of a service slow to answer), which no transfer made.
+inline unsigned long long g_waitsBeforeMidi = 0;
+
 // The program's MIDI start-up, waited for: the client is made without holding
 // up the program, and the ports follow once the server has answered.
 inline bool startMidi(int milliseconds = 20000)
 {
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    return waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, milliseconds);
+    const bool answered = waitFor([] { return !MIDI_OSX_Module::ClientOpening(); }, milliseconds);
+    g_waitsBeforeMidi = TestEnvironment::realTimeWaitsMade();
+    return answered;
+}
+
+// No transfer can send anything more of its own: the bank transmission's,
+// the bank reception's and the write queue's timers have stopped, no pause
+// made since MIDI started is pending, and the output has nothing waiting.
+// (The watchdog of a request waits for the instrument's answer: a test of
+// that answer gives it.)
+inline bool transfersAtRest()
+{
+    const BankTransmission& transmission = BankTransmission::instance();
+    const BankReception& reception = BankReception::instance();
+    return !transmission.Sending && !transmission.TimerSend->isActive() && !reception.Timer1->isActive()
+        && !reception.TimerREC->isActive() && !ProgramWriteQueue::instance().Sending()
+        && TestEnvironment::realTimeWaitingSince(g_waitsBeforeMidi) == 0 && MIDI_OSX_Module::OutputIdle();
 }
 
 // The instrument's MIDI in and out as other JACK clients. It notes when each
@@ -68,7 +92,11 @@ public:
     // client's list while its notification thread may walk it, and a closing
     // client returns just as those notifications go out (the program's MIDI
     // closes in the same order).
-    ~Instrument()
+    ~Instrument() { unplug(); }
+
+    // Its ports leave the server, as when it is unplugged; what it heard until
+    // then stays to be read.
+    void unplug()
     {
         out_.closePort();
         in_.closePort();
@@ -106,14 +134,15 @@ public:
         return answered;
     }
 
-    // Waits until everything the program has handed to its output so far has
-    // reached the instrument: until the output queue has nothing waiting, then
-    // for a marker sent after it (a connection keeps its order), which is not
-    // kept among the messages heard. False when the marker never came.
+    // Waits until everything the program will send has reached the
+    // instrument: until no transfer can send more (transfersAtRest), then for
+    // a marker sent after it (a connection keeps its order), which is not
+    // kept among the messages heard. False when a transfer never came to
+    // rest or the marker never came.
     bool heardAllSent(int milliseconds = 20000)
     {
         static const QByteArray marker = QByteArray::fromHex("F07D7A767EF7");
-        if (!waitFor([] { return MIDI_OSX_Module::OutputIdle(); }, milliseconds))
+        if (!waitFor(&transfersAtRest, milliseconds))
             return false;
         MIDI_OSX_Module::MIDIActionOutSYX(marker);
         if (!waitFor([&] { return heard().contains(marker); }, milliseconds))

@@ -70,6 +70,8 @@
 #include "core/program/MH_Program.h"
 #include "core/setup/OS_Update_Module.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcessEnvironment>
 #include <QTimer>
 
@@ -121,6 +123,7 @@ void keepPrivateState()
         Migration_Module::ResetForTest();
         MIDI_OSX_Module::ResetOutputForTest();
         MidiSetup::ResetForTest();
+        NewLibrary_Module1::ResetForTest();
         PadFile::ResetForTest();
         Pref_Module::ResetForTest();
     });
@@ -312,6 +315,20 @@ void restoreEnvironment()
             qputenv(name.toLocal8Bit().constData(), g_environment.value(name).toLocal8Bit());
 }
 
+// An exit the last test asked for while no event loop ran (the program's
+// quit) stands until the application's loop runs once: every modal box and
+// event loop until then would end as it starts. That loop is run once,
+// empty, to lay it down.
+void endPendingExit()
+{
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    if (probe.exec() == 0)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 } // namespace
 
 namespace ProcessReset {
@@ -339,6 +356,7 @@ void restore()
     for (const auto& restore : g_restores)
         restore();
     restoreEnvironment();
+    endPendingExit();
 }
 
 void addStep(std::function<void()> step)

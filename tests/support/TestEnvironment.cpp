@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -77,13 +79,22 @@ void blockingPause(int milliseconds)
 // Waits made in real time hang on this object, so that those a test leaves
 // waiting go with it instead of running in the next test.
 QObject* g_realTimeWaits = nullptr;
+// The real-time waits made so far, and those of them that have not passed.
+unsigned long long g_realTimeMade = 0;
+std::set<unsigned long long> g_realTimePending;
 
 void realTimeWait(int milliseconds, std::function<void()> task)
 {
     if (!g_realTimeWaits)
         g_realTimeWaits = new QObject;
+    const unsigned long long made = ++g_realTimeMade;
+    g_realTimePending.insert(made);
     // Precise, as the program's own waits are: a wait is a minimum.
-    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, g_realTimeWaits, std::move(task));
+    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, g_realTimeWaits,
+                       [made, task = std::move(task)] {
+                           g_realTimePending.erase(made);
+                           task();
+                       });
 }
 
 // A new loopback service, with nothing listed, connected or sent.
@@ -144,6 +155,7 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
         g_popups = ScriptedPopups();
         delete g_realTimeWaits;
         g_realTimeWaits = nullptr;
+        g_realTimePending.clear();
         ProcessReset::restore();
         installMidi();
         installDialogs();
@@ -241,7 +253,17 @@ void TestEnvironment::advance(int milliseconds)
 
 int TestEnvironment::waiting()
 {
-    return int(g_waiting.size());
+    return int(g_waiting.size() + g_realTimePending.size());
+}
+
+unsigned long long TestEnvironment::realTimeWaitsMade()
+{
+    return g_realTimeMade;
+}
+
+int TestEnvironment::realTimeWaitingSince(unsigned long long made)
+{
+    return int(std::distance(g_realTimePending.upper_bound(made), g_realTimePending.end()));
 }
 
 void TestEnvironment::realTime(bool on)

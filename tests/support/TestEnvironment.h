@@ -41,8 +41,12 @@ public:
     static void holdTime(bool hold);
     // Moves the clock on and runs every waiting task that falls due, in order.
     static void advance(int milliseconds);
-    // Timed waits that have not passed yet.
+    // Timed waits that have not passed yet, on the tests' clock or in real time.
     static int waiting();
+    // How many waits were made in real time so far in this process, and how
+    // many of those made after the first `made` have not passed yet.
+    static unsigned long long realTimeWaitsMade();
+    static int realTimeWaitingSince(unsigned long long made);
     // Real time: waits are made with the event loop's timers and real sleeps,
     // and nothing records them, as in the program. Off again: the tests' clock.
     static void realTime(bool on);

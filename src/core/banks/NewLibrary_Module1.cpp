@@ -141,4 +141,9 @@ void EXE_Initialize_Programs_In_Bank(long long bank, const QString& upper, const
     timerSelCur().start();
 }
 
+void ResetForTest()
+{
+    timerSelCur().stop();
+}
+
 } // namespace NewLibrary_Module1

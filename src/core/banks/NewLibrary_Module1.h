@@ -47,4 +47,9 @@ void EXE_WriteProgramsFromLib(long long bank, long long first, long long last, l
 void EXE_Initialize_Programs_In_Bank(long long bank, const QString& upper, const QString& lower,
                                      const QList<long long>& targets);
 
+// The selection that an initialization has still to make again dropped, as a
+// new process has none waiting; the test programs call it between tests, the
+// program never does.
+void ResetForTest();
+
 } // namespace NewLibrary_Module1

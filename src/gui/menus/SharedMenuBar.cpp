@@ -5,9 +5,12 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,26 @@ QMenuBar& ensureWindowBar(QWidget& window)
     // A child made after its window was shown stays hidden until shown itself.
     bar->show();
     return *bar;
+}
+
+// Each item as it was built, for ResetForTest.
+struct BuiltItem {
+    QPointer<QAction> item;
+    QString text;
+    bool checked;
+    bool enabled;
+    bool visible;
+};
+
+std::vector<BuiltItem>& builtItems()
+{
+    static std::vector<BuiltItem> items;
+    return items;
+}
+
+void noteBuilt(QAction* item)
+{
+    builtItems().push_back({item, item->text(), item->isChecked(), item->isEnabled(), item->isVisible()});
 }
 
 } // namespace
@@ -181,6 +204,7 @@ void SharedMenuBar::buildMenu(const MenuSpec& spec)
     title->setProperty(kShortcut, QString());
     title->setMenuRole(QAction::NoRole);
     addMenu(menu);
+    noteBuilt(title);
     for (const ItemSpec& item : spec.items) {
         QAction* parent = Child(name);
         if (item.under)
@@ -237,7 +261,21 @@ QAction* SharedMenuBar::addItem(const ItemSpec& spec, QAction* parent)
         parentMenu->addAction(item);
     if (command)
         connect(item, &QAction::triggered, this, [this, item] { choose(item); });
+    noteBuilt(item);
     return item;
+}
+
+void SharedMenuBar::ResetForTest()
+{
+    for (const BuiltItem& built : builtItems()) {
+        if (!built.item)
+            continue;
+        const QSignalBlocker quiet(built.item.data());
+        built.item->setText(built.text);
+        built.item->setChecked(built.checked);
+        built.item->setEnabled(built.enabled);
+        built.item->setVisible(built.visible);
+    }
 }
 
 QMenuBar* SharedMenuBar::WindowBar(const QWidget& window)

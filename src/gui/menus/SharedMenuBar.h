@@ -133,6 +133,11 @@ public:
     // Whether the window has a handler bound to the command.
     static bool Handles(const QWidget& window, MenuCommand command);
 
+    // Every item of every bar built so far as it was built (caption, checked,
+    // enabled, shown), as a new process builds them; the bars live for the
+    // run. The test programs call it between tests, the program never does.
+    static void ResetForTest();
+
     // A top-level menu and its items in order.
     struct MenuSpec {
         const char* name;

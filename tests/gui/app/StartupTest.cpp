@@ -147,7 +147,9 @@ TEST(StartUp, ASecondCopyLeavesAtOnceWithoutShowingOrOpeningAnything)
     ASSERT_TRUE(firstCopy.tryLock(0));
     App::Start();
     EXPECT_FALSE(Intr::exists());
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // Goes with the test, so that a later test's event loop is not ended by it.
+    QObject deadline;
+    QTimer::singleShot(5000, &deadline, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 1);
     EXPECT_FALSE(TestEnvironment::midi().clientOpen());
     EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 1);
@@ -494,7 +496,9 @@ TEST(Quit, YesWithToolWindowsOpenClosesEveryWindowAndEndsTheRun)
         tool->show();
     TestEnvironment::dialogs().answer(Dialogs::Yes);
     QTimer::singleShot(0, &editor, [&editor] { editor.close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // Goes with the test, so that a later test's event loop is not ended by it.
+    QObject deadline;
+    QTimer::singleShot(5000, &deadline, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop ends";
     EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{QStringLiteral("Are you sure you want to exit?")});
     for (QWidget* window : QApplication::topLevelWidgets())

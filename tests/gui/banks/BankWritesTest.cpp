@@ -9,6 +9,7 @@
 #include "banks/M_TRAN.h"
 #include "banks/PRBK_cont.h"
 #include "banks/P_BANK.h"
+#include "core/banks/BankTransmission.h"
 #include "core/library/new_sup_module.h"
 #include "core/midi/ZOR_Format.h"
 #include "core/midi/ZZZZZ.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -60,6 +62,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&manager));
         QTest::qWait(20);
         return manager;
+    }
+
+    // Once the transmission has ended nothing more of it can come: its timer
+    // has stopped and no pause is pending. What it asked to be repainted
+    // until then is delivered here.
+    static void settled()
+    {
+        EXPECT_FALSE(BankTransmission::instance().Sending);
+        EXPECT_FALSE(BankTransmission::instance().TimerSend->isActive());
+        EXPECT_EQ(TestEnvironment::waiting(), 0);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     static List_Box_Class* bankList(int bank) { return P_BANK::instance().PRX->BankHolder->pGrid(bank); }
@@ -146,7 +160,7 @@ TEST_F(BankWrites, ABankListRepaintsOnlyWhenItsRowsChangedAndShowsThem)
     M_TRAN::instance().StartCom->click();
     ASSERT_TRUE(QTest::qWaitFor([] { return !M_TRAN::exists(); }, 10000));
     ASSERT_EQ(synth.sysex.size(), 128);
-    QTest::qWait(20);
+    settled();
     for (int b = 0; b < 3; ++b)
         EXPECT_EQ(paints[size_t(b)]->count, 0) << "bank " << b << " sent as it stands";
 
@@ -164,7 +178,7 @@ TEST_F(BankWrites, ABankListRepaintsOnlyWhenItsRowsChangedAndShowsThem)
     }
     ASSERT_TRUE(advanceUntil([] { return !M_TRAN::exists(); }));
     TestEnvironment::holdTime(false);
-    QTest::qWait(20);
+    settled();
     EXPECT_GT(paints[0]->count, 0);
     EXPECT_EQ(paints[1]->count, 0);
     EXPECT_EQ(paints[2]->count, 0);

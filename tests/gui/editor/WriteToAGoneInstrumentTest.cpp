@@ -6,6 +6,8 @@
 
 #include "banks/writesnd.h"
 #include "controls/List_BoxClass.h"
+#include "core/banks/ProgramWriteQueue.h"
+#include "core/midi/Transmit_Support.h"
 
 #include <QPushButton>
 
@@ -34,6 +36,12 @@ TEST_F(EditorTest, AWriteToAnInstrumentThatHasGoneStoresNothingAndSaysSo)
                                                 "Check connection."));
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][9]->GetData(), held) << "bank memory keeps what the instrument has";
     EXPECT_TRUE(synth.sysex.isEmpty());
-    QTest::qWait(20);
+    // The write is over: nothing of it runs or waits any more, and whatever it
+    // left for the event loop is delivered before counting what was told.
+    EXPECT_FALSE(ProgramWriteQueue::instance().Sending());
+    EXPECT_FALSE(Transmit_Support::TimerED()->isActive());
+    EXPECT_EQ(TestEnvironment::waiting(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(TestEnvironment::dialogs().messages().size(), 2) << "told once";
 }

@@ -6,8 +6,10 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "app/App_Start.h"
 #include "app/GuiViews.h"
 #include "editor/EditACon.h"
+#include "menus/SharedMenuBar.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqClass.h"
 
@@ -53,6 +55,8 @@ void closeWindows()
             window->hide();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    App::ResetStartForTest();
+    SharedMenuBar::ResetForTest();
     EditACon::ResetForTest();
     SeqAE::ResetForTest();
     SeqClass::ResetForTest();
