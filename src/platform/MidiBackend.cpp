@@ -31,7 +31,3 @@ void MidiBackend::setInstance(std::unique_ptr<MidiBackend> backend)
     slot() = std::move(backend);
 }
 
-bool MidiBackend::hasInstance()
-{
-    return slot() != nullptr;
-}

@@ -68,7 +68,6 @@ public:
     // The back end the program uses; tests install a loopback before anything sends.
     static MidiBackend& instance();
     static void setInstance(std::unique_ptr<MidiBackend> backend);
-    static bool hasInstance();
 
 signals:
     // One received packet on an input port; always emitted on the main thread.

@@ -127,7 +127,7 @@ void keepPrivateState()
         PadFile::ResetForTest();
         Pref_Module::ResetForTest();
     });
-    g_restores.push_back([writers = Migration_Module::QuitWriters()] { Migration_Module::SetQuitWriters(writers); });
+    g_restores.push_back([writers = Migration_Module::Hooks()] { Migration_Module::Hooks() = writers; });
 }
 
 void keepViews()

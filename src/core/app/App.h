@@ -54,8 +54,7 @@ extern bool OTHER_COPY;
 
 // What start-up and quit do in the subsystems built after this one (the
 // parameter tables, the library, the phantom banks and the drag
-// coordinator), installed once by the composition root
-// (Startup::ConnectSubsystems) before the open event. Event_Open, ReadLibrary
+// coordinator), set in Startup::ConnectSubsystems before the open event. Event_Open, ReadLibrary
 // and Migration_Module::QuitApp run each step in its place; a step that is
 // not installed is skipped.
 struct SubsystemSteps {
@@ -67,8 +66,7 @@ struct SubsystemSteps {
     std::function<void()> saveLibrary;         // writes the library's autosave at quit
     std::function<void()> savePhantomBanks;    // writes the phantom bank file at quit
 };
-void InstallSubsystemSteps(SubsystemSteps steps);
-const SubsystemSteps& InstalledSubsystemSteps();
+SubsystemSteps& Hooks();
 
 // The open event. First makes sure that no other copy of the program runs with
 // the same files (a lock in the preferences folder, held for the whole run; a

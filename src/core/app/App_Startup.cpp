@@ -13,7 +13,6 @@
 #include "core/base/ModelSelectionView.h"
 #include "core/base/Notes.h"
 #include "core/base/Programs.h"
-#include "core/base/SingleInstances.h"
 #include "core/midi/ColClass.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/MIDI_Module.h"
@@ -125,12 +124,7 @@ void removeLeftovers()
 
 } // namespace
 
-void InstallSubsystemSteps(SubsystemSteps steps)
-{
-    installedSteps() = std::move(steps);
-}
-
-const SubsystemSteps& InstalledSubsystemSteps()
+SubsystemSteps& Hooks()
 {
     return installedSteps();
 }

@@ -7,13 +7,12 @@ namespace BundleItems {
 
 void InstallInProgram()
 {
-    MH_Program::Bundle bundle;
+    MH_Program::Bundle& bundle = MH_Program::Hooks();
     bundle.InitialProgramDK = &InitialProgramDK;
     bundle.InitialProgramKB = &InitialProgramKB;
     bundle.Strip = &ZuLCD_2;
     bundle.SmallStrip = &ZuLCD_sm;
     bundle.SendArrow = &SendPh_up;
-    MH_Program::InstallBundle(bundle);
 }
 
 } // namespace BundleItems

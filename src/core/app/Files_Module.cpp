@@ -52,29 +52,41 @@ public:
     BusyGuard& operator=(const BusyGuard&) = delete;
 };
 
-// The installed readers and writers, by kind; they stay for the run.
-QHash<FileKind, void (*)(const QByteArray&)>& readers()
+// The installed reader and writer of a kind, or none.
+const std::function<void(const QByteArray&)>* reader(FileKind kind)
 {
-    static QHash<FileKind, void (*)(const QByteArray&)> installed;
-    return installed;
+    switch (kind) {
+    case FileKind::SequenceTemplates:
+        return &Hooks().ReadSequenceTemplates;
+    case FileKind::SnapshotPrograms:
+        return &Hooks().ReadSnapshotPrograms;
+    default:
+        return nullptr;
+    }
 }
 
-QHash<FileKind, QByteArray (*)()>& writers()
+const std::function<QByteArray()>* writer(FileKind kind)
 {
-    static QHash<FileKind, QByteArray (*)()> installed;
-    return installed;
+    switch (kind) {
+    case FileKind::SequenceTemplates:
+        return &Hooks().WriteSequenceTemplates;
+    case FileKind::SnapshotLibrary:
+        return &Hooks().WriteSnapshotLibrary;
+    default:
+        return nullptr;
+    }
 }
 
 void read(FileKind kind, const QByteArray& data)
 {
-    if (void (*reader)(const QByteArray&) = readers().value(kind))
-        reader(data);
+    if (const auto* installed = reader(kind); installed && *installed)
+        (*installed)(data);
 }
 
 QByteArray written(FileKind kind)
 {
-    QByteArray (*writer)() = writers().value(kind);
-    return writer ? writer() : QByteArray();
+    const auto* installed = writer(kind);
+    return installed && *installed ? (*installed)() : QByteArray();
 }
 
 QString shownName(const QString& path)
@@ -270,14 +282,10 @@ bool F_SAVE(FileKind kind, const QString& name, long long bank, const QByteArray
     return SetFileDial(kind, 2, suggested);
 }
 
-void InstallReader(FileKind kind, void (*reader)(const QByteArray& data))
+Installed& Hooks()
 {
-    readers().insert(kind, reader);
-}
-
-void InstallWriter(FileKind kind, QByteArray (*writer)())
-{
-    writers().insert(kind, writer);
+    static Installed installed;
+    return installed;
 }
 
 void ResetForTest()

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace Files_Module {
@@ -59,13 +60,22 @@ bool CheckExtensions(const QString& ext);
 // at all when it cannot be read.
 std::optional<QByteArray> Load_File(const QString& path);
 
-// The reader and the writer of a kind whose content a later subsystem holds
-// (the sequence templates, the snapshots), installed by the composition root
-// at start-up: F_LOAD hands the kind's file to its reader, F_SAVE saves what
-// its writer collects. A kind without one reads or saves nothing. A second
-// install for a kind replaces the first.
-void InstallReader(FileKind kind, void (*reader)(const QByteArray& data));
-void InstallWriter(FileKind kind, QByteArray (*writer)());
+// The readers and writers of the kinds whose content a later subsystem holds
+// (the sequence templates, the snapshots, the library), set in
+// Startup::ConnectSubsystems: F_LOAD hands the kind's file to its reader,
+// F_SAVE saves what its writer collects. A kind without one reads or saves
+// nothing.
+struct Installed {
+    std::function<void(const QByteArray& data)> ReadSequenceTemplates;
+    std::function<QByteArray()> WriteSequenceTemplates;
+    std::function<void(const QByteArray& data)> ReadSnapshotPrograms;
+    std::function<QByteArray()> WriteSnapshotLibrary;
+    // The library reads its own files (ZOR_FileL_Module::Load_ProgramLibrary):
+    // every chosen file goes to it, an empty one too, so that what it cannot
+    // take is told to the user.
+    std::function<bool(const QByteArray& content)> ReadLibrary;
+};
+Installed& Hooks();
 
 // Puts back what this module keeps for the rest of the run as a new process
 // has it; the test programs call it between tests, the program never does.

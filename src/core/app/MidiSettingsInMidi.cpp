@@ -1,13 +1,13 @@
 #include "core/app/MidiSettingsInMidi.h"
 
 #include "core/app/Declaration_Module.h"
-#include "core/midi/Receivers.h"
+#include "core/midi/MidiSettingsFile.h"
 
 namespace Declaration_Module {
 
 void InstallMidiSettingsInMidi()
 {
-    Receivers::Installed& hooks = Receivers::Hooks();
+    MidiSettingsFile::Installed& hooks = MidiSettingsFile::Hooks();
     hooks.ReadMIDISettings = [] { ReadWriteMIDI(ReadWrite::Read); };
     hooks.WriteMIDISettings = [] { ReadWriteMIDI(ReadWrite::Write); };
 }

@@ -4,7 +4,6 @@
 #include "core/app/Declaration_Module.h"
 #include "core/app/ZOR_FileL_Module.h"
 #include "core/base/Formats.h"
-#include "core/base/SingleInstances.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
@@ -86,23 +85,12 @@ void write(const char* what, Step&& step)
     }
 }
 
-// The files of later subsystems that QuitApp writes, by what they hold.
-QList<std::pair<QString, std::function<void()>>>& quitWriters()
-{
-    static QList<std::pair<QString, std::function<void()>>> writers;
-    return writers;
-}
-
 } // namespace
 
-void InstallQuitWriter(const QString& what, std::function<void()> step)
+Installed& Hooks()
 {
-    for (auto& writer : quitWriters())
-        if (writer.first == what) {
-            writer.second = std::move(step);
-            return;
-        }
-    quitWriters().append({what, std::move(step)});
+    static Installed installed;
+    return installed;
 }
 
 void FileNotWritten(const QString& what, const QString& path)
@@ -141,19 +129,23 @@ bool QuitApp()
     g_unwritten.clear();
     g_collecting = true;
     write("library autosave", [] {
-        if (const auto& save = App::InstalledSubsystemSteps().saveLibrary)
+        if (const auto& save = App::Hooks().saveLibrary)
             save();
     });
     write("phantom bank file", [] {
-        if (const auto& save = App::InstalledSubsystemSteps().savePhantomBanks)
+        if (const auto& save = App::Hooks().savePhantomBanks)
             save();
     });
     write("application data file", [] { ZOR_FileL_Module::PreSave_App(); });
     write("general settings file", [] { Declaration_Module::ReadWriteIni(ReadWrite::Write); });
-    for (const auto& writer : quitWriters()) {
-        const QByteArray what = writer.first.toUtf8();
-        write(what.constData(), writer.second);
-    }
+    write("sound generator presets", [] {
+        if (const auto& save = Hooks().SaveGeneratorPresets)
+            save();
+    });
+    write("X-Y pad file", [] {
+        if (const auto& save = Hooks().SavePadFile)
+            save();
+    });
     write("MIDI shutdown", [] { MIDI_OSX_Module::KillMIDI_OSX(); });
     g_collecting = false;
     if (!g_unwritten.isEmpty())
@@ -167,16 +159,6 @@ void ResetForTest()
     g_asking = false;
     g_collecting = false;
     g_unwritten.clear();
-}
-
-QList<std::pair<QString, std::function<void()>>> QuitWriters()
-{
-    return quitWriters();
-}
-
-void SetQuitWriters(QList<std::pair<QString, std::function<void()>>> writers)
-{
-    quitWriters() = std::move(writers);
 }
 
 } // namespace Migration_Module

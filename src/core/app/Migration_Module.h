@@ -23,10 +23,14 @@ bool Save_File(const QString& path, const QByteArray& data);
 // at once in the same words.
 void FileNotWritten(const QString& what, const QString& path);
 
-// A file of a later subsystem that QuitApp writes too, after the program's
-// own; the step reports a file it could not write to FileNotWritten. A second
-// install under the same name replaces the first.
-void InstallQuitWriter(const QString& what, std::function<void()> step);
+// The files of the windows that QuitApp writes too, after the program's own,
+// in this order; each reports a file it could not write to FileNotWritten.
+// Set in GuiViews::InstallAll; without the windows there is none.
+struct Installed {
+    std::function<void()> SaveGeneratorPresets; // "sound generator presets"
+    std::function<void()> SavePadFile;          // "X-Y pad file"
+};
+Installed& Hooks();
 
 // True once the user has confirmed the exit; never cleared.
 extern bool QUITED;
@@ -42,10 +46,6 @@ bool QuitApp();
 
 // Puts back what this module keeps for the rest of the run as a new process
 // has it; the test programs call it between tests, the program never does.
-// The files of later subsystems to write at quit are left to the caller:
-// QuitWriters gives them, SetQuitWriters puts a list in their place.
 void ResetForTest();
-QList<std::pair<QString, std::function<void()>>> QuitWriters();
-void SetQuitWriters(QList<std::pair<QString, std::function<void()>>> writers);
 
 } // namespace Migration_Module

@@ -2,6 +2,7 @@
 
 #include "core/app/BundleItems.h"
 #include "core/app/Declaration_Module.h"
+#include "core/app/Files_Module.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
 #include "core/base/BankManagerView.h"
@@ -402,19 +403,10 @@ bool Load_Program_Single_File(const QByteArray& data)
 
 // ---- Library entries ------------------------------------------------------
 
-namespace {
-bool (*libraryReader)(const QByteArray&) = nullptr;
-} // namespace
-
-void InstallLibraryReader(bool (*reader)(const QByteArray& content))
-{
-    libraryReader = reader;
-}
-
 void Load_ProgramLibrary(const QByteArray& data)
 {
-    if (libraryReader)
-        libraryReader(data);
+    if (const auto& reader = Files_Module::Hooks().ReadLibrary)
+        reader(data);
 }
 
 QByteArray Save_Library()

@@ -100,10 +100,7 @@ bool Load_Program_Single_File(const QByteArray& data);
 QByteArray SingleProgramBlock(const QByteArray& data);
 
 // Library entries of the dispatcher: the library reads its own files, through
-// the reader it installs at start-up. Every chosen file goes to that reader,
-// an empty one too, so that what it cannot take is told to the user; without
-// an installed reader nothing is read.
-void InstallLibraryReader(bool (*reader)(const QByteArray& content));
+// Files_Module::Hooks().ReadLibrary; without it nothing is read.
 void Load_ProgramLibrary(const QByteArray& data);
 QByteArray Save_Library();
 // Shows the operating-system update dialog modally.

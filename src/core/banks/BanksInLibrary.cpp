@@ -9,12 +9,11 @@ namespace Bank_Module {
 
 void InstallInLibrary()
 {
-    BankAccess::Banks banks;
+    BankAccess::Installed& banks = BankAccess::Hooks();
     banks.EXE_PasteToProgramBank = &NewLibrary_Module1::EXE_PasteToProgramBank;
     banks.EXE_WriteProgramsFromLib = &NewLibrary_Module1::EXE_WriteProgramsFromLib;
     banks.Display_Banks = &Display_Banks;
     banks.ShowReception = [] { BankReception::instance().Show(); };
-    BankAccess::Install(banks);
 }
 
 } // namespace Bank_Module

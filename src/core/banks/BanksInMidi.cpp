@@ -9,8 +9,10 @@
 #include "core/base/Programs.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/Program_Module.h"
+#include "core/midi/BankSends.h"
 #include "core/midi/Receivers.h"
 #include "core/midi/ZOR_MIDI_Module.h"
+#include "core/program/BankListsRedraw.h"
 #include "core/program/MH_Program.h"
 
 #include <memory>
@@ -94,8 +96,8 @@ void InstallInMidi()
 {
     Receivers::Installed& hooks = Receivers::Hooks();
     hooks.ProgramDump = &programDump;
-    hooks.Display_Banks = &Display_Banks;
-    hooks.SendBank = [](long long bank) { BankTransmission::instance().ShowMe(bank); };
+    BankListsRedraw::Hooks().Display_Banks = &Display_Banks;
+    BankSends::Hooks().SendBank = [](long long bank) { BankTransmission::instance().ShowMe(bank); };
 }
 
 } // namespace Bank_Module

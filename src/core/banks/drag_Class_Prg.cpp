@@ -19,14 +19,12 @@ namespace {
 
 drag_Class_Prg::PhantomAccess& phantom()
 {
-    static drag_Class_Prg::PhantomAccess access;
-    return access;
+    return drag_Class_Prg::Hooks().Phantom;
 }
 
 drag_Class_Prg::OffspringAccess& offspring()
 {
-    static drag_Class_Prg::OffspringAccess access;
-    return access;
+    return drag_Class_Prg::Hooks().Offspring;
 }
 
 // A drop's question opens on the next pass of the event loop, once the drop
@@ -107,8 +105,11 @@ DragSources drag_Class_Prg::DropsTakenBy(DragSource list)
     }
 }
 
-void drag_Class_Prg::InstallPhantom(PhantomAccess access) { phantom() = std::move(access); }
-void drag_Class_Prg::InstallOffspring(OffspringAccess access) { offspring() = std::move(access); }
+drag_Class_Prg::Installed& drag_Class_Prg::Hooks()
+{
+    static Installed installed;
+    return installed;
+}
 
 drag_Class_Prg::drag_Class_Prg() = default;
 

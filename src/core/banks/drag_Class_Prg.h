@@ -33,7 +33,8 @@ public:
     static DragSources DropsTakenBy(DragSource list);
 
     // Reaching the later subsystems: the phantom panel's selected bank and
-    // programs, and the genetics pane's offspring lists.
+    // programs, and the genetics pane's offspring lists; set in
+    // GuiViews::InstallAll.
     struct PhantomAccess {
         std::function<bool()> Active;                        // user banks shown (not factory)
         std::function<bool(long long& bank, long long& prog)> AssertBP;  // selected rows, false = none
@@ -46,8 +47,11 @@ public:
         std::function<const MH_Program*(long long row)> Kid;     // Module_GenSupport::MW_Kid(row)
         std::function<void(const MH_Program&)> AddToTop;         // SndMutCont::AddToTopOf
     };
-    static void InstallPhantom(PhantomAccess access);
-    static void InstallOffspring(OffspringAccess access);
+    struct Installed {
+        PhantomAccess Phantom;
+        OffspringAccess Offspring;
+    };
+    static Installed& Hooks();
 
     drag_Class_Prg();
     virtual ~drag_Class_Prg() = default;

@@ -24,7 +24,6 @@ QString FormatBank(long long bank)
 namespace Categories {
 
 namespace {
-QString (*installedNames)(long long) = nullptr;
 
 const char* const kDefaultNames[COUNT] = {
     "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
@@ -48,12 +47,13 @@ QString Name(long long category)
     // lists show it.
     if (category < 0 || category >= COUNT)
         category = 0;
-    return installedNames ? installedNames(category) : DefaultName(category);
+    return Hooks().Name ? Hooks().Name(category) : DefaultName(category);
 }
 
-void InstallNames(QString (*names)(long long))
+Installed& Hooks()
 {
-    installedNames = names;
+    static Installed installed;
+    return installed;
 }
 
 } // namespace Categories

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Module_GenSupport {
 
 // A bank slot as shown to the user: "A: 001" for bank 0, program 0; for a
@@ -27,10 +29,15 @@ constexpr int COUNT = 32;
 QString DefaultName(long long category);
 
 // The name a category 0 to 31 goes by now: the one the program library gives
-// it once the library has installed its names, else the default name. Any
-// other number goes by category 0's name.
+// it once its member is set, else the default name. Any other number goes by
+// category 0's name.
 QString Name(long long category);
-// Installed by the program library: where the current names are read.
-void InstallNames(QString (*names)(long long category));
+// What the program library, built after this floor, provides: set in
+// Startup::ConnectSubsystems.
+struct Installed {
+    // Where the current names are read.
+    std::function<QString(long long category)> Name;
+};
+Installed& Hooks();
 
 } // namespace Categories

@@ -1,17 +1,11 @@
 #include "core/dialogs/QSnapShots.h"
 
-#include "core/editor/ModPop.h"
-#include "core/library/SnapshotAccess.h"
 #include "platform/Beep.h"
 
 namespace QSnapShots {
 
 QList<ProgramRef> SnapPrg;
 long long SnapPrgCount = 0;
-
-namespace {
-std::function<void(long long)> g_list;
-} // namespace
 
 void AddSnapShot(const MH_Program& program)
 {
@@ -20,8 +14,8 @@ void AddSnapShot(const MH_Program& program)
     copy->CopyFrom(program);
     SnapPrg[SnapPrgCount] = copy;
     ++SnapPrgCount;
-    if (g_list)
-        g_list(SnapPrgCount - 1);
+    if (Hooks().ListAdded)
+        Hooks().ListAdded(SnapPrgCount - 1);
     Platform::Beep();
 }
 
@@ -36,19 +30,10 @@ void Clear()
     SnapPrg.clear();
 }
 
-void InstallList(std::function<void(long long index)> added)
+Installed& Hooks()
 {
-    g_list = std::move(added);
-}
-
-void InstallInLibrary()
-{
-    SnapshotAccess::Install({&At, &AddSnapShot});
-}
-
-void InstallInEditor()
-{
-    ModPop::InstallSnapshots(&AddSnapShot);
+    static Installed installed;
+    return installed;
 }
 
 } // namespace QSnapShots

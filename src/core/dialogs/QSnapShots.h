@@ -20,13 +20,12 @@ ProgramRef At(long long index);
 // Forgets every snapshot; the next one added is number 1 again.
 void Clear();
 
-// The snapshot list, once open, shows each added snapshot at once: it is
-// handed the new snapshot's index. An empty function stops that.
-void InstallList(std::function<void(long long index)> added);
-
-// Lets the library's copy buffer read and add snapshots; called at start-up.
-void InstallInLibrary();
-// Lets the editor's "add snapshot" item add the edit buffer; called at start-up.
-void InstallInEditor();
+// What the snapshot store reaches of the windows, set in GuiViews::InstallAll.
+struct Installed {
+    // The snapshot list, once open, shows each added snapshot at once: it is
+    // handed the new snapshot's index.
+    std::function<void(long long index)> ListAdded;
+};
+Installed& Hooks();
 
 } // namespace QSnapShots

@@ -42,24 +42,17 @@ ToolWindowsView* tools()
     return ToolWindowsView::Installed();
 }
 
-Library g_library;
-void (*g_addSnapshot)(const MH_Program& program) = nullptr;
-
 } // namespace
 
-void InstallLibrary(const Library& library)
+Installed& Hooks()
 {
-    g_library = library;
-}
-
-void InstallSnapshots(void (*add)(const MH_Program& program))
-{
-    g_addSnapshot = add;
+    static Installed installed;
+    return installed;
 }
 
 void ProgramListMenu(long long code, long long bank, long long program)
 {
-    const Library& library = g_library;
+    const Installed& library = Hooks();
     switch (static_cast<ProgramOp>(code)) {
     case ProgramOp::CopyBankProgram:
         if (MH_Program* source = bankProgram(bank, program); source && library.CopyProgram)
@@ -167,8 +160,8 @@ void AccessPRO(long long code, long long, long long)
             view->ShowPad(!New_Fun_Module::MousePad_ON);
         break;
     case ToolWindow::AddSnapshot:
-        if (Declaration_Module::EVL_EDIT && g_addSnapshot)
-            g_addSnapshot(*Declaration_Module::EVL_EDIT);
+        if (Declaration_Module::EVL_EDIT && Hooks().AddSnapshot)
+            Hooks().AddSnapshot(*Declaration_Module::EVL_EDIT);
         break;
     }
 }
@@ -178,7 +171,7 @@ long long SetCategory()
     // Built anew each time: the menu shows the library's current names.
     PopupMenus::Menu menu;
     for (long long i = 0; i < Categories::COUNT; ++i)
-        menu.addItem(g_library.CategoryName ? g_library.CategoryName(i) : QString(), i);
+        menu.addItem(Hooks().CategoryName ? Hooks().CategoryName(i) : QString(), i);
     const PopupMenus::Menu::Entry* chosen = PopupMenus::exec(menu, QCursor::pos());
     if (!chosen || chosen->tag < 0 || chosen->tag >= Categories::COUNT)
         return -1;

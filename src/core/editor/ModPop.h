@@ -59,26 +59,25 @@ long long SetCategory();
 // then sent to the instrument. bank and program are not read.
 void CatMenu_Pop(const QString& kind, long long bank, long long program);
 
-// What the items reach in the program library, which is built after the
-// editor: the library installs it when it is made. Each acts on the library
-// in use and does nothing while there is none; until it is installed the copy
-// and paste items do nothing and the categories have no names.
-struct Library {
+// What the items reach in the program library and the snapshot store, which
+// are built after the editor: their members, set in
+// Startup::ConnectSubsystems. Each acts on the library in use and does nothing
+// while there is none; until they are set the copy and paste items do
+// nothing, the categories have no names and AddSnapshot does nothing.
+struct Installed {
     // A copy of the program becomes the copy buffer's only entry.
-    void (*CopyProgram)(const MH_Program& program) = nullptr;
+    std::function<void(const MH_Program& program)> CopyProgram;
     // The instrument is asked for its edit buffer, which the copy buffer takes.
-    void (*CopyEditProgram)() = nullptr;
+    std::function<void()> CopyEditProgram;
     // Copy buffer entry 0 becomes the edit buffer, sent.
-    void (*PasteToEdit)() = nullptr;
+    std::function<void()> PasteToEdit;
     // The copy buffer into bank memory from the slot on.
-    void (*PasteToBank)(long long bank, long long program) = nullptr;
+    std::function<void(long long bank, long long program)> PasteToBank;
     // The library's name of category 0-31; empty without a library.
-    QString (*CategoryName)(long long category) = nullptr;
+    std::function<QString(long long category)> CategoryName;
+    // The snapshot store: a copy of the program joins the snapshots.
+    std::function<void(const MH_Program& program)> AddSnapshot;
 };
-void InstallLibrary(const Library& library);
-
-// Installed by the snapshot store, which is built after the editor: a copy of
-// the program joins the snapshots. Until then AddSnapshot does nothing.
-void InstallSnapshots(void (*add)(const MH_Program& program));
+Installed& Hooks();
 
 } // namespace ModPop

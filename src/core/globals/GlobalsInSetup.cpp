@@ -8,14 +8,13 @@ namespace PGlobals_Module {
 
 void InstallInSetup()
 {
-    GlobalsAccess::Globals globals;
+    GlobalsAccess::Installed& globals = GlobalsAccess::Hooks();
     globals.MAIN_ParameterMapDK = &MAIN_ParameterMapDK;
     globals.MAIN_ParameterMapKB = &MAIN_ParameterMapKB;
     globals.MAIN_ParameterMapX4 = &MAIN_ParameterMapX4;
     globals.LastGlobalNrpn = &LastGlobalNrpn;
     globals.MAIN_ParameterDK = &MAIN_ParameterDK;
     globals.SetMidiChan = &SetMidiChan;
-    GlobalsAccess::Install(globals);
 }
 
 } // namespace PGlobals_Module

@@ -1,30 +1,34 @@
 #pragma once
 // How the library reaches bank memory's writers, the bank lists and the bank
-// reception, which are built after it: the banks install them at start-up.
-// Until then the library writes nothing into bank memory, redraws no bank
-// list and opens no reception.
+// reception, which are built after it: the banks' members, set in
+// Startup::ConnectSubsystems. Until then the library writes nothing into bank
+// memory, redraws no bank list and opens no reception.
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace BankAccess {
 
-struct Banks {
+struct Installed {
     // Writes the copy buffer's programs into slots first to last of the bank
     // once the user confirms the question made of the two lines.
-    void (*EXE_PasteToProgramBank)(long long bank, long long first, long long last, const QString& upper,
-                                   const QString& lower) = nullptr;
+    std::function<void(long long bank, long long first, long long last, const QString& upper,
+                       const QString& lower)>
+        EXE_PasteToProgramBank;
     // The same with the library records `items` of the category.
-    void (*EXE_WriteProgramsFromLib)(long long bank, long long first, long long last, long long category,
-                                     const QString& upper, const QString& lower,
-                                     const QList<long long>& items) = nullptr;
+    std::function<void(long long bank, long long first, long long last, long long category, const QString& upper,
+                       const QString& lower, const QList<long long>& items)>
+        EXE_WriteProgramsFromLib;
     // Redraws every bank list of the bank manager from bank memory.
-    void (*Display_Banks)() = nullptr;
+    std::function<void()> Display_Banks;
     // Shows the bank reception window for what MIDI_Module::Receive_TYPE asks for.
-    void (*ShowReception)() = nullptr;
+    std::function<void()> ShowReception;
 };
 
-void Install(const Banks& banks);
+// What the banks installed.
+Installed& Hooks();
 
 // Each calls what the banks installed, or does nothing.
 void EXE_PasteToProgramBank(long long bank, long long first, long long last, const QString& upper,

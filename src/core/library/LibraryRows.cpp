@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ProgramRows::Pictures PICTURES{&ZuLCD_2, &ZuLCD_sm, &SendPh_up};
+const ProgramRows::Pictures PICTURES{&ZuLCD_2, &ZuLCD_sm, &SendPh_up};
 
 // The whole record in place; none when the category holds no such record.
 QByteArrayView recordOf(const Library_Class& library, long long category, long long item)

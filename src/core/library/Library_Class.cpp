@@ -45,35 +45,6 @@ Library_Class::Library_Class()
 Library_Class::Library_Class(AutosaveLater)
     : autosaveWaits_(true)
 {
-    // A program's category is named as the library in use names it.
-    Categories::InstallNames([](long long category) -> QString {
-        return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : Categories::DefaultName(category);
-    });
-    // The load dispatcher hands library files to the library's readers.
-    ZOR_FileL_Module::InstallLibraryReader(&LibraryFiling::Load_Library);
-    // The editor's items copy, paste and name categories through the library
-    // in use.
-    ModPop::Library editorItems;
-    editorItems.CopyProgram = [](const MH_Program& program) {
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->copy_Add_OneProgram(program, true);
-    };
-    editorItems.CopyEditProgram = [] {
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->copy_Add_EditProgram();
-    };
-    editorItems.PasteToEdit = [] {
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->copy_PasteToEdit();
-    };
-    editorItems.PasteToBank = [](long long bank, long long program) {
-        if (new_sup_module::PLIB)
-            new_sup_module::PLIB->copy_PasteToBank(bank, program);
-    };
-    editorItems.CategoryName = [](long long category) -> QString {
-        return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : QString();
-    };
-    ModPop::InstallLibrary(editorItems);
     for (int n = 0; n < CATEGORY_COUNT; ++n) {
         DATAS[n] = QByteArray();
         Cat_Label[n] = Default_Category(n);

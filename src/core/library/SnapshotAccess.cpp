@@ -2,25 +2,22 @@
 
 namespace SnapshotAccess {
 
-namespace {
-Store installed;
-} // namespace
-
-void Install(const Store& store)
+Installed& Hooks()
 {
-    installed = store;
+    static Installed installed;
+    return installed;
 }
 
 ProgramRef At(long long index)
 {
-    return installed.at ? installed.at(index) : ProgramRef();
+    return Hooks().at ? Hooks().at(index) : ProgramRef();
 }
 
 bool Add(const MH_Program& program)
 {
-    if (!installed.add)
+    if (!Hooks().add)
         return false;
-    installed.add(program);
+    Hooks().add(program);
     return true;
 }
 

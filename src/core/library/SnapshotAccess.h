@@ -1,20 +1,23 @@
 #pragma once
 // How the copy buffer reaches the snapshot store, which is built after the
-// library: the snapshots side installs its store at start-up. Until then the
-// library sees no snapshot and adds none.
+// library: the snapshots' members, set in Startup::ConnectSubsystems. Until
+// then the library sees no snapshot and adds none.
 
 #include "core/program/MH_Program.h"
 
+#include <functional>
+
 namespace SnapshotAccess {
 
-struct Store {
+struct Installed {
     // Snapshot i, shown in row i of the snapshot list; none past the last.
-    ProgramRef (*at)(long long index) = nullptr;
+    std::function<ProgramRef(long long index)> at;
     // Appends a copy of the program to the snapshots.
-    void (*add)(const MH_Program& program) = nullptr;
+    std::function<void(const MH_Program& program)> add;
 };
 
-void Install(const Store& store);
+// What the snapshots installed.
+Installed& Hooks();
 // Snapshot i, or none when there is no such snapshot or no store.
 ProgramRef At(long long index);
 // False when no store is installed: nothing was added.

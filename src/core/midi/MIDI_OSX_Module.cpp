@@ -4,7 +4,7 @@
 #include "core/midi/MIDIInPortKbdClass.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MidiOutputQueue.h"
-#include "core/midi/Receivers.h"
+#include "core/midi/MidiSettingsFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Pause.h"
 
@@ -165,8 +165,8 @@ void clientAnswered();
 
 void Initialize_MIDI_OSX()
 {
-    if (Receivers::Hooks().ReadMIDISettings)
-        Receivers::Hooks().ReadMIDISettings();
+    if (MidiSettingsFile::Hooks().ReadMIDISettings)
+        MidiSettingsFile::Hooks().ReadMIDISettings();
 
     stopDeviceWatch();
     client.reset(); // an earlier client lets go of its ports first
@@ -383,12 +383,17 @@ void SetDeviceWatch(std::function<void()> task)
     deviceWatch() = std::move(task);
 }
 
+bool DeviceWatchSet()
+{
+    return bool(deviceWatch());
+}
+
 void KillMIDI_OSX()
 {
     // Quitting goes on whatever fails here.
     try {
-        if (Receivers::Hooks().WriteMIDISettings)
-            Receivers::Hooks().WriteMIDISettings();
+        if (MidiSettingsFile::Hooks().WriteMIDISettings)
+            MidiSettingsFile::Hooks().WriteMIDISettings();
     } catch (const std::exception&) {
     }
     try {

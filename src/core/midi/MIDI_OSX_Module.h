@@ -106,6 +106,8 @@ void ResetOutputForTest();
 // connects remembered ports again when they come back). One task; an empty
 // one ends the watch.
 void SetDeviceWatch(std::function<void()> task);
+// Whether a task is set (the start-up check of the hooks).
+bool DeviceWatchSet();
 constexpr int kDeviceWatchMs = 1000;
 
 // Quit: writes the MIDI settings file, lets the packets already queued go out

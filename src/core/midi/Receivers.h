@@ -8,9 +8,7 @@
 // the received edit buffer to the program model, then to whichever of the
 // library, the phantom banks or the copy buffer asked for it; a global dump
 // to the global settings; NRPNs and program selections to the setup's
-// parameter dispatch. A bank send, or a phantom bank send, opens the bank
-// transmission through the banks or the phantom banks. Opening and closing MIDI read and write the MIDI
-// settings file through the application's files.
+// parameter dispatch. The members are set in Startup::ConnectSubsystems.
 
 #include "core/midi/MIDI_Module.h"
 
@@ -35,8 +33,6 @@ struct Installed {
     // stored in bank memory and, while a bank is received, counted by the
     // reception.
     std::function<void(long long bank, long long program, const QByteArray& block)> ProgramDump;
-    // The banks: redraws every bank list from bank memory.
-    std::function<void()> Display_Banks;
 
     // The program model: the unpacked edit-buffer dump becomes the edit
     // buffer, shown in the editor.
@@ -45,17 +41,6 @@ struct Installed {
     std::function<void()> EditToLibrary;
     std::function<void()> EditToPhantom;
     std::function<void()> EditToCopyBuffer;
-
-    // The banks: opens the bank transmission for a bank (or all banks) once
-    // the user agreed to send it.
-    std::function<void(long long bank)> SendBank;
-    // The phantom banks: opens it for the phantom bank on show, sent to the
-    // bank, once the user agreed.
-    std::function<void(long long bank)> SendPhantomBank;
-
-    // The application's MIDI settings file.
-    std::function<void()> ReadMIDISettings;
-    std::function<void()> WriteMIDISettings;
 };
 
 // What the owners installed; each owner sets only its own members.

@@ -2,9 +2,8 @@
 
 #include "core/base/Formats.h"
 #include "core/base/Prefex_Module.h"
-#include "core/base/SingleInstances.h"
 #include "core/midi/Program_Module.h"
-#include "core/midi/Receivers.h"
+#include "core/midi/BankSends.h"
 #include "platform/Dialogs.h"
 
 namespace ZOR_Format {
@@ -33,8 +32,8 @@ bool userBank(long long bank)
 
 void sendBank(long long bank)
 {
-    if (Receivers::Hooks().SendBank)
-        Receivers::Hooks().SendBank(bank);
+    if (BankSends::Hooks().SendBank)
+        BankSends::Hooks().SendBank(bank);
 }
 
 } // namespace
@@ -51,8 +50,8 @@ void Z08_TRANSMIT_PHANTOM_BANK(long long bank)
         return;
     if (!askYes(bankQuestion(bank)))
         return;
-    if (Receivers::Hooks().SendPhantomBank)
-        Receivers::Hooks().SendPhantomBank(bank);
+    if (BankSends::Hooks().SendPhantomBank)
+        BankSends::Hooks().SendPhantomBank(bank);
 }
 
 void Z08_TRANSMIT_ALL_BANKS()

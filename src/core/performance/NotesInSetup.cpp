@@ -7,12 +7,11 @@ namespace Key_Play_Module {
 
 void InstallInSetup()
 {
-    NotePlayerAccess::NotePlayer player;
+    NotePlayerAccess::Installed& player = NotePlayerAccess::Hooks();
     player.NoteKey = [](int keyCode) {
         return keyCode >= 0 && size_t(keyCode) < NOTE_KEY.size() && NOTE_KEY[size_t(keyCode)];
     };
     player.PlayNoteOff = &PlayNoteOff;
-    NotePlayerAccess::Install(player);
 }
 
 } // namespace Key_Play_Module

@@ -69,9 +69,13 @@ public:
     // Update_Row.
     std::function<void(long long row)> RenameDialog;
 
-    // The genetics pane's Top Offspring list, 256-byte blocks in order. Until
-    // one is installed the list is empty.
-    static void InstallTopOffspring(std::function<QList<QByteArray>()> blocks);
+    // What the phantom banks reach of the windows, set in GuiViews::InstallAll.
+    struct Installed {
+        // The genetics pane's Top Offspring list, 256-byte blocks in order.
+        // Until it is set the list is empty.
+        std::function<QList<QByteArray>()> TopOffspring;
+    };
+    static Installed& Hooks();
 
     // ---- the collection and its file
     // Writes the collection to the file at path. An empty collection writes

@@ -26,12 +26,6 @@
 
 namespace {
 
-std::function<QList<QByteArray>()>& topOffspring()
-{
-    static std::function<QList<QByteArray>()> source;
-    return source;
-}
-
 constexpr int kPrograms = 128;
 constexpr int kEditDumpSize = 298;
 
@@ -103,9 +97,10 @@ QString bankName(long long bank)
 
 } // namespace
 
-void PhantomClass::InstallTopOffspring(std::function<QList<QByteArray>()> blocks)
+PhantomClass::Installed& PhantomClass::Hooks()
 {
-    topOffspring() = std::move(blocks);
+    static Installed installed;
+    return installed;
 }
 
 QString PhantomClass::FormatPhan(long long n)
@@ -225,7 +220,7 @@ void PhantomClass::menu_LoadFromGeneticsTopOffSpring()
     BindHome();
     if (!ACTIVE)
         return;
-    const QList<QByteArray> kids = topOffspring() ? topOffspring()() : QList<QByteArray>();
+    const QList<QByteArray> kids = Hooks().TopOffspring ? Hooks().TopOffspring() : QList<QByteArray>();
     MH_Program initial;
     initial.INITIALIZE();
     const QByteArray filler = initial.GetData();

@@ -3,6 +3,7 @@
 #include "core/banks/BankTransmission.h"
 #include "core/base/Programs.h"
 #include "core/base/SingleInstances.h"
+#include "core/midi/BankSends.h"
 #include "core/midi/Receivers.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/program/MH_Program.h"
@@ -19,7 +20,7 @@ void InstallPhantomInMidi()
         if (PhC && edit)
             PhC->Store_Received(edit->GetData(), QString::fromLatin1(edit->trimName()), edit->Cat());
     };
-    hooks.SendPhantomBank = [](long long bank) {
+    BankSends::Hooks().SendPhantomBank = [](long long bank) {
         // The programs on show are sent as they were when the user agreed; each
         // goes into bank memory only as its dump goes out to the instrument.
         std::vector<MH_Program> programs;

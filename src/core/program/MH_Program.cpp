@@ -73,7 +73,7 @@ MH_Program::Bundle& bundle()
 
 // An initial-program resource as its installed accessor reads it; empty, as a
 // missing file reads, without one.
-QByteArray resource(QByteArray (*accessor)())
+QByteArray resource(const std::function<QByteArray()>& accessor)
 {
     return accessor ? accessor() : QByteArray();
 }
@@ -129,12 +129,9 @@ QByteArray MH_Program::InitialProgram(long long model)
     return zeros;
 }
 
-void MH_Program::InstallBundle(const Bundle& installed)
+MH_Program::Bundle& MH_Program::Hooks()
 {
-    bundle() = installed;
-    // An initial program read before the bundle was there is read again from it.
-    desktopProgram().reset();
-    keyboardProgram().reset();
+    return bundle();
 }
 
 MH_Program::MH_Program()

@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -112,20 +113,20 @@ public:
     static void ResetForTest();
 
     // The Resources items the program reads, as their accessors give them:
-    // the program's floor of the core does not reach the bundle itself, which
-    // installs them at start-up. Until then the initial programs are the
+    // the program's floor of the core does not reach the bundle itself: its
+    // members, set in Startup::ConnectSubsystems. Until then the initial programs are the
     // built-in ones (as when their files are missing) and rows are drawn
     // without pictures.
     struct Bundle {
-        QByteArray (*InitialProgramDK)() = nullptr;
-        QByteArray (*InitialProgramKB)() = nullptr;
+        std::function<QByteArray()> InitialProgramDK;
+        std::function<QByteArray()> InitialProgramKB;
         // The pictures rows are drawn with: the display strip, the narrower
         // strip and the send arrow.
-        QImage (*Strip)() = nullptr;
-        QImage (*SmallStrip)() = nullptr;
-        QImage (*SendArrow)() = nullptr;
+        std::function<QImage()> Strip;
+        std::function<QImage()> SmallStrip;
+        std::function<QImage()> SendArrow;
     };
-    static void InstallBundle(const Bundle& bundle);
+    static Bundle& Hooks();
 
 private:
     // Makes a new block of the bytes, completed to 256; `whole` says whether

@@ -57,7 +57,6 @@ struct Layout {
     std::array<long long, TRACKS> destinationMenus;
 
     constexpr long long envelopeStage(int env, long long stage) const { return envelope[env] + stage; }
-    constexpr long long env3Amount() const { return envelope[ENVELOPE_3]; }
     constexpr long long destination(long long track) const { return firstDestination + track; }
     constexpr bool isClockOrSequencerSetting(long long index) const
     {

@@ -87,7 +87,7 @@ const StripForm& formOf(const StripLook& look, Form form)
 
 QImage pictureOf(const Pictures& pictures, Picture picture)
 {
-    QImage (*accessor)() = picture == Picture::SmallStrip ? pictures.SmallStrip : pictures.Strip;
+    const std::function<QImage()>& accessor = picture == Picture::SmallStrip ? pictures.SmallStrip : pictures.Strip;
     return accessor ? accessor() : QImage();
 }
 

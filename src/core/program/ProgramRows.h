@@ -27,6 +27,7 @@
 #include <QRectF>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace ProgramRows {
@@ -40,9 +41,9 @@ Form FormFor(long long rowHeight);
 // The bundle's pictures that rows are drawn with, as their accessors give
 // them: the program's floor of the core does not reach the bundle itself.
 struct Pictures {
-    QImage (*Strip)();      // the display strip, its left 240 pixels used
-    QImage (*SmallStrip)(); // the narrower strip of the library's Name Only rows
-    QImage (*SendArrow)();  // the send arrow
+    std::function<QImage()> Strip;      // the display strip, its left 240 pixels used
+    std::function<QImage()> SmallStrip; // the narrower strip of the library's Name Only rows
+    std::function<QImage()> SendArrow;  // the send arrow
 };
 enum class Picture { Strip, SmallStrip };
 

@@ -9,6 +9,8 @@
 #include "core/midi/Program_Module.h"
 #include "core/midi/Receivers.h"
 #include "core/midi/ZOR_Zip.h"
+#include "core/program/BankListsRedraw.h"
+#include "core/program/BankListsRedraw.h"
 #include "platform/Dialogs.h"
 
 #include <QTimer>
@@ -77,8 +79,8 @@ void Send_Write_Program(const MH_Program& program, long long bank, long long num
         const bool wentOut = MIDI_OSX_Module::OutputLost() == lost;
         if (wentOut) {
             PUSHpr(*copy, bank, number);
-            if (Receivers::Hooks().Display_Banks)
-                Receivers::Hooks().Display_Banks();
+            if (BankListsRedraw::Hooks().Display_Banks)
+                BankListsRedraw::Hooks().Display_Banks();
         }
         if (settled)
             settled(wentOut);

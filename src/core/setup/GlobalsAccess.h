@@ -2,25 +2,28 @@
 // How the setup reaches the global settings, which are built after it: the
 // received-parameter dispatch hands received global NRPNs to them, and the
 // channel selector stores or sends the channel through them. The global
-// settings install these at start-up; until then a received global NRPN
-// reaches nothing and the channel choice does nothing.
+// settings' members, set in Startup::ConnectSubsystems; until then a received
+// global NRPN reaches nothing and the channel choice does nothing.
+
+#include <functional>
 
 namespace GlobalsAccess {
 
-struct Globals {
+struct Installed {
     // A received global NRPN of the model, stored and shown.
-    void (*MAIN_ParameterMapDK)(long long nrpn, long long value) = nullptr;
-    void (*MAIN_ParameterMapKB)(long long nrpn, long long value) = nullptr;
-    void (*MAIN_ParameterMapX4)(long long nrpn, long long value) = nullptr;
+    std::function<void(long long nrpn, long long value)> MAIN_ParameterMapDK;
+    std::function<void(long long nrpn, long long value)> MAIN_ParameterMapKB;
+    std::function<void(long long nrpn, long long value)> MAIN_ParameterMapX4;
     // The highest NRPN number that is the model's global; -1 for no model.
     long long (*LastGlobalNrpn)(long long model) = nullptr;
     // The Desktop's global of the index stored and sent.
-    void (*MAIN_ParameterDK)(long long index, long long value) = nullptr;
+    std::function<void(long long index, long long value)> MAIN_ParameterDK;
     // The channel change of the Keyboard and x4.
-    void (*SetMidiChan)(long long n) = nullptr;
+    std::function<void(long long n)> SetMidiChan;
 };
 
-void Install(const Globals& globals);
+// What the global settings installed.
+Installed& Hooks();
 
 // Each calls what the global settings installed, or does nothing (the last
 // global NRPN is then -1: no number is a global).

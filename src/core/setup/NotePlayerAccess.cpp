@@ -2,24 +2,21 @@
 
 namespace NotePlayerAccess {
 
-namespace {
-NotePlayer installed;
-} // namespace
-
-void Install(const NotePlayer& player)
+Installed& Hooks()
 {
-    installed = player;
+    static Installed installed;
+    return installed;
 }
 
 bool NoteKey(int keyCode)
 {
-    return installed.NoteKey && installed.NoteKey(keyCode);
+    return Hooks().NoteKey && Hooks().NoteKey(keyCode);
 }
 
 void PlayNoteOff(long long keyCode)
 {
-    if (installed.PlayNoteOff)
-        installed.PlayNoteOff(keyCode);
+    if (Hooks().PlayNoteOff)
+        Hooks().PlayNoteOff(keyCode);
 }
 
 } // namespace NotePlayerAccess

@@ -1,19 +1,23 @@
 #pragma once
 // How the setup's note-off poll reaches the computer-keyboard note player,
-// which is built after it: the player installs these at start-up. Until then
-// no typed note is taken as sounding, and the poll ends none.
+// which is built after it: the player's members, set in
+// Startup::ConnectSubsystems. Until then no typed note is taken as sounding,
+// and the poll ends none.
+
+#include <functional>
 
 namespace NotePlayerAccess {
 
-struct NotePlayer {
+struct Installed {
     // Whether the player acted on a press of the key with the code that has
     // not been released (Key_Play_Module::NOTE_KEY).
-    bool (*NoteKey)(int keyCode) = nullptr;
+    std::function<bool(int keyCode)> NoteKey;
     // The key with the code was released.
-    void (*PlayNoteOff)(long long keyCode) = nullptr;
+    std::function<void(long long keyCode)> PlayNoteOff;
 };
 
-void Install(const NotePlayer& player);
+// What the player installed.
+Installed& Hooks();
 
 // Each calls what the player installed, or answers false and does nothing.
 bool NoteKey(int keyCode);

@@ -8,19 +8,32 @@
 #include "core/banks/BanksInMidi.h"
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
+#include "core/base/Formats.h"
 #include "core/dialogs/QSnapShots.h"
+#include "core/editor/ModPop.h"
 #include "core/globals/GlobalsInMidi.h"
 #include "core/globals/GlobalsInSetup.h"
+#include "core/library/BankAccess.h"
+#include "core/library/LibraryFiling.h"
 #include "core/library/LibraryInMidi.h"
 #include "core/library/Library_Class.h"
+#include "core/library/SnapshotAccess.h"
+#include "core/midi/BankSends.h"
+#include "core/midi/MIDI_OSX_Module.h"
+#include "core/midi/MidiSettingsFile.h"
+#include "core/midi/Receivers.h"
 #include "core/params/New_Fun_Module.h"
 #include "core/performance/NotesInSetup.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/phantom/PhantomInMidi.h"
+#include "core/program/BankListsRedraw.h"
+#include "core/program/MH_Program.h"
 #include "core/program/ZZZZZ_Programs.h"
 #include "core/sequencer/Seq_Module.h"
 #include "core/setup/DispatchInMidi.h"
+#include "core/setup/GlobalsAccess.h"
 #include "core/setup/MidiSetup.h"
+#include "core/setup/NotePlayerAccess.h"
 #include "core/startup/ZOR_FileL_Module.h"
 
 #include <memory>
@@ -68,22 +81,63 @@ App::SubsystemSteps subsystemSteps()
 // The dispatcher's kinds whose content a later subsystem holds.
 void installDataFiles()
 {
-    using Files_Module::FileKind;
-    Files_Module::InstallReader(FileKind::SequenceTemplates, &Seq_Module::Load_Sequence_Templates);
-    Files_Module::InstallWriter(FileKind::SequenceTemplates, &ZOR_FileL_Module::Save_Sequence_Templates);
-    Files_Module::InstallReader(FileKind::SnapshotPrograms, &ZOR_FileL_Module::Load_ProgramSnaps);
-    Files_Module::InstallWriter(FileKind::SnapshotLibrary, &ZOR_FileL_Module::Save_SnapPrg);
+    Files_Module::Installed& files = Files_Module::Hooks();
+    files.ReadSequenceTemplates = &Seq_Module::Load_Sequence_Templates;
+    files.WriteSequenceTemplates = &ZOR_FileL_Module::Save_Sequence_Templates;
+    files.ReadSnapshotPrograms = &ZOR_FileL_Module::Load_ProgramSnaps;
+    files.WriteSnapshotLibrary = &ZOR_FileL_Module::Save_SnapPrg;
+    // The load dispatcher hands library files to the library's readers.
+    files.ReadLibrary = &LibraryFiling::Load_Library;
+}
+
+// What the earlier floors reach of the library in use: its category names,
+// and the editor's items that copy, paste and name categories through it.
+void installLibrary()
+{
+    Categories::Hooks().Name = [](long long category) -> QString {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : Categories::DefaultName(category);
+    };
+    ModPop::Installed& editorItems = ModPop::Hooks();
+    editorItems.CopyProgram = [](const MH_Program& program) {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_Add_OneProgram(program, true);
+    };
+    editorItems.CopyEditProgram = [] {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_Add_EditProgram();
+    };
+    editorItems.PasteToEdit = [] {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_PasteToEdit();
+    };
+    editorItems.PasteToBank = [](long long bank, long long program) {
+        if (new_sup_module::PLIB)
+            new_sup_module::PLIB->copy_PasteToBank(bank, program);
+    };
+    editorItems.CategoryName = [](long long category) -> QString {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Cat_Label[category] : QString();
+    };
+}
+
+// The snapshot store as the library's copy buffer and the editor's "add
+// snapshot" item reach it.
+void installSnapshots()
+{
+    SnapshotAccess::Hooks().at = &QSnapShots::At;
+    SnapshotAccess::Hooks().add = &QSnapShots::AddSnapShot;
+    ModPop::Hooks().AddSnapshot = &QSnapShots::AddSnapShot;
 }
 
 } // namespace
 
 void ConnectSubsystems()
 {
-    App::InstallSubsystemSteps(subsystemSteps());
+    App::Hooks() = subsystemSteps();
     installDataFiles();
+    installLibrary();
+    installSnapshots();
     BundleItems::InstallInProgram();
     Bank_Module::InstallInLibrary();
-    QSnapShots::InstallInEditor();
     PGlobals_Module::InstallInSetup();
     Key_Play_Module::InstallInSetup();
     MidiSetup::InstallDeviceWatch();
@@ -95,6 +149,80 @@ void ConnectSubsystems()
     new_sup_module::InstallInMidi();
     Bank_Module::InstallInMidi();
     FileH::InstallPhantomInMidi();
+    // A line left out above fails here at once, and in the tests.
+    Q_ASSERT_X(UnsetHooks().isEmpty(), "Startup::ConnectSubsystems", qPrintable(UnsetHooks().join(u", ")));
+}
+
+QStringList UnsetHooks()
+{
+    QStringList unset;
+    const auto check = [&unset](const char* name, bool set) {
+        if (!set)
+            unset.append(QString::fromLatin1(name));
+    };
+#define ZV_CHECK(holder, hooks, member) check(#holder "::" #member, bool(hooks.member))
+    const App::SubsystemSteps& steps = App::Hooks();
+    ZV_CHECK(App, steps, dragCoordinator);
+    ZV_CHECK(App, steps, parameterTable);
+    ZV_CHECK(App, steps, library);
+    ZV_CHECK(App, steps, phantomBanks);
+    ZV_CHECK(App, steps, readLibrary);
+    ZV_CHECK(App, steps, saveLibrary);
+    ZV_CHECK(App, steps, savePhantomBanks);
+    const Files_Module::Installed& files = Files_Module::Hooks();
+    ZV_CHECK(Files_Module, files, ReadSequenceTemplates);
+    ZV_CHECK(Files_Module, files, WriteSequenceTemplates);
+    ZV_CHECK(Files_Module, files, ReadSnapshotPrograms);
+    ZV_CHECK(Files_Module, files, WriteSnapshotLibrary);
+    ZV_CHECK(Files_Module, files, ReadLibrary);
+    ZV_CHECK(Categories, Categories::Hooks(), Name);
+    const ModPop::Installed& editorItems = ModPop::Hooks();
+    ZV_CHECK(ModPop, editorItems, CopyProgram);
+    ZV_CHECK(ModPop, editorItems, CopyEditProgram);
+    ZV_CHECK(ModPop, editorItems, PasteToEdit);
+    ZV_CHECK(ModPop, editorItems, PasteToBank);
+    ZV_CHECK(ModPop, editorItems, CategoryName);
+    ZV_CHECK(ModPop, editorItems, AddSnapshot);
+    ZV_CHECK(SnapshotAccess, SnapshotAccess::Hooks(), at);
+    ZV_CHECK(SnapshotAccess, SnapshotAccess::Hooks(), add);
+    const MH_Program::Bundle& bundle = MH_Program::Hooks();
+    ZV_CHECK(MH_Program, bundle, InitialProgramDK);
+    ZV_CHECK(MH_Program, bundle, InitialProgramKB);
+    ZV_CHECK(MH_Program, bundle, Strip);
+    ZV_CHECK(MH_Program, bundle, SmallStrip);
+    ZV_CHECK(MH_Program, bundle, SendArrow);
+    const BankAccess::Installed& banks = BankAccess::Hooks();
+    ZV_CHECK(BankAccess, banks, EXE_PasteToProgramBank);
+    ZV_CHECK(BankAccess, banks, EXE_WriteProgramsFromLib);
+    ZV_CHECK(BankAccess, banks, Display_Banks);
+    ZV_CHECK(BankAccess, banks, ShowReception);
+    const GlobalsAccess::Installed& globals = GlobalsAccess::Hooks();
+    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterMapDK);
+    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterMapKB);
+    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterMapX4);
+    ZV_CHECK(GlobalsAccess, globals, LastGlobalNrpn);
+    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterDK);
+    ZV_CHECK(GlobalsAccess, globals, SetMidiChan);
+    ZV_CHECK(NotePlayerAccess, NotePlayerAccess::Hooks(), NoteKey);
+    ZV_CHECK(NotePlayerAccess, NotePlayerAccess::Hooks(), PlayNoteOff);
+    check("MIDI_OSX_Module::DeviceWatch", MIDI_OSX_Module::DeviceWatchSet());
+    const Receivers::Installed& received = Receivers::Hooks();
+    ZV_CHECK(Receivers, received, ArmDispatch);
+    ZV_CHECK(Receivers, received, Arriving);
+    ZV_CHECK(Receivers, received, PairQueued);
+    ZV_CHECK(Receivers, received, GlobalDump);
+    ZV_CHECK(Receivers, received, ProgramDump);
+    ZV_CHECK(Receivers, received, EditBuffer);
+    ZV_CHECK(Receivers, received, EditToLibrary);
+    ZV_CHECK(Receivers, received, EditToPhantom);
+    ZV_CHECK(Receivers, received, EditToCopyBuffer);
+    ZV_CHECK(MidiSettingsFile, MidiSettingsFile::Hooks(), ReadMIDISettings);
+    ZV_CHECK(MidiSettingsFile, MidiSettingsFile::Hooks(), WriteMIDISettings);
+    ZV_CHECK(BankSends, BankSends::Hooks(), SendBank);
+    ZV_CHECK(BankSends, BankSends::Hooks(), SendPhantomBank);
+    ZV_CHECK(BankListsRedraw, BankListsRedraw::Hooks(), Display_Banks);
+#undef ZV_CHECK
+    return unset;
 }
 
 } // namespace Startup

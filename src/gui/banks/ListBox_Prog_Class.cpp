@@ -28,11 +28,6 @@ QString trimmedName(long long bank, long long program)
 
 } // namespace
 
-void ListBox_Prog_Class::InstallInLibrarian()
-{
-    LIBWIN::MakeBankList = [](QWidget* parent) -> BankProgramList* { return new ListBox_Prog_Class(parent); };
-}
-
 ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : BankProgramList(ProgramRows::BANK_ROWS, parent)
 {
     // The rows stand for the programs of whichever bank is current.

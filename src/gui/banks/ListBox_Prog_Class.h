@@ -24,9 +24,6 @@ public:
     // While set, a selection change selects and sends nothing.
     bool DISREG = false;
 
-    // Makes the librarian view build its bank list as one of these.
-    static void InstallInLibrarian();
-
     // Makes the row the current program and selects or sends it.
     void Action(long long row);
     // Moves the selection to the row without selecting or sending anything.

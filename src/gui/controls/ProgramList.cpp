@@ -17,7 +17,7 @@ ProgramList::~ProgramList() = default;
 
 const ProgramRows::Pictures& ProgramList::Pictures()
 {
-    static constexpr ProgramRows::Pictures pictures{&ZuLCD_2, &ZuLCD_sm, &SendPh_up};
+    static const ProgramRows::Pictures pictures{&ZuLCD_2, &ZuLCD_sm, &SendPh_up};
     return pictures;
 }
 

@@ -113,10 +113,8 @@ bool SNAP::exists()
 
 SNAP::~SNAP()
 {
-    if (g_window == this) {
+    if (g_window == this)
         g_window = nullptr;
-        QSnapShots::InstallList({});
-    }
 }
 
 SNAP::SNAP()
@@ -206,11 +204,16 @@ void SNAP::OpenList()
         SnGrid->AddRow(QStringList{QString(), QString(), QString(), QString()});
         SnapList(i);
     }
-    QSnapShots::InstallList([this](long long index) {
-        while (SnGrid->RowCount() <= index)
-            SnGrid->AddRow(QStringList{QString(), QString(), QString(), QString()});
-        SnapList(index);
-    });
+    listOpen_ = true;
+}
+
+void SNAP::Added(long long index)
+{
+    if (!listOpen_)
+        return;
+    while (SnGrid->RowCount() <= index)
+        SnGrid->AddRow(QStringList{QString(), QString(), QString(), QString()});
+    SnapList(index);
 }
 
 void SNAP::closeEvent(QCloseEvent* event)

@@ -54,6 +54,9 @@ public:
     SnapGrid* SnGrid = nullptr;
     QTimer* TimerStat = nullptr;
 
+    // Once the list has opened it shows each snapshot added at once.
+    void Added(long long index);
+
     // The current snapshot; -1 when there is none.
     long long CurSnap = -1;
     // The row whose name was last edited in place.
@@ -99,4 +102,5 @@ protected:
 private:
     SNAP();
     bool opened_ = false;
+    bool listOpen_ = false;
 };

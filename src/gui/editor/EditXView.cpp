@@ -75,8 +75,4 @@ void InstallEditorViews()
 {
     static EditXView view;
     EditorView::Install(&view);
-    // The windows below the editor that reach it.
-    SeqAE::EditorPanel = []() -> SeqAE& { return *EditX::instance().SQ; };
-    SeqAE::ShowZoom = [](long long track) { FlashSQ::instance().ShowMe(track); };
-    SNAP::ShowEditor = [] { BringUp(EditX::instance()); };
 }

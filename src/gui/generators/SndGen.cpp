@@ -66,28 +66,6 @@ bool SndGen::exists()
     return g_window != nullptr;
 }
 
-void SndGen::InstallViews()
-{
-    drag_Class_Prg::InstallOffspring({
-        [](long long row) -> const MH_Program* {
-            return row >= 0 && row < Module_GenSupport::TopKidsCount && row < Module_GenSupport::TopKids.size()
-                       ? Module_GenSupport::TopKids[row].get()
-                       : nullptr;
-        },
-        [](long long row) -> const MH_Program* {
-            return row >= 0 && row < (long long)Module_GenSupport::MW_Kid.size()
-                       ? Module_GenSupport::MW_Kid[size_t(row)].get()
-                       : nullptr;
-        },
-        [](const MH_Program& program) { instance().SndMut->AddToTopOf(program); },
-    });
-    PhantomClass::InstallTopOffspring(&Module_GenSupport::TopKidBlocks);
-    Migration_Module::InstallQuitWriter(QStringLiteral("sound generator presets"), [] {
-        if (exists())
-            instance().SavePresets();
-    });
-}
-
 SndGen::~SndGen()
 {
     if (g_window == this)

@@ -17,10 +17,6 @@ public:
     // The one window, created on first reference.
     static SndGen& instance();
     static bool exists();
-    // What other subsystems reach of the genetics pane (the drag coordinator's
-    // offspring, the phantom banks' Top Offspring import) and the preset files
-    // written at quit.
-    static void InstallViews();
 
     static constexpr long long GENETICS_FILE = 77;
     static constexpr long long MORPHER_FILE = 88;

@@ -124,7 +124,7 @@ void LIBWIN::buildControls()
     But_Load = button(this, 6, 65, QStringLiteral("LOAD"), QStringLiteral("Load Zuvov Data"));
     But_Save = button(this, 73, 65, QStringLiteral("SAVE"), QStringLiteral("Save Zuvov Bank"));
     if (!MakeBankList)
-        qFatal("LIBWIN: no bank list installed (ListBox_Prog_Class::InstallInLibrarian)");
+        qFatal("LIBWIN: no bank list set (GuiViews::InstallAll)");
     PrgGrid = MakeBankList(this);
     PrgGrid->setGeometry(LIST_LEFT, 78, LIST_WIDTH, 544);
     PrgGrid->installEventFilter(this);

@@ -302,11 +302,6 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib()
 // ---------------------------------------------------------------------------
 // The contextual menu
 
-QString ListBox_ProgLib_Class::RowLabel(long long row) const
-{
-    return LibraryOperations::RecordLabel(currentCategory(), row);
-}
-
 void ListBox_ProgLib_Class::PopUp(int x, int y)
 {
     Library_Class* lib = library();

@@ -106,8 +106,6 @@ public:
     // typed name as the record's 16 name bytes.
     void RenameItem();
     void SelectAll();
-    // "3  <16 name bytes>" for row 2.
-    QString RowLabel(long long row) const;
 
 signals:
     void OpenMe();

@@ -1,6 +1,5 @@
 #include "performance/MousePad.h"
 
-#include "core/app/Migration_Module.h"
 #include "core/app/New_Fun_Module.h"
 #include "core/performance/Key_Play_Module.h"
 #include "core/performance/PadFile.h"
@@ -50,11 +49,6 @@ void MousePad::Event_Open()
     New_Fun_Module::MousePad_ON = true;
     if (File_Load_Pad())
         PadC->LoadPad(GF_PADSET);
-    // The window lives until the program ends: its preset is kept at quit.
-    Migration_Module::InstallQuitWriter(QStringLiteral("X-Y pad file"), [] {
-        if (g_window)
-            g_window->File_Save_Pad();
-    });
 }
 
 bool MousePad::File_Load_Pad()

@@ -47,37 +47,6 @@ Kel_But* button(QWidget* parent, const QString& caption, QRect place)
 
 } // namespace
 
-void Phantom_control::InstallHooks()
-{
-    drag_Class_Prg::PhantomAccess access;
-    access.Active = [] { return phantom() && phantom()->ACTIVE; };
-    access.AssertBP = [](long long& bank, long long& prog) {
-        PhantomClass* phc = phantom();
-        if (phc)
-            phc->BindHome();
-        if (!phc || !phc->assert_BP())
-            return false;
-        bank = phc->phan_BANK;
-        prog = phc->phan_PROG;
-        return true;
-    };
-    access.Program = [](long long row) -> MH_Program* {
-        PhantomClass* phc = phantom();
-        if (!phc || row < 0 || row > 127)
-            return nullptr;
-        MH_Program* program = phc->PHAN_P[size_t(row)].get();
-        // A program that did not come whole is never dragged.
-        return program && program->OK() ? program : nullptr;
-    };
-    // Update_Row writes nothing while a factory bank is shown.
-    access.UpdateRow = [](long long row) {
-        if (PhantomClass* phc = phantom())
-            phc->Update_Row(row);
-    };
-    access.FormatPhan = [](long long row) { return PhantomClass::FormatPhan(row); };
-    drag_Class_Prg::InstallPhantom(std::move(access));
-}
-
 Phantom_control::Phantom_control(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -27,10 +27,6 @@ public:
     static constexpr int DESIGN_WIDTH = 392;
     static constexpr int DESIGN_HEIGHT = 462;
 
-    // What the program drag coordinator reaches of the collection; installed
-    // once at start-up.
-    static void InstallHooks();
-
     // Binds the lists to the collection, fills them and shows the phantom
     // banks. Runs once, at the first show, unless called before.
     void Open();

@@ -86,7 +86,7 @@ protected:
         PhantomClass* pc = phantom_.get();
         banks_.changed = [pc] { pc->Select_Bank(); };
         pc->populate(&banks_, &programs_);
-        T::InstallPhantom({
+        T::Hooks().Phantom = {
             [pc] { return pc->ACTIVE; },
             [pc](long long& bank, long long& prog) {
                 bank = pc->phan_BANK;
@@ -100,19 +100,19 @@ protected:
             },
             [pc](long long row) { pc->Update_Row(row); },
             [](long long row) { return QString::number(row + 1); },
-        });
-        T::InstallOffspring({
+        };
+        T::Hooks().Offspring = {
             [this](long long row) { return row < long(top_.size()) ? &top_[size_t(row)] : nullptr; },
             [](long long) -> const MH_Program* { return nullptr; },
             [this](const MH_Program& p) { top_.push_back(p); },
-        });
+        };
     }
 
     void TearDown() override
     {
         QCoreApplication::processEvents();
-        T::InstallPhantom({});
-        T::InstallOffspring({});
+        T::Hooks().Phantom = {};
+        T::Hooks().Offspring = {};
         LibrarianFixture::TearDown();
     }
 

@@ -394,7 +394,6 @@ TEST_F(LibraryTest, PastingIntoABankWritesThatBankAndNamesItAtBothEnds)
 
 TEST_F(LibraryTest, TheBufferTakesSelectedSnapshotsAndPastesCopiesAmongThem)
 {
-    QSnapShots::InstallInLibrary();
     QSnapShots::SnapPrg.clear();
     QSnapShots::SnapPrgCount = 0;
     int beeps = 0;

@@ -102,7 +102,7 @@ TEST_F(Phantom, TopOffspringComesInAsBanksOfSixteenFilledWithTheInitialProgram)
 {
     const QByteArray initial = MH_Program::InitialProgram(ModuleNew::MODEL_DESKTOP);
     QList<QByteArray> kids;
-    PhantomClass::InstallTopOffspring([&] { return kids; });
+    PhantomClass::Hooks().TopOffspring = [&] { return kids; };
     phantom.menu_LoadFromGeneticsTopOffSpring();
     ASSERT_EQ(phantom.uCount, 1);
     EXPECT_EQ(phantom.BANK_NAME[1], QStringLiteral("Top Offspring 1"));
@@ -115,7 +115,7 @@ TEST_F(Phantom, TopOffspringComesInAsBanksOfSixteenFilledWithTheInitialProgram)
     EXPECT_EQ(phantom.BANK_NAME.mid(2), (QStringList{"Top Offspring 1", "Top Offspring 2"}));
     EXPECT_TRUE(phantom.DATA[2] == bank(9).left(16 * 256) + initial.repeated(112));
     EXPECT_TRUE(phantom.DATA[3] == bank(9).mid(16 * 256, 4 * 256) + initial.repeated(124));
-    PhantomClass::InstallTopOffspring({});
+    PhantomClass::Hooks().TopOffspring = {};
 }
 
 TEST_F(Phantom, AnExportedBankImportsBackEqualAndAddsTheExtension)

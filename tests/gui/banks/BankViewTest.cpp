@@ -22,6 +22,7 @@
 #include "support/gui/PointerEvents.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -179,7 +180,9 @@ TEST_F(BankView, TheBankProgramMenuActsOnTheRightClickedSlot)
 
 TEST_F(BankView, TheCategoryPopUpGivesTheProgramItsCategoryAndWritesIt)
 {
-    Categories::InstallNames(nullptr);
+    // The default names, whatever library is in use; the wiring is put back after.
+    const auto names = std::exchange(Categories::Hooks().Name, nullptr);
+    const auto restore = qScopeGuard([&] { Categories::Hooks().Name = names; });
     TestEnvironment::popups().choose({Categories::Name(5)});
     Bank_Module::PopCatMenu(QStringLiteral("BN"), 1, 10);
     ASSERT_EQ(menus.size(), 1);

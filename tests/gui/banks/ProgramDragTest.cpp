@@ -35,8 +35,6 @@ protected:
         librarian::newLibrary();
         librarian::newPhantomCollection();
         librarian::newDragCoordinator();
-        Phantom_control::InstallHooks();
-        SndGen::InstallViews();
         Module_GenSupport::ClearTopKids();
         Program_Module::Cur_SBn = 0;
         P_BANK& w = P_BANK::instance();

@@ -395,10 +395,9 @@ TEST_F(GeneratorPanes, ParentGridsListEveryMatchingProgramOfTheThreeBanks)
 
 TEST_F(GeneratorPanes, KeptOffspringArriveFromTheDragCoordinatorAndLeaveForThePhantomBanksInOrder)
 {
-    SndGen::InstallViews();
     window().ShowGen(false);
     // Bank programs and an empty one dropped on the top list through the
-    // coordinator, which hands each to the hook the window installed.
+    // coordinator, which hands each to the hook start-up set.
     drag_Class_Prg access;
     for (const int p : {3, 1, 2})
         access.DRAG.emplace_back().CopyFrom(*Declaration_Module::ZUV_PROG[1][size_t(p)]);
