@@ -6,6 +6,7 @@
 #include "banks/BankViews.h"
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"
+#include "banks/writesnd.h"
 #include "core/app/Migration_Module.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/drag_Class_Prg.h"
@@ -92,6 +93,35 @@ void installOffspring()
     PhantomClass::Hooks().TopOffspring = &Module_GenSupport::TopKidBlocks;
 }
 
+// What the bank operations reach of the bank manager and the program-write
+// dialog; neither is made by it.
+void installBankWindows()
+{
+    Bank_Module::Installed& banks = Bank_Module::Hooks();
+    banks.Update_Captions = [] {
+        if (P_BANK::exists())
+            P_BANK::instance().Update_Captions();
+    };
+    banks.WriteCategoryChosen = [](long long category) {
+        if (writesnd::exists())
+            writesnd::instance().ChooseCategory(category);
+    };
+}
+
+// What the phantom banks' editing opens: the editor window and the rename
+// dialog, each made on its first reference as before.
+void installPhantomWindows()
+{
+    PhantomClass::Installed& phantoms = PhantomClass::Hooks();
+    phantoms.ShowEditor = [] {
+        EditX& editor = EditX::instance();
+        editor.show();
+        editor.raise();
+        editor.activateWindow();
+    };
+    phantoms.RenameDialog = [](long long row) { renwin::instance().Set_RenamePhan(row); };
+}
+
 // The windows' files written at quit.
 void installQuitWriters()
 {
@@ -143,7 +173,9 @@ void InstallAll()
     });
     GlobalsWindows::InstallView();
     StatWin::InstallView();
+    installBankWindows();
     installPhantomDrags();
+    installPhantomWindows();
     installOffspring();
     installQuitWriters();
     installWindowsAbove();
@@ -169,11 +201,13 @@ QStringList UnsetHooks()
     ZV_CHECK("drag_Class_Prg::Offspring.Kid", drags.Offspring.Kid);
     ZV_CHECK("drag_Class_Prg::Offspring.AddToTop", drags.Offspring.AddToTop);
     ZV_CHECK("PhantomClass::TopOffspring", PhantomClass::Hooks().TopOffspring);
+    ZV_CHECK("PhantomClass::ShowEditor", PhantomClass::Hooks().ShowEditor);
+    ZV_CHECK("PhantomClass::RenameDialog", PhantomClass::Hooks().RenameDialog);
     ZV_CHECK("Migration_Module::SaveGeneratorPresets", Migration_Module::Hooks().SaveGeneratorPresets);
     ZV_CHECK("Migration_Module::SavePadFile", Migration_Module::Hooks().SavePadFile);
     ZV_CHECK("QSnapShots::ListAdded", QSnapShots::Hooks().ListAdded);
-    ZV_CHECK("Bank_Module::Update_Captions", Bank_Module::Update_Captions);
-    ZV_CHECK("Bank_Module::WriteCategoryChosen", Bank_Module::WriteCategoryChosen);
+    ZV_CHECK("Bank_Module::Update_Captions", Bank_Module::Hooks().Update_Captions);
+    ZV_CHECK("Bank_Module::WriteCategoryChosen", Bank_Module::Hooks().WriteCategoryChosen);
     ZV_CHECK("EditX::ShowBankOnLine", EditX::ShowBankOnLine);
     ZV_CHECK("EditX::CloseEveryWindow", EditX::CloseEveryWindow);
     ZV_CHECK("VPiano::ShowTransparency", VPiano::ShowTransparency);

@@ -212,14 +212,6 @@ void P_BANK::InstallView()
 {
     static BankManagerWindowView view;
     BankManagerView::Install(&view);
-    Bank_Module::Update_Captions = [] {
-        if (P_BANK::exists())
-            P_BANK::instance().Update_Captions();
-    };
-    Bank_Module::WriteCategoryChosen = [](long long category) {
-        if (writesnd::exists())
-            writesnd::instance().ChooseCategory(category);
-    };
 
     Neighbours& n = Neighbour();
     n.SelectedBankRows = [] {
