@@ -141,15 +141,16 @@ void installQuitWriters()
 // those of InstallWindowHooks.
 void installWindowsAbove()
 {
-    SeqAE::EditorPanel = []() -> SeqAE& { return *EditX::instance().SQ; };
-    SeqAE::ShowZoom = [](long long track) { FlashSQ::instance().ShowMe(track); };
-    SNAP::ShowEditor = [] { BringUp(EditX::instance()); };
+    SeqAE::Installed& sequencer = SeqAE::Hooks();
+    sequencer.EditorPanel = []() -> SeqAE& { return *EditX::instance().SQ; };
+    sequencer.ShowZoom = [](long long track) { FlashSQ::instance().ShowMe(track); };
+    SNAP::Hooks().ShowEditor = [] { BringUp(EditX::instance()); };
     QSnapShots::Hooks().ListAdded = [](long long index) {
         if (SNAP::exists())
             SNAP::instance().Added(index);
     };
     // The librarian view builds its bank list as a list of bank memory.
-    LIBWIN::MakeBankList = [](QWidget* parent) -> BankProgramList* { return new ListBox_Prog_Class(parent); };
+    LIBWIN::Hooks().MakeBankList = [](QWidget* parent) -> BankProgramList* { return new ListBox_Prog_Class(parent); };
 }
 
 } // namespace
@@ -166,11 +167,11 @@ void InstallAll()
     BankViews::Install();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.
-    P_BANK::InstallMenuBars([](QWidget& window, long long view) {
+    P_BANK::Hooks().MenuBars = [](QWidget& window, long long view) {
         if (!SharedMenuBar::WindowBar(window))
             SharedMenuBar::BindHandlers(window, P_BANK::MenuHandlers());
         BankManagerMenus::Install(window, view);
-    });
+    };
     GlobalsWindows::InstallView();
     StatWin::InstallView();
     installBankWindows();
@@ -208,14 +209,15 @@ QStringList UnsetHooks()
     ZV_CHECK("QSnapShots::ListAdded", QSnapShots::Hooks().ListAdded);
     ZV_CHECK("Bank_Module::Update_Captions", Bank_Module::Hooks().Update_Captions);
     ZV_CHECK("Bank_Module::WriteCategoryChosen", Bank_Module::Hooks().WriteCategoryChosen);
-    ZV_CHECK("EditX::ShowBankOnLine", EditX::ShowBankOnLine);
-    ZV_CHECK("EditX::CloseEveryWindow", EditX::CloseEveryWindow);
-    ZV_CHECK("VPiano::ShowTransparency", VPiano::ShowTransparency);
-    ZV_CHECK("renwin::RedrawLibraryLists", renwin::RedrawLibraryLists);
-    ZV_CHECK("SeqAE::EditorPanel", SeqAE::EditorPanel);
-    ZV_CHECK("SeqAE::ShowZoom", SeqAE::ShowZoom);
-    ZV_CHECK("SNAP::ShowEditor", SNAP::ShowEditor);
-    ZV_CHECK("LIBWIN::MakeBankList", LIBWIN::MakeBankList);
+    ZV_CHECK("EditX::ShowBankOnLine", EditX::Hooks().ShowBankOnLine);
+    ZV_CHECK("EditX::CloseEveryWindow", EditX::Hooks().CloseEveryWindow);
+    ZV_CHECK("VPiano::ShowTransparency", VPiano::Hooks().ShowTransparency);
+    ZV_CHECK("renwin::RedrawLibraryLists", renwin::Hooks().RedrawLibraryLists);
+    ZV_CHECK("SeqAE::EditorPanel", SeqAE::Hooks().EditorPanel);
+    ZV_CHECK("SeqAE::ShowZoom", SeqAE::Hooks().ShowZoom);
+    ZV_CHECK("SNAP::ShowEditor", SNAP::Hooks().ShowEditor);
+    ZV_CHECK("LIBWIN::MakeBankList", LIBWIN::Hooks().MakeBankList);
+    ZV_CHECK("P_BANK::MenuBars", P_BANK::Hooks().MenuBars);
 #undef ZV_CHECK
     return unset;
 }

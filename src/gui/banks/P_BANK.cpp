@@ -38,12 +38,6 @@ namespace {
 
 P_BANK* g_window = nullptr;
 
-P_BANK::MenuBarInstaller& barInstaller()
-{
-    static P_BANK::MenuBarInstaller installer;
-    return installer;
-}
-
 // The librarian view's bank list: one of ours, the banks install its maker.
 ListBox_Prog_Class& bankListOf(LIBWIN& view)
 {
@@ -88,9 +82,10 @@ P_BANK::Neighbours& P_BANK::Neighbour()
     return neighbours;
 }
 
-void P_BANK::InstallMenuBars(MenuBarInstaller installer)
+P_BANK::Installed& P_BANK::Hooks()
 {
-    barInstaller() = std::move(installer);
+    static Installed installed;
+    return installed;
 }
 
 QMenuBar* P_BANK::MenuBar() const
@@ -303,7 +298,7 @@ void P_BANK::SetPhantomPanel(QWidget* panel)
 
 void P_BANK::installMenuBar(long long view)
 {
-    if (const MenuBarInstaller& installer = barInstaller())
+    if (const auto& installer = Hooks().MenuBars)
         installer(*this, view);
 }
 
