@@ -38,7 +38,8 @@ namespace {
 
 P_BANK* g_window = nullptr;
 
-// The librarian view's bank list: one of ours, the banks install its maker.
+// The librarian view's bank list: one of ours, made by the maker the GUI's
+// root sets.
 ListBox_Prog_Class& bankListOf(LIBWIN& view)
 {
     return static_cast<ListBox_Prog_Class&>(*view.PrgGrid);
