@@ -49,7 +49,8 @@ bool callsAnInstaller(const QString& line)
 QList<qsizetype> setsAHookOutsideAnInstaller(const QString& file, const QStringList& lines)
 {
     static const QRegularExpression assigned(QStringLiteral(R"(\bHooks\(\)(\.\w+)*\s*=(?!=))"));
-    static const QRegularExpression bound(QStringLiteral(R"(^\s*(?!const\b)[\w:<>]+\s*&\s*\w+\s*=\s*[\w:]*\bHooks\(\))"));
+    static const QRegularExpression bound(
+        QStringLiteral(R"(^\s*(?!const\b)[\w:<>]+\s*&\s*\w+\s*=\s*[\w:]*\bHooks\(\))"));
     static const QRegularExpression installer(
         QStringLiteral(R"(^(static\s+)?(inline\s+)?void\s+([\w:]*::)?Install(?!View\b)\w*\s*\()"));
     const bool mayInstall = file.startsWith(QStringLiteral("core/")) || file.startsWith(QStringLiteral("gui/app/"));
