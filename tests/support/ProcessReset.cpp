@@ -284,8 +284,7 @@ void keepModules()
     keep(Declaration_Module::SeqFun_Win);
     keep(Key_Play_Module::NOTE_KEY);
     keep(Declaration_Module::TimeIntRP);
-    keep(Bank_Module::WriteCategoryChosen);
-    keep(Bank_Module::Update_Captions);
+    keep(Bank_Module::Hooks());
     keep(NewLibrary_Module1::RowsHeight);
     keep(Bank_Module::Exch_Bn_A);
     keep(Bank_Module::Exch_Pr_A);

@@ -16,8 +16,11 @@
 
 namespace Bank_Module {
 
-std::function<void(long long category)> WriteCategoryChosen;
-std::function<void()> Update_Captions;
+Installed& Hooks()
+{
+    static Installed installed;
+    return installed;
+}
 
 void Display_Banks()
 {
@@ -51,8 +54,8 @@ void PopCatMenu(const QString& kind, long long bank, long long program)
         return;
     const long long category = chosen->tag;
     if (kind == QLatin1String("WR")) {
-        if (WriteCategoryChosen)
-            WriteCategoryChosen(category);
+        if (const auto& chosen = Hooks().WriteCategoryChosen)
+            chosen(category);
         return;
     }
     if (kind != QLatin1String("BN") || !Program_Module::SlotInUse(bank, program))
@@ -120,8 +123,8 @@ void Change_Current_Bank(long long bank)
     if (bank == Program_Module::Cur_SBn || !Program_Module::BankInUse(bank))
         return;
     Program_Module::Cur_SBn = bank;
-    if (Update_Captions)
-        Update_Captions();
+    if (const auto& captions = Hooks().Update_Captions)
+        captions();
 }
 
 } // namespace Bank_Module

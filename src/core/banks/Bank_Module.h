@@ -15,11 +15,9 @@ void Display_Banks();
 // The category pop-up: the names of library categories 0 to 25 at the
 // pointer. Kind "BN": the chosen category is given to the bank program
 // (bank, program), which is written to the instrument's slot. Kind "WR": it
-// becomes the category the program-write dialog writes (WriteCategoryChosen).
+// becomes the category the program-write dialog writes (Hooks().WriteCategoryChosen).
 // Any other kind, or a dismissed menu, changes nothing.
 void PopCatMenu(const QString& kind, long long bank, long long program);
-// Installed by the program-write dialog: takes the category chosen for it.
-extern std::function<void(long long category)> WriteCategoryChosen;
 
 // The context menu of a bank program: copy, paste (while the copy buffer
 // holds programs), exchange (when the other source is set), rename, save,
@@ -28,9 +26,16 @@ extern std::function<void(long long category)> WriteCategoryChosen;
 void ProgBankMenu(const QString& name, long long bank, long long program);
 
 // Makes a bank in use the current bank and shows it on the library view's
-// bank buttons (Update_Captions); the current bank again changes nothing.
+// bank buttons (Hooks().Update_Captions); the current bank again changes nothing.
 void Change_Current_Bank(long long bank);
-// Installed by the bank manager: shows the current bank on its bank buttons.
-extern std::function<void()> Update_Captions;
+
+// What the bank operations reach of the windows, set in GuiViews::InstallAll.
+struct Installed {
+    // The program-write dialog takes the category chosen for it.
+    std::function<void(long long category)> WriteCategoryChosen;
+    // The bank manager shows the current bank on its bank buttons.
+    std::function<void()> Update_Captions;
+};
+Installed& Hooks();
 
 } // namespace Bank_Module

@@ -57,23 +57,24 @@ public:
     long long phan_PROG = -1;
 
     // What the panel gives: its own lists (bound again before an operation of
-    // the panel or the menus when another window bound its own since), its
-    // factory list, and how the editor window is brought forward.
+    // the panel or the menus when another window bound its own since) and its
+    // factory list.
     void SetHome(RowListView* banks, RowListView* programs, RowListView* factory);
     // Binds the panel's lists again when another window's are bound.
     void BindHome();
     // A list that goes away is no longer filled or read.
     void Unbind(const RowListView* list);
-    std::function<void()> ShowEditor;
-    // The rename dialog's phantom mode for a working copy; it stores through
-    // Update_Row.
-    std::function<void(long long row)> RenameDialog;
 
     // What the phantom banks reach of the windows, set in GuiViews::InstallAll.
     struct Installed {
         // The genetics pane's Top Offspring list, 256-byte blocks in order.
         // Until it is set the list is empty.
         std::function<QList<QByteArray>()> TopOffspring;
+        // Brings the editor window forward.
+        std::function<void()> ShowEditor;
+        // The rename dialog's phantom mode for a working copy; it stores
+        // through Update_Row.
+        std::function<void(long long row)> RenameDialog;
     };
     static Installed& Hooks();
 

@@ -119,8 +119,8 @@ void PhantomClass::EXE_ChangeName()
     BindHome();
     if (!ACTIVE || !assert_BP())
         return;
-    if (RenameDialog)
-        RenameDialog(phan_PROG);
+    if (const auto& rename = Hooks().RenameDialog)
+        rename(phan_PROG);
 }
 
 void PhantomClass::EXE_ChangeCategory()
@@ -210,8 +210,8 @@ void PhantomClass::Send_and_edit()
     if (!assert_BP() || phan_PROG > 127 || !PHAN_P[phan_PROG]->OK())
         return;
     ZZZZZ::Send_Edit_Program(*PHAN_P[phan_PROG], true);
-    if (ShowEditor)
-        ShowEditor();
+    if (const auto& show = Hooks().ShowEditor)
+        show();
 }
 
 QString PhantomClass::String_PhantomRange(long long first, long long last) const

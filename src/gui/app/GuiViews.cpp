@@ -6,6 +6,7 @@
 #include "banks/BankViews.h"
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"
+#include "banks/writesnd.h"
 #include "core/app/Migration_Module.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/drag_Class_Prg.h"
@@ -92,6 +93,35 @@ void installOffspring()
     PhantomClass::Hooks().TopOffspring = &Module_GenSupport::TopKidBlocks;
 }
 
+// What the bank operations reach of the bank manager and the program-write
+// dialog; neither is made by it.
+void installBankWindows()
+{
+    Bank_Module::Installed& banks = Bank_Module::Hooks();
+    banks.Update_Captions = [] {
+        if (P_BANK::exists())
+            P_BANK::instance().Update_Captions();
+    };
+    banks.WriteCategoryChosen = [](long long category) {
+        if (writesnd::exists())
+            writesnd::instance().ChooseCategory(category);
+    };
+}
+
+// What the phantom banks' editing opens: the editor window and the rename
+// dialog, each made on its first reference as before.
+void installPhantomWindows()
+{
+    PhantomClass::Installed& phantoms = PhantomClass::Hooks();
+    phantoms.ShowEditor = [] {
+        EditX& editor = EditX::instance();
+        editor.show();
+        editor.raise();
+        editor.activateWindow();
+    };
+    phantoms.RenameDialog = [](long long row) { renwin::instance().Set_RenamePhan(row); };
+}
+
 // The windows' files written at quit.
 void installQuitWriters()
 {
@@ -111,15 +141,16 @@ void installQuitWriters()
 // those of InstallWindowHooks.
 void installWindowsAbove()
 {
-    SeqAE::EditorPanel = []() -> SeqAE& { return *EditX::instance().SQ; };
-    SeqAE::ShowZoom = [](long long track) { FlashSQ::instance().ShowMe(track); };
-    SNAP::ShowEditor = [] { BringUp(EditX::instance()); };
+    SeqAE::Installed& sequencer = SeqAE::Hooks();
+    sequencer.EditorPanel = []() -> SeqAE& { return *EditX::instance().SQ; };
+    sequencer.ShowZoom = [](long long track) { FlashSQ::instance().ShowMe(track); };
+    SNAP::Hooks().ShowEditor = [] { BringUp(EditX::instance()); };
     QSnapShots::Hooks().ListAdded = [](long long index) {
         if (SNAP::exists())
             SNAP::instance().Added(index);
     };
     // The librarian view builds its bank list as a list of bank memory.
-    LIBWIN::MakeBankList = [](QWidget* parent) -> BankProgramList* { return new ListBox_Prog_Class(parent); };
+    LIBWIN::Hooks().MakeBankList = [](QWidget* parent) -> BankProgramList* { return new ListBox_Prog_Class(parent); };
 }
 
 } // namespace
@@ -136,14 +167,16 @@ void InstallAll()
     BankViews::Install();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.
-    P_BANK::InstallMenuBars([](QWidget& window, long long view) {
+    P_BANK::Hooks().MenuBars = [](QWidget& window, long long view) {
         if (!SharedMenuBar::WindowBar(window))
             SharedMenuBar::BindHandlers(window, P_BANK::MenuHandlers());
         BankManagerMenus::Install(window, view);
-    });
+    };
     GlobalsWindows::InstallView();
     StatWin::InstallView();
+    installBankWindows();
     installPhantomDrags();
+    installPhantomWindows();
     installOffspring();
     installQuitWriters();
     installWindowsAbove();
@@ -169,19 +202,22 @@ QStringList UnsetHooks()
     ZV_CHECK("drag_Class_Prg::Offspring.Kid", drags.Offspring.Kid);
     ZV_CHECK("drag_Class_Prg::Offspring.AddToTop", drags.Offspring.AddToTop);
     ZV_CHECK("PhantomClass::TopOffspring", PhantomClass::Hooks().TopOffspring);
+    ZV_CHECK("PhantomClass::ShowEditor", PhantomClass::Hooks().ShowEditor);
+    ZV_CHECK("PhantomClass::RenameDialog", PhantomClass::Hooks().RenameDialog);
     ZV_CHECK("Migration_Module::SaveGeneratorPresets", Migration_Module::Hooks().SaveGeneratorPresets);
     ZV_CHECK("Migration_Module::SavePadFile", Migration_Module::Hooks().SavePadFile);
     ZV_CHECK("QSnapShots::ListAdded", QSnapShots::Hooks().ListAdded);
-    ZV_CHECK("Bank_Module::Update_Captions", Bank_Module::Update_Captions);
-    ZV_CHECK("Bank_Module::WriteCategoryChosen", Bank_Module::WriteCategoryChosen);
-    ZV_CHECK("EditX::ShowBankOnLine", EditX::ShowBankOnLine);
-    ZV_CHECK("EditX::CloseEveryWindow", EditX::CloseEveryWindow);
-    ZV_CHECK("VPiano::ShowTransparency", VPiano::ShowTransparency);
-    ZV_CHECK("renwin::RedrawLibraryLists", renwin::RedrawLibraryLists);
-    ZV_CHECK("SeqAE::EditorPanel", SeqAE::EditorPanel);
-    ZV_CHECK("SeqAE::ShowZoom", SeqAE::ShowZoom);
-    ZV_CHECK("SNAP::ShowEditor", SNAP::ShowEditor);
-    ZV_CHECK("LIBWIN::MakeBankList", LIBWIN::MakeBankList);
+    ZV_CHECK("Bank_Module::Update_Captions", Bank_Module::Hooks().Update_Captions);
+    ZV_CHECK("Bank_Module::WriteCategoryChosen", Bank_Module::Hooks().WriteCategoryChosen);
+    ZV_CHECK("EditX::ShowBankOnLine", EditX::Hooks().ShowBankOnLine);
+    ZV_CHECK("EditX::CloseEveryWindow", EditX::Hooks().CloseEveryWindow);
+    ZV_CHECK("VPiano::ShowTransparency", VPiano::Hooks().ShowTransparency);
+    ZV_CHECK("renwin::RedrawLibraryLists", renwin::Hooks().RedrawLibraryLists);
+    ZV_CHECK("SeqAE::EditorPanel", SeqAE::Hooks().EditorPanel);
+    ZV_CHECK("SeqAE::ShowZoom", SeqAE::Hooks().ShowZoom);
+    ZV_CHECK("SNAP::ShowEditor", SNAP::Hooks().ShowEditor);
+    ZV_CHECK("LIBWIN::MakeBankList", LIBWIN::Hooks().MakeBankList);
+    ZV_CHECK("P_BANK::MenuBars", P_BANK::Hooks().MenuBars);
 #undef ZV_CHECK
     return unset;
 }

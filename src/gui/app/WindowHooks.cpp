@@ -102,16 +102,17 @@ void InstallWindowHooks()
     static ToolWindows tools;
     ToolWindowsView::Install(&tools);
 
-    EditX::ShowBankOnLine = [] {
+    EditX::Installed& editor = EditX::Hooks();
+    editor.ShowBankOnLine = [] {
         if (P_BANK::exists())
             P_BANK::instance().STAT_OnLine->Status();
     };
-    EditX::CloseEveryWindow = [] { App::CloseEveryWindow(); };
-    VPiano::ShowTransparency = [](QWidget* window, long long index, const QPoint& at) {
+    editor.CloseEveryWindow = [] { App::CloseEveryWindow(); };
+    VPiano::Hooks().ShowTransparency = [](QWidget* window, long long index, const QPoint& at) {
         TransWin::instance().ShowMe(window, index, &at);
     };
     // The library lists draw each row from its record as they paint.
-    renwin::RedrawLibraryLists = [] {
+    renwin::Hooks().RedrawLibraryLists = [] {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* list = qobject_cast<ListBox_ProgLib_Class*>(w))
                 list->update();

@@ -38,13 +38,8 @@ namespace {
 
 P_BANK* g_window = nullptr;
 
-P_BANK::MenuBarInstaller& barInstaller()
-{
-    static P_BANK::MenuBarInstaller installer;
-    return installer;
-}
-
-// The librarian view's bank list: one of ours, the banks install its maker.
+// The librarian view's bank list: one of ours, made by the maker the GUI's
+// root sets.
 ListBox_Prog_Class& bankListOf(LIBWIN& view)
 {
     return static_cast<ListBox_Prog_Class&>(*view.PrgGrid);
@@ -88,9 +83,10 @@ P_BANK::Neighbours& P_BANK::Neighbour()
     return neighbours;
 }
 
-void P_BANK::InstallMenuBars(MenuBarInstaller installer)
+P_BANK::Installed& P_BANK::Hooks()
 {
-    barInstaller() = std::move(installer);
+    static Installed installed;
+    return installed;
 }
 
 QMenuBar* P_BANK::MenuBar() const
@@ -212,14 +208,6 @@ void P_BANK::InstallView()
 {
     static BankManagerWindowView view;
     BankManagerView::Install(&view);
-    Bank_Module::Update_Captions = [] {
-        if (P_BANK::exists())
-            P_BANK::instance().Update_Captions();
-    };
-    Bank_Module::WriteCategoryChosen = [](long long category) {
-        if (writesnd::exists())
-            writesnd::instance().ChooseCategory(category);
-    };
 
     Neighbours& n = Neighbour();
     n.SelectedBankRows = [] {
@@ -311,7 +299,7 @@ void P_BANK::SetPhantomPanel(QWidget* panel)
 
 void P_BANK::installMenuBar(long long view)
 {
-    if (const MenuBarInstaller& installer = barInstaller())
+    if (const auto& installer = Hooks().MenuBars)
         installer(*this, view);
 }
 

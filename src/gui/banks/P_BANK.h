@@ -81,10 +81,13 @@ public:
     // of an item array (0 to 2 for "Bank A" to "Bank C"), -1 otherwise.
     using Handler = std::function<void(int index)>;
     static const std::map<MenuCommand, Handler>& MenuHandlers();
-    // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
-    // switch to a view calls it.
-    using MenuBarInstaller = std::function<void(QWidget& window, long long view)>;
-    static void InstallMenuBars(MenuBarInstaller installer);
+    // What the bank manager reaches of the menus, set in GuiViews::InstallAll.
+    struct Installed {
+        // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
+        // switch to a view calls it.
+        std::function<void(QWidget& window, long long view)> MenuBars;
+    };
+    static Installed& Hooks();
     // The menu bar the window shows.
     QMenuBar* MenuBar() const;
 

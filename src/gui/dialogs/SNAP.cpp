@@ -343,8 +343,8 @@ void SNAP::PushEdit_Action()
         return;
     ZZZZZ::Send_Edit_Program(*snapshot, true);
     hide();
-    if (ShowEditor)
-        ShowEditor();
+    if (const auto& show = Hooks().ShowEditor)
+        show();
 }
 
 void SNAP::PushFile_Action()
@@ -395,4 +395,10 @@ void SNAP::mnuRename()
 {
     if (const ProgramRef snapshot = validSnapshot(CurSnap))
         renwin::instance().Set_Rename(*snapshot, 0, CurSnap, QStringLiteral("SN"));
+}
+
+SNAP::Installed& SNAP::Hooks()
+{
+    static Installed installed;
+    return installed;
 }

@@ -37,10 +37,14 @@ public:
     // The one window, created on first reference.
     static SNAP& instance();
     static bool exists();
-    // Brings the editor window to the front, active, after a snapshot was
-    // sent to be edited; the editor stands above this window and installs it
-    // at start-up.
-    static inline std::function<void()> ShowEditor;
+    // What the snapshot list reaches of the windows above it, set in
+    // GuiViews::InstallAll.
+    struct Installed {
+        // Brings the editor window to the front, active, after a snapshot
+        // was sent to be edited.
+        std::function<void()> ShowEditor;
+    };
+    static Installed& Hooks();
 
     static constexpr int LIST_LEFT = 8;
     static constexpr int LIST_TOP = 27;

@@ -177,8 +177,8 @@ void renwin::PushButton2_Action()
         Library_Class* lib = new_sup_module::PLIB.get();
         if (lib && !typed.isEmpty() && ProgX >= 0 && ProgX < lib->getCatSize(BankX)) {
             lib->set_Name(BankX, ProgX, QString::fromLatin1(typed));
-            if (RedrawLibraryLists)
-                RedrawLibraryLists();
+            if (const auto& redraw = Hooks().RedrawLibraryLists)
+                redraw();
         }
     } else if (Typex == QLatin1String("PHAN")) {
         if (const ProgramRef program = phantomProgram(ProgX)) {
@@ -220,4 +220,10 @@ void renwin::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+renwin::Installed& renwin::Hooks()
+{
+    static Installed installed;
+    return installed;
 }

@@ -28,10 +28,14 @@ public:
     // The open dialog, or a new one.
     static renwin& instance();
     static bool exists();
-    // Repaints every library list after a record was renamed: they draw each
-    // row from its record. Installed at start-up, since the library's lists
-    // stand above this dialog.
-    static inline std::function<void()> RedrawLibraryLists;
+    // What the rename dialog reaches of the windows above it, set in
+    // GuiViews::InstallAll.
+    struct Installed {
+        // Repaints every library list after a record was renamed: they draw
+        // each row from its record.
+        std::function<void()> RedrawLibraryLists;
+    };
+    static Installed& Hooks();
 
     QString Typex;         // "ED", "BN", "SN", "LL" or "PHAN"
     long long BankX = 0;

@@ -359,8 +359,8 @@ void EditX::Timer1_Action()
 void EditX::TimerONLINE_Action()
 {
     STAT_OnLine->Status();
-    if (new_sup_module::BANK_WIN && ShowBankOnLine)
-        ShowBankOnLine();
+    if (new_sup_module::BANK_WIN && Hooks().ShowBankOnLine)
+        Hooks().ShowBankOnLine();
 }
 
 void EditX::keyPressEvent(QKeyEvent* event)
@@ -403,7 +403,13 @@ void EditX::closeEvent(QCloseEvent* event)
     event->accept();
     // The tool windows go with the editor: left open, they would keep the
     // event loop, and with it the process, running.
-    if (CloseEveryWindow)
-        CloseEveryWindow();
+    if (const auto& closeAll = Hooks().CloseEveryWindow)
+        closeAll();
     QCoreApplication::quit();
+}
+
+EditX::Installed& EditX::Hooks()
+{
+    static Installed installed;
+    return installed;
 }

@@ -33,13 +33,17 @@ public:
     static EditX& instance();
     static bool exists();
 
-    // The windows above the editor that it reaches, installed at start-up
-    // (none installed: that step is left out). The bank manager's on-line
-    // lamp, repainted with the editor's while the bank manager is open:
-    static inline std::function<void()> ShowBankOnLine;
-    // Every window on screen closed, each through its own close handling, as
-    // the run ends with the editor:
-    static inline std::function<void()> CloseEveryWindow;
+    // The windows above the editor that it reaches, set in
+    // GuiViews::InstallAll (one not set: that step is left out).
+    struct Installed {
+        // The bank manager's on-line lamp, repainted with the editor's while
+        // the bank manager is open.
+        std::function<void()> ShowBankOnLine;
+        // Every window on screen closed, each through its own close
+        // handling, as the run ends with the editor.
+        std::function<void()> CloseEveryWindow;
+    };
+    static Installed& Hooks();
 
     // Which panel is shown in full.
     PanelMode Panel_Mode = PanelMode::Program;

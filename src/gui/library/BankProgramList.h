@@ -1,7 +1,7 @@
 #pragma once
 // The librarian view's list of the current bank's programs as the view holds
 // it. The list is the banks' own (their floor of the GUI comes after the
-// library's): they install its maker into LIBWIN at start-up.
+// library's): the GUI's root sets its maker, LIBWIN::Hooks().MakeBankList.
 
 #include "controls/ProgramList.h"
 

@@ -123,9 +123,10 @@ void LIBWIN::buildControls()
                                       "edit buffer instead of changing programs in the bank."));
     But_Load = button(this, 6, 65, QStringLiteral("LOAD"), QStringLiteral("Load Zuvov Data"));
     But_Save = button(this, 73, 65, QStringLiteral("SAVE"), QStringLiteral("Save Zuvov Bank"));
-    if (!MakeBankList)
+    const auto& makeBankList = Hooks().MakeBankList;
+    if (!makeBankList)
         qFatal("LIBWIN: no bank list set (GuiViews::InstallAll)");
-    PrgGrid = MakeBankList(this);
+    PrgGrid = makeBankList(this);
     PrgGrid->setGeometry(LIST_LEFT, 78, LIST_WIDTH, 544);
     PrgGrid->installEventFilter(this);
     but_ARROW_toLib = new ArrowButton(this);
@@ -619,4 +620,10 @@ void LIBWIN::catBoxDrop(long long category, const QString& dragText)
         Additions_Module::DRAG_P->drop_toLibList(dragText, category, dragText);
         DISPLAY_CATS();
     }
+}
+
+LIBWIN::Installed& LIBWIN::Hooks()
+{
+    static Installed installed;
+    return installed;
 }

@@ -29,9 +29,13 @@ class LIBWIN : public QWidget {
 public:
     explicit LIBWIN(QWidget* parent = nullptr);
 
-    // Builds the bank list in the view; the banks install it at start-up,
-    // before any view is built.
-    static inline std::function<BankProgramList*(QWidget* parent)> MakeBankList;
+    // What the librarian view reaches of the banks above it, set in
+    // GuiViews::InstallAll before any view is built.
+    struct Installed {
+        // Builds the bank list in the view.
+        std::function<BankProgramList*(QWidget* parent)> MakeBankList;
+    };
+    static Installed& Hooks();
 
     static constexpr QRgb BACK = 0xFF282828;
     static constexpr int CATEGORY_COUNT = 32;

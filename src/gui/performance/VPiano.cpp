@@ -283,8 +283,8 @@ bool VPiano::eventFilter(QObject* watched, QEvent* event)
     if (label == CTrans) {
         if (event->type() == QEvent::MouseButtonPress) {
             const QPoint at = CTrans->mapToGlobal(QPoint(CTrans->width() + 4, 0));
-            if (ShowTransparency)
-                ShowTransparency(this, 9, at);
+            if (const auto& transparency = Hooks().ShowTransparency)
+                transparency(this, 9, at);
             return true;
         }
         return false;
@@ -339,4 +339,10 @@ void VPiano::closeEvent(QCloseEvent* event)
     // Closing hides the piano; its octave, wheels and lit keys stay.
     event->ignore();
     hide();
+}
+
+VPiano::Installed& VPiano::Hooks()
+{
+    static Installed installed;
+    return installed;
 }

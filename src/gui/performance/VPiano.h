@@ -24,10 +24,14 @@ public:
     // Connects the core's piano view to this window; the window is still
     // created on the core's first reference to it.
     static void InstallView();
-    // Opens the transparency pop-up for a window under its number, its top
-    // left at the screen position; the pop-up stands above the piano and is
-    // installed at start-up (none installed: nothing opens).
-    static inline std::function<void(QWidget* window, long long index, const QPoint& at)> ShowTransparency;
+    // What the piano reaches of the windows above it, set in
+    // GuiViews::InstallAll.
+    struct Installed {
+        // Opens the transparency pop-up for a window under its number, its
+        // top left at the screen position (not set: nothing opens).
+        std::function<void(QWidget* window, long long index, const QPoint& at)> ShowTransparency;
+    };
+    static Installed& Hooks();
 
     // Semitones added to a key number to give its note: 12 x the octave chosen.
     long long Transp = 36;

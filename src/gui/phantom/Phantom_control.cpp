@@ -5,8 +5,6 @@
 #include "core/base/CurrentProgram.h"
 #include "core/base/Formats.h"
 #include "core/phantom/PhantomClass.h"
-#include "dialogs/renwin.h"
-#include "editor/EditX.h"
 #include "phantom/PhantomLists.h"
 
 #include <QLabel>
@@ -133,13 +131,6 @@ void Phantom_control::Open()
     if (!phc)
         return;
     phc->SetHome(Combo_Bank, Combo_Prog, FacList);
-    phc->ShowEditor = [] {
-        EditX& editor = EditX::instance();
-        editor.show();
-        editor.raise();
-        editor.activateWindow();
-    };
-    phc->RenameDialog = [](long long row) { renwin::instance().Set_RenamePhan(row); };
     phc->populate(Combo_Bank, Combo_Prog);
     SwitchPhan(true);
     ResizeMe();

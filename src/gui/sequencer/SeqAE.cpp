@@ -258,8 +258,8 @@ void SeqAE::SelectPenMode(long long x, long long y)
 
 void SeqAE::CloseMe()
 {
-    if (EditorPanel)
-        EditorPanel().SelectSteps(-1, 0, 15, false);
+    if (const auto& panel = Hooks().EditorPanel)
+        panel().SelectSteps(-1, 0, 15, false);
     if (Declaration_Module::SeqFun_Win > 0 && SeqFun::exists())
         SeqFun::instance().hide();
 }
@@ -341,8 +341,8 @@ long long SeqAE::FindFlash(long long x, long long y) const
 void SeqAE::FlashMe(long long t)
 {
     ModuleNew::ForSelectedModel(Program_Module::Display_FlashSQDK, Program_Module::Display_FlashSQKB);
-    if (ShowZoom)
-        ShowZoom(t);
+    if (const auto& zoom = Hooks().ShowZoom)
+        zoom(t);
 }
 
 // ---- Value entry points -----------------------------------------------------------
@@ -616,4 +616,10 @@ void SeqAE::wheelEvent(QWheelEvent* event)
             c->MouseWheel(notches);
         showControl(*c);
     }
+}
+
+SeqAE::Installed& SeqAE::Hooks()
+{
+    static Installed installed;
+    return installed;
 }

@@ -45,12 +45,16 @@ public:
     ~SeqAE() override;
 
     // What the sequencer's windows reach in the editor, which holds the panel
-    // and stands above it: the editor installs both at start-up. The editor
-    // window's panel (the window is made on first reference), whose steps the
-    // functions window selects and over whose window it opens:
-    static inline std::function<SeqAE&()> EditorPanel;
-    // The sequencer zoom window cut to track 1-4 and shown:
-    static inline std::function<void(long long track)> ShowZoom;
+    // and stands above it, set in GuiViews::InstallAll.
+    struct Installed {
+        // The editor window's panel (the window is made on first reference),
+        // whose steps the functions window selects and over whose window it
+        // opens.
+        std::function<SeqAE&()> EditorPanel;
+        // The sequencer zoom window cut to track 1-4 and shown.
+        std::function<void(long long track)> ShowZoom;
+    };
+    static Installed& Hooks();
 
     float ScaleWN = 1.0f;
     std::array<std::unique_ptr<KelVirCont>, 8> ParS;

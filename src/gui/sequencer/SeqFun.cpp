@@ -102,8 +102,8 @@ SeqFun& SeqFun::instance()
     if (!g_window) {
         g_window = new SeqFun;
         // Placed over the editor, and visible as soon as it exists.
-        if (SeqAE::EditorPanel) {
-            const QRect editor = SeqAE::EditorPanel().window()->frameGeometry();
+        if (const auto& panel = SeqAE::Hooks().EditorPanel) {
+            const QRect editor = panel().window()->frameGeometry();
             g_window->move(editor.center() - QPoint(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2));
         }
         g_window->show();
@@ -193,8 +193,8 @@ void SeqFun::CreateControls()
 
 void SeqFun::selectSteps(long long track, long long first, long long last, bool on)
 {
-    if (SeqAE::EditorPanel)
-        SeqAE::EditorPanel().SelectSteps(track, first, last, on);
+    if (const auto& panel = SeqAE::Hooks().EditorPanel)
+        panel().SelectSteps(track, first, last, on);
 }
 
 void SeqFun::SeqNu_Click(long long track)

@@ -41,6 +41,36 @@ bool callsAnInstaller(const QString& line)
            && !root.match(code).hasMatch();
 }
 
+// The lines that set a hook outside the roots: a member of a Hooks() struct
+// assigned (or the whole struct), or a Hooks() struct bound to a reference
+// that may write it. Only a subsystem's own installer may do so, one the root
+// calls (Bank_Module::InstallInMidi, ...), in the core or in the GUI's root
+// folder; a window, a view's installer or a constructor sets none.
+QList<qsizetype> setsAHookOutsideAnInstaller(const QString& file, const QStringList& lines)
+{
+    static const QRegularExpression assigned(QStringLiteral(R"(\bHooks\(\)(\.\w+)*\s*=(?!=))"));
+    static const QRegularExpression bound(
+        QStringLiteral(R"(^\s*(?!const\b)[\w:<>]+\s*&\s*\w+\s*=\s*[\w:]*\bHooks\(\))"));
+    static const QRegularExpression installer(
+        QStringLiteral(R"(^(static\s+)?(inline\s+)?void\s+([\w:]*::)?Install(?!View\b)\w*\s*\()"));
+    const bool mayInstall = file.startsWith(QStringLiteral("core/")) || file.startsWith(QStringLiteral("gui/app/"));
+    QList<qsizetype> found;
+    bool inInstaller = false;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        if (installer.match(line).hasMatch())
+            inInstaller = mayInstall;
+        else if (line.startsWith(QLatin1Char('}')))
+            inInstaller = false;
+        const QString code = line.trimmed();
+        if (code.startsWith(QStringLiteral("//")) || code.startsWith(QLatin1Char('*')))
+            continue;
+        if (!inInstaller && (assigned.match(line).hasMatch() || bound.match(line).hasMatch()))
+            found.append(n);
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(Wiring, TheCoreRootSetsEveryHookBetweenTheCoresSubsystems)
@@ -68,6 +98,9 @@ TEST(Wiring, NoHookIsInstalledOutsideTheTwoRoots)
             if (callsAnInstaller(lines[n]))
                 outside.append(name + QLatin1Char(':') + QString::number(n + 1) + QStringLiteral(": ")
                                + lines[n].trimmed());
+        for (qsizetype n : setsAHookOutsideAnInstaller(name, lines))
+            outside.append(name + QLatin1Char(':') + QString::number(n + 1) + QStringLiteral(": ")
+                           + lines[n].trimmed());
     }
     EXPECT_TRUE(outside.isEmpty()) << qPrintable(outside.join(QLatin1Char('\n')));
 }
@@ -94,4 +127,51 @@ TEST(Wiring, TheInstallerTestSeesACallAndPassesDefinitionsViewsAndComments)
     };
     for (const Case& c : cases)
         EXPECT_EQ(callsAnInstaller(QString::fromLatin1(c.line)), c.call) << c.line;
+}
+
+TEST(Wiring, TheHookTestSeesASetOutsideAnInstallerAndPassesOneInside)
+{
+    struct Case {
+        const char* file;
+        QStringList lines;
+        QList<qsizetype> found;
+    };
+    const QStringList inAnInstaller = {
+        "void InstallInMidi()",
+        "{",
+        "    Receivers::Installed& hooks = Receivers::Hooks();",
+        "    hooks.ProgramDump = &Received;",
+        "    BankSends::Hooks().SendBank = [](long long bank) { Send(bank); };",
+        "}",
+    };
+    const QStringList inAWindow = {
+        "void SNAP::ShowMe()",
+        "{",
+        "    SeqAE::Hooks().ShowZoom = [](long long track) { Show(track); };",
+        "    Bank_Module::Installed& banks = Bank_Module::Hooks();",
+        "    const Bank_Module::Installed& read = Bank_Module::Hooks();",
+        "    if (Bank_Module::Hooks().Update_Captions == nullptr)",
+        "        return;",
+        "    // Migration_Module::Hooks().SavePadFile = ... is set at start-up.",
+        "}",
+    };
+    const QStringList inAViewInstaller = {
+        "void P_BANK::InstallView()",
+        "{",
+        "    Bank_Module::Hooks().Update_Captions = [] {};",
+        "}",
+    };
+    const Case cases[] = {
+        {"core/banks/BanksInMidi.cpp", inAnInstaller, {}},
+        {"gui/app/WindowHooks.cpp", inAnInstaller, {}},
+        // A window's file installs nothing, in an installer or out of one.
+        {"gui/dialogs/SNAP.cpp", inAnInstaller, {2, 4}},
+        {"gui/dialogs/SNAP.cpp", inAWindow, {2, 3}},
+        {"core/app/App.cpp", inAWindow, {2, 3}},
+        {"gui/banks/P_BANK.cpp", inAViewInstaller, {2}},
+        {"core/base/Views.cpp", inAViewInstaller, {2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(setsAHookOutsideAnInstaller(QString::fromLatin1(c.file), c.lines), c.found)
+            << c.file << ": " << qPrintable(c.lines.join(QLatin1Char('\n')));
 }

@@ -18,13 +18,13 @@
 TEST(WindowHooks, StartUpInstallsEveryHookOfAWindowIntoOneAboveIt)
 {
     const std::pair<const char*, bool> hooks[] = {
-        {"SeqAE::EditorPanel", bool(SeqAE::EditorPanel)},
-        {"SeqAE::ShowZoom", bool(SeqAE::ShowZoom)},
-        {"SNAP::ShowEditor", bool(SNAP::ShowEditor)},
-        {"renwin::RedrawLibraryLists", bool(renwin::RedrawLibraryLists)},
-        {"VPiano::ShowTransparency", bool(VPiano::ShowTransparency)},
-        {"EditX::ShowBankOnLine", bool(EditX::ShowBankOnLine)},
-        {"EditX::CloseEveryWindow", bool(EditX::CloseEveryWindow)},
+        {"SeqAE::EditorPanel", bool(SeqAE::Hooks().EditorPanel)},
+        {"SeqAE::ShowZoom", bool(SeqAE::Hooks().ShowZoom)},
+        {"SNAP::ShowEditor", bool(SNAP::Hooks().ShowEditor)},
+        {"renwin::RedrawLibraryLists", bool(renwin::Hooks().RedrawLibraryLists)},
+        {"VPiano::ShowTransparency", bool(VPiano::Hooks().ShowTransparency)},
+        {"EditX::ShowBankOnLine", bool(EditX::Hooks().ShowBankOnLine)},
+        {"EditX::CloseEveryWindow", bool(EditX::Hooks().CloseEveryWindow)},
         {"ToolWindowsView", ToolWindowsView::Installed() != nullptr},
     };
     for (const auto& [name, installed] : hooks)
@@ -34,7 +34,7 @@ TEST(WindowHooks, StartUpInstallsEveryHookOfAWindowIntoOneAboveIt)
 TEST(WindowHooks, TheSequencerWindowsReachTheEditorsOwnPanelAndZoomWindow)
 {
     EditX& editor = EditX::instance();
-    EXPECT_EQ(&SeqAE::EditorPanel(), editor.SQ);
+    EXPECT_EQ(&SeqAE::Hooks().EditorPanel(), editor.SQ);
 
     editor.SQ->FlashMe(2);
     ASSERT_TRUE(FlashSQ::exists());

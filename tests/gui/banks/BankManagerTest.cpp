@@ -491,7 +491,7 @@ TEST_F(BankManager, TheCoresHooksAndTheMenusNeighboursReachTheWindowsTheyName)
 
     // The "WR" category choice lands in the Write Program dialog.
     writesnd::instance().ShowMe();
-    Bank_Module::WriteCategoryChosen(5);
+    Bank_Module::Hooks().WriteCategoryChosen(5);
     EXPECT_EQ(writesnd::instance().WriteProg->categX, 5);
     EXPECT_EQ(writesnd::instance().WritePhan->categX, 5);
     writesnd::instance().close();

@@ -192,11 +192,11 @@ TEST_F(BankView, TheCategoryPopUpGivesTheProgramItsCategoryAndWritesIt)
 
     TestEnvironment::midi().clearSent();
     long long written = -1;
-    Bank_Module::WriteCategoryChosen = [&written](long long c) { written = c; };
+    Bank_Module::Hooks().WriteCategoryChosen = [&written](long long c) { written = c; };
     TestEnvironment::popups().choose({Categories::Name(3)});
     Bank_Module::PopCatMenu(QStringLiteral("WR"), 0, 0);
     Bank_Module::PopCatMenu(QStringLiteral("BN"), 0, 0); // dismissed
-    Bank_Module::WriteCategoryChosen = nullptr;
+    Bank_Module::Hooks().WriteCategoryChosen = nullptr;
     EXPECT_EQ(written, 3);
     EXPECT_TRUE(sent().isEmpty());
 }
