@@ -19,6 +19,7 @@
 #include "dialogs/MesQ.h"
 #include "library/BankProgramList.h"
 #include "library/LIBWIN.h"
+#include "support/gui/BankManagerOnScreen.h"
 #include "support/gui/Paints.h"
 
 #include <QLabel>
@@ -50,9 +51,7 @@ protected:
         if (M_REC::instance().isVisible())
             M_REC::instance().close();
         TestEnvironment::holdTime(false);
-        if (P_BANK::exists())
-            P_BANK::instance().hide();
-        new_sup_module::BANK_WIN = false;
+        bank_manager::putAway();
         librarian::closeAll();
         MidiFixture::TearDown();
     }
@@ -234,11 +233,7 @@ TEST_F(BankReceptions, CancelOnTheQuestionAboutTheFirstRequestLeavesTheWindowRea
 // dump made current.
 TEST_F(BankReceptions, ADumpFromThePanelShowsInTheBankListsAndTheManagerFollowsItsBank)
 {
-    P_BANK& manager = P_BANK::instance();
-    manager.showBank();
-    manager.show();
-    new_sup_module::BANK_WIN = true;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+    P_BANK& manager = bank_manager::showBankView();
     Bank_Module::Display_Banks();
     QTest::qWait(20);
     Paints listC(manager.PRX->BankHolder->pGrid(2));

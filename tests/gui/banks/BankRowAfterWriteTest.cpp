@@ -15,6 +15,7 @@
 #include "core/base/CurrentProgram.h"
 #include "core/library/new_sup_module.h"
 #include "dialogs/renwin.h"
+#include "support/gui/BankManagerOnScreen.h"
 #include "support/gui/Ink.h"
 
 #include <QLineEdit>
@@ -52,9 +53,7 @@ protected:
             renwin::instance().close();
         if (writesnd::exists())
             writesnd::instance().close();
-        if (P_BANK::exists())
-            P_BANK::instance().hide();
-        new_sup_module::BANK_WIN = false;
+        bank_manager::putAway();
         librarian::closeAll();
         MidiFixture::TearDown();
     }
@@ -62,11 +61,7 @@ protected:
     // The bank manager on screen with its bank view, every list painted.
     static P_BANK& openBankManager()
     {
-        P_BANK& manager = P_BANK::instance();
-        manager.showBank();
-        manager.show();
-        new_sup_module::BANK_WIN = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&manager));
+        P_BANK& manager = bank_manager::showBankView();
         list().setListindex(SLOT);
         QTest::qWait(20);
         return manager;

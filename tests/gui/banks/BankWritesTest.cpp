@@ -15,6 +15,7 @@
 #include "core/midi/ZZZZZ.h"
 #include "core/program/ZZZZZ_Programs.h"
 #include "core/phantom/PhantomClass.h"
+#include "support/gui/BankManagerOnScreen.h"
 #include "support/gui/Paints.h"
 
 #include <QPushButton>
@@ -45,9 +46,7 @@ protected:
         if (M_TRAN::exists())
             M_TRAN::instance().close();
         TestEnvironment::holdTime(false);
-        if (P_BANK::exists())
-            P_BANK::instance().hide();
-        new_sup_module::BANK_WIN = false;
+        bank_manager::putAway();
         librarian::closeAll();
         MidiFixture::TearDown();
     }
@@ -55,11 +54,7 @@ protected:
     // The bank manager on screen with its bank view, every list painted.
     static P_BANK& openBankManager()
     {
-        P_BANK& manager = P_BANK::instance();
-        manager.showBank();
-        manager.show();
-        new_sup_module::BANK_WIN = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&manager));
+        P_BANK& manager = bank_manager::showBankView();
         QTest::qWait(20);
         return manager;
     }

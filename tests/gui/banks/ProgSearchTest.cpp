@@ -216,9 +216,10 @@ TEST_F(Search, RendersTheBankViewTheCategoryViewAndTheSearch)
             const int line = std::min(f.height, 20);
             EXPECT_LE(ink::nearest(picture, QRect(at + QPoint(2, 0), QSize(58, line)), 0xF0C646), 16) << "number";
             EXPECT_LE(ink::nearest(picture, QRect(at + QPoint(66, 0), QSize(w - 66, line)), 0xFFFFFE), 16) << "name";
-            if (f.category)
+            if (f.category) {
                 EXPECT_LE(ink::nearest(picture, QRect(at + QPoint(2, 21), QSize(w / 2, f.height - 22)), 0x8BB5E2), 16)
                     << "category";
+            }
         };
         selectedRow(shot, *view.BankHolder->pGrid(1), 2);
         // An unselected row shows its number in a deeper yellow.

@@ -306,7 +306,8 @@ TEST_F(FilterPanel, APanelForAModelWithoutRowsStaysInsideItsArrays)
     ASSERT_NE(off, LED_Ch1().convertToFormat(QImage::Format_ARGB32));
     for (int y = 0; y < off.height(); ++y)
         for (int x = 0; x < off.width(); ++x)
-            if (qAlpha(off.pixel(x, y)) == 255)
+            if (qAlpha(off.pixel(x, y)) == 255) {
                 ASSERT_EQ(picture.pixel(led.x() + x, led.y() + y), off.pixel(x, y)) << x << "," << y;
+            }
     panel->setParent(nullptr);
 }
