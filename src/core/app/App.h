@@ -54,9 +54,9 @@ extern bool OTHER_COPY;
 
 // What start-up and quit do in the subsystems built after this one (the
 // parameter tables, the library, the phantom banks and the drag
-// coordinator), set in Startup::ConnectSubsystems before the open event. Event_Open, ReadLibrary
-// and Migration_Module::QuitApp run each step in its place; a step that is
-// not installed is skipped.
+// coordinator), set in Startup::ConnectSubsystems before the open event.
+// Event_Open, ReadLibrary and Migration_Module::QuitApp run each step in its
+// place; a step that is not set is skipped.
 struct SubsystemSteps {
     std::function<void()> dragCoordinator;     // makes DRAG_P
     std::function<void()> parameterTable;      // builds the parameter table
