@@ -48,9 +48,7 @@ TEST(GuiFloors, EveryFormOfAnIncludeLineIsReadAndResolved)
     ASSERT_TRUE(tree.isValid());
     const QString gui = tree.path();
     const auto write = [&](const QString& relative, const QByteArray& text) {
-        QDir(gui).mkpath(QFileInfo(relative).path());
-        QFile file(QDir(gui).filePath(relative));
-        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        return FolderOrder::WriteFile(QDir(gui).filePath(relative), text);
     };
     ASSERT_TRUE(write(QStringLiteral("banks/BankWin.h"), "#pragma once\n"));
     ASSERT_TRUE(write(QStringLiteral("library/Hint.h"), "#pragma once\n"));

@@ -150,24 +150,14 @@ TEST_F(ReceivedOnJack, ChangesSentWhileTheProgramIsBusyEndOnTheLastOneSent)
     ASSERT_TRUE(tap.open());
     // What the program makes of the messages, as its input filter reads them.
     QMap<int, int> received;
-    int msb = 0, lsb = 0, high = 0;
+    fixture::NrpnReader reader;
     bool stray = false;
     QMap<int, QList<int>> sent;
     QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) {
-        for (qsizetype k = 0; k + 2 < bytes.size(); k += 3) {
-            const int controller = quint8(bytes.at(k + 1)), value = quint8(bytes.at(k + 2));
-            if (controller == 99)
-                msb = value;
-            else if (controller == 98)
-                lsb = value;
-            else if (controller == 6)
-                high = value;
-            else if (controller == 38) {
-                const int number = msb * 128 + lsb;
-                received[number] = high * 128 + value;
-                stray = stray || !sent.value(number).contains(received[number]);
-            }
-        }
+        reader.read(bytes, [&](int number, int value) {
+            received[number] = value;
+            stray = stray || !sent.value(number).contains(value);
+        });
     });
 
     const int parameters = 1500;

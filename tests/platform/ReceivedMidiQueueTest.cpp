@@ -2,6 +2,7 @@
 // call per run, and its bound under a flood of NRPNs.
 
 #include "platform/ReceivedMidiQueue.h"
+#include "support/NrpnPackets.h"
 
 #include <QList>
 #include <QMap>
@@ -42,23 +43,9 @@ QList<QByteArray> takeAll(ReceivedMidiQueue& queue)
 QList<QPair<int, int>> applied(const QList<QByteArray>& messages)
 {
     QList<QPair<int, int>> out;
-    int msb = 0, lsb = 0, high = 0;
-    for (const QByteArray& m : messages) {
-        if (m.size() < 3 || (quint8(m.at(0)) & 0xF0) != 0xB0)
-            continue;
-        for (qsizetype k = 0; k + 2 < m.size(); k += 3) {
-            const int controller = quint8(m.at(k + 1));
-            const int value = quint8(m.at(k + 2));
-            if (controller == 99)
-                msb = value;
-            else if (controller == 98)
-                lsb = value;
-            else if (controller == 6)
-                high = value;
-            else if (controller == 38)
-                out.append({msb * 128 + lsb, high * 128 + value});
-        }
-    }
+    fixture::NrpnReader reader;
+    for (const QByteArray& m : messages)
+        reader.read(m, [&out](int number, int value) { out.append({number, value}); });
     return out;
 }
 

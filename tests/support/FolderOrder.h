@@ -149,4 +149,12 @@ inline void ExpectOnlyTheListedForwardIncludes(const QStringList& order, const s
         ADD_FAILURE() << fault.toStdString();
 }
 
+// Writes a file of a test's own tree, making its folders.
+inline bool WriteFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 } // namespace FolderOrder

@@ -20,13 +20,6 @@ QStringList CoreIncludeRoots()
     return FolderOrder::Floors(ZV_CORE_INCLUDE_ROOTS);
 }
 
-bool Write(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
 } // namespace
 
 TEST(CoreFloors, EveryFolderHasItsPlaceInTheOrder)
@@ -52,9 +45,9 @@ TEST(CoreFloors, EveryFormOfAnIncludeLineIsReadAndResolved)
     ASSERT_TRUE(tree.isValid());
     const QString root = tree.path();
     const QString core = root + QStringLiteral("/core");
-    ASSERT_TRUE(Write(core + QStringLiteral("/base/Base.h"), "#pragma once\n"));
-    ASSERT_TRUE(Write(core + QStringLiteral("/library/Library_Class.h"), "#pragma once\n"));
-    ASSERT_TRUE(Write(core + QStringLiteral("/midi/library/Local.h"), "#pragma once\n"));
+    ASSERT_TRUE(FolderOrder::WriteFile(core + QStringLiteral("/base/Base.h"), "#pragma once\n"));
+    ASSERT_TRUE(FolderOrder::WriteFile(core + QStringLiteral("/library/Library_Class.h"), "#pragma once\n"));
+    ASSERT_TRUE(FolderOrder::WriteFile(core + QStringLiteral("/midi/library/Local.h"), "#pragma once\n"));
     const QStringList order{QStringLiteral("base"), QStringLiteral("midi"), QStringLiteral("library")};
 
     struct Case {
@@ -76,20 +69,20 @@ TEST(CoreFloors, EveryFormOfAnIncludeLineIsReadAndResolved)
         {"// #include \"core/library/Library_Class.h\"", false},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Write(core + QStringLiteral("/midi/Midi.cpp"), QByteArray(c.line) + '\n'));
+        ASSERT_TRUE(FolderOrder::WriteFile(core + QStringLiteral("/midi/Midi.cpp"), QByteArray(c.line) + '\n'));
         const QStringList faults =
             FolderOrder::Faults(order, FolderOrder::Includes(core, {root}), {}, "subsystem");
         EXPECT_EQ(!faults.isEmpty(), c.caught) << c.line << "\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
 
-    ASSERT_TRUE(Write(core + QStringLiteral("/midi/Midi.cpp"), "#include \"../library/Library_Class.h\"\n"));
+    ASSERT_TRUE(FolderOrder::WriteFile(core + QStringLiteral("/midi/Midi.cpp"), "#include \"../library/Library_Class.h\"\n"));
     const QStringList faults = FolderOrder::Faults(order, FolderOrder::Includes(core, {root}), {}, "subsystem");
     ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].contains(QStringLiteral("through ../"))) << faults[0].toStdString();
     EXPECT_TRUE(faults[1].contains(QStringLiteral("midi/Midi.cpp includes library/Library_Class.h")))
         << faults[1].toStdString();
 
-    ASSERT_TRUE(Write(core + QStringLiteral("/midi/Midi.cpp"), "#include <core/library/Library_Class.h>\n"));
+    ASSERT_TRUE(FolderOrder::WriteFile(core + QStringLiteral("/midi/Midi.cpp"), "#include <core/library/Library_Class.h>\n"));
     EXPECT_EQ(FolderOrder::Faults(order, FolderOrder::Includes(core, {root}),
                                   {{"midi/Midi.cpp", "library/Library_Class.h"}}, "subsystem"),
               QStringList())
