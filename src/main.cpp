@@ -11,7 +11,7 @@
 #include "core/library/Library_Class.h"
 #include "core/midi/MIDI_OSX_Module.h"
 #include "editor/EditX.h"
-#include "platform/RtMidiBackend.h"
+#include "platform/DefaultMidiBackend.h"
 
 #include <QTimer>
 

@@ -4,11 +4,14 @@
 // name, bytes sent to a destination, and received packets delivered on the main
 // thread in the order they arrived.
 
+#include "platform/ReceivedMidiQueue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -65,6 +68,20 @@ public:
     // is never reported as sent.
     virtual bool send(const MidiEndpointInfo& destination, const QByteArray& bytes) = 0;
 
+    // A service that puts messages out later than send() takes them learns
+    // only then whether they reached their destination. undelivered() counts
+    // the messages send() took that afterwards turned out to reach none (they
+    // never left, or their destination was gone as they went); sending() is
+    // true while some taken message is still undecided, and outputSettled()
+    // is emitted on the main thread once none is. A service that decides at
+    // once (these defaults) never counts here.
+    virtual unsigned long long undelivered() { return 0; }
+    // Of those, the messages that were first taken as delivered: the service
+    // learnt only later that their destination had gone as they went out.
+    // They were the latest taken as delivered.
+    virtual unsigned long long recalled() { return 0; }
+    virtual bool sending() { return false; }
+
     // The back end the program uses; tests install a loopback before anything sends.
     static MidiBackend& instance();
     static void setInstance(std::unique_ptr<MidiBackend> backend);
@@ -72,4 +89,24 @@ public:
 signals:
     // One received packet on an input port; always emitted on the main thread.
     void received(int port, const QByteArray& packet);
+    void outputSettled();
+
+protected:
+    // What one input received on the service's thread and the main thread has
+    // not taken yet.
+    struct ReceivedInput {
+        // Raised at every connection change, so that a message still on its
+        // way from the previous source is not delivered as one from the new
+        // source.
+        std::atomic<unsigned> generation{0};
+        ReceivedMidiQueue queue;
+        bool takingAgain = false; // main thread: a further take is already asked for
+    };
+    // The input of that number, or none (a handler may have closed it).
+    virtual ReceivedInput* receivedInput(int /*port*/) { return nullptr; }
+    // Service's thread: the message arrived at the input; the main thread is
+    // asked to come once per run of messages.
+    void arrived(int port, ReceivedInput& input, const QByteArray& message);
+    // Main thread: hands what waits at the input to the handlers, in order.
+    void deliver(int port);
 };

@@ -280,7 +280,7 @@ bool ReceivedMidiQueue::add(const QByteArray& message, unsigned tag)
     return true;
 }
 
-bool ReceivedMidiQueue::take(QByteArray& message, unsigned& tag)
+bool ReceivedMidiQueue::take(QByteArray& message, unsigned& tag, bool* endsEntry)
 {
     const std::lock_guard lock(mutex_);
     if (out_.empty()) {
@@ -300,6 +300,8 @@ bool ReceivedMidiQueue::take(QByteArray& message, unsigned& tag)
     message = std::move(out_.front().bytes);
     tag = out_.front().tag;
     out_.pop_front();
+    if (endsEntry)
+        *endsEntry = out_.empty();
     return true;
 }
 

@@ -47,8 +47,9 @@ public:
     // thread must be asked to come.
     bool add(const QByteArray& message, unsigned tag = 0);
     // Main thread: the oldest message and its tag, or false when none is left
-    // (the next add then asks again).
-    bool take(QByteArray& message, unsigned& tag);
+    // (the next add then asks again). endsEntry, when given, tells whether
+    // the message was the last of its entry.
+    bool take(QByteArray& message, unsigned& tag, bool* endsEntry = nullptr);
     // Main thread: whether messages wait; when none does, the next add asks
     // again.
     bool stillWaiting();

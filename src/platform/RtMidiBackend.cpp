@@ -22,17 +22,11 @@ struct RtMidiErrorSink {
     std::string last;
 };
 
-struct RtMidiBackend::Input {
+struct RtMidiBackend::Input : ReceivedInput {
     RtMidiBackend* owner = nullptr;
     int number = 0;
     QString portName;
-    // Raised at every connection change, so that a message still on its way
-    // from the previous source is not delivered as one from the new source.
-    std::atomic<unsigned> generation{0};
     RtMidiErrorSink errors;
-    // What RtMidi's thread received and the main thread has not yet taken.
-    ReceivedMidiQueue queue;
-    bool takingAgain = false; // main thread: a further take is already asked for
     // Last member: destroyed first, so RtMidi's thread stops before the rest goes.
     std::unique_ptr<RtMidiIn> in;
 };
@@ -463,65 +457,13 @@ void RtMidiBackend::onMessage(double, std::vector<unsigned char>* message, void*
         std::vector<unsigned char>().swap(*message);
         return;
     }
-    QByteArray bytes(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
-    // The main thread is asked once per run of messages, not once for each:
-    // a flood it cannot keep up with waits in the bounded queue, not as
-    // ever more queued calls.
-    if (!input->queue.add(bytes, input->generation.load()))
-        return;
-    RtMidiBackend* owner = input->owner;
-    const int port = input->number;
-    QMetaObject::invokeMethod(owner, [owner, port] { owner->deliver(port); }, Qt::QueuedConnection);
+    input->owner->arrived(input->number, *input,
+                          QByteArray(reinterpret_cast<const char*>(message->data()), qsizetype(message->size())));
 }
 
-void RtMidiBackend::deliver(int port)
+MidiBackend::ReceivedInput* RtMidiBackend::receivedInput(int port)
 {
     auto it = inputs_.find(port);
-    if (it == inputs_.end())
-        return;
-    it->second->takingAgain = false;
-    // What waits now: what comes meanwhile is taken at the next call, so that
-    // a flood leaves the event loop its other work (timers, paints) between.
-    std::size_t batch = it->second->queue.size();
-    const auto takeAgain = [this, port](Input& input) {
-        if (input.takingAgain)
-            return;
-        input.takingAgain = true;
-        QMetaObject::invokeMethod(this, [this, port] { deliver(port); }, Qt::QueuedConnection);
-    };
-    while (batch-- > 0) {
-        // A handler may close or reconnect the input: it is looked up anew
-        // for every message.
-        it = inputs_.find(port);
-        if (it == inputs_.end())
-            return;
-        Input& input = *it->second;
-        QByteArray bytes;
-        unsigned generation = 0;
-        if (!input.queue.take(bytes, generation))
-            return;
-        // A message still on its way from the previous source is not one
-        // from the new source.
-        if (generation != input.generation.load())
-            continue;
-        // A handler that waits in an event loop of its own (a box) gets the
-        // messages that follow meanwhile, as they come.
-        if (input.queue.size() > 0)
-            takeAgain(input);
-        try {
-            emit received(port, bytes);
-        } catch (...) {
-            // The messages behind it are still taken.
-            QMetaObject::invokeMethod(this, [this, port] { deliver(port); }, Qt::QueuedConnection);
-            throw;
-        }
-    }
-    it = inputs_.find(port);
-    if (it != inputs_.end() && it->second->queue.stillWaiting())
-        takeAgain(*it->second);
+    return it == inputs_.end() ? nullptr : it->second.get();
 }
 
-void installDefaultMidiBackend()
-{
-    MidiBackend::setInstance(std::make_unique<RtMidiBackend>(RtMidiBackend::apiFromEnvironment()));
-}

@@ -95,8 +95,7 @@ private:
     RtMidiIn* sourceLister();
     // anew: even when the output is connected to that id already.
     bool connectOutput(const QString& destinationId, bool anew = false);
-    // Hands what the input received to the main thread's handlers, in order.
-    void deliver(int port);
+    ReceivedInput* receivedInput(int port) override;
     static void onMessage(double timeStamp, std::vector<unsigned char>* message, void* userData);
 
     Api api_;
@@ -115,6 +114,3 @@ private:
     std::shared_ptr<Opening> opening_;
 };
 
-// Installs the RtMidi back end with the API the environment chooses as the
-// program's MIDI service. Called once at program start; opens nothing yet.
-void installDefaultMidiBackend();

@@ -263,11 +263,11 @@ TEST_F(BankTransfersOnJack, AnInstrumentUnpluggedWhileABankGoesOutStopsItAndTheN
     const QString start = QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped after ");
     ASSERT_TRUE(told.startsWith(start)) << told.toStdString();
     const int sent = told.mid(start.size()).section(QLatin1Char(' '), 0, 0).toInt();
-    // Every dump the instrument heard is counted, and no dump written to the
-    // port once its destination had gone: at most one more, in flight as the
-    // ports left.
-    EXPECT_GE(sent, heard);
-    EXPECT_LE(sent, heard + 1);
+    // No dump is counted that the instrument did not hear; of those it heard,
+    // the ones that went out in the last quarter of a second before its port
+    // was found gone may be left out.
+    EXPECT_LE(sent, heard);
+    EXPECT_GE(sent, heard - 8);
     EXPECT_TRUE(told.endsWith(QStringLiteral(" of 128 programs. Check connection."))) << told.toStdString();
 
     // Plugged in again under the same name: the next write reaches it.

@@ -9,7 +9,7 @@
 #include "core/midi/Program_Module.h"
 #include "editor/EditX.h"
 #include "platform/ReceivedMidiQueue.h"
-#include "platform/RtMidiBackend.h"
+#include "platform/JackMidiBackend.h"
 
 #include <QMap>
 #include <QThread>
@@ -110,8 +110,13 @@ TEST_F(ReceivedOnJack, AFloodOfNrpnsWhileTheProgramIsBusyWaitsWithinTheBound)
     Instrument instrument;
     connectInstrument();
     ASSERT_TRUE(rt->clientOpen());
+    // The data entries handed on: each ends an NRPN.
     int delivered = 0;
-    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray&) { ++delivered; });
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) {
+        for (qsizetype k = 0; k + 2 < bytes.size(); k += 3)
+            if ((quint8(bytes[k]) & 0xF0) == 0xB0 && bytes[k + 1] == 38)
+                ++delivered;
+    });
 
     auto nrpn = [](int number, int value) {
         const char bytes[] = {char(0xB0), 99, char(number / 128), char(0xB0), 98, char(number % 128),

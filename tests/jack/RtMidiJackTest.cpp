@@ -17,7 +17,7 @@
 #include "core/program/ZZZZZ_Programs.h"
 #include "core/setup/OSUpdateSender.h"
 #include "gui/controls/Probe.h"
-#include "platform/RtMidiBackend.h"
+#include "platform/JackMidiBackend.h"
 #include "setup/ADOSUP.h"
 #include "setup/MIDI_IO.h"
 #include "setup/M_UP.h"
@@ -376,11 +376,9 @@ private:
 
 } // namespace
 
-// libjack walks a client's port list on the client's notification thread
-// without a lock while a port of it is unregistered; a client that closes
-// returns just as the graph change sends those notifications to every other
-// client. The program's ports therefore all leave before any of its clients.
-TEST_F(RtMidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeAnyOfItsClients)
+// At quit the program's ports leave the server before its one client does:
+// another client is never told of a port whose client has already gone.
+TEST_F(RtMidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeItsClient)
 {
     Instrument instrument;
     connectInstrument();
@@ -397,7 +395,8 @@ TEST_F(RtMidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeAnyOfItsClients)
     ASSERT_EQ(told.count(QStringLiteral("port")), 2) << told.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(told.mid(0, 2), (QStringList{QStringLiteral("port"), QStringLiteral("port")}))
         << told.join(QStringLiteral(", ")).toStdString();
-    EXPECT_GE(told.size(), 4) << "the output's and the input's clients left";
+    ASSERT_EQ(told.size(), 3) << told.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(told[2].startsWith(QStringLiteral("client Zuvov Varnel"))) << "the program's client left last";
 }
 
 // The MIDI setup window on the real MIDI path, as a new user meets it.
@@ -475,7 +474,7 @@ protected:
     }
 
     JackGround ground;
-    RtMidiBackend* rt = nullptr;
+    JackMidiBackend* rt = nullptr;
 };
 
 TEST_F(SetupOnJack, TheWindowListsConnectsAndPollsAndFollowsTheInstrumentUnpluggedAndBack)

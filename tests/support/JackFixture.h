@@ -1,6 +1,6 @@
 #pragma once
 // What the tests on the real MIDI path share: a JACK server of their own with
-// the RtMidi back end installed on it, an instrument as another JACK client,
+// the JACK back end installed on it, an instrument as another JACK client,
 // waiting on the event loop for what travels between them, and everything
 // closed again after each test.
 
@@ -10,7 +10,7 @@
 #include "core/banks/ProgramWriteQueue.h"
 #include "core/midi/MIDI_Module.h"
 #include "core/midi/MIDI_OSX_Module.h"
-#include "platform/RtMidiBackend.h"
+#include "platform/JackMidiBackend.h"
 #include "support/JackServer.h"
 #include "support/LibrarianFixture.h"
 #include "support/MidiFixture.h"
@@ -259,7 +259,7 @@ inline QMap<QString, QStringList> jackConnections()
     return connections;
 }
 
-// A JACK server on its dummy driver with the RtMidi back end installed on it.
+// A JACK server on its dummy driver with the JACK back end installed on it.
 class JackGround {
 public:
     // Starts the server and installs the back end on it: skips the running
@@ -284,7 +284,7 @@ public:
 
     JackServer server;
     // The installed back end, while the server runs.
-    RtMidiBackend* rt = nullptr;
+    JackMidiBackend* rt = nullptr;
 
 private:
     // The reason when the server or the back end cannot be had here, else empty.
@@ -293,7 +293,7 @@ private:
         const QString failure = server.start();
         if (!failure.isEmpty())
             return QStringLiteral("jackd cannot start: ") + failure;
-        auto backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Jack);
+        auto backend = std::make_unique<JackMidiBackend>();
         const bool answered = waitFor(
             [&] {
                 if (!server.running() || backend->openClient(QStringLiteral("probe")))
@@ -348,5 +348,5 @@ protected:
     }
 
     JackGround ground;
-    RtMidiBackend* rt = nullptr;
+    JackMidiBackend* rt = nullptr;
 };

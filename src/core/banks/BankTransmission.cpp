@@ -13,6 +13,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 BankTransmissionView* view()
@@ -97,6 +99,8 @@ void BankTransmission::StartCom_Click()
 {
     Sending = true;
     sent_ = 0;
+    recalled_ = MIDI_OSX_Module::OutputRecalled();
+    stored_.clear();
     TimerSend->start();
 }
 
@@ -113,6 +117,8 @@ void BankTransmission::sendCurrent()
     if (program) {
         // As the program's own Transmit does, except that a dump that reaches
         // no instrument is told here, once, with how far the bank came.
+        if (!source_.empty())
+            stored_.push_back({count_BNK, count_PRG, Declaration_Module::ZUV_PROG[count_BNK][count_PRG]});
         ZZZZZ::Send_Write_Program(*program, count_BNK, count_PRG, [](bool) {});
         text = new_sup_module::FormatBank(count_BNK) + QLatin1Char(' ') + QString::number(count_PRG + 1)
              + QLatin1Char(' ') + QString::fromLatin1(program->Name());
@@ -147,6 +153,21 @@ bool BankTransmission::wentOut(unsigned long long lost)
     // it came, rather than running on to its end as if the bank had arrived.
     Sending = false;
     TimerSend->stop();
+    // The MIDI service may learn only now that the latest dumps counted went
+    // out as the instrument went away: they are neither counted nor kept.
+    const unsigned long long recalled = MIDI_OSX_Module::OutputRecalled() - recalled_;
+    const long long takenBack = std::min<long long>(sent_, recalled > 0x7FFFFFFF ? 0x7FFFFFFF : (long long)recalled);
+    sent_ -= takenBack;
+    if (!stored_.empty()) {
+        // The last one stored belongs to the dump that reached no one.
+        stored_.pop_back();
+        for (long long k = 0; k < takenBack && !stored_.empty(); ++k) {
+            const Stored& back = stored_.back();
+            Declaration_Module::ZUV_PROG[back.bank][back.number] = back.before;
+            stored_.pop_back();
+        }
+    }
+    stored_.clear();
     const long long programs = Declaration_Module::PROGRAMS_PER_BANK * (BANKtoSEND > 0 ? BANKtoSEND : 1);
     Dialogs::MsgBox(sent_ == 0 ? QStringLiteral("The MIDI OUT PORT is not connected: no program was sent. "
                                                 "Check connection.")

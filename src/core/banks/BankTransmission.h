@@ -58,6 +58,17 @@ private:
     // the transmission stops, tells how far it came and closes.
     bool wentOut(unsigned long long lost);
     long long sent_ = 0; // dumps that went out since Start
+    // MIDI_OSX_Module::OutputRecalled at Start: dumps counted as gone out
+    // that the MIDI service calls back later are taken off the count.
+    unsigned long long recalled_ = 0;
+    // What each counted dump of a phantom bank replaced in bank memory, so
+    // that a dump called back takes its program out again.
+    struct Stored {
+        long long bank = 0;
+        long long number = 0;
+        ProgramRef before;
+    };
+    std::vector<Stored> stored_;
     // The programs sent in place of bank memory's; empty: bank memory's.
     std::vector<MH_Program> source_;
 };

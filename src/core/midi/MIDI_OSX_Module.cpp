@@ -6,6 +6,7 @@
 #include "core/midi/MidiOutputQueue.h"
 #include "core/midi/MidiSettingsFile.h"
 #include "platform/Dialogs.h"
+#include "platform/MidiBackend.h"
 #include "platform/Pause.h"
 
 #include <QCoreApplication>
@@ -365,17 +366,41 @@ void OutputGap(int milliseconds)
 
 bool OutputIdle()
 {
-    return queue().Idle();
+    return queue().Idle() && !MidiBackend::instance().sending();
 }
+
+namespace {
+
+// Runs the task once the back end has decided on everything handed to it.
+void whenDecided(std::function<void()> task)
+{
+    MidiBackend& backend = MidiBackend::instance();
+    if (!backend.sending()) {
+        task();
+        return;
+    }
+    QObject::connect(
+        &backend, &MidiBackend::outputSettled, &backend, [task = std::move(task)]() mutable { whenDecided(std::move(task)); },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
 
 void WhenOutputIdle(std::function<void()> task)
 {
-    queue().WhenIdle(std::move(task));
+    // A packet that left the queue may still be on its way through the MIDI
+    // service, which only then knows whether it reached the instrument.
+    queue().WhenIdle([task = std::move(task)]() mutable { whenDecided(std::move(task)); });
 }
 
 unsigned long long OutputLost()
 {
-    return lost;
+    return lost + MidiBackend::instance().undelivered();
+}
+
+unsigned long long OutputRecalled()
+{
+    return MidiBackend::instance().recalled();
 }
 
 void SetDeviceWatch(std::function<void()> task)
@@ -402,9 +427,13 @@ void KillMIDI_OSX()
     } catch (const std::exception&) {
     }
     stopDeviceWatch();
+    unsigned long long leftBehind = 0;
     try {
+        // The close waits, for a while, until what was handed over has left.
+        const unsigned long long before = MidiBackend::instance().undelivered();
         if (client)
             client->Close();
+        leftBehind = MidiBackend::instance().undelivered() - before;
     } catch (const std::exception&) {
     }
     try {
@@ -413,6 +442,12 @@ void KillMIDI_OSX()
         MIDI_KBD_OSX_DEACTIVATE();
     } catch (const std::exception&) {
     }
+    if (leftBehind > 0)
+        Dialogs::MsgBox(leftBehind == 1 ? QStringLiteral("1 MIDI message did not go out to the instrument before the "
+                                                         "program quit.")
+                                        : QString::number(leftBehind)
+                                              + QStringLiteral(" MIDI messages did not go out to the instrument before "
+                                                               "the program quit."));
 }
 
 void ResetOutputForTest()

@@ -85,18 +85,26 @@ void MIDIActionOutCC(long long status, long long data1, long long data2);
 // Packets handed over after this go out no sooner than the given time after
 // those before it (the instrument digesting a system-exclusive message).
 void OutputGap(int milliseconds);
-// Nothing waits to go out and no gap is running.
+// Nothing waits to go out, no gap is running, and the MIDI service has
+// decided on everything handed to it (see MidiBackend::sending).
 bool OutputIdle();
 // Runs the task once everything handed over so far has gone out and its gaps
-// have passed (at once when the output is idle). Paced transfers start their
+// have passed, and the MIDI service knows whether it reached the instrument
+// (at once when the output is idle). Paced transfers start their
 // own pause from there, so that the wire keeps its timing.
 void WhenOutputIdle(std::function<void()> task);
 // How many packets have reached no instrument so far: MIDI had not started,
-// no destination was chosen, or the MIDI service no longer has the chosen
-// one (the instrument was unplugged, its port removed). A transfer reads it
+// no destination was chosen, the MIDI service no longer has the chosen one
+// (the instrument was unplugged, its port removed), or the service found
+// afterwards that a packet it took reached no one. A transfer reads it
 // before a message and again once the message has gone out: a change means
 // the message did not reach the instrument.
 unsigned long long OutputLost();
+// Of those, the packets first taken as having reached the instrument: the
+// MIDI service learnt later that the instrument had gone as they went out.
+// They are the latest packets that went out before it was found gone. A
+// transfer that stops takes them off what it counted.
+unsigned long long OutputRecalled();
 // The output's queue and its count of lost packets as a new process has
 // them; the test programs call it between tests, the program never does.
 void ResetOutputForTest();
@@ -111,8 +119,9 @@ bool DeviceWatchSet();
 constexpr int kDeviceWatchMs = 1000;
 
 // Quit: writes the MIDI settings file, lets the packets already queued go out
-// (keeping their gaps, waiting if need be), closes the client, disconnects the
-// ports.
+// (keeping their gaps, waiting if need be), closes the client once the
+// service has put out what it took (it waits a few seconds at most; what
+// it could not put out by then is told), disconnects the ports.
 void KillMIDI_OSX();
 
 } // namespace MIDI_OSX_Module
