@@ -96,3 +96,41 @@ TEST_F(PhantomOnJack, DumpToBankSendsTheShownBankIntoTheChosenInstrumentBank)
     }
     EXPECT_EQ(Declaration_Module::ZUV_PROG[2][5]->GetData(), SimulatedInstrument::makeBlock(4, 5));
 }
+
+// The instrument killed a while into Dump to Bank: the count told is no more
+// than the dumps it heard, and bank memory holds the phantom programs in
+// those slots only; every other slot keeps what it held.
+TEST_F(PhantomOnJack, AnInstrumentKilledDuringDumpToBankIsToldNoMoreThanItHeardAndBankMemoryFollows)
+{
+    // A killed client is not waited for at each cycle by this server.
+    ground.server.stop();
+    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
+    InstrumentProcess instrument;
+    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
+    const auto before = [](int, int p) { return build::Block::pattern(9, p); };
+    build::fillBankMemory(before, 3);
+    connectInstrument();
+    TestEnvironment::dialogs().answer(Dialogs::Yes);
+    FileH::PhC->menu_MIDIDumpBanktoBank(2);
+    ASSERT_TRUE(M_TRAN::exists());
+    M_TRAN::instance().StartCom_Click();
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= 20; }, 60000)) << instrument.heard().size();
+    instrument.kill();
+    ASSERT_TRUE(waitFor([] { return messages().size() == 2; }, 20000)) << "no word of the lost instrument";
+    const QString start = QStringLiteral("The MIDI OUT PORT is not connected: the transmission stopped after ");
+    const QString told = messages().last();
+    ASSERT_TRUE(told.startsWith(start)) << told.toStdString();
+    const int sent = told.mid(start.size()).section(QLatin1Char(' '), 0, 0).toInt();
+    const QList<QByteArray> heard = instrument.heard();
+    EXPECT_LE(sent, heard.size());
+    EXPECT_GE(sent, heard.size() - 8) << "far fewer told than heard";
+    for (int p = 0; p < 128; ++p) {
+        SCOPED_TRACE(p);
+        if (p < heard.size())
+            ASSERT_EQ(heard[p].left(6), hex("F0 01 25 02 02") + char(p));
+        const QByteArray expected = p < sent ? SimulatedInstrument::makeBlock(4, p) : before(2, p);
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), expected);
+    }
+}

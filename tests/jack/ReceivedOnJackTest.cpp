@@ -1,6 +1,6 @@
 // What the program takes in over the real MIDI path when the instrument's side
-// misbehaves: a system-exclusive message that runs on, and a flood of NRPNs
-// while the program is busy.
+// misbehaves: a system-exclusive message that runs on or never ends, clock
+// bytes inside a dump, and a flood of NRPNs while the program is busy.
 
 #include "support/JackFixture.h"
 #include "support/NrpnPackets.h"
@@ -11,9 +11,12 @@
 #include "platform/ReceivedMidiQueue.h"
 #include "platform/JackMidiBackend.h"
 
+#include <QFile>
 #include <QMap>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <jack/jack.h>
+#include <jack/midiport.h>
 
 #include <atomic>
 
@@ -79,6 +82,135 @@ TEST_F(ReceivedOnJack, AMessageLongerThanTheInstrumentsLongestIsDroppedWhereItAr
     ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][7]->GetData() == block; }, 5000))
         << "the dump after it was not taken";
     EXPECT_EQ(longest, 300) << "only the dump was handed on";
+}
+
+// A source that sends one system-exclusive message of the given length with
+// no end, as fast as the server's cycles take it, and then a program dump.
+class EndlessMessage {
+public:
+    EndlessMessage(long long bytes, QByteArray after) : left_(bytes), after_(std::move(after))
+    {
+        client_ = jack_client_open("Endless", JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(client_, &EndlessMessage::process, this);
+        jack_activate(client_);
+    }
+
+    ~EndlessMessage()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+
+    bool made() const { return port_ != nullptr; }
+    void start() { going_ = true; }
+    // Everything, the dump after the message included, has gone out.
+    bool done() const { return done_.load(); }
+
+private:
+    static int process(jack_nframes_t frames, void* self)
+    {
+        auto* e = static_cast<EndlessMessage*>(self);
+        void* buffer = jack_port_get_buffer(e->port_, frames);
+        jack_midi_clear_buffer(buffer);
+        if (!e->going_.load() || e->done_.load())
+            return 0;
+        if (!e->begun_) {
+            const unsigned char begin[] = {0xF0, 0x01, 0x25, 0x02};
+            if (jack_midi_event_write(buffer, 0, begin, sizeof begin) != 0)
+                return 0;
+            e->begun_ = true;
+        }
+        static const std::vector<unsigned char> data(4096, 0x11);
+        while (e->left_ > 0) {
+            const size_t room = std::min<size_t>(jack_midi_max_event_size(buffer), data.size());
+            const size_t n = std::min<size_t>(room, size_t(e->left_));
+            if (n == 0 || jack_midi_event_write(buffer, 0, data.data(), n) != 0)
+                return 0;
+            e->left_ -= (long long)n;
+        }
+        if (jack_midi_max_event_size(buffer) < size_t(e->after_.size()))
+            return 0;
+        jack_midi_event_write(buffer, 0, reinterpret_cast<const unsigned char*>(e->after_.constData()),
+                              size_t(e->after_.size()));
+        e->done_ = true;
+        return 0;
+    }
+
+    long long left_;
+    QByteArray after_;
+    bool begun_ = false;
+    std::atomic<bool> going_{false};
+    std::atomic<bool> done_{false};
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+};
+
+// The memory the process holds now, in bytes.
+long long residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A hundred megabytes of one system-exclusive message that never ends: the
+// program holds no more of it than the limit, and the dump after it is
+// taken.
+TEST_F(ReceivedOnJack, AMessageThatNeverEndsCostsNoMemoryAndTheDumpAfterItIsTaken)
+{
+    // Cycles a millisecond apart: the message crosses in seconds.
+    ground.server.stop();
+    const QString failure = ground.server.start(JackServer::Cycles::Synchronous, 1000);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
+    const QByteArray block = build::Block::pattern(3, 7);
+    EndlessMessage endless(100LL * 1000 * 1000, build::programDump(block, 0x25, 1, 7));
+    ASSERT_TRUE(endless.made());
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Endless:out");
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+    ASSERT_TRUE(startMidi()) << "the JACK server did not answer";
+    ASSERT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    qsizetype longest = 0;
+    QObject::connect(rt, &MidiBackend::received,
+                     [&](int, const QByteArray& bytes) { longest = std::max(longest, bytes.size()); });
+
+    const long long before = residentBytes();
+    endless.start();
+    ASSERT_TRUE(waitFor([&] { return endless.done(); }, 100000)) << "the message did not go out";
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][7]->GetData() == block; }, 20000))
+        << "the dump after it was not taken";
+    const long long after = residentBytes();
+    EXPECT_LT(after - before, 10LL * 1000 * 1000) << "before " << before << ", after " << after;
+    EXPECT_EQ(longest, 300) << "only the dump was handed on";
+}
+
+// A dump whose later events begin with a clock or active sensing byte, as a
+// merger puts them between: the real-time bytes are taken on their own and
+// the dump whole.
+TEST_F(ReceivedOnJack, ADumpWithRealTimeBytesAtTheStartOfItsEventsArrivesWhole)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_TRUE(rt->clientOpen());
+    QList<QByteArray> received;
+    QObject::connect(rt, &MidiBackend::received, [&](int, const QByteArray& bytes) { received << bytes; });
+    const QByteArray block = build::Block::pattern(4, 9);
+    const QByteArray dump = build::programDump(block, 0x25, 1, 9);
+    instrument.send(dump.left(100));
+    instrument.send(hex("F8") + dump.mid(100, 100));
+    instrument.send(hex("FE") + dump.mid(200));
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][9]->GetData() == block; }, 20000))
+        << "the dump did not arrive whole";
+    EXPECT_EQ(received, (QList<QByteArray>{hex("F8"), hex("FE"), dump}));
 }
 
 // The instrument's longest message is a program dump of 300 bytes: one of

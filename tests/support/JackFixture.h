@@ -217,6 +217,15 @@ public:
         return heard_;
     }
 
+    // Killed, with no chance to close its clients; what it heard until then
+    // stays to be read.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished(10000);
+        read();
+    }
+
 private:
     void read()
     {

@@ -27,13 +27,15 @@ public:
 
     ~JackServer() { stop(); }
 
-    // Starts jackd; the error text when it does not run, else empty.
-    QString start(Cycles cycles = Cycles::Synchronous)
+    // Starts jackd; the error text when it does not run, else empty. A wait
+    // (microseconds) runs the dummy driver's cycles that far apart instead of
+    // a period's time, for a test that wants many cycles soon.
+    QString start(Cycles cycles = Cycles::Synchronous, int waitUs = 0)
     {
         QString failure;
         for (int place = 0; place < 16; ++place) {
             name_ = QStringLiteral("zuvov-varnel-test-%1").arg(place);
-            failure = startNamed(cycles);
+            failure = startNamed(cycles, waitUs);
             if (!failure.isEmpty())
                 return failure;
             // A name another run's server holds makes jackd leave without
@@ -90,7 +92,7 @@ private:
         return process_.state() == QProcess::Running;
     }
 
-    QString startNamed(Cycles cycles)
+    QString startNamed(Cycles cycles, int waitUs)
     {
         qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,6 +110,8 @@ private:
             arguments << QStringLiteral("--sync");
         arguments << QStringLiteral("-d") << QStringLiteral("dummy") << QStringLiteral("-r") << QStringLiteral("48000")
                   << QStringLiteral("-p") << QStringLiteral("1024");
+        if (waitUs > 0)
+            arguments << QStringLiteral("-w") << QString::number(waitUs);
         process_.start(QStringLiteral("jackd"), arguments);
         if (!process_.waitForStarted(5000))
             return process_.errorString();

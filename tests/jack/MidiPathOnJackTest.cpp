@@ -1,6 +1,6 @@
 // The real MIDI path: the program's client and ports on a JACK server of its
 // own (dummy driver, no sound hardware needed), talking to an instrument played
-// by a second RtMidi client on the same server; the MIDI setup window and the
+// by another JACK client on the same server; the MIDI setup window and the
 // operating-system update on that path.
 
 #include "support/JackFixture.h"
@@ -54,47 +54,47 @@
 
 namespace {
 
-using RtMidiOnJack = OnJack;
+using MidiOnJack = OnJack;
 
-// A JACK server that still holds the clients of a copy of the program that
-// was killed while connected answers no new client until it has given them
-// up, one client timeout each. The instrument runs in a process of its own:
-// what the JACK library does to the clients of the program's process while
-// the program asks again must not reach it.
-TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
-{
-    ground.server.stop();
-    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
-    InstrumentProcess instrument;
-    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
-    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
-    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
-
-    // Another copy of the program, with its own files but the same saved
-    // ports, connected to the instrument both ways and then killed.
-    QTemporaryDir copyHome;
-    ASSERT_TRUE(copyHome.isValid());
+// A copy of the program in a process of its own, with its own files but the
+// ports the test saved, connected to the instrument both ways and then killed
+// with no chance to close its client.
+class KilledCopy {
+public:
+    bool prepare()
     {
-        QFile ini(copyHome.filePath(QStringLiteral("zizadeze.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        if (!home_.isValid())
+            return false;
+        QFile ini(home_.filePath(QStringLiteral("zizadeze.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
         ini.write(QByteArray(49, '\n') + "37\n");
+        ini.close();
+        return QFile::copy(NewRejModule::app_App_Path() + QStringLiteral("deviridad.ini"),
+                           home_.filePath(QStringLiteral("deviridad.ini")));
     }
-    ASSERT_TRUE(QFile::copy(NewRejModule::app_App_Path() + QStringLiteral("deviridad.ini"),
-                            copyHome.filePath(QStringLiteral("deviridad.ini"))));
-    QProcess killed;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZUVOV_VARNEL_MIDI_API"), QStringLiteral("jack"));
-    env.insert(QStringLiteral("ZUVOV_VARNEL_HOME"), copyHome.path());
-    killed.setProcessEnvironment(env);
-    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    killed.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zuvov-varnel"), QStringList());
-    ASSERT_TRUE(killed.waitForStarted(5000)) << "the program cannot start";
-    const auto connectedToTheInstrument = [] {
+
+    bool connectAndKill()
+    {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZUVOV_VARNEL_MIDI_API"), QStringLiteral("jack"));
+        env.insert(QStringLiteral("ZUVOV_VARNEL_HOME"), home_.path());
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zuvov-varnel"), QStringList());
+        if (!copy.waitForStarted(5000))
+            return false;
+        const bool connected = waitFor(&connectedToTheInstrument, 60000);
+        copy.kill();
+        copy.waitForFinished(5000);
+        return connected;
+    }
+
+private:
+    static bool connectedToTheInstrument()
+    {
         const QMap<QString, QStringList> connections = jackConnections();
         const auto toTheCopy = [&](const QString& port) {
             const QStringList peers = connections.value(port);
@@ -102,10 +102,40 @@ TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAn
                                [](const QString& peer) { return peer.startsWith(QStringLiteral("Zuvov Varnel")); });
         };
         return toTheCopy(QStringLiteral("Vazur Avizoru:MIDI Out")) && toTheCopy(QStringLiteral("Vazur Avizoru In:MIDI In"));
-    };
-    ASSERT_TRUE(waitFor(connectedToTheInstrument, 60000)) << "the other copy did not connect to the instrument";
-    killed.kill(); // no chance to close its clients
-    killed.waitForFinished(5000);
+    }
+
+    QTemporaryDir home_;
+};
+
+// The instrument's ports, saved as a previous run chose them.
+void saveTheInstrumentsPorts()
+{
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("Vazur Avizoru:MIDI Out");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Vazur Avizoru In:MIDI In");
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
+}
+
+// A JACK server that still holds the clients of a copy of the program that
+// was killed while connected answers no new client until it has given them
+// up, one client timeout each. The instrument runs in a process of its own:
+// what the JACK library does to the clients of the program's process while
+// the program asks again must not reach it.
+TEST_F(MidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
+{
+    ground.server.stop();
+    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
+    InstrumentProcess instrument;
+    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
+    saveTheInstrumentsPorts();
+
+    // Another copy of the program, with its own files but the same saved
+    // ports, connected to the instrument both ways and then killed.
+    KilledCopy copy;
+    ASSERT_TRUE(copy.prepare()) << "the copy's files cannot be made";
+    ASSERT_TRUE(copy.connectAndKill()) << "the other copy did not connect to the instrument";
 
     // The event loop's turns while the server makes the program wait.
     int turnsWhileWaiting = 0;
@@ -145,11 +175,52 @@ TEST_F(RtMidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAn
 
     // And the saved ports carry messages both ways.
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
-    ASSERT_TRUE(waitFor([&] { return !instrument.heard().isEmpty(); }, 20000)) << "the request did not arrive";
-    EXPECT_EQ(instrument.heard().first(), hex("F0 01 25 05 01 07 F7"));
+    const QByteArray request = hex("F0 01 25 05 01 07 F7");
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(request); }, 20000)) << "the request did not arrive";
+    // Only the editor's own requests for the edit buffer may come before it.
+    const QList<QByteArray> heard = instrument.heard();
+    for (const QByteArray& before : heard.mid(0, heard.indexOf(request)))
+        EXPECT_EQ(before, hex("F0 01 25 06 F7"));
     MIDI_Module::PAR_LSB = 255;
     instrument.send(hex("B0 62 05"));
     ASSERT_TRUE(waitFor([] { return MIDI_Module::PAR_LSB == 5; }, 20000)) << "nothing came in";
+}
+
+// A copy of the program killed while connected, and the program started
+// again at once, twenty times over: every start is heard by the instrument
+// and hears its answer, however long the server took to let the killed copy
+// go.
+TEST_F(MidiOnJack, EveryStartRightAfterACopyWasKilledHearsTheInstrumentAndIsHeard)
+{
+    ground.server.stop();
+    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
+    InstrumentProcess instrument;
+    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
+    saveTheInstrumentsPorts();
+    KilledCopy copy;
+    ASSERT_TRUE(copy.prepare()) << "the copy's files cannot be made";
+
+    for (int start = 0; start < 20; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(copy.connectAndKill()) << "the other copy did not connect to the instrument";
+        ASSERT_TRUE(startMidi(110000)) << "the server never answered";
+        ASSERT_TRUE(rt->clientOpen());
+        ASSERT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        // The program asks for B:start+1; the instrument answers with it.
+        const qsizetype asked = instrument.heard().size();
+        const QByteArray request = hex("F0 01 25 05 01") + char(start) + hex("F7");
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, start);
+        ASSERT_TRUE(waitFor([&] { return instrument.heard().mid(asked).contains(request); }, 20000))
+            << "the request did not arrive";
+        const QByteArray block = build::Block::pattern(start, 5);
+        instrument.send(build::programDump(block, 0x25, 1, start));
+        ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][start]->GetData() == block; }, 20000))
+            << "the answer did not arrive";
+        MIDI_OSX_Module::KillMIDI_OSX();
+    }
 }
 
 // A JACK server's socket held by a stand-in that takes each client's request
@@ -210,7 +281,7 @@ private:
 
 // A server that keeps the program waiting and then refuses it, again and
 // again: the program goes on asking until the server answers.
-TEST_F(RtMidiOnJack, AServerThatRefusesAfterLongWaitsAgainAndAgainIsAskedUntilItAnswers)
+TEST_F(MidiOnJack, AServerThatRefusesAfterLongWaitsAgainAndAgainIsAskedUntilItAnswers)
 {
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::MIDI_OUT_STRING.clear();
@@ -239,7 +310,7 @@ TEST_F(RtMidiOnJack, AServerThatRefusesAfterLongWaitsAgainAndAgainIsAskedUntilIt
     EXPECT_FALSE(TestEnvironment::dialogs().messages().contains(QStringLiteral("Couldn't create a MIDI Client...")));
 }
 
-TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
+TEST_F(MidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
 {
     Instrument instrument;
     QList<QPair<int, QByteArray>> received;
@@ -304,6 +375,78 @@ TEST_F(RtMidiOnJack, ProgramRequestAndDumpTravelBetweenProgramAndInstrument)
     ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 2; }, 20000))
         << "the queued messages did not arrive";
     EXPECT_EQ(instrument.heard().mid(before), (QList<QByteArray>{hex("F0 01 25 05 02 03 F7"), hex("B0 07 64")}));
+}
+
+namespace {
+
+// Another client of a synchronous server that holds up every cycle: it sleeps
+// in its process callback, so that the server's cycles come that far apart.
+class SlowCycles {
+public:
+    explicit SlowCycles(int milliseconds) : milliseconds_(milliseconds)
+    {
+        client_ = jack_client_open("slow cycles", JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        jack_set_process_callback(client_, &SlowCycles::process, this);
+        jack_activate(client_);
+    }
+
+    ~SlowCycles()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+
+    // True once two of its slow cycles have run.
+    bool holding(int milliseconds)
+    {
+        return client_ && waitFor([&] { return cycles_.load() >= 2; }, milliseconds);
+    }
+
+private:
+    static int process(jack_nframes_t, void* self)
+    {
+        auto* slow = static_cast<SlowCycles*>(self);
+        ++slow->cycles_;
+        std::this_thread::sleep_for(std::chrono::milliseconds(slow->milliseconds_));
+        return 0;
+    }
+
+    int milliseconds_;
+    std::atomic<int> cycles_{0};
+    jack_client_t* client_ = nullptr;
+};
+
+} // namespace
+
+// A program written just before the quit, while the server's cycles come
+// more than a second apart: the quit waits until every message has gone out,
+// and all of it reaches the instrument.
+TEST_F(MidiOnJack, AtQuitEveryMessageHandedOverReachesTheInstrumentThoughTheCyclesAreSlow)
+{
+    Instrument instrument;
+    connectInstrument();
+    ASSERT_TRUE(rt->clientOpen());
+    MIDI_Module::Send_CC(0xB0, 7, 100);
+    ASSERT_TRUE(instrument.heardAllSent());
+    const qsizetype before = instrument.heard().size();
+    SlowCycles slow(1200);
+    ASSERT_TRUE(slow.holding(20000)) << "the slow client did not run";
+
+    MH_Program written;
+    written.SetData(build::Block::pattern(9, 7));
+    ZZZZZ::Send_Write_Program(written, 2, 127);
+    MIDI_Module::Send_sysex(hex("F0 01 25 05 02 03 F7"));
+    MIDI_Module::Send_CC(0xB0, 7, 101);
+    MIDI_OSX_Module::KillMIDI_OSX();
+    EXPECT_FALSE(rt->clientOpen());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QStringLiteral(" | ")).toStdString();
+    const QList<QByteArray> expected{build::programDump(build::Block::pattern(9, 7), 0x25, 2, 127),
+                                     hex("F0 01 25 05 02 03 F7"), hex("B0 07 65")};
+    ASSERT_TRUE(waitFor([&] { return instrument.heard().size() >= before + 3; }, 20000))
+        << "what was handed over did not all arrive: " << instrument.heard().size() - before;
+    EXPECT_EQ(instrument.heard().mid(before), expected);
 }
 
 namespace {
@@ -378,7 +521,7 @@ private:
 
 // At quit the program's ports leave the server before its one client does:
 // another client is never told of a port whose client has already gone.
-TEST_F(RtMidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeItsClient)
+TEST_F(MidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeItsClient)
 {
     Instrument instrument;
     connectInstrument();
@@ -400,7 +543,7 @@ TEST_F(RtMidiOnJack, AtQuitEveryPortOfTheProgramLeavesBeforeItsClient)
 }
 
 // The MIDI setup window on the real MIDI path, as a new user meets it.
-TEST_F(RtMidiOnJack, ABurstOfShortDumpsSentAtOnceIsToldInOneBox)
+TEST_F(MidiOnJack, ABurstOfShortDumpsSentAtOnceIsToldInOneBox)
 {
     Instrument instrument;
     connectInstrument();
