@@ -112,15 +112,45 @@ void fileRecords(const QByteArray& data, qsizetype from, qsizetype count, Conten
     }
 }
 
-// A file whose start marker is damaged, its end whole. The writer puts the
-// start marker at the file's first byte and the end marker, followed by the
-// first header, right after the last record, so the records are found back
-// from there. The damage is seen only in the marker and may run on into the
-// record after it, so that record is not taken for whole: only the records
-// that begin past the marker's place are read, with the names after them.
+// Whether a byte can stand in the category headers: they are UTF-8 text but
+// for the byte FF the writer puts after the C of a name's "CATEGORY". No
+// UTF-8 text holds C0, C1 or F5 to FE, and a system-exclusive file ends in F7.
+bool headerByte(uchar byte)
+{
+    return byte != 0xC0 && byte != 0xC1 && (byte < 0xF5 || byte == 0xFF);
+}
+
+// Where the end marker begins that the first category header follows, with
+// nothing after them but header text, as a library ends; -1 when the file
+// ends otherwise. It is looked for back from the file's end and through the
+// header text only, so a file of another kind is given up at its last bytes
+// rather than searched whole. No name holds the marker and the first header,
+// since no name holds "CATEGORY".
+qsizetype headedEndMarker(const QByteArray& bytes)
+{
+    const QByteArray tail = kEnd + headerTag(0);
+    for (qsizetype at = bytes.size() - tail.size(); at >= 0; --at) {
+        if (bytes.at(at) == kEnd.at(0) && QByteArrayView(bytes).sliced(at).startsWith(tail))
+            return at;
+        // Every place before this one has this byte in its header text.
+        if (!headerByte(uchar(bytes.at(at + tail.size() - 1))))
+            return -1;
+    }
+    return -1;
+}
+
+// A file that does not begin with the start marker but ends as a library
+// does: its start is damaged, its end whole. The writer puts the start marker
+// at the file's first byte and nowhere else (a program name can hold its
+// bytes, so one found later is no marker), and the end marker, followed by
+// the first header, right after the last record, so the records are found
+// back from there. The damage is seen only in the marker and may run on into
+// the record after it, so that record is not taken for whole: only the
+// records that begin past the marker's place are read, with the names after
+// them.
 Reading readDamagedStart(const QByteArray& bytes, Reading out)
 {
-    const qsizetype end = bytes.lastIndexOf(kEnd + headerTag(0));
+    const qsizetype end = headedEndMarker(bytes);
     if (end <= kStart.size())
         return out;
     const qsizetype whole = (end - kStart.size() - 1) / RECORD_SIZE;
@@ -195,10 +225,9 @@ Reading Read(const QByteArray& bytes)
 {
     Reading out;
     out.content.names = defaultNames();
-    const qsizetype start = bytes.indexOf(kStart);
-    if (start < 0)
+    if (!bytes.startsWith(kStart))
         return readDamagedStart(bytes, out);
-    const qsizetype from = start + kStart.size();
+    const qsizetype from = kStart.size();
     const qsizetype end = recordRegionEnd(bytes, from);
     out.marked = end >= 0;
     if (end < 0) {
@@ -222,6 +251,11 @@ Reading Read(const QByteArray& bytes)
     }
     fileRecords(bytes, from, out.records, &out.content);
     return out;
+}
+
+bool EndsAsLibrary(const QByteArray& bytes)
+{
+    return headedEndMarker(bytes) >= 0;
 }
 
 QByteArray Between(const QByteArray& startMarker, const QByteArray& endMarker, const QByteArray& data)

@@ -72,10 +72,15 @@ QByteArray Headers(const Names& names);
 // The whole file.
 QByteArray Write(const Content& content);
 
-// Reads the whole file's bytes. A file cut short (no end marker after its
-// records) gives the whole records before the cut and no names; one whose
-// start marker is damaged, the whole records after the damage and the names.
+// Reads the whole file's bytes. The start marker counts only at the first
+// byte. A file cut short (no end marker after its records) gives the whole
+// records before the cut and no names; one without the start marker that
+// ends as a library does (EndsAsLibrary) is one whose start is damaged, and
+// gives the whole records after the damage and the names.
 Reading Read(const QByteArray& bytes);
+// Whether the bytes end as a library file does: the end marker, the first
+// category header and header text up to the end. Only the end is looked at.
+bool EndsAsLibrary(const QByteArray& bytes);
 // The names that the headers give, found by walking them in category order;
 // found tells whether any header was there.
 Names NamesFromHeaders(const QByteArray& headers, bool* found = nullptr);

@@ -3,6 +3,8 @@
 #include "core/app/FileH.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/NewRejModule.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/library/LibraryFile.h"
 #include "core/midi/ZZZZZ.h"
 #include "platform/Dialogs.h"
 
@@ -41,10 +43,12 @@ QString numberedName(qsizetype bank)
 // where the writer puts it: after a whole number of banks and followed by one
 // line per bank and nothing else. Before the writer's marker the lines after a
 // place outnumber the banks before it, after it they are too few, so that
-// place is the only one. A file made otherwise falls back to the first marker
-// after whole banks, then to its first occurrence after the first bank.
-qsizetype markerAt(const QByteArray& file)
+// place is the only one, and asWritten tells that it was found. A file made
+// otherwise falls back to the first marker after whole banks, then to its
+// first occurrence after the first bank.
+qsizetype markerAt(const QByteArray& file, bool* asWritten)
 {
+    *asWritten = false;
     qsizetype firstAtBoundary = -1;
     for (qsizetype at = PhantomClass::BANK_BYTES; at + kMarker.size() <= file.size(); at += PhantomClass::BANK_BYTES) {
         const QByteArrayView here = QByteArrayView(file).sliced(at);
@@ -53,8 +57,10 @@ qsizetype markerAt(const QByteArray& file)
         if (firstAtBoundary < 0)
             firstAtBoundary = at;
         const QByteArrayView names = here.sliced(kMarker.size());
-        if (names.endsWith(kLineEnd) && names.count(kLineEnd) == at / PhantomClass::BANK_BYTES)
+        if (names.endsWith(kLineEnd) && names.count(kLineEnd) == at / PhantomClass::BANK_BYTES) {
+            *asWritten = true;
             return at;
+        }
     }
     return firstAtBoundary >= 0 ? firstAtBoundary : file.indexOf(kMarker, PhantomClass::BANK_BYTES);
 }
@@ -71,17 +77,29 @@ bool beginsAsSysex(QByteArrayView file)
     return false;
 }
 
-// Whether bytes without a marker begin as a collection file does: with a bank
-// of 128 program blocks. Their sound and sequencer bytes hold small values
-// that text never has, so a text file (no byte below 32 but line ends and
-// tabs) is none. Their names are what the instrument or the user gave them,
-// control bytes included, but the instrument's characters and what is typed
-// here are almost all below 128, and some are letters or digits; random bytes
-// (half their bytes at 128 or more) and bytes all alike are none, and neither
-// is a .syx file, which begins with a message.
+// Whether the bytes are one of the program's other files, whose program
+// blocks a reader of collections would take out of step: a library or
+// snapshot file (the library's start marker first, or a library's end), an
+// all-banks, bank data or sequence template file (the bank data's start
+// marker first), or a bank or single program file of dumps (a message first).
+bool otherFile(const QByteArray& file)
+{
+    return file.startsWith(ZOR_FileL_Module::LIBR_START) || file.startsWith(ZOR_FileL_Module::DATA_START)
+           || beginsAsSysex(QByteArrayView(file).first(std::min<qsizetype>(file.size(), PhantomClass::BANK_BYTES)))
+           || LibraryFile::EndsAsLibrary(file);
+}
+
+// Whether bytes without a marker, and no other file of the program's, begin
+// as a collection file does: with a bank of 128 program blocks. Their sound
+// and sequencer bytes hold small values that text never has, so a text file
+// (no byte below 32 but line ends and tabs) is none. Their names are what the
+// instrument or the user gave them, control bytes included, but the
+// instrument's characters and what is typed here are almost all below 128,
+// and some are letters or digits; random bytes (half their bytes at 128 or
+// more) and bytes all alike are none.
 bool beginsAsCollection(QByteArrayView file)
 {
-    if (file.size() < PhantomClass::BANK_BYTES || beginsAsSysex(file.first(PhantomClass::BANK_BYTES)))
+    if (file.size() < PhantomClass::BANK_BYTES)
         return false;
     bool text = true;
     bool legible = false;
@@ -270,7 +288,12 @@ std::optional<PhantomClass::Collection> PhantomClass::readCollection(const QByte
     if (file.size() < BANK_BYTES)
         return std::nullopt;
     Collection read;
-    qsizetype marker = markerAt(file);
+    bool asWritten = false;
+    qsizetype marker = markerAt(file, &asWritten);
+    // A file this program wrote as a collection is one whatever its first
+    // bytes; any other file of its own is none, cut short or not.
+    if (!asWritten && otherFile(file))
+        return std::nullopt;
     if (marker < 0 && !file.contains(kMarker)) {
         // No marker at all: a file cut short. The whole banks before the cut
         // are read; what follows them tells where the cut fell. The names are

@@ -96,11 +96,14 @@ public:
     QByteArray Collection_Bytes() const;
     // Replaces the collection with the one in a collection file's bytes; false,
     // the collection left as it was, when they hold none (fewer than 32768
-    // bytes, or a marker before the end of the first bank). Bytes cut short
-    // (no marker) give the whole banks before the cut, named by their numbers,
-    // when their first bank is one of program blocks (names of blanks and
-    // characters, not text throughout); CutShortText then says so. Beyond 1001 banks the rest is left out and the
-    // user told how many.
+    // bytes, a marker before the end of the first bank, or another of the
+    // program's files: a library, snapshot, all-banks, bank data, bank or
+    // single program file, unless a collection's marker and names stand where
+    // its writer puts them). Bytes cut short (no marker) give the whole banks
+    // before the cut, named by their numbers, when their first bank is one of
+    // program blocks (names of blanks and characters, not text throughout);
+    // CutShortText then says so. Beyond 1001 banks the rest is left out and
+    // the user told how many.
     bool Collection_Load(const QByteArray& file);
     // What the user is told about bytes cut short that Collection_Load was
     // last given, the file named as `file` ("The phantom bank file"): how many

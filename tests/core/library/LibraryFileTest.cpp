@@ -540,63 +540,82 @@ TEST(LibraryAutosave, AFileCutShortGivesItsWholeRecordsAndIsKeptBesideItselfAtTh
 
 TEST(LibraryAutosave, AFileDamagedAtItsStartGivesItsWholeRecordsAtStartUpAndByLoadOfTheKeptCopy)
 {
-    // Five records and the names, its first 16 bytes (the start marker and
-    // the first three bytes of the first record) overwritten.
-    QList<QByteArray> records;
-    QByteArray file;
-    {
-        Library_Class written;
-        written.ClearAll();
-        for (int n = 0; n < 5; ++n) {
-            records.append(record(n, n < 4 ? 4 : 9));
-            written.AddItem(records[n], n < 4 ? 4 : 9);
+    // Records and the names, the file's first 16 bytes (the start marker and
+    // the first three bytes of the first record) overwritten. A program name
+    // can hold the start marker's bytes: only the file's first byte can begin
+    // it, so the records read back from the file's end all the same.
+    const struct {
+        const char* what;
+        int count;
+        int namedLikeTheMarker; // -1: none
+    } cases[] = {{"five records", 5, -1}, {"eight records, the sixth named like the start marker", 8, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> records;
+        QByteArray file;
+        {
+            Library_Class written;
+            written.ClearAll();
+            for (int n = 0; n < c.count; ++n) {
+                const int category = n < c.count - 1 ? 4 : 9;
+                records.append(record(n, category, n == c.namedLikeTheMarker ? kStart : QByteArray("Rec")));
+                written.AddItem(records[n], category);
+            }
+            written.Cat_Label[4] = QStringLiteral("Theirs");
+            file = written.file_Collect();
         }
-        written.Cat_Label[4] = QStringLiteral("Theirs");
-        file = written.file_Collect();
+        QByteArray damaged = file;
+        damaged.replace(0, 16, QByteArray(16, '\x55'));
+        const QString told = QStringLiteral("The program library file is damaged at its start: the %1 whole programs "
+                                            "after the damage were loaded with the category names; the program the "
+                                            "damage runs into is lost.")
+                                 .arg(c.count - 1);
+        const auto expectLoaded = [&](Library_Class& library, const QByteArray& held) {
+            QByteArray expected4 = held;
+            for (int n = 1; n < c.count - 1; ++n)
+                expected4 += records[n];
+            EXPECT_EQ(library.DATAS[4], expected4);
+            EXPECT_EQ(library.DATAS[9], records[c.count - 1]);
+            EXPECT_EQ(library.Cat_Label[4], QStringLiteral("Theirs"));
+        };
+
+        // At start-up: what is left is read, and the file is kept for the user.
+        const QString kept = autosavePath() + QStringLiteral(".unreadable");
+        QFile::remove(kept);
+        writeAutosave(damaged);
+        TestEnvironment::dialogs().clear();
+        Library_Class& library = librarian::newLibrary();
+        expectLoaded(library, QByteArray());
+        ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
+        EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].startsWith(
+            told + QStringLiteral("\n\nThe file is not lost: when the library is next saved, it is first kept in its "
+                                  "folder as \"viruverizu2lib.ini.unreadable\".")))
+            << TestEnvironment::dialogs().messages()[0].toStdString();
+        library.PreSave_Lib();
+        EXPECT_EQ(readFile(kept), damaged);
+
+        // LOAD of the kept copy reads it the same way, after what the library
+        // holds, and so does IMPORT.
+        for (const auto& command : {LibraryOperations::Load_LibraryPrg_As, LibraryOperations::Load_LibraryPrg_Import_As}) {
+            Library_Class& again = librarian::newEmptyLibrary();
+            QByteArray held = record(9, 4);
+            again.AddItem(held, 4);
+            again.Cat_Label[4] = QStringLiteral("Mine");
+            TestEnvironment::dialogs().clear();
+            TestEnvironment::dialogs().choosePath(kept);
+            EXPECT_TRUE(command());
+            expectLoaded(again, held);
+            EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{told});
+        }
     }
-    QByteArray damaged = file;
-    damaged.replace(0, 16, QByteArray(16, '\x55'));
-    const QString told = QStringLiteral("The program library file is damaged at its start: the 4 whole programs after "
-                                        "the damage were loaded with the category names; the program the damage runs "
-                                        "into is lost.");
-    const auto expectLoaded = [&](Library_Class& library, const QByteArray& held) {
-        EXPECT_EQ(library.DATAS[4], held + records[1] + records[2] + records[3]);
-        EXPECT_EQ(library.DATAS[9], records[4]);
-        EXPECT_EQ(library.Cat_Label[4], QStringLiteral("Theirs"));
-    };
-
-    // At start-up: what is left is read, and the file is kept for the user.
-    writeAutosave(damaged);
-    TestEnvironment::dialogs().clear();
-    Library_Class& library = librarian::newLibrary();
-    expectLoaded(library, QByteArray());
-    ASSERT_EQ(TestEnvironment::dialogs().messages().size(), 1);
-    EXPECT_TRUE(TestEnvironment::dialogs().messages()[0].startsWith(
-        told + QStringLiteral("\n\nThe file is not lost: when the library is next saved, it is first kept in its folder "
-                              "as \"viruverizu2lib.ini.unreadable\".")))
-        << TestEnvironment::dialogs().messages()[0].toStdString();
-    library.PreSave_Lib();
-    const QString kept = autosavePath() + QStringLiteral(".unreadable");
-    EXPECT_EQ(readFile(kept), damaged);
-
-    // LOAD of the kept copy reads it the same way, after what the library holds.
-    Library_Class& again = librarian::newEmptyLibrary();
-    QByteArray held = record(9, 4);
-    again.AddItem(held, 4);
-    again.Cat_Label[4] = QStringLiteral("Mine");
-    TestEnvironment::dialogs().clear();
-    TestEnvironment::dialogs().choosePath(kept);
-    EXPECT_TRUE(LibraryOperations::Load_LibraryPrg_As());
-    expectLoaded(again, held);
-    EXPECT_EQ(TestEnvironment::dialogs().messages(), QStringList{told});
 
     // One whole record is told as one.
-    const QByteArray two = kStart + records[0] + records[1] + kEnd + defaultHeaders();
+    const QByteArray two = kStart + record(0, 4) + record(1, 4) + kEnd + defaultHeaders();
     QByteArray damagedTwo = two;
     damagedTwo.replace(0, 16, QByteArray(16, '\0'));
     const LibraryFile::Reading read = LibraryFile::Read(damagedTwo);
     EXPECT_EQ(read.records, 1);
-    EXPECT_EQ(read.content.records[4], records[1]);
+    EXPECT_EQ(read.content.records[4], record(1, 4));
     EXPECT_EQ(LibraryFile::CutShortText(read.cut, read.records),
               QStringLiteral("The program library file is damaged at its start: the one whole program after the damage "
                              "was loaded with the category names; the program the damage runs into is lost."));
@@ -630,6 +649,12 @@ TEST(LibraryFileRead, TellsWhatTheBytesHoldWithoutALibrary)
         {"cut after a record", kStart + three.left(256), 1, Cut::Boundary, false, false, false, "Organs"},
         {"cut inside a record", kStart + three.left(600), 2, Cut::Record, false, false, false, "Organs"},
         {"cut inside the end marker", kStart + three + kEnd.left(5), 3, Cut::Marker, false, false, false, "Organs"},
+        // The start marker counts at the first byte only; without it there, a
+        // file that ends as a library does is one damaged at its start.
+        {"bytes before the start marker", "ab" + kStart + three + kEnd + headers, 3, Cut::Start, false, false, true, "Pipes"},
+        {"a library's end followed by a message",
+         QByteArray(13, 'x') + three + kEnd + headers + "\xF0\x01\x25\x02\xF7", 0, Cut::None, false, false, false,
+         "Organs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -644,7 +669,7 @@ TEST(LibraryFileRead, TellsWhatTheBytesHoldWithoutALibrary)
         // The whole records before any cut, each under its own category.
         EXPECT_EQ(read.content.records[2], three.left(std::min<qsizetype>(c.records, 2) * 256));
         EXPECT_EQ(read.content.records[9], c.records > 2 ? record(3, 9) : QByteArray());
-        if (c.cut != Cut::None) {
+        if (c.cut != Cut::None && c.cut != Cut::Start) {
             EXPECT_TRUE(read.headerText.isEmpty()) << "the names are lost with the end";
         }
     }

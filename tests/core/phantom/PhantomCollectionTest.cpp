@@ -2,6 +2,10 @@
 
 #include "core/app/MH_FileTypes.h"
 #include "core/app/NewRejModule.h"
+#include "core/app/ZOR_FileL_Module.h"
+#include "core/dialogs/QSnapShots.h"
+#include "core/library/Library_Class.h"
+#include "core/startup/ZOR_FileL_Module.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,6 +129,44 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
     const QStringList names = phantom.BANK_NAME;
     const QString file = path(QStringLiteral("in.zuvov_banks"));
     const QString notCollection = QStringLiteral("Not a bank collection file.");
+
+    // The program's other files, each long enough to pass for banks cut
+    // short, as their writers make them of the factory programs: bytes out
+    // of step with a collection's banks, whose names still read as names.
+    QFile factoryFile(QStringLiteral(ZV_TEST_RESOURCES_DIR "/zuvovbanksDK.dat"));
+    ASSERT_TRUE(factoryFile.open(QIODevice::ReadOnly));
+    const QByteArray factory = ZOR_FileL_Module::GET_RECORDS_FROM_FILE(
+        ZOR_FileL_Module::DATA_START, ZOR_FileL_Module::DATA_END, factoryFile.readAll(), MH_Program::BLOCK_SIZE);
+    ASSERT_EQ(factory.size(), 3 * kBank);
+    const auto factoryProgram = [&](int n) { return factory.mid(n % 384 * 256, 256); };
+    QByteArray library;
+    {
+        Library_Class written;
+        written.ClearAll();
+        for (int n = 0; n < 300; ++n) {
+            QByteArray r = factoryProgram(n);
+            written.AddItem(r, quint8(r.at(MH_Program::CATEGORY_OFFSET)) % 32);
+        }
+        library = written.file_Collect();
+    }
+    QByteArray libraryDamagedAtItsStart = library;
+    libraryDamagedAtItsStart.replace(0, 16, QByteArray(16, '\x55'));
+    for (int n = 0; n < 200; ++n) {
+        MH_Program program;
+        program.SetData(factoryProgram(n));
+        QSnapShots::AddSnapShot(program);
+    }
+    const QByteArray snapshots = ZOR_FileL_Module::Save_SnapPrg();
+    QSnapShots::Clear();
+    build::fillBankMemory([&](int b, int p) { return factoryProgram(b * 128 + p); }, 3);
+    const QByteArray bankData = ZOR_FileL_Module::CollectAllData();
+    const QByteArray allBanks = ZOR_FileL_Module::Save_Zuvov_All_Banks();
+    const QByteArray bankFile = ZOR_FileL_Module::Save_Program_Bank(0);
+    ASSERT_GT(snapshots.size(), kBank);
+    ASSERT_GT(bankData.size(), kBank);
+    ASSERT_GT(allBanks.size(), kBank);
+    ASSERT_GT(bankFile.size(), kBank);
+
     const struct {
         const char* what;
         std::function<void()> make;
@@ -148,6 +190,14 @@ TEST_F(Phantom, LoadCollectionRefusesWhatIsNoCollectionAndKeepsTheOneItHas)
          notCollection},
         {"another program's XML file", [&] { writeFile(file, xmlFile(3 * kBank)); }, notCollection},
         {"XML on one line", [&] { writeFile(file, xmlFile(3 * kBank).replace('\n', ' ').replace('\t', ' ')); }, notCollection},
+        {"XML with CRLF line ends", [&] { writeFile(file, xmlFile(3 * kBank).replace("\n", "\r\n")); }, notCollection},
+        {"a library file", [&] { writeFile(file, library); }, notCollection},
+        {"a library file damaged at its start", [&] { writeFile(file, libraryDamagedAtItsStart); }, notCollection},
+        {"a snapshot file", [&] { writeFile(file, snapshots); }, notCollection},
+        {"the bank data file", [&] { writeFile(file, bankData); }, notCollection},
+        {"an all-banks file", [&] { writeFile(file, allBanks); }, notCollection},
+        {"a bank file", [&] { writeFile(file, bankFile); }, notCollection},
+        {"a single program file", [&] { writeFile(file, build::editDump(bank(1).left(256))); }, notCollection},
         {"random bytes",
          [&] {
              QByteArray noise(3 * kBank + 77, '\0');
