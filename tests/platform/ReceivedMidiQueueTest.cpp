@@ -187,16 +187,21 @@ TEST(ReceivedMidiQueue, AtItsLimitOnlyTheLastValueOfEachParameterIsLeft)
 // newest change of each parameter arrives.
 TEST(ReceivedMidiQueue, AFullQueueKeepsOrDropsAnNrpnWhole)
 {
-    {
-        SCOPED_TRACE("1,024 parameters, then one more with messages taken between its 99 and its 98");
+    // The queue full of whole NRPNs, then one more whose selection comes
+    // while no entry is free, with the main thread taking messages after
+    // the given number of its controllers.
+    for (const int takenAfter : {1, 2}) {
+        SCOPED_TRACE(takenAfter == 1 ? "messages taken between its 99 and its 98"
+                                     : "messages taken between its 98 and its 6");
         Flow flow;
-        for (int number = 524; number <= 1547; ++number)
-            flow.send(number, (number * 7) % 16384);
+        flow.fill(524);
+        ASSERT_EQ(flow.queue.size(), ReceivedMidiQueue::LIMIT) << "the queue is full";
         const QList<QByteArray> last = nrpn(0, 0);
-        flow.queue.add(last[0]);
-        flow.take(3);
-        for (int k = 1; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
+            if (k == takenAfter)
+                flow.take(3);
             flow.queue.add(last[k]);
+        }
         flow.sent[0].append(0);
         flow.takeAll();
         flow.expectNothingTornAndTheLastValues();
@@ -218,7 +223,9 @@ TEST(ReceivedMidiQueue, AFullQueueKeepsOrDropsAnNrpnWhole)
 
 // A data entry sent alone (controllers 6 and 38, no new selection) belongs to
 // the NRPN before it: when that NRPN gives way in a full queue, the data entry
-// still sets the parameter it was sent for.
+// still sets the parameter it was sent for. The NRPN before that one selects
+// another parameter with another 99 (9 against 389 = 3 * 128 + 5), so that
+// each of the two controllers of the selection must travel on.
 TEST(ReceivedMidiQueue, ADataEntryAloneKeepsItsParameterWhenTheNrpnBeforeItGivesWay)
 {
     const auto dataEntry = [](Flow& flow, int number, int value) {
@@ -230,8 +237,8 @@ TEST(ReceivedMidiQueue, ADataEntryAloneKeepsItsParameterWhenTheNrpnBeforeItGives
         SCOPED_TRACE("the NRPN gives way to the data entry");
         Flow flow;
         flow.send(9, 7);
-        flow.send(5, 1);
-        dataEntry(flow, 5, 2);
+        flow.send(389, 1);
+        dataEntry(flow, 389, 2);
         flow.fill(1000);
         flow.queue.add(cc(7, 1));
         flow.takeAll();
@@ -241,11 +248,11 @@ TEST(ReceivedMidiQueue, ADataEntryAloneKeepsItsParameterWhenTheNrpnBeforeItGives
         SCOPED_TRACE("the NRPN gives way to a newer one of its parameter");
         Flow flow;
         flow.send(9, 7);
-        flow.send(5, 1);
-        dataEntry(flow, 5, 2);
+        flow.send(389, 1);
+        dataEntry(flow, 389, 2);
         flow.fill(1000);
         flow.take(4); // the first NRPN is applied already
-        flow.send(5, 3);
+        flow.send(389, 3);
         flow.queue.add(cc(7, 1));
         flow.takeAll();
         flow.expectNothingTornAndTheLastValues();

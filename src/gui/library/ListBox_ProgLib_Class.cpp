@@ -48,7 +48,8 @@ void ListBox_ProgLib_Class::Event_Open()
     SetDefaultRowHeight(OPENING_ROW_HEIGHT);
     emit OpenMe();
     // Program drags of every list end here, and the list's own start from a
-    // press on a selected row (the press handling below).
+    // press on a row that it selects or that was selected (the press handling
+    // below).
     TakeDrags(false);
 }
 
@@ -182,9 +183,11 @@ void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* event)
     // Every left press asks the program's own double-click test, so that a
     // double click here is timed as everywhere else.
     const bool doubleClick = left && App::is_DoubleClick(at.x(), at.y());
-    const bool onSelected = left && row >= 0 && Selected(row);
     ListBox::mousePressEvent(event);
-    dragRow_ = onSelected ? row : -1;
+    // The press picks its row first, so a row not selected before drags on
+    // this same press, as a bank row does; a control-click that took the row
+    // out of the selection drags nothing.
+    dragRow_ = left && row >= 0 && Selected(row) ? row : -1;
     dragFrom_ = at;
     // The send arrow keeps its clicks; elsewhere on a row the second press
     // opens the rename dialog on the selected record.

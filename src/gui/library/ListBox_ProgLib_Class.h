@@ -4,7 +4,8 @@
 // library list's look (the rows hold no text). Picking a row auditions the
 // record on the instrument while the host's Auto Audition is on; with it off
 // each row carries a send arrow that auditions its record. Several rows can be
-// selected and dragged (as "drag lib  prg", from a press on a selected row);
+// selected and dragged (as "drag lib  prg", from the press that picks a row
+// or from a press on a selected one);
 // a right click raises ContextClick without moving the selection. A double
 // click on a row, outside its send arrow, opens the rename dialog on the
 // selected record.

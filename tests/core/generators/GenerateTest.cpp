@@ -56,6 +56,7 @@ TEST_F(GeneratorFixture, TheSharedRandomSourceDecidesMixMutateAndRandom)
     EXPECT_EQ(run(0, 11), run(2, 11)) << "Mutate breeds as Mix does, draw for draw";
     EXPECT_NE(run(0, 11), run(0, 12));
     EXPECT_EQ(run(3, 11), run(3, 11));
+    EXPECT_NE(run(3, 11), run(3, 12)) << "another seed, other random programs";
     for (const QByteArray& kid : run(3, 11))
         for (int b = 184; b < 200; ++b) {
             ASSERT_GE(uchar(kid[b]), 32);

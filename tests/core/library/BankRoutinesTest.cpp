@@ -99,19 +99,24 @@ TEST_F(BankRoutines, OnlyAWholeBankOfThisModelIsLoadedIntoABank)
     const struct {
         const char* name;
         QByteArray bytes;
-        bool loaded;
+        const char* refusal; // none when the bank is loaded
     } cases[] = {
-        {"short.m_b", bank.left(127 * 300), false},
-        {"keyboard.m_b", otherModel, false},
-        {"desktop.m_b", bank, true},
+        {"short.m_b", bank.left(127 * 300),
+         "This file is not a program bank of the Vazur Avizoru: it holds 127 program dumps, where a bank file holds "
+         "128 program dumps of 300 bytes each.\n\nBank B was left as it was."},
+        {"keyboard.m_b", otherModel,
+         "This file is not a program bank of the Vazur Avizoru: its program dump 1 is of the Viviz Izirodir.\n\n"
+         "Bank B was left as it was."},
+        {"desktop.m_b", bank, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestEnvironment::dialogs().clear();
         TestEnvironment::dialogs().choosePath(file(c.name, c.bytes));
         new_sup_module::Z08_LOAD_BANK(1);
-        EXPECT_EQ(messages().size(), c.loaded ? 0 : 1);
-        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][5]->GetData(), SimulatedInstrument::makeBlock(c.loaded ? 2 : 1, 5));
+        EXPECT_EQ(messages(), c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList());
+        EXPECT_EQ(Declaration_Module::ZUV_PROG[1][5]->GetData(),
+                  SimulatedInstrument::makeBlock(c.refusal ? 1 : 2, 5));
     }
     EXPECT_TRUE(sent().isEmpty());
 }

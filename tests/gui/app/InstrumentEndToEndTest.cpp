@@ -80,7 +80,7 @@ TEST_F(EndToEnd, ABankIsReceivedProgramByProgram)
     ASSERT_TRUE(QTest::qWaitFor([] { return !Program_Module::Receive_ON; }, 20000));
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(Declaration_Module::ZUV_PROG[1][p]->GetData(), SimulatedInstrument::makeBlock(5, p)) << p;
-    EXPECT_EQ(synth.sysex.size(), 128);
+    ASSERT_EQ(synth.sysex.size(), 128);
     EXPECT_EQ(synth.sysex.last(), hex("F0 01 25 05 01 7F F7"));
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
     EXPECT_FALSE(BankReception::instance().TimerREC->isActive());

@@ -89,6 +89,7 @@ TEST_F(WithoutWindows, ReceivedDataIsStillAppliedAndFiled)
     MIDI_Module::Poll();
     MIDI_Module::SysexFilter(hex("F0 7E 00 06 02 01 25 01 00 00 14 03 01 00 F7"));
     MIDI_Module::Show_MIDI_Setup();
+    ASSERT_EQ(sent().size(), 5);
     EXPECT_EQ(sent().last(), hex("F0 7E 7F 06 01 F7"));
     EXPECT_FALSE(P_BANK::exists()) << "no window is made to show any of it";
 }

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +58,26 @@ protected:
     }
 
     static BankReception& reception() { return BankReception::instance(); }
+
+    // A program's row of a bank list as the screen shows it now, and as the
+    // list draws it afresh from bank memory.
+    static QRect rowInList(const List_Box_Class& list, int program)
+    {
+        const int height = int(list.DefaultRowHeight());
+        return QRect(0, int(program - list.ScrollPosition()) * height, list.width(), height);
+    }
+    static QImage rowOnScreen(List_Box_Class& list, int program)
+    {
+        QCoreApplication::processEvents();
+        P_BANK& manager = P_BANK::instance();
+        const QImage screen =
+            manager.screen()->grabWindow(manager.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return screen.copy(rowInList(list, program).translated(list.mapTo(&manager, QPoint(0, 0))));
+    }
+    static QImage rowDrawnNow(List_Box_Class& list, int program)
+    {
+        return list.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(rowInList(list, program));
+    }
     static QByteArray slot(int bank, int program) { return Declaration_Module::ZUV_PROG[bank][program]->GetData(); }
     // The request for a program of a bank, as the instrument receives it.
     static QByteArray request(int bank, int program) { return hex("F0 01 25 05") + char(bank) + char(program) + char(0xF7); }
@@ -189,6 +210,64 @@ TEST_F(BankReceptions, AnOkToTheWatchdogAsksNothingForAReceptionThatEndedUnderIt
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The watchdog's question is open when the late answer to a request in the
+// middle of the bank comes in and moves the reception on under it: OK then
+// sends no request of its own (the next one goes out once, after its pause),
+// and Cancel leaves the running reception as it is, to end whole. Either way
+// the window still reads the program that came in.
+TEST_F(BankReceptions, AnAnswerUnderTheWatchdogsQuestionMovesTheReceptionOnWhateverTheAnswer)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        build::fillBankMemory();
+        synth.sysex.clear();
+        synth.silent = false;
+        TestEnvironment::dialogs().clear();
+        M_REC& window = M_REC::instance();
+        ASSERT_TRUE(receiveUntil(1, 49));
+        synth.silent = true;
+        ASSERT_TRUE(advanceUntil([&] { return synth.sysex.size() == 50 && reception().TimerREC->isActive(); }));
+        // Time stays held: under the box the answer's next request waits for
+        // its pause, so the window reads what the answer left.
+        bool asked = false;
+        TestEnvironment::dialogs().onModal([&](QDialog& box) {
+            asked = true;
+            synth.send(build::programDump(synth.banks[1][49], 0x25, 1, 49));
+            synth.deliver();
+            static_cast<MesQ&>(box).cmdOK[ok ? 1 : 0]->click();
+            return ok ? 1 : 0;
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
+        EXPECT_EQ(window.Stat->text(), QStringLiteral("Receiving Programs B: 050 SIM 5-049"));
+        // The instrument still silent: once the next request's pause has run
+        // and nothing more waits to go out, it has heard that request once.
+        ASSERT_TRUE(advanceUntil([&] {
+            return synth.sysex.contains(request(1, 50)) && !reception().Timer1->isActive()
+                   && TestEnvironment::waiting() == 0;
+        }));
+        EXPECT_EQ(synth.sysex.count(request(1, 50)), 1) << "the next request went out once";
+        synth.send(build::programDump(synth.banks[1][50], 0x25, 1, 50));
+        synth.deliver();
+        synth.silent = false;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                TestEnvironment::advance(60);
+                return !Program_Module::Receive_ON;
+            },
+            30000));
+        TestEnvironment::holdTime(false);
+        QCoreApplication::processEvents();
+        QList<int> notOnce;
+        for (int p = 0; p < 128; ++p)
+            if (synth.sysex.count(request(1, p)) != 1)
+                notOnce << p;
+        EXPECT_TRUE(notOnce.isEmpty()) << "programs not asked for once: " << ::testing::PrintToString(notOnce);
+        EXPECT_EQ(synth.sysex.size(), 128);
+        EXPECT_EQ(received(1, 5), 128);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // Cancel on the question about a first request that was never answered: the
 // window reads again as it did before Start, not a request under way.
 TEST_F(BankReceptions, CancelOnTheQuestionAboutTheFirstRequestLeavesTheWindowReadingAsBeforeStart)
@@ -234,25 +313,28 @@ TEST_F(BankReceptions, CancelOnTheQuestionAboutTheFirstRequestLeavesTheWindowRea
 TEST_F(BankReceptions, ADumpFromThePanelShowsInTheBankListsAndTheManagerFollowsItsBank)
 {
     P_BANK& manager = bank_manager::showBankView();
-    Bank_Module::Display_Banks();
-    QTest::qWait(20);
-    Paints listC(manager.PRX->BankHolder->pGrid(2));
+    List_Box_Class& listC = *manager.PRX->BankHolder->pGrid(2);
     Program_Module::Cur_SBn = 0;
     Program_Module::Cur_SPr = 0;
+    const auto showsBankMemory = [&] { return rowOnScreen(listC, 5) == rowDrawnNow(listC, 5); };
+    ASSERT_TRUE(QTest::qWaitFor(showsBankMemory, 5000)) << "the row on screen is the slot's program";
+    const QImage before = rowOnScreen(listC, 5);
 
     synth.send(build::programDump(SimulatedInstrument::makeBlock(9, 5), 0x25, 2, 5));
     synth.deliver();
     EXPECT_EQ(slot(2, 5), SimulatedInstrument::makeBlock(9, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listC.count > 0; }, 5000)) << "bank C's list shows the new program";
-    EXPECT_EQ(manager.PRX->BankHolder->pGrid(2)->ListIndex(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowOnScreen(listC, 5) != before && showsBankMemory(); }, 5000))
+        << "bank C's list shows the new program";
+    EXPECT_EQ(listC.ListIndex(), 5);
     EXPECT_EQ(manager.PRX->BankHolder->pGrid(0)->ListIndex(), -1);
     // Sent again, changed, while it is current: only its list repaints.
     QCoreApplication::processEvents();
     Paints listA(manager.PRX->BankHolder->pGrid(0));
-    listC.count = 0;
+    const QImage first = rowOnScreen(listC, 5);
     synth.send(build::programDump(SimulatedInstrument::makeBlock(10, 5), 0x25, 2, 5));
     synth.deliver();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listC.count > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowOnScreen(listC, 5) != first && showsBankMemory(); }, 5000))
+        << "the row shows the program sent again";
     QCoreApplication::processEvents();
     EXPECT_EQ(listA.count, 0) << "a list whose rows did not change is left alone";
 

@@ -17,6 +17,7 @@
 #include "generators/SndGen.h"
 #include "generators/SndMutCont.h"
 #include "library/LIBWIN.h"
+#include "library/ListBox_ProgLib_Class.h"
 #include "phantom/PhantomLists.h"
 #include "phantom/Phantom_control.h"
 #include "support/gui/PointerEvents.h"
@@ -134,4 +135,49 @@ TEST_F(ProgramDrops, ADragStartTheCoordinatorRefusesPutsNoDragOnThePlatform)
     pointer::drag(list, rowOf(list, 3) + QPoint(0, 40));
     pointer::release(list, rowOf(list, 3) + QPoint(0, 40));
     EXPECT_EQ(drags.texts, QStringList{DragText(DragSource::Phantom)});
+}
+
+// A press on a row that was not selected picks the row and drags it on the
+// same press, from the librarian view's bank list and its library list alike.
+TEST_F(ProgramDrops, AFirstPressOnARowNotSelectedDragsThatRowFromTheBankAndTheLibraryList)
+{
+    P_BANK& w = P_BANK::instance();
+    w.showLib();
+    Library_Class& lib = *new_sup_module::PLIB;
+    for (int n = 0; n < 4; ++n) {
+        QByteArray record = SimulatedInstrument::makeBlock(6, n);
+        lib.AddItem(record, 3);
+    }
+    ListBox_ProgLib_Class& library = *w.LIBW->LibGrid;
+    library.Select_CurCat(3);
+    ASSERT_EQ(library.RowCount(), 4);
+    struct Case {
+        const char* what;
+        ListBox* list;
+        long long pressed;
+        QByteArray program;
+        QString text;
+    };
+    const Case cases[] = {
+        {"the bank list", &bankList(), 5, Declaration_Module::ZUV_PROG[0][5]->GetData(),
+         DragText(DragSource::BankList)},
+        {"the library list", &library, 2, lib.getItem(2, 3), DragText(DragSource::Library)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Module_GenSupport::ClearTopKids();
+        drags.texts.clear();
+        drags.path({{&topList(), rowOf(topList(), 0)}});
+        w.activateWindow();
+        QCoreApplication::processEvents();
+        c.list->SetListIndex(0);
+        ASSERT_FALSE(c.list->Selected(c.pressed));
+        pointer::press(*c.list, rowOf(*c.list, c.pressed));
+        pointer::drag(*c.list, rowOf(*c.list, c.pressed) + QPoint(0, 40));
+        pointer::release(*c.list, rowOf(*c.list, c.pressed) + QPoint(0, 40));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(drags.texts, QStringList{c.text}) << "one drag, on the first press";
+        EXPECT_EQ(c.list->SelectedRows(), std::vector<long long>{c.pressed});
+        EXPECT_EQ(Module_GenSupport::TopKidBlocks(), QList<QByteArray>{c.program});
+    }
 }

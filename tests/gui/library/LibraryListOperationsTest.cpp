@@ -417,15 +417,15 @@ TEST_F(LibraryListOps, FileCommandsHandAnyChosenFileToTheReadersAndACancelledDia
     EXPECT_EQ(lib().Cat_Label[4], QStringLiteral("Pads"));
 }
 
-TEST_F(LibraryListOps, ADragStartsFromASelectedRowThroughTheHostAndOnlyOurDropsAreTaken)
+TEST_F(LibraryListOps, ADragStartsFromThePressedRowThroughTheHostAndOnlyOurDropsAreTaken)
 {
     // No coordinator takes the drag: none goes on the platform.
     QList<long long> started;
     QObject::connect(&list, &ListBox::DragRow, [&](long long row) { started << row; });
-    auto pressAndMove = [this](long long row) {
+    auto pressAndMove = [this](long long row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QPointF at(40, double(row * list.DefaultRowHeight() + 5));
         QMouseEvent down(QEvent::MouseButtonPress, at, list.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
+                         modifiers);
         QApplication::sendEvent(&list, &down);
         const QPointF to = at + QPointF(30, 0);
         QMouseEvent move(QEvent::MouseMove, to, list.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -437,8 +437,12 @@ TEST_F(LibraryListOps, ADragStartsFromASelectedRowThroughTheHostAndOnlyOurDropsA
     select({1, 3});
     pressAndMove(3);
     EXPECT_EQ(started, QList<long long>{3});
-    pressAndMove(6); // not selected when pressed: it is picked, not dragged
-    EXPECT_EQ(started, QList<long long>{3});
+    pressAndMove(6); // not selected when pressed: picked and dragged on the same press
+    EXPECT_EQ(started, (QList<long long>{3, 6}));
+    EXPECT_EQ(list.SelectedRows(), std::vector<long long>{6});
+    pressAndMove(6, Qt::ControlModifier); // taken out of the selection: nothing to drag
+    EXPECT_EQ(started, (QList<long long>{3, 6}));
+    EXPECT_TRUE(list.SelectedRows().empty());
 
     // Text that is no drag of ours under way is refused.
     QSignalSpy dropped(&list, &ListBox::Dropped);

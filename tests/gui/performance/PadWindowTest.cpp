@@ -3,12 +3,14 @@
 
 #include "support/gui/ControlFixture.h"
 #include "support/gui/PointerEvents.h"
+#include "support/Builders.h"
 
 #include "controls/KelBut.h"
 #include "controls/LedCheckClass.h"
 #include "core/app/App.h"
 #include "core/app/Migration_Module.h"
 #include "core/app/New_Fun_Module.h"
+#include "core/base/Notes.h"
 #include "core/performance/PadDrive.h"
 #include "core/performance/PadPresetClass.h"
 #include "performance/MousePad.h"
@@ -196,8 +198,12 @@ TEST_F(PadWindow, ADragOnThePadSendsItsParametersAndTheReleaseReportsWhereItEnde
     pointer::click(*pad.ResetB, {5, 5});
     EXPECT_TRUE(pad.Drive->TimedReset());
 
-    QTest::keyClick(&window, Qt::Key_Z);
-    EXPECT_FALSE(sentSinceLastCheck().isEmpty()) << "typed keys play";
+    // A typed key plays its note: z is the octave's C.
+    Key_Piano_Module::octave = 48;
+    Key_Piano_Module::MIDIVolume = 100;
+    QTest::keyPress(&window, Qt::Key_Z);
+    EXPECT_EQ(sentSinceLastCheck(), QList<QByteArray>{hex("90 30 64")}) << "typed keys play";
+    QTest::keyRelease(&window, Qt::Key_Z);
 }
 
 } // namespace

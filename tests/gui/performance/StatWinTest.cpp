@@ -73,6 +73,7 @@ TEST_F(StatusPopUp, OctaveAndVelocityStepsShowTheNewValueForOneSecond)
     // Keys typed into the pop-up go on playing.
     TestEnvironment::midi().clearSent();
     QTest::keyClick(&popup, Qt::Key_X);
+    ASSERT_EQ(sent().size(), 1);
     EXPECT_EQ(sent().first(), hex("90 02 64"));
 
     EXPECT_TRUE(QTest::qWaitFor([] { return !StatWin::exists(); }, 3000));

@@ -421,11 +421,13 @@ TEST_F(MidiSetupWindow, TheChannelSelectorShowsTheProgramsChannelAndChangesItPer
     EXPECT_EQ(w.MChannel->Cap, QStringLiteral("Channel 9"));
     midi().clearSent();
     MIDI_Module::Send_NRPN(5, 1);
+    ASSERT_EQ(sent().size(), 4);
     EXPECT_EQ(sent().first(), hex("B8 63 00")) << "later messages use the new channel";
 
     // "All Channels" on the Desktop: value 0.
     midi().clearSent();
     w.MChannel_Changed(0);
+    ASSERT_EQ(sent().size(), 4);
     EXPECT_EQ(sent().last(), hex("B8 26 00"));
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
 
@@ -511,6 +513,7 @@ TEST_F(MidiSetupWindow, ATypedNoteStopsOnceItsKeyIsUpAndAnotherHeldKeyKeepsThePo
     EXPECT_EQ(sent().size(), 2) << "both keys held";
     keysDown = {1};
     w.TimerNote_Action();
+    ASSERT_EQ(sent().size(), 3);
     EXPECT_EQ(sent().last(), hex("80 24 64"));
     EXPECT_TRUE(w.TimerNote->isActive()) << "s is still held";
     EXPECT_TRUE(Key_Play_Module::NOTE_KEY[1]);
@@ -531,6 +534,7 @@ TEST_F(MidiSetupWindow, ATypedNoteStopsOnceItsKeyIsUpAndAnotherHeldKeyKeepsThePo
     Key_Play_Module::Play_Key_Note_On(0, 6);
     keysDown = {};
     EXPECT_TRUE(QTest::qWaitFor([] { return !MIDI_IO::instance().TimerNote->isActive(); }, 1000));
+    ASSERT_EQ(sent().size(), 8);
     EXPECT_EQ(sent().last(), hex("80 24 64"));
 }
 
