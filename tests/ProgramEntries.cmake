@@ -1,49 +1,41 @@
-# Reads the tests ctest lists in BUILD_DIR: every test program (a program that
-# runs a listed test) has its two whole runs, <program>.whole with no argument
-# and <program>.shuffled in a new shuffled order each run (seed 0). Then
-# checks that no two test files under TESTS_DIR share a name, so that a
-# failure's file is found by its name alone.
+# Reads the tests ctest lists in BUILD_DIR (ctest -N -V): every test program
+# (a program that runs a listed test, or one listed as not built yet) has its
+# two whole runs, <program>.whole with no argument and <program>.shuffled in a
+# new shuffled order each run (seed 0). Then checks that no two test files
+# under TESTS_DIR share a name, so that a failure's file is found by its name
+# alone.
 cmake_minimum_required(VERSION 3.20)
 
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
+execute_process(COMMAND ${CTEST} -N -V WORKING_DIRECTORY ${BUILD_DIR}
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "ctest --show-only failed in ${BUILD_DIR}")
+  message(FATAL_ERROR "ctest -N failed in ${BUILD_DIR}")
 endif()
 
-string(JSON count LENGTH "${listing}" tests)
-# The programs: those that run a listed test, those listed as not built yet
-# (<program>_NOT_BUILT, with no command) and those named by a whole run.
+# "<n>: Test command: <program> "<argument>" ..." comes before "  Test #<n>: <name>".
+string(REPLACE ";" "," listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
 set(programs "")
 set(names "")
-set(commands "")
-math(EXPR last "${count} - 1")
-foreach(i RANGE ${last})
-  string(JSON name GET "${listing}" tests ${i} name)
-  list(APPEND names "${name}")
-  if(name MATCHES "^(test_[A-Za-z0-9_]+)_NOT_BUILT$" OR name MATCHES "^(test_[A-Za-z0-9_]+)\\.(whole|shuffled)$")
-    list(APPEND programs ${CMAKE_MATCH_1})
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([0-9]+): Test command: ([^ ]+)(.*)$")
+    get_filename_component(program "${CMAKE_MATCH_2}" NAME_WE)
+    string(REPLACE "\"" "" arguments "${CMAKE_MATCH_3}")
+    string(STRIP "${arguments}" arguments)
+    set(command_${CMAKE_MATCH_1} "${program} ${arguments}")
+    if(program MATCHES "^test_")
+      list(APPEND programs ${program})
+    endif()
+  elseif(line MATCHES "^ +Test +#([0-9]+): (.+)$")
+    set(name "${CMAKE_MATCH_2}")
+    list(APPEND names "${name}")
+    if(DEFINED command_${CMAKE_MATCH_1})
+      set("of_${name}" "${command_${CMAKE_MATCH_1}}")
+    endif()
+    if(name MATCHES "^(test_[A-Za-z0-9_]+)_NOT_BUILT$" OR name MATCHES "^(test_[A-Za-z0-9_]+)\\.(whole|shuffled)$")
+      list(APPEND programs ${CMAKE_MATCH_1})
+    endif()
   endif()
-  string(JSON length ERROR_VARIABLE no_command LENGTH "${listing}" tests ${i} command)
-  if(no_command)
-    continue()
-  endif()
-  string(JSON program GET "${listing}" tests ${i} command 0)
-  get_filename_component(program "${program}" NAME_WE)
-  if(NOT program MATCHES "^test_")
-    continue()
-  endif()
-  list(APPEND programs ${program})
-  set(arguments "")
-  if(length GREATER 1)
-    math(EXPR end "${length} - 1")
-    foreach(k RANGE 1 ${end})
-      string(JSON argument GET "${listing}" tests ${i} command ${k})
-      list(APPEND arguments "${argument}")
-    endforeach()
-  endif()
-  string(REPLACE ";" " " arguments "${arguments}")
-  list(APPEND commands "${name}=${program} ${arguments}")
 endforeach()
 list(REMOVE_DUPLICATES programs)
 
@@ -51,12 +43,16 @@ list(REMOVE_DUPLICATES programs)
 # program is built), it is the one they must run.
 set(missing "")
 foreach(program ${programs})
-  foreach(run "whole=${program} " "shuffled=${program} --gtest_shuffle --gtest_random_seed=0")
-    string(REGEX REPLACE "=.*" "" entry "${program}.${run}")
+  foreach(run whole shuffled)
+    set(expected "${program} ")
+    if(run STREQUAL "shuffled")
+      set(expected "${program} --gtest_shuffle --gtest_random_seed=0")
+    endif()
+    set(entry "${program}.${run}")
     if(NOT entry IN_LIST names)
-      list(APPEND missing "${program}.${run}")
-    elseif("${commands}" MATCHES "(^|;)${entry}=" AND NOT "${program}.${run}" IN_LIST commands)
-      list(APPEND missing "${program}.${run}")
+      list(APPEND missing "${entry} (not listed)")
+    elseif(DEFINED "of_${entry}" AND NOT "${of_${entry}}" STREQUAL "${expected}")
+      list(APPEND missing "${entry} runs \"${of_${entry}}\", not \"${expected}\"")
     endif()
   endforeach()
 endforeach()
@@ -66,7 +62,7 @@ if(found LESS 2)
 endif()
 if(missing)
   string(REPLACE ";" "\n  " missing "${missing}")
-  message(FATAL_ERROR "Entries missing or different:\n  ${missing}")
+  message(FATAL_ERROR "Whole runs missing or different:\n  ${missing}")
 endif()
 message(STATUS "${found} test programs, each with its whole and shuffled runs")
 

@@ -1,8 +1,10 @@
 // The wiring between the subsystems is one checked sheet: every hook with
-// which an earlier routine reaches a later subsystem is set in one of the two
-// roots (Startup::ConnectSubsystems for the core, GuiViews::InstallAll for
-// the windows) and nowhere else. These tests run on the program's own wiring,
-// set by the test program's main through the core's root.
+// which an earlier routine reaches a later subsystem is set, and every view
+// the core shows things through installed, in one of the two roots
+// (Startup::ConnectSubsystems for the core, GuiViews::InstallAll for the
+// windows) or by an installer a root calls, and nowhere else. These tests run
+// on the program's own wiring, set by the test program's main through the
+// core's root, and on the source.
 
 #include "core/base/HookMembers.h"
 #include "core/startup/Startup.h"
@@ -19,7 +21,8 @@
 
 namespace {
 
-// The two roots, the only files that may call a hook's installer.
+// The two roots, the only files that may call a hook's installer or install a
+// view.
 const QStringList kRoots = {QStringLiteral("core/startup/Startup.cpp"), QStringLiteral("gui/app/GuiViews.cpp")};
 
 // A call of an installer: an indented line (a definition starts in column 0)
