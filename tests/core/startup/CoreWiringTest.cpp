@@ -292,6 +292,34 @@ TEST(Wiring, NoHookIsInstalledOutsideTheTwoRoots)
     EXPECT_TRUE(uncalled.isEmpty()) << "no root calls " << qPrintable(uncalled.join(QLatin1Char('\n')));
 }
 
+// The GUI's root installs every view interface the core declares, and its
+// check (GuiViews::UnsetHooks) goes through the same list: a new interface
+// left out of that list would be shown through by nobody, unnoticed.
+TEST(Wiring, TheGuiRootListsEveryViewInterface)
+{
+    const QDir src(QStringLiteral(ZV_SOURCE_DIR));
+    const QStringList root = readLines(src.filePath(QStringLiteral("gui/app/GuiViews.cpp")));
+    ASSERT_FALSE(root.isEmpty());
+    const QList<Statement> code = statements(root);
+    static const QRegularExpression view(
+        QStringLiteral(R"(^class\s+(\w+)\s*(final\s*)?:\s*public\s+InstalledView<(\w+)>)"));
+    QStringList views;
+    QStringList unlisted;
+    QDirIterator files(src.filePath(QStringLiteral("core")), {QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        for (const QString& line : readLines(files.next()))
+            if (const QRegularExpressionMatch m = view.match(line); m.hasMatch() && m.captured(1) == m.captured(3)) {
+                views.append(m.captured(1));
+                const QString listed = QStringLiteral("f(\"") + m.captured(1) + QStringLiteral("\", &");
+                if (std::none_of(code.begin(), code.end(), [&](const Statement& c) { return c.code.contains(listed); }))
+                    unlisted.append(m.captured(1));
+            }
+    ASSERT_FALSE(views.isEmpty()) << "no view interface found under " << qPrintable(src.filePath("core"));
+    EXPECT_TRUE(unlisted.isEmpty()) << "not installed by GuiViews::InstallAll: "
+                                    << qPrintable(unlisted.join(QStringLiteral(", ")));
+}
+
 TEST(Wiring, TheInstallerTestSeesACallAndPassesDefinitionsAndComments)
 {
     struct Case {
