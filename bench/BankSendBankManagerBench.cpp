@@ -3,8 +3,9 @@
 // and whatever the event loop does for it before the next one, the bank
 // lists' paints included, in processor time of the main thread), the longest
 // it works between two waits, and how many times the bank lists paint. A send
-// that paints a list whose programs did not change fails. Real timers, an
-// in-memory MIDI destination.
+// that paints a list whose programs did not change fails, and so does a run
+// whose lists are not on screen, where no paint could be seen. Real timers,
+// an in-memory MIDI destination.
 
 #include "BenchOutput.h"
 #include "support/gui/Paints.h"
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -61,7 +63,9 @@ void runEventLoop(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The main thread's processor time, which counts its work and not its waits.
+// The main thread's processor time, which counts its work and not its waits:
+// time it spends blocked (asleep, on a lock, in a system call that waits) is
+// not in it.
 qint64 threadNanoseconds()
 {
     timespec now{};
@@ -112,13 +116,7 @@ public:
     {
         return dumps_.empty() ? 0.0 : double(*std::max_element(dumps_.begin(), dumps_.end())) / 1e6;
     }
-    double MedianDumpMs()
-    {
-        if (dumps_.empty())
-            return 0.0;
-        std::nth_element(dumps_.begin(), dumps_.begin() + dumps_.size() / 2, dumps_.end());
-        return double(dumps_[dumps_.size() / 2]) / 1e6;
-    }
+    const std::vector<qint64>& DumpTimes() const { return dumps_; }
 
 private:
     QMetaObject::Connection block_;
@@ -138,14 +136,28 @@ QByteArray bankBytes(int bank)
     return bytes;
 }
 
+// The median of the dumps' times, in milliseconds.
+double medianMs(std::vector<qint64> times)
+{
+    if (times.empty())
+        return 0.0;
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return double(times[times.size() / 2]) / 1e6;
+}
+
 // Bank A sent with the transmit window's shortest pause while the bank
 // manager's bank view is on screen. longest_dump_ms: the most main-thread
-// time one dump took (median_dump_ms: a dump's usual time); longest_busy_ms:
-// the main thread's longest stretch of work between two waits, the stall the
-// window shows (the paints included); list_paints: paints of the bank lists
-// per bank sent, and list_paints_per_dump the same per dump. The bank lists
-// show programs that the send leaves as they were, so a list that paints
-// fails the run.
+// time one dump took (median_dump_ms: the median over every dump of every
+// run); longest_busy_ms: the main thread's longest stretch of processor time
+// between two waits of its event loop (the paints included). Being processor
+// time, it leaves out any time the thread spent blocked within the stretch
+// (a sleep, a lock, a waiting system call), so it is the longest the thread
+// worked without a break, not the longest the window stood still, which can
+// be longer. list_paints: paints of the bank lists per bank sent, and
+// list_paints_per_dump the same per dump. The bank lists show programs that
+// the send leaves as they were, so a list that paints fails the run; the
+// paints are counted only while the lists are on screen and have been seen
+// to paint.
 void BM_BankSendWithBankManagerOpen(benchmark::State& state)
 {
     ModuleNew::ZUVOV_MODEL = ModuleNew::MODEL_DESKTOP;
@@ -157,14 +169,37 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
     waitForOutputIdle();
     P_BANK& window = P_BANK::instance();
     window.resize(P_BANK::WIDTH, P_BANK::HEIGHT);
+    // An earlier benchmark may have left the manager on another view, where
+    // the bank lists are hidden and no paint of theirs would be seen.
+    window.showBank();
     window.show();
     new_sup_module::BANK_WIN = true;
     runEventLoop(100);
     std::vector<std::unique_ptr<Paints>> paints;
     for (int b = 0; b < 3; ++b)
         paints.push_back(std::make_unique<Paints>(window.PRX->BankHolder->pGrid(b)));
-    double longestDump = 0, medianDump = 0, longestBusy = 0, listPaints = 0, dumps = 0;
+    // Each list on screen and painting: asked to paint, it does.
+    const auto listsOnScreen = [&] {
+        for (int b = 0; b < 3; ++b)
+            if (!window.PRX->BankHolder->pGrid(b)->isVisible())
+                return false;
+        return true;
+    };
+    for (int b = 0; b < 3; ++b) {
+        paints[size_t(b)]->count = 0;
+        window.PRX->BankHolder->pGrid(b)->update();
+    }
+    if (!listsOnScreen() || !QTest::qWaitFor([&] {
+            return std::all_of(paints.begin(), paints.end(), [](const auto& p) { return p->count > 0; });
+        }, 10000))
+        state.SkipWithError("the bank view's lists are not on screen: their paints cannot be counted");
+    double longestDump = 0, longestBusy = 0, listPaints = 0, dumps = 0;
+    std::vector<qint64> dumpTimes;
     for (auto _ : state) {
+        if (!listsOnScreen()) {
+            state.SkipWithError("the bank view's lists went off screen: their paints cannot be counted");
+            break;
+        }
         midi.clearSent();
         M_TRAN::instance().ShowMe(0);
         M_TRAN::instance().DelTime->setValue(M_TRAN::instance().DelTime->minimum());
@@ -183,7 +218,7 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
         loop.exec();
         probe.Dump(); // the last dump's share
         longestDump = std::max(longestDump, probe.LongestDumpMs());
-        medianDump = std::max(medianDump, probe.MedianDumpMs());
+        dumpTimes.insert(dumpTimes.end(), probe.DumpTimes().begin(), probe.DumpTimes().end());
         longestBusy = std::max(longestBusy, probe.LongestMs());
         dumps += double(probe.Dumps());
         for (auto& p : paints)
@@ -204,7 +239,7 @@ void BM_BankSendWithBankManagerOpen(benchmark::State& state)
     new_sup_module::BANK_WIN = false;
     new_sup_module::PLIB = std::move(previous);
     state.counters["longest_dump_ms"] = longestDump;
-    state.counters["median_dump_ms"] = medianDump;
+    state.counters["median_dump_ms"] = medianMs(dumpTimes);
     state.counters["longest_busy_ms"] = longestBusy;
     state.counters["list_paints"] = listPaints / double(state.iterations());
     state.counters["list_paints_per_dump"] = dumps > 0 ? listPaints / dumps : 0.0;

@@ -3,6 +3,7 @@
 // connected to the core as at start-up.
 
 #include "app/GuiViews.h"
+#include "core/app/App.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,5 +23,9 @@ int main(int argc, char* argv[])
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The files' lock, taken by the benchmarks that run the open event, lives
+    // in a static that outlasts main; it is released here, while the
+    // temporary home that holds it is still there.
+    App::ResetForTest();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "banks/WinPrgSend.h"
 #include "core/banks/ProgramWriteQueue.h"
 #include "core/app/ZOR_FileL_Module.h"
+#include "core/base/ProgramWriteView.h"
 #include "core/midi/Declarations.h"
 #include "core/midi/ZOR_MIDI_Module.h"
 #include "core/midi/ZZZZZ.h"
@@ -173,7 +174,7 @@ void BM_WriteQueueStall(benchmark::State& state)
 {
     setUpDesktop();
     LoopbackMidiBackend& midi = connectLoopbackOutput();
-    WinPrgSend::InstallView();
+    ProgramWriteView::Install(&WinPrgSend::View());
     const QByteArray expected = bankDumps();
     const qsizetype dumpSize = expected.size() / Declaration_Module::PROGRAMS_PER_BANK;
     double longestStall = 0, total = 0;

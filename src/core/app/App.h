@@ -65,6 +65,19 @@ struct SubsystemSteps {
     std::function<void()> readLibrary;         // reads the library's autosave into PLIB
     std::function<void()> saveLibrary;         // writes the library's autosave at quit
     std::function<void()> savePhantomBanks;    // writes the phantom bank file at quit
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("dragCoordinator", dragCoordinator);
+        f("parameterTable", parameterTable);
+        f("library", library);
+        f("phantomBanks", phantomBanks);
+        f("readLibrary", readLibrary);
+        f("saveLibrary", saveLibrary);
+        f("savePhantomBanks", savePhantomBanks);
+    }
 };
 SubsystemSteps& Hooks();
 

@@ -74,6 +74,17 @@ struct Installed {
     // every chosen file goes to it, an empty one too, so that what it cannot
     // take is told to the user.
     std::function<bool(const QByteArray& content)> ReadLibrary;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("ReadSequenceTemplates", ReadSequenceTemplates);
+        f("WriteSequenceTemplates", WriteSequenceTemplates);
+        f("ReadSnapshotPrograms", ReadSnapshotPrograms);
+        f("WriteSnapshotLibrary", WriteSnapshotLibrary);
+        f("ReadLibrary", ReadLibrary);
+    }
 };
 Installed& Hooks();
 

@@ -29,6 +29,14 @@ void FileNotWritten(const QString& what, const QString& path);
 struct Installed {
     std::function<void()> SaveGeneratorPresets; // "sound generator presets"
     std::function<void()> SavePadFile;          // "X-Y pad file"
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("SaveGeneratorPresets", SaveGeneratorPresets);
+        f("SavePadFile", SavePadFile);
+    }
 };
 Installed& Hooks();
 

@@ -1,9 +1,11 @@
 #pragma once
 // Bank reception: asks the instrument for one program after the other, paces
 // the requests and watches for missing answers. Program_Module::Sound_Dump
-// stores each received program and calls Fire_Req for the next one, or closes
-// the reception after the last. The reception window shows it through
-// BankReceptionView and forwards its Start button and slider here.
+// checks each received dump and hands it to bank memory
+// (Bank_Module's program dump, BanksInMidi.cpp), which stores it and calls
+// Fire_Req for the next one, or closes the reception after the last. The
+// reception window shows it through BankReceptionView and forwards its Start
+// button and slider here.
 
 #include <QObject>
 #include <QString>

@@ -35,6 +35,14 @@ struct Installed {
     std::function<void(long long category)> WriteCategoryChosen;
     // The bank manager shows the current bank on its bank buttons.
     std::function<void()> Update_Captions;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("WriteCategoryChosen", WriteCategoryChosen);
+        f("Update_Captions", Update_Captions);
+    }
 };
 Installed& Hooks();
 

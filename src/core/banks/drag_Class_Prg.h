@@ -6,8 +6,9 @@
 // text. The coordinator works from a private copy of the dragged programs.
 //
 // The phantom banks and the genetics pane come later in the build than bank
-// memory, so they reach the coordinator (and it reaches them) through the
-// hooks below, which they install at start-up.
+// memory, so the coordinator reaches them through the hooks below, which the
+// GUI's start-up (GuiViews::InstallAll) sets; their lists call the
+// coordinator directly.
 
 #include <QImage>
 #include <QString>
@@ -41,15 +42,43 @@ public:
         std::function<MH_Program*(long long row)> Program;  // PHAN_P(row) of the selected bank
         std::function<void(long long row)> UpdateRow;        // store the row and refresh its cell
         std::function<QString(long long row)> FormatPhan;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("Active", Active);
+            f("AssertBP", AssertBP);
+            f("Program", Program);
+            f("UpdateRow", UpdateRow);
+            f("FormatPhan", FormatPhan);
+        }
     };
     struct OffspringAccess {
         std::function<const MH_Program*(long long row)> TopKid;  // Module_GenSupport::TopKids(row)
         std::function<const MH_Program*(long long row)> Kid;     // Module_GenSupport::MW_Kid(row)
         std::function<void(const MH_Program&)> AddToTop;         // SndMutCont::AddToTopOf
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("TopKid", TopKid);
+            f("Kid", Kid);
+            f("AddToTop", AddToTop);
+        }
     };
     struct Installed {
         PhantomAccess Phantom;
         OffspringAccess Offspring;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("Phantom", Phantom);
+            f("Offspring", Offspring);
+        }
     };
     static Installed& Hooks();
 

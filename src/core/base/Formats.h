@@ -37,6 +37,13 @@ QString Name(long long category);
 struct Installed {
     // Where the current names are read.
     std::function<QString(long long category)> Name;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("Name", Name);
+    }
 };
 Installed& Hooks();
 

@@ -25,6 +25,13 @@ struct Installed {
     // The snapshot list, once open, shows each added snapshot at once: it is
     // handed the new snapshot's index.
     std::function<void(long long index)> ListAdded;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("ListAdded", ListAdded);
+    }
 };
 Installed& Hooks();
 

@@ -77,6 +77,18 @@ struct Installed {
     std::function<QString(long long category)> CategoryName;
     // The snapshot store: a copy of the program joins the snapshots.
     std::function<void(const MH_Program& program)> AddSnapshot;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("CopyProgram", CopyProgram);
+        f("CopyEditProgram", CopyEditProgram);
+        f("PasteToEdit", PasteToEdit);
+        f("PasteToBank", PasteToBank);
+        f("CategoryName", CategoryName);
+        f("AddSnapshot", AddSnapshot);
+    }
 };
 Installed& Hooks();
 

@@ -25,6 +25,16 @@ struct Installed {
     std::function<void()> Display_Banks;
     // Shows the bank reception window for what MIDI_Module::Receive_TYPE asks for.
     std::function<void()> ShowReception;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("EXE_PasteToProgramBank", EXE_PasteToProgramBank);
+        f("EXE_WriteProgramsFromLib", EXE_WriteProgramsFromLib);
+        f("Display_Banks", Display_Banks);
+        f("ShowReception", ShowReception);
+    }
 };
 
 // What the banks installed.

@@ -14,6 +14,14 @@ struct Installed {
     std::function<ProgramRef(long long index)> at;
     // Appends a copy of the program to the snapshots.
     std::function<void(const MH_Program& program)> add;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("at", at);
+        f("add", add);
+    }
 };
 
 // What the snapshots installed.

@@ -14,6 +14,14 @@ struct Installed {
     // The phantom banks: opens it for the phantom bank on show, sent to the
     // bank.
     std::function<void(long long bank)> SendPhantomBank;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("SendBank", SendBank);
+        f("SendPhantomBank", SendPhantomBank);
+    }
 };
 
 Installed& Hooks();

@@ -11,6 +11,14 @@ namespace MidiSettingsFile {
 struct Installed {
     std::function<void()> ReadMIDISettings;
     std::function<void()> WriteMIDISettings;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("ReadMIDISettings", ReadMIDISettings);
+        f("WriteMIDISettings", WriteMIDISettings);
+    }
 };
 
 Installed& Hooks();

@@ -41,6 +41,21 @@ struct Installed {
     std::function<void()> EditToLibrary;
     std::function<void()> EditToPhantom;
     std::function<void()> EditToCopyBuffer;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("ArmDispatch", ArmDispatch);
+        f("Arriving", Arriving);
+        f("PairQueued", PairQueued);
+        f("GlobalDump", GlobalDump);
+        f("ProgramDump", ProgramDump);
+        f("EditBuffer", EditBuffer);
+        f("EditToLibrary", EditToLibrary);
+        f("EditToPhantom", EditToPhantom);
+        f("EditToCopyBuffer", EditToCopyBuffer);
+    }
 };
 
 // What the owners installed; each owner sets only its own members.

@@ -75,6 +75,15 @@ public:
         // The rename dialog's phantom mode for a working copy; it stores
         // through Update_Row.
         std::function<void(long long row)> RenameDialog;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("TopOffspring", TopOffspring);
+            f("ShowEditor", ShowEditor);
+            f("RenameDialog", RenameDialog);
+        }
     };
     static Installed& Hooks();
 

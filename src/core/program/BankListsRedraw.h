@@ -10,6 +10,13 @@ namespace BankListsRedraw {
 
 struct Installed {
     std::function<void()> Display_Banks;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("Display_Banks", Display_Banks);
+    }
 };
 
 Installed& Hooks();

@@ -125,6 +125,17 @@ public:
         std::function<QImage()> Strip;
         std::function<QImage()> SmallStrip;
         std::function<QImage()> SendArrow;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("InitialProgramDK", InitialProgramDK);
+            f("InitialProgramKB", InitialProgramKB);
+            f("Strip", Strip);
+            f("SmallStrip", SmallStrip);
+            f("SendArrow", SendArrow);
+        }
     };
     static Bundle& Hooks();
 

@@ -20,6 +20,18 @@ struct Installed {
     std::function<void(long long index, long long value)> MAIN_ParameterDK;
     // The channel change of the Keyboard and x4.
     std::function<void(long long n)> SetMidiChan;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("MAIN_ParameterMapDK", MAIN_ParameterMapDK);
+        f("MAIN_ParameterMapKB", MAIN_ParameterMapKB);
+        f("MAIN_ParameterMapX4", MAIN_ParameterMapX4);
+        f("LastGlobalNrpn", LastGlobalNrpn);
+        f("MAIN_ParameterDK", MAIN_ParameterDK);
+        f("SetMidiChan", SetMidiChan);
+    }
 };
 
 // What the global settings installed.

@@ -14,6 +14,14 @@ struct Installed {
     std::function<bool(int keyCode)> NoteKey;
     // The key with the code was released.
     std::function<void(long long keyCode)> PlayNoteOff;
+
+    // Every member, for the roots' check that none is left unset.
+    template <class F>
+    void Members(F&& f) const
+    {
+        f("NoteKey", NoteKey);
+        f("PlayNoteOff", PlayNoteOff);
+    }
 };
 
 // What the player installed.

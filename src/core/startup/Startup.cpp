@@ -9,6 +9,7 @@
 #include "core/banks/drag_Class_Prg.h"
 #include "core/base/SingleInstances.h"
 #include "core/base/Formats.h"
+#include "core/base/HookMembers.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/editor/ModPop.h"
 #include "core/globals/GlobalsInMidi.h"
@@ -155,73 +156,23 @@ void ConnectSubsystems()
 
 QStringList UnsetHooks()
 {
+    using HookMembers::UnsetMembers;
     QStringList unset;
-    const auto check = [&unset](const char* name, bool set) {
-        if (!set)
-            unset.append(QString::fromLatin1(name));
-    };
-#define ZV_CHECK(holder, hooks, member) check(#holder "::" #member, bool(hooks.member))
-    const App::SubsystemSteps& steps = App::Hooks();
-    ZV_CHECK(App, steps, dragCoordinator);
-    ZV_CHECK(App, steps, parameterTable);
-    ZV_CHECK(App, steps, library);
-    ZV_CHECK(App, steps, phantomBanks);
-    ZV_CHECK(App, steps, readLibrary);
-    ZV_CHECK(App, steps, saveLibrary);
-    ZV_CHECK(App, steps, savePhantomBanks);
-    const Files_Module::Installed& files = Files_Module::Hooks();
-    ZV_CHECK(Files_Module, files, ReadSequenceTemplates);
-    ZV_CHECK(Files_Module, files, WriteSequenceTemplates);
-    ZV_CHECK(Files_Module, files, ReadSnapshotPrograms);
-    ZV_CHECK(Files_Module, files, WriteSnapshotLibrary);
-    ZV_CHECK(Files_Module, files, ReadLibrary);
-    ZV_CHECK(Categories, Categories::Hooks(), Name);
-    const ModPop::Installed& editorItems = ModPop::Hooks();
-    ZV_CHECK(ModPop, editorItems, CopyProgram);
-    ZV_CHECK(ModPop, editorItems, CopyEditProgram);
-    ZV_CHECK(ModPop, editorItems, PasteToEdit);
-    ZV_CHECK(ModPop, editorItems, PasteToBank);
-    ZV_CHECK(ModPop, editorItems, CategoryName);
-    ZV_CHECK(ModPop, editorItems, AddSnapshot);
-    ZV_CHECK(SnapshotAccess, SnapshotAccess::Hooks(), at);
-    ZV_CHECK(SnapshotAccess, SnapshotAccess::Hooks(), add);
-    const MH_Program::Bundle& bundle = MH_Program::Hooks();
-    ZV_CHECK(MH_Program, bundle, InitialProgramDK);
-    ZV_CHECK(MH_Program, bundle, InitialProgramKB);
-    ZV_CHECK(MH_Program, bundle, Strip);
-    ZV_CHECK(MH_Program, bundle, SmallStrip);
-    ZV_CHECK(MH_Program, bundle, SendArrow);
-    const BankAccess::Installed& banks = BankAccess::Hooks();
-    ZV_CHECK(BankAccess, banks, EXE_PasteToProgramBank);
-    ZV_CHECK(BankAccess, banks, EXE_WriteProgramsFromLib);
-    ZV_CHECK(BankAccess, banks, Display_Banks);
-    ZV_CHECK(BankAccess, banks, ShowReception);
-    const GlobalsAccess::Installed& globals = GlobalsAccess::Hooks();
-    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterMapDK);
-    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterMapKB);
-    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterMapX4);
-    ZV_CHECK(GlobalsAccess, globals, LastGlobalNrpn);
-    ZV_CHECK(GlobalsAccess, globals, MAIN_ParameterDK);
-    ZV_CHECK(GlobalsAccess, globals, SetMidiChan);
-    ZV_CHECK(NotePlayerAccess, NotePlayerAccess::Hooks(), NoteKey);
-    ZV_CHECK(NotePlayerAccess, NotePlayerAccess::Hooks(), PlayNoteOff);
-    check("MIDI_OSX_Module::DeviceWatch", MIDI_OSX_Module::DeviceWatchSet());
-    const Receivers::Installed& received = Receivers::Hooks();
-    ZV_CHECK(Receivers, received, ArmDispatch);
-    ZV_CHECK(Receivers, received, Arriving);
-    ZV_CHECK(Receivers, received, PairQueued);
-    ZV_CHECK(Receivers, received, GlobalDump);
-    ZV_CHECK(Receivers, received, ProgramDump);
-    ZV_CHECK(Receivers, received, EditBuffer);
-    ZV_CHECK(Receivers, received, EditToLibrary);
-    ZV_CHECK(Receivers, received, EditToPhantom);
-    ZV_CHECK(Receivers, received, EditToCopyBuffer);
-    ZV_CHECK(MidiSettingsFile, MidiSettingsFile::Hooks(), ReadMIDISettings);
-    ZV_CHECK(MidiSettingsFile, MidiSettingsFile::Hooks(), WriteMIDISettings);
-    ZV_CHECK(BankSends, BankSends::Hooks(), SendBank);
-    ZV_CHECK(BankSends, BankSends::Hooks(), SendPhantomBank);
-    ZV_CHECK(BankListsRedraw, BankListsRedraw::Hooks(), Display_Banks);
-#undef ZV_CHECK
+    UnsetMembers(unset, "App", App::Hooks());
+    UnsetMembers(unset, "Files_Module", Files_Module::Hooks());
+    UnsetMembers(unset, "Categories", Categories::Hooks());
+    UnsetMembers(unset, "ModPop", ModPop::Hooks());
+    UnsetMembers(unset, "SnapshotAccess", SnapshotAccess::Hooks());
+    UnsetMembers(unset, "MH_Program", MH_Program::Hooks());
+    UnsetMembers(unset, "BankAccess", BankAccess::Hooks());
+    UnsetMembers(unset, "GlobalsAccess", GlobalsAccess::Hooks());
+    UnsetMembers(unset, "NotePlayerAccess", NotePlayerAccess::Hooks());
+    if (!MIDI_OSX_Module::DeviceWatchSet())
+        unset.append(QStringLiteral("MIDI_OSX_Module::DeviceWatch"));
+    UnsetMembers(unset, "Receivers", Receivers::Hooks());
+    UnsetMembers(unset, "MidiSettingsFile", MidiSettingsFile::Hooks());
+    UnsetMembers(unset, "BankSends", BankSends::Hooks());
+    UnsetMembers(unset, "BankListsRedraw", BankListsRedraw::Hooks());
     return unset;
 }
 

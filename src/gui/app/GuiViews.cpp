@@ -1,21 +1,44 @@
 #include "app/GuiViews.h"
 
 #include "app/DesktopPlatform.h"
-#include "app/TransferViews.h"
+#include "app/SelectMO.h"
 #include "app/WindowHooks.h"
 #include "banks/BankViews.h"
+#include "banks/M_REC.h"
+#include "banks/M_TRAN.h"
+#include "banks/WinPrgSend.h"
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/P_BANK.h"
 #include "banks/writesnd.h"
 #include "core/app/Migration_Module.h"
 #include "core/banks/Bank_Module.h"
 #include "core/banks/drag_Class_Prg.h"
+#include "core/base/BankListsView.h"
+#include "core/base/BankManagerView.h"
+#include "core/base/BankReceptionView.h"
+#include "core/base/BankTransmissionView.h"
+#include "core/base/DebugView.h"
+#include "core/base/EditorCommandsView.h"
+#include "core/base/EditorView.h"
+#include "core/base/GlobalsView.h"
+#include "core/base/HookMembers.h"
+#include "core/base/ModelSelectionView.h"
+#include "core/base/OSUpdateView.h"
+#include "core/base/PianoView.h"
+#include "core/base/ProgramWriteView.h"
+#include "core/base/QuestionBoxView.h"
+#include "core/base/SequenceTemplatesView.h"
+#include "core/base/SetupView.h"
 #include "core/base/SingleInstances.h"
+#include "core/base/StatusPopupView.h"
+#include "core/base/StepEditorView.h"
+#include "core/base/ToolWindowsView.h"
 #include "core/dialogs/QSnapShots.h"
 #include "core/generators/ParentSources.h"
 #include "core/params/Module_GenSupport.h"
 #include "core/phantom/PhantomClass.h"
 #include "core/startup/Startup.h"
+#include "dialogs/MesQ.h"
 #include "dialogs/SNAP.h"
 #include "dialogs/renwin.h"
 #include "editor/EditX.h"
@@ -32,11 +55,42 @@
 #include "performance/StatWin.h"
 #include "performance/VPiano.h"
 #include "sequencer/SeqAE.h"
-#include "setup/SetupViews.h"
+#include "sequencer/SeqEdit.h"
+#include "sequencer/SeqlibWin.h"
+#include "setup/ADOSUP.h"
+#include "setup/Debug.h"
+#include "setup/MIDI_IO.h"
+
+#include <type_traits>
 
 namespace GuiViews {
 
 namespace {
+
+// Every view interface the core shows things through, with the window's
+// implementation of it and its name for the check.
+template <class F>
+void forEachView(F&& f)
+{
+    f("BankListsView", &BankViews::Lists());
+    f("BankManagerView", &P_BANK::View());
+    f("BankReceptionView", &M_REC::View());
+    f("BankTransmissionView", &M_TRAN::View());
+    f("DebugView", &Debug::View());
+    f("EditorCommandsView", &EditorCommandsWindowView());
+    f("EditorView", &EditorWindowView());
+    f("GlobalsView", &GlobalsWindows::View());
+    f("ModelSelectionView", &SelectMO::View());
+    f("OSUpdateView", &ADOSUP::View());
+    f("PianoView", &VPiano::View());
+    f("ProgramWriteView", &WinPrgSend::View());
+    f("QuestionBoxView", &MesQ::View());
+    f("SequenceTemplatesView", &SeqlibWin::View());
+    f("SetupView", &MIDI_IO::View());
+    f("StatusPopupView", &StatWin::View());
+    f("StepEditorView", &SeqEdit::View());
+    f("ToolWindowsView", &ToolWindows());
+}
 
 PhantomClass* phantom()
 {
@@ -159,12 +213,11 @@ void InstallAll()
 {
     InstallDesktopPlatform();
     Startup::ConnectSubsystems();
-    InstallEditorViews();
-    InstallEditorCommandViews();
+    forEachView([](const char*, auto* view) {
+        std::remove_pointer_t<decltype(view)>::Install(view);
+    });
     InstallWindowHooks();
-    InstallSetupViews();
-    InstallTransferViews();
-    BankViews::Install();
+    P_BANK::Neighbour() = P_BANK::ProgramNeighbours();
     // The bank manager's one bar shows the menus of the view on show; the
     // handlers serve all three and are bound once.
     P_BANK::Hooks().MenuBars = [](QWidget& window, long long view) {
@@ -172,8 +225,6 @@ void InstallAll()
             SharedMenuBar::BindHandlers(window, P_BANK::MenuHandlers());
         BankManagerMenus::Install(window, view);
     };
-    GlobalsWindows::InstallView();
-    StatWin::InstallView();
     installBankWindows();
     installPhantomDrags();
     installPhantomWindows();
@@ -186,39 +237,27 @@ void InstallAll()
 
 QStringList UnsetHooks()
 {
+    using HookMembers::UnsetMembers;
     QStringList unset = Startup::UnsetHooks();
-    const auto check = [&unset](const char* name, bool set) {
-        if (!set)
+    UnsetMembers(unset, "drag_Class_Prg", drag_Class_Prg::Hooks());
+    UnsetMembers(unset, "PhantomClass", PhantomClass::Hooks());
+    UnsetMembers(unset, "Migration_Module", Migration_Module::Hooks());
+    UnsetMembers(unset, "QSnapShots", QSnapShots::Hooks());
+    UnsetMembers(unset, "Bank_Module", Bank_Module::Hooks());
+    UnsetMembers(unset, "EditX", EditX::Hooks());
+    UnsetMembers(unset, "VPiano", VPiano::Hooks());
+    UnsetMembers(unset, "renwin", renwin::Hooks());
+    UnsetMembers(unset, "SeqAE", SeqAE::Hooks());
+    UnsetMembers(unset, "SNAP", SNAP::Hooks());
+    UnsetMembers(unset, "LIBWIN", LIBWIN::Hooks());
+    UnsetMembers(unset, "P_BANK", P_BANK::Hooks());
+    UnsetMembers(unset, "P_BANK::Neighbour", P_BANK::Neighbour());
+    // Each view is the window's own: one missing, or another in its place,
+    // would show nothing or show it elsewhere.
+    forEachView([&unset](const char* name, auto* view) {
+        if (std::remove_pointer_t<decltype(view)>::Installed() != view)
             unset.append(QString::fromLatin1(name));
-    };
-#define ZV_CHECK(name, hook) check(name, bool(hook))
-    const drag_Class_Prg::Installed& drags = drag_Class_Prg::Hooks();
-    ZV_CHECK("drag_Class_Prg::Phantom.Active", drags.Phantom.Active);
-    ZV_CHECK("drag_Class_Prg::Phantom.AssertBP", drags.Phantom.AssertBP);
-    ZV_CHECK("drag_Class_Prg::Phantom.Program", drags.Phantom.Program);
-    ZV_CHECK("drag_Class_Prg::Phantom.UpdateRow", drags.Phantom.UpdateRow);
-    ZV_CHECK("drag_Class_Prg::Phantom.FormatPhan", drags.Phantom.FormatPhan);
-    ZV_CHECK("drag_Class_Prg::Offspring.TopKid", drags.Offspring.TopKid);
-    ZV_CHECK("drag_Class_Prg::Offspring.Kid", drags.Offspring.Kid);
-    ZV_CHECK("drag_Class_Prg::Offspring.AddToTop", drags.Offspring.AddToTop);
-    ZV_CHECK("PhantomClass::TopOffspring", PhantomClass::Hooks().TopOffspring);
-    ZV_CHECK("PhantomClass::ShowEditor", PhantomClass::Hooks().ShowEditor);
-    ZV_CHECK("PhantomClass::RenameDialog", PhantomClass::Hooks().RenameDialog);
-    ZV_CHECK("Migration_Module::SaveGeneratorPresets", Migration_Module::Hooks().SaveGeneratorPresets);
-    ZV_CHECK("Migration_Module::SavePadFile", Migration_Module::Hooks().SavePadFile);
-    ZV_CHECK("QSnapShots::ListAdded", QSnapShots::Hooks().ListAdded);
-    ZV_CHECK("Bank_Module::Update_Captions", Bank_Module::Hooks().Update_Captions);
-    ZV_CHECK("Bank_Module::WriteCategoryChosen", Bank_Module::Hooks().WriteCategoryChosen);
-    ZV_CHECK("EditX::ShowBankOnLine", EditX::Hooks().ShowBankOnLine);
-    ZV_CHECK("EditX::CloseEveryWindow", EditX::Hooks().CloseEveryWindow);
-    ZV_CHECK("VPiano::ShowTransparency", VPiano::Hooks().ShowTransparency);
-    ZV_CHECK("renwin::RedrawLibraryLists", renwin::Hooks().RedrawLibraryLists);
-    ZV_CHECK("SeqAE::EditorPanel", SeqAE::Hooks().EditorPanel);
-    ZV_CHECK("SeqAE::ShowZoom", SeqAE::Hooks().ShowZoom);
-    ZV_CHECK("SNAP::ShowEditor", SNAP::Hooks().ShowEditor);
-    ZV_CHECK("LIBWIN::MakeBankList", LIBWIN::Hooks().MakeBankList);
-    ZV_CHECK("P_BANK::MenuBars", P_BANK::Hooks().MenuBars);
-#undef ZV_CHECK
+    });
     return unset;
 }
 

@@ -10,7 +10,8 @@
 namespace GuiViews {
 void InstallAll();
 
-// The hooks the windows provide that are not set, by name
-// ("drag_Class_Prg::Phantom.Active"); none once InstallAll has run.
+// The hooks the windows provide that are not set and the views not installed,
+// by name ("drag_Class_Prg::Phantom.Active", "EditorView"); none once
+// InstallAll has run.
 QStringList UnsetHooks();
 } // namespace GuiViews

@@ -67,10 +67,10 @@ SelectMO* SelectMO::instance()
     return slot();
 }
 
-void SelectMO::InstallView()
+ModelSelectionView& SelectMO::View()
 {
     static ModelDialogView view;
-    ModelSelectionView::Install(&view);
+    return view;
 }
 
 QPushButton* SelectMO::Command1(int index) const

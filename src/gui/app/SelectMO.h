@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class ModelSelectionView;
+
 class QLabel;
 class QPushButton;
 
@@ -13,8 +15,9 @@ class SelectMO : public QDialog {
 public:
     // The single dialog, created on first reference.
     static SelectMO* instance();
-    // Installs the dialog as start-up's model selection (App::StartMeUp).
-    static void InstallView();
+    // Start-up's model selection (App::StartMeUp) on this dialog; GuiViews::InstallAll
+    // installs it.
+    static ModelSelectionView& View();
 
     // The button standing for a model value (37 or 39); null for any other.
     QPushButton* Command1(int index) const;

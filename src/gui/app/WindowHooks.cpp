@@ -97,11 +97,14 @@ public:
 
 namespace GuiViews {
 
+ToolWindowsView& ToolWindows()
+{
+    static ::ToolWindows tools;
+    return tools;
+}
+
 void InstallWindowHooks()
 {
-    static ToolWindows tools;
-    ToolWindowsView::Install(&tools);
-
     EditX::Installed& editor = EditX::Hooks();
     editor.ShowBankOnLine = [] {
         if (P_BANK::exists())

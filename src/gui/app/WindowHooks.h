@@ -4,6 +4,10 @@
 // hooks of the editor, the piano and the rename dialog into the windows they
 // reach.
 
+class ToolWindowsView;
+
 namespace GuiViews {
+// The tool windows the editor's commands open; InstallAll installs it.
+ToolWindowsView& ToolWindows();
 void InstallWindowHooks();
 } // namespace GuiViews

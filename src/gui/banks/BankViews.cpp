@@ -6,7 +6,6 @@
 #include "banks/ListBox_Prog_Class.h"
 #include "banks/PRBK_cont.h"
 #include "banks/P_BANK.h"
-#include "banks/WinPrgSend.h"
 #include "core/banks/NewLibrary_Module1.h"
 #include "core/base/BankListsView.h"
 #include "core/base/BankManagerView.h"
@@ -38,11 +37,10 @@ public:
 
 } // namespace
 
-void Install()
+BankListsView& Lists()
 {
     static ListsView lists;
-    BankListsView::Install(&lists);
-    WinPrgSend::InstallView();
+    return lists;
 }
 
 } // namespace BankViews

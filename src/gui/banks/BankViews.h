@@ -1,7 +1,10 @@
 #pragma once
-// Connects the bank lists' windows to the core at start-up.
+// The bank lists' windows as the core reaches them.
+
+class BankListsView;
 
 namespace BankViews {
-// The program write queue's window and the view mode of the program lists.
-void Install();
+// The core's view of the bank lists (their redraw and view mode);
+// GuiViews::InstallAll installs it.
+BankListsView& Lists();
 } // namespace BankViews

@@ -61,10 +61,10 @@ M_REC::~M_REC()
     }
 }
 
-void M_REC::InstallView()
+BankReceptionView& M_REC::View()
 {
     static ReceptionWindowView view;
-    BankReceptionView::Install(&view);
+    return view;
 }
 
 M_REC::M_REC()

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class BankReceptionView;
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -15,8 +17,8 @@ class M_REC : public QWidget {
 public:
     // The one window, created on first reference.
     static M_REC& instance();
-    // Installs the window as BankReception's view.
-    static void InstallView();
+    // BankReception's view on this window; GuiViews::InstallAll installs it.
+    static BankReceptionView& View();
 
     QLabel* SType = nullptr;
     QProgressBar* PBar = nullptr;

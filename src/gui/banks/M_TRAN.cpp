@@ -49,10 +49,10 @@ bool M_TRAN::exists()
     return g_window != nullptr;
 }
 
-void M_TRAN::InstallView()
+BankTransmissionView& M_TRAN::View()
 {
     static TransmissionWindowView view;
-    BankTransmissionView::Install(&view);
+    return view;
 }
 
 M_TRAN::M_TRAN()

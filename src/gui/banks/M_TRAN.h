@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class BankTransmissionView;
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -17,8 +19,8 @@ public:
     // closing discards it, so the next transmission starts afresh.
     static M_TRAN& instance();
     static bool exists();
-    // Installs the window as BankTransmission's view.
-    static void InstallView();
+    // BankTransmission's view on this window; GuiViews::InstallAll installs it.
+    static BankTransmissionView& View();
 
     QLabel* SendCap = nullptr;
     QProgressBar* PBar = nullptr;

@@ -204,12 +204,15 @@ ListBox_Prog_Class* libraryBankList()
 
 } // namespace
 
-void P_BANK::InstallView()
+BankManagerView& P_BANK::View()
 {
     static BankManagerWindowView view;
-    BankManagerView::Install(&view);
+    return view;
+}
 
-    Neighbours& n = Neighbour();
+P_BANK::Neighbours P_BANK::ProgramNeighbours()
+{
+    Neighbours n;
     n.SelectedBankRows = [] {
         ListBox_Prog_Class* list = libraryBankList();
         return list ? list->get_Selected() : std::vector<long long>{};
@@ -232,6 +235,7 @@ void P_BANK::InstallView()
     n.BankButton = [](long long bank) -> Kel_But* {
         return P_BANK::exists() ? P_BANK::instance().LIBW->BankNo(bank) : nullptr;
     };
+    return n;
 }
 
 P_BANK::~P_BANK()

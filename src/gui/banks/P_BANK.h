@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+class BankManagerView;
 class Kel_But;
 class LIBWIN;
 class OnLineClass;
@@ -26,9 +27,9 @@ public:
     // The one window, created on first reference.
     static P_BANK& instance();
     static bool exists();
-    // Connects the core's bank-manager view to this window, its lists and the
-    // program-write dialog; each is still created on its first reference.
-    static void InstallView();
+    // The core's bank-manager view on this window and its lists, each still
+    // created on its first reference; GuiViews::InstallAll installs it.
+    static BankManagerView& View();
 
     // The view's area, below the menu bar: what the layout calls the window.
     static constexpr int WIDTH = 1280;
@@ -86,6 +87,13 @@ public:
         // Puts the bar of a view (0, 1, 2) into the window's menu bar; every
         // switch to a view calls it.
         std::function<void(QWidget& window, long long view)> MenuBars;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("MenuBars", MenuBars);
+        }
     };
     static Installed& Hooks();
     // The menu bar the window shows.
@@ -108,8 +116,25 @@ public:
         std::function<void(MenuCommand command, int index)> PhantomMenu;
         // The librarian view's bank button of a bank.
         std::function<Kel_But*(long long bank)> BankButton;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("SelectedBankRows", SelectedBankRows);
+            f("SetSelectedBankRows", SetSelectedBankRows);
+            f("BankListFunctionString", BankListFunctionString);
+            f("BankListExecute", BankListExecute);
+            f("ChangeListViewMode", ChangeListViewMode);
+            f("ShowSearch", ShowSearch);
+            f("PhantomMenu", PhantomMenu);
+            f("BankButton", BankButton);
+        }
     };
     static Neighbours& Neighbour();
+    // The neighbours as the program connects them (the library view's bank
+    // list, the search, the phantom menu); GuiViews::InstallAll sets them.
+    static Neighbours ProgramNeighbours();
 
 protected:
     void changeEvent(QEvent* event) override;

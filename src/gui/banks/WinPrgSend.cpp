@@ -95,10 +95,10 @@ public:
 
 } // namespace
 
-void WinPrgSend::InstallView()
+ProgramWriteView& WinPrgSend::View()
 {
     static WriteWindowView view;
-    ProgramWriteView::Install(&view);
+    return view;
 }
 
 WinPrgSend* WinPrgSend::current()

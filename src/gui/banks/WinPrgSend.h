@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class ProgramWriteView;
+
 class ListBox;
 class QLabel;
 class QPushButton;
@@ -14,8 +16,8 @@ class QSlider;
 class WinPrgSend : public QDialog {
     Q_OBJECT
 public:
-    // Installs the window as the write queue's view.
-    static void InstallView();
+    // The write queue's view on this window; GuiViews::InstallAll installs it.
+    static ProgramWriteView& View();
     // The window of the run under way; none between runs.
     static WinPrgSend* current();
 

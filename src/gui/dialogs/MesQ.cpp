@@ -30,10 +30,10 @@ MesQ& MesQ::instance()
     return *box;
 }
 
-void MesQ::InstallView()
+QuestionBoxView& MesQ::View()
 {
     static QuestionBox view;
-    QuestionBoxView::Install(&view);
+    return view;
 }
 
 MesQ::MesQ()

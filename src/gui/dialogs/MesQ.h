@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+class QuestionBoxView;
+
 class QLabel;
 class QPushButton;
 
@@ -14,8 +16,9 @@ class MesQ : public QDialog {
 public:
     // The one box, created on first reference.
     static MesQ& instance();
-    // Installs the box as the core's question box (ZZZZZ::MOKBox).
-    static void InstallView();
+    // The core's question box (ZZZZZ::MOKBox) on this box; GuiViews::InstallAll
+    // installs it.
+    static QuestionBoxView& View();
 
     QLabel* Label = nullptr;
     // 0 "&Cancel", 1 "&OK", 2 "&NO".

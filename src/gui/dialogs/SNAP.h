@@ -43,6 +43,13 @@ public:
         // Brings the editor window to the front, active, after a snapshot
         // was sent to be edited.
         std::function<void()> ShowEditor;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("ShowEditor", ShowEditor);
+        }
     };
     static Installed& Hooks();
 

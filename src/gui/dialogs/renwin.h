@@ -34,6 +34,13 @@ public:
         // Repaints every library list after a record was renamed: they draw
         // each row from its record.
         std::function<void()> RedrawLibraryLists;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("RedrawLibraryLists", RedrawLibraryLists);
+        }
     };
     static Installed& Hooks();
 

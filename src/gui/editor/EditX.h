@@ -42,6 +42,14 @@ public:
         // Every window on screen closed, each through its own close
         // handling, as the run ends with the editor.
         std::function<void()> CloseEveryWindow;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("ShowBankOnLine", ShowBankOnLine);
+            f("CloseEveryWindow", CloseEveryWindow);
+        }
     };
     static Installed& Hooks();
 

@@ -168,8 +168,8 @@ void BringUp(QWidget& window)
     window.activateWindow();
 }
 
-void InstallEditorCommandViews()
+EditorCommandsView& EditorCommandsWindowView()
 {
     static EditXCommandsView commands;
-    EditorCommandsView::Install(&commands);
+    return commands;
 }

@@ -11,6 +11,7 @@
 // there is left out of the step that would change it.
 
 class EditX;
+class EditorCommandsView;
 class KelBut;
 class KelLed;
 class QWidget;
@@ -28,8 +29,9 @@ KelLed* ParSyncE();
 
 } // namespace EditXControls
 
-// Installs the view for the core.
-void InstallEditorCommandViews();
+// The editor's commands as the core reaches them; GuiViews::InstallAll
+// installs it.
+EditorCommandsView& EditorCommandsWindowView();
 
 // Shows a window opened by a command or menu item in front, active.
 void BringUp(QWidget& window);

@@ -71,8 +71,8 @@ void EditXView::ShowNotePicker(long long target, long long noteParameter)
     picker.ShowMe(target);
 }
 
-void InstallEditorViews()
+EditorView& EditorWindowView()
 {
     static EditXView view;
-    EditorView::Install(&view);
+    return view;
 }

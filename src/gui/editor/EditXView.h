@@ -17,6 +17,5 @@ public:
     void ShowNotePicker(long long target, long long noteParameter) override;
 };
 
-// Installs the editor's views for the core, and the hooks through which the
-// sequencer's windows and the snapshot list reach the editor.
-void InstallEditorViews();
+// The editor's view for the core; GuiViews::InstallAll installs it.
+EditorView& EditorWindowView();

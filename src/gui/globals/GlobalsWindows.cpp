@@ -64,10 +64,10 @@ void Open()
     }
 }
 
-void InstallView()
+GlobalsView& View()
 {
     static OpenWindowView view;
-    GlobalsView::Install(&view);
+    return view;
 }
 
 } // namespace GlobalsWindows

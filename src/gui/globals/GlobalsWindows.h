@@ -3,6 +3,8 @@
 // command that the editor's menu item and toolbar button and the bank
 // manager's menu item all give, and the connection of the core's globals view.
 
+class GlobalsView;
+
 namespace GlobalsWindows {
 
 // Shows the global settings window of the selected model (GlbDK for the
@@ -10,8 +12,9 @@ namespace GlobalsWindows {
 // open, and brings it to the front; nothing for any other model value.
 void Open();
 
-// Connects the core's globals view to whichever global settings window is
-// open; with none open the core only stores what it receives.
-void InstallView();
+// The core's globals view on whichever global settings window is open; with
+// none open the core only stores what it receives. GuiViews::InstallAll
+// installs it.
+GlobalsView& View();
 
 } // namespace GlobalsWindows

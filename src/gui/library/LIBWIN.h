@@ -34,6 +34,13 @@ public:
     struct Installed {
         // Builds the bank list in the view.
         std::function<BankProgramList*(QWidget* parent)> MakeBankList;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("MakeBankList", MakeBankList);
+        }
     };
     static Installed& Hooks();
 

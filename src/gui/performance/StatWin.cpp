@@ -33,10 +33,10 @@ bool StatWin::exists()
     return g_window != nullptr;
 }
 
-void StatWin::InstallView()
+StatusPopupView& StatWin::View()
 {
     static StatWinView view;
-    StatusPopupView::Install(&view);
+    return view;
 }
 
 StatWin::StatWin()

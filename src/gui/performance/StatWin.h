@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class StatusPopupView;
+
 class QLabel;
 class QTimer;
 
@@ -14,8 +16,8 @@ public:
     // The open pop-up, or a new one (centred on the screen, its second running).
     static StatWin& instance();
     static bool exists();
-    // Connects the note player's status to the pop-up.
-    static void InstallView();
+    // The note player's status on the pop-up; GuiViews::InstallAll installs it.
+    static StatusPopupView& View();
 
     QLabel* Stat = nullptr;
     QTimer* Timer1 = nullptr;

@@ -75,10 +75,10 @@ bool VPiano::exists()
     return g_window != nullptr;
 }
 
-void VPiano::InstallView()
+PianoView& VPiano::View()
 {
     static PianoWindowView view;
-    PianoView::Install(&view);
+    return view;
 }
 
 VPiano::~VPiano()

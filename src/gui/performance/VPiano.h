@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class PianoView;
+
 class GrandPiano_Class;
 class ParameterP;
 class QLabel;
@@ -21,15 +23,22 @@ public:
     // The one window, created (hidden) on first reference.
     static VPiano& instance();
     static bool exists();
-    // Connects the core's piano view to this window; the window is still
-    // created on the core's first reference to it.
-    static void InstallView();
+    // The core's piano view on this window, which is still created on the core's
+    // first reference to it; GuiViews::InstallAll installs it.
+    static PianoView& View();
     // What the piano reaches of the windows above it, set in
     // GuiViews::InstallAll.
     struct Installed {
         // Opens the transparency pop-up for a window under its number, its
         // top left at the screen position (not set: nothing opens).
         std::function<void(QWidget* window, long long index, const QPoint& at)> ShowTransparency;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("ShowTransparency", ShowTransparency);
+        }
     };
     static Installed& Hooks();
 

@@ -53,6 +53,14 @@ public:
         std::function<SeqAE&()> EditorPanel;
         // The sequencer zoom window cut to track 1-4 and shown.
         std::function<void(long long track)> ShowZoom;
+
+        // Every member, for the roots' check that none is left unset.
+        template <class F>
+        void Members(F&& f) const
+        {
+            f("EditorPanel", EditorPanel);
+            f("ShowZoom", ShowZoom);
+        }
     };
     static Installed& Hooks();
 

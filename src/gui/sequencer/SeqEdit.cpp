@@ -107,10 +107,10 @@ bool SeqEdit::exists()
     return g_window != nullptr;
 }
 
-void SeqEdit::InstallView()
+StepEditorView& SeqEdit::View()
 {
     static StepEditorWindowView view;
-    StepEditorView::Install(&view);
+    return view;
 }
 
 SeqEdit::SeqEdit()

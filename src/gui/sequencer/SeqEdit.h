@@ -15,6 +15,8 @@
 #include <array>
 #include <functional>
 
+class StepEditorView;
+
 class GrandPiano_Class;
 class LittleArrows;
 class QCheckBox;
@@ -49,8 +51,8 @@ public:
     // The one window, made (and shown) when none exists.
     static SeqEdit& instance();
     static bool exists();
-    // Connects the core's step-editor view to this window.
-    static void InstallView();
+    // The core's step-editor view on this window; GuiViews::InstallAll installs it.
+    static StepEditorView& View();
 
     static constexpr int STEPS = 16;
     // The left edges of the step buttons and value boxes, and of the scroll bars.

@@ -130,10 +130,10 @@ bool SeqlibWin::exists()
     return g_window != nullptr;
 }
 
-void SeqlibWin::InstallView()
+SequenceTemplatesView& SeqlibWin::View()
 {
     static TemplateTableView view;
-    SequenceTemplatesView::Install(&view);
+    return view;
 }
 
 SeqlibWin::~SeqlibWin()

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <functional>
 
+class SequenceTemplatesView;
+
 class QPushButton;
 
 // The template list: the number, the name and "->" in three columns, cyan on
@@ -36,8 +38,8 @@ public:
     // The one window, created on first reference (its open step lists bank U1).
     static SeqlibWin& instance();
     static bool exists();
-    // Installs the window as the template list's view.
-    static void InstallView();
+    // The template list's view on this window; GuiViews::InstallAll installs it.
+    static SequenceTemplatesView& View();
 
     static constexpr int LIST_TOP = 27;
     static constexpr int HEADER_HEIGHT = 16;

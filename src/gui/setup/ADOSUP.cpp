@@ -39,10 +39,10 @@ ADOSUP& ADOSUP::instance()
     return *g_dialog;
 }
 
-void ADOSUP::InstallView()
+OSUpdateView& ADOSUP::View()
 {
     static UpdateDialogView view;
-    OSUpdateView::Install(&view);
+    return view;
 }
 
 ADOSUP::~ADOSUP()

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <optional>
 
+class OSUpdateView;
+
 class QPushButton;
 
 class ADOSUP : public QDialog {
@@ -13,8 +15,9 @@ class ADOSUP : public QDialog {
 public:
     // The one dialog, created on first reference.
     static ADOSUP& instance();
-    // Installs the dialog as the core's update dialog (ZOR_FileL_Module::OSUPDATER).
-    static void InstallView();
+    // The core's update dialog (ZOR_FileL_Module::OSUPDATER) on this dialog;
+    // GuiViews::InstallAll installs it.
+    static OSUpdateView& View();
 
     static constexpr int WIDTH = 399;
     static constexpr int HEIGHT = 111;

@@ -49,10 +49,10 @@ bool Debug::exists()
     return g_window != nullptr;
 }
 
-void Debug::InstallView()
+DebugView& Debug::View()
 {
     static MonitorWindowView view;
-    DebugView::Install(&view);
+    return view;
 }
 
 Debug::Debug()

@@ -18,6 +18,8 @@
 
 #include <deque>
 
+class DebugView;
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -26,8 +28,8 @@ class Debug : public QWidget {
 public:
     static Debug& instance();
     static bool exists();
-    // Connects the core's monitor view to this window.
-    static void InstallView();
+    // The core's monitor view on this window; GuiViews::InstallAll installs it.
+    static DebugView& View();
     ~Debug() override;
 
     static constexpr int WIDTH = 491;

@@ -111,10 +111,10 @@ bool MIDI_IO::exists()
     return g_window != nullptr;
 }
 
-void MIDI_IO::InstallView()
+SetupView& MIDI_IO::View()
 {
     static SetupWindowView view;
-    SetupView::Install(&view);
+    return view;
 }
 
 MIDI_IO::MIDI_IO()

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+class SetupView;
+
 class MChannelClass;
 class MSButton;
 class MidiListClass;
@@ -26,9 +28,9 @@ public:
     // The one window, created hidden on first reference.
     static MIDI_IO& instance();
     static bool exists();
-    // Connects the core's setup view to this window; the window itself is
-    // created on the core's first reference to it.
-    static void InstallView();
+    // The core's setup view on this window, which is itself created on the core's
+    // first reference to it; GuiViews::InstallAll installs it.
+    static SetupView& View();
     ~MIDI_IO() override;
 
     static constexpr int WIDTH = 612;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -199,6 +200,21 @@ TEST_F(WriteQueue, WritersLeaveBanksThatAreNotInUseAlone)
     EXPECT_EQ(window(), nullptr);
     EXPECT_TRUE(dumps().isEmpty());
     EXPECT_EQ(stored(3, 0), SimulatedInstrument::makeBlock(3, 0));
+}
+
+// The initialization above arms the 500 ms timer that selects the current
+// program again. A test after it in the same process starts with that timer
+// stopped: run straight after it, this one waits out a timer of the same
+// interval started at its beginning, which fires after any armed before, and
+// nothing of the reselect is sent.
+TEST_F(WriteQueue, AReselectArmedBeforeTheTestSendsNothingInIt)
+{
+    const QByteArray before = sentBytes();
+    QTimer reselectInterval;
+    reselectInterval.setSingleShot(true);
+    reselectInterval.start(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reselectInterval.isActive(); }, 60000));
+    EXPECT_EQ(sentBytes().toHex(' ').toStdString(), before.toHex(' ').toStdString());
 }
 
 TEST_F(WriteQueue, RendersCompactAndAsAList)

@@ -4,6 +4,7 @@
 
 #include "GlobalsFixture.h"
 
+#include "core/base/GlobalsView.h"
 #include "core/midi/Declarations.h"
 #include "core/setup/ParameterDispatch.h"
 #include "globals/GlbDK.h"
@@ -67,7 +68,7 @@ protected:
     void SetUp() override
     {
         GlobalsFixture::SetUp();
-        GlobalsWindows::InstallView();
+        GlobalsView::Install(&GlobalsWindows::View());
     }
 
     void TearDown() override
@@ -556,7 +557,7 @@ class GlobalsOpener : public GlobalsFixture {};
 
 TEST_F(GlobalsOpener, EachModelOpensItsOwnWindowAndAnyOtherValueNone)
 {
-    GlobalsWindows::InstallView();
+    GlobalsView::Install(&GlobalsWindows::View());
     struct Case {
         long long model;
         bool (*exists)();

@@ -1,6 +1,7 @@
 // The note player's status pop-up: shown by the octave and velocity keys for
 // one second after the last step.
 
+#include "core/base/StatusPopupView.h"
 #include "support/MidiFixture.h"
 
 #include "core/performance/Key_Piano_Module.h"
@@ -23,7 +24,7 @@ protected:
     {
         MidiFixture::SetUp();
         connectOutput();
-        StatWin::InstallView();
+        StatusPopupView::Install(&StatWin::View());
         Key_Piano_Module::octave = 36;
         Key_Piano_Module::MIDIVolume = 100;
         Platform::setKeyStateSource([](int) { return false; });
