@@ -128,8 +128,9 @@ TEST_F(PhantomOnJack, AnInstrumentKilledDuringDumpToBankIsToldNoMoreThanItHeardA
     EXPECT_GE(sent, heard.size() - 8) << "far fewer told than heard";
     for (int p = 0; p < 128; ++p) {
         SCOPED_TRACE(p);
-        if (p < heard.size())
+        if (p < heard.size()) {
             ASSERT_EQ(heard[p].left(6), hex("F0 01 25 02 02") + char(p));
+        }
         const QByteArray expected = p < sent ? SimulatedInstrument::makeBlock(4, p) : before(2, p);
         EXPECT_EQ(Declaration_Module::ZUV_PROG[2][p]->GetData(), expected);
     }

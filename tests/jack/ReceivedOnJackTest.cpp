@@ -84,11 +84,11 @@ TEST_F(ReceivedOnJack, AMessageLongerThanTheInstrumentsLongestIsDroppedWhereItAr
     EXPECT_EQ(longest, 300) << "only the dump was handed on";
 }
 
-// A source that sends one system-exclusive message of the given length with
-// no end, as fast as the server's cycles take it, and then a program dump.
+// A source that sends a system-exclusive message of the given length with no
+// end, as fast as the server's cycles take it, and then a program dump.
 class EndlessMessage {
 public:
-    EndlessMessage(long long bytes, QByteArray after) : left_(bytes), after_(std::move(after))
+    EndlessMessage()
     {
         client_ = jack_client_open("Endless", JackNoStartServer, nullptr);
         if (!client_)
@@ -105,7 +105,17 @@ public:
     }
 
     bool made() const { return port_ != nullptr; }
-    void start() { going_ = true; }
+    // Starts a message of that length and the dump after it; the one before
+    // has gone out.
+    void start(long long bytes, const QByteArray& after)
+    {
+        going_ = false;
+        left_ = bytes;
+        after_ = after;
+        begun_ = false;
+        done_ = false;
+        going_ = true;
+    }
     // Everything, the dump after the message included, has gone out.
     bool done() const { return done_.load(); }
 
@@ -139,7 +149,7 @@ private:
         return 0;
     }
 
-    long long left_;
+    long long left_ = 0;
     QByteArray after_;
     bool begun_ = false;
     std::atomic<bool> going_{false};
@@ -170,8 +180,7 @@ TEST_F(ReceivedOnJack, AMessageThatNeverEndsCostsNoMemoryAndTheDumpAfterItIsTake
     const QString failure = ground.server.start(JackServer::Cycles::Synchronous, 1000);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
-    const QByteArray block = build::Block::pattern(3, 7);
-    EndlessMessage endless(100LL * 1000 * 1000, build::programDump(block, 0x25, 1, 7));
+    EndlessMessage endless;
     ASSERT_TRUE(endless.made());
     MIDI_Module::MIDI_IN_STRING = QStringLiteral("Endless:out");
     MIDI_Module::MIDI_OUT_STRING.clear();
@@ -183,11 +192,17 @@ TEST_F(ReceivedOnJack, AMessageThatNeverEndsCostsNoMemoryAndTheDumpAfterItIsTake
     QObject::connect(rt, &MidiBackend::received,
                      [&](int, const QByteArray& bytes) { longest = std::max(longest, bytes.size()); });
 
-    const long long before = residentBytes();
-    endless.start();
-    ASSERT_TRUE(waitFor([&] { return endless.done(); }, 100000)) << "the message did not go out";
-    ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][7]->GetData() == block; }, 20000))
-        << "the dump after it was not taken";
+    // A first, shorter one takes what reading any such message takes once:
+    // the buffers of the server and of this process.
+    long long before = 0;
+    for (const long long bytes : {10LL * 1000 * 1000, 100LL * 1000 * 1000}) {
+        before = residentBytes();
+        const QByteArray block = build::Block::pattern(3, int(bytes / (1000 * 1000)));
+        endless.start(bytes, build::programDump(block, 0x25, 1, 7));
+        ASSERT_TRUE(waitFor([&] { return endless.done(); }, 100000)) << "the message did not go out";
+        ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][7]->GetData() == block; }, 20000))
+            << "the dump after it was not taken";
+    }
     const long long after = residentBytes();
     EXPECT_LT(after - before, 10LL * 1000 * 1000) << "before " << before << ", after " << after;
     EXPECT_EQ(longest, 300) << "only the dump was handed on";
@@ -309,8 +324,9 @@ TEST_F(ReceivedOnJack, ChangesSentWhileTheProgramIsBusyEndOnTheLastOneSent)
         for (const QByteArray& m : fixture::nrpnPackets(number, value))
             instrument.send(m);
         messages += 4;
-        if (change % 50 == 49)
+        if (change % 50 == 49) {
             ASSERT_TRUE(tap.heard(messages)) << "the instrument's side did not pass them on";
+        }
     }
     const QString last = QStringLiteral("Rec. NRPN Index: %1 Val: %2").arg(number).arg(value);
     ASSERT_TRUE(waitFor([&] { return EditX::instance().StatLab->Caption() == last; }, 20000))
