@@ -3,10 +3,17 @@
 #include "platform/JackMidiBackend.h"
 #include "platform/RtMidiBackend.h"
 
+#include <QByteArray>
+
+bool jackChosenByEnvironment()
+{
+    return qgetenv("ZUVOV_VARNEL_MIDI_API").trimmed().toLower() == "jack";
+}
+
 void installDefaultMidiBackend()
 {
-    if (RtMidiBackend::apiFromEnvironment() == RtMidiBackend::Api::Jack)
+    if (jackChosenByEnvironment())
         MidiBackend::setInstance(std::make_unique<JackMidiBackend>());
     else
-        MidiBackend::setInstance(std::make_unique<RtMidiBackend>(RtMidiBackend::Api::Alsa));
+        MidiBackend::setInstance(std::make_unique<RtMidiBackend>());
 }

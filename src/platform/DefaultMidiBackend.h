@@ -3,5 +3,8 @@
 // through libjack when the environment variable ZUVOV_VARNEL_MIDI_API is
 // "jack" (letter case ignored).
 
-// Installs that back end. Called once at program start; opens nothing yet.
+// Whether the environment chooses JACK.
+bool jackChosenByEnvironment();
+// Installs the back end the environment chooses. Called once at program
+// start; opens nothing yet.
 void installDefaultMidiBackend();

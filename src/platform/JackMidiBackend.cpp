@@ -1,7 +1,6 @@
 #include "platform/JackMidiBackend.h"
 
 #include "platform/MidiByteStream.h"
-#include "platform/RtMidiBackend.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -192,12 +192,24 @@ JackMidiBackend::~JackMidiBackend()
 
 MidiEndpointInfo JackMidiBackend::describePort(const QString& portName)
 {
-    return RtMidiBackend::describePort(RtMidiBackend::Api::Jack, portName);
+    const qsizetype colon = portName.indexOf(QLatin1Char(':'));
+    MidiEndpointInfo info;
+    info.id = portName;
+    info.model = colon < 0 ? QString() : portName.left(colon);
+    info.name = colon < 0 ? portName : portName.mid(colon + 1);
+    return info;
 }
 
 bool JackMidiBackend::isOwnPort(const QString& portName, const QString& clientName)
 {
-    return RtMidiBackend::isOwnPort(RtMidiBackend::Api::Jack, portName, clientName);
+    const QString client = describePort(portName).model;
+    if (client == clientName)
+        return true;
+    if (!client.startsWith(clientName + QLatin1Char('-')))
+        return false;
+    const QStringView suffix = QStringView(client).mid(clientName.size() + 1);
+    return !suffix.isEmpty()
+        && std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); });
 }
 
 std::shared_ptr<JackMidiBackend::Client> JackMidiBackend::makeClient(const QString& clientName, bool& busy)

@@ -10,10 +10,6 @@
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 // What RtMidi reports through its error callback; with a callback set it
 // throws no more, so each call is checked by its outcome and the count.
@@ -41,17 +37,10 @@ void recordError(RtMidiError::Type, const std::string& text, void* userData)
     qWarning("MIDI: %s", text.c_str());
 }
 
-RtMidi::Api toRtMidi(RtMidiBackend::Api api)
-{
-    return api == RtMidiBackend::Api::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
-}
-
 // "client:port" of a port name, without the client and port numbers that ALSA
 // names carry at their end.
-QString withoutNumbers(RtMidiBackend::Api api, const QString& portName)
+QString withoutNumbers(const QString& portName)
 {
-    if (api != RtMidiBackend::Api::Alsa)
-        return portName;
     static const QRegularExpression numbers(QStringLiteral("\\s+\\d+:\\d+$"));
     QString text = portName;
     text.remove(numbers);
@@ -77,31 +66,16 @@ int portIndex(RtPort& rt, const QString& id)
 
 } // namespace
 
-namespace {
-// Long enough for several process cycles of a loaded JACK server.
-constexpr int kJackConnectionSettleMs = 50;
-// A refusal later than this came from a server that was busy, not absent.
-constexpr int kSlowRefusalMs = 2000;
-// The pause before a busy server is asked again.
-constexpr int kAskAgainMs = 1000;
-} // namespace
-
-RtMidiBackend::RtMidiBackend(Api api) : api_(api) {}
+RtMidiBackend::RtMidiBackend() = default;
 
 RtMidiBackend::~RtMidiBackend()
 {
     closeClient();
 }
 
-RtMidiBackend::Api RtMidiBackend::apiFromEnvironment()
+MidiEndpointInfo RtMidiBackend::describePort(const QString& rtMidiPortName)
 {
-    const QByteArray chosen = qgetenv("ZUVOV_VARNEL_MIDI_API").trimmed().toLower();
-    return chosen == "jack" ? Api::Jack : Api::Alsa;
-}
-
-MidiEndpointInfo RtMidiBackend::describePort(Api api, const QString& rtMidiPortName)
-{
-    const QString text = withoutNumbers(api, rtMidiPortName);
+    const QString text = withoutNumbers(rtMidiPortName);
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     MidiEndpointInfo info;
     info.id = rtMidiPortName;
@@ -110,16 +84,9 @@ MidiEndpointInfo RtMidiBackend::describePort(Api api, const QString& rtMidiPortN
     return info;
 }
 
-bool RtMidiBackend::isOwnPort(Api api, const QString& rtMidiPortName, const QString& clientName)
+bool RtMidiBackend::isOwnPort(const QString& rtMidiPortName, const QString& clientName)
 {
-    const QString client = describePort(api, rtMidiPortName).model;
-    if (client == clientName)
-        return true;
-    if (api != Api::Jack || !client.startsWith(clientName + QLatin1Char('-')))
-        return false;
-    const QStringView suffix = QStringView(client).mid(clientName.size() + 1);
-    return !suffix.isEmpty()
-        && std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); });
+    return describePort(rtMidiPortName).model == clientName;
 }
 
 struct RtMidiBackend::Output {
@@ -127,25 +94,16 @@ struct RtMidiBackend::Output {
     std::unique_ptr<RtMidiOut> out; // destroyed before the sink it reports to
 };
 
-// A client being made on a thread of its own. The backend lets go of it when
-// it closes, opens anew or goes; the thread then hands its answer to no one.
-struct RtMidiBackend::Opening {
-    std::mutex mutex;
-    RtMidiBackend* owner = nullptr;
-    std::function<void(bool)> opened;
-    // A refusal came only after a long wait: the service is there and busy.
-    bool busy = false;
-};
-
-RtMidiBackend::Output RtMidiBackend::makeOutput(Api api, const QString& clientName)
+RtMidiBackend::Output RtMidiBackend::makeOutput(const QString& clientName)
 {
     Output made;
     try {
         auto errors = std::make_unique<RtMidiErrorSink>();
-        auto out = std::make_unique<RtMidiOut>(toRtMidi(api), clientName.toStdString());
+        auto out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, clientName.toStdString());
         out->setErrorCallback(&recordError, errors.get());
-        // JACK reports a server that is not running only as a warning while the
-        // client is made; asking for the ports with the callback set tells.
+        // A sequencer that cannot be opened is reported only as a warning
+        // while the client is made; asking for the ports with the callback
+        // set tells.
         out->getPortCount();
         if (errors->count > 0)
             return made;
@@ -168,73 +126,14 @@ bool RtMidiBackend::openClient(const QString& clientName)
 {
     closeClient();
     clientName_ = clientName;
-    takeOutput(makeOutput(api_, clientName));
+    takeOutput(makeOutput(clientName));
     return open_;
-}
-
-void RtMidiBackend::openClientAsync(const QString& clientName, std::function<void(bool)> opened)
-{
-    closeClient();
-    clientName_ = clientName;
-    auto opening = std::make_shared<Opening>();
-    opening->owner = this;
-    opening->opened = std::move(opened);
-    opening_ = opening;
-    askForClient(opening);
-}
-
-void RtMidiBackend::askForClient(const std::shared_ptr<Opening>& opening)
-{
-    std::thread([opening, api = api_, clientName = clientName_] {
-        const auto start = std::chrono::steady_clock::now();
-        Output made = makeOutput(api, clientName);
-        const bool slow = std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kSlowRefusalMs);
-        auto answer = std::make_shared<Output>(std::move(made));
-        const std::lock_guard lock(opening->mutex);
-        RtMidiBackend* owner = opening->owner;
-        if (!owner)
-            return;
-        QMetaObject::invokeMethod(
-            owner,
-            [owner, opening, answer, slow] {
-                if (owner->opening_ != opening)
-                    return; // closed or opened anew meanwhile
-                if (!answer->out && (slow || opening->busy)) {
-                    // A refusal that came only after a long wait is a server
-                    // still giving up clients it waits for (one client
-                    // timeout each): it is asked again, a pause after each
-                    // answer, until it takes the client or the program closes.
-                    opening->busy = true;
-                    QTimer::singleShot(kAskAgainMs, owner, [owner, opening] {
-                        if (owner->opening_ == opening)
-                            owner->askForClient(opening);
-                    });
-                    return;
-                }
-                owner->opening_.reset();
-                owner->takeOutput(std::move(*answer));
-                if (opening->opened)
-                    opening->opened(owner->open_);
-            },
-            Qt::QueuedConnection);
-    }).detach();
 }
 
 void RtMidiBackend::closeClient()
 {
-    if (opening_) {
-        const std::lock_guard lock(opening_->mutex);
-        opening_->owner = nullptr;
-    }
-    opening_.reset();
     open_ = false;
-    // libjack walks a client's port list on its notification thread, unlocked,
-    // while a port of that client is unregistered on the calling thread. A
-    // client that closes returns at the process cycle whose graph change sends
-    // every other client those notifications at once, so a port unregistered
-    // by the next client's close would be taken from under that walk. Every
-    // port goes first, the output's (which waits for its process cycle) before
-    // the inputs', and the clients then close with nothing left to walk.
+    // Every port goes before the clients close, the output's first.
     try {
         if (out_ && out_->isPortOpen())
             out_->closePort();
@@ -270,7 +169,7 @@ bool RtMidiBackend::createInputPort(int port, const QString& portName)
     input->number = port;
     input->portName = portName;
     try {
-        input->in = std::make_unique<RtMidiIn>(toRtMidi(api_), clientName_.toStdString());
+        input->in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, clientName_.toStdString());
         input->in->setErrorCallback(&recordError, &input->errors);
         // System-exclusive, clock and active sensing all reach the input filter,
         // which decides what to ignore.
@@ -291,7 +190,7 @@ RtMidiIn* RtMidiBackend::sourceLister()
     if (!lister_) {
         try {
             auto errors = std::make_unique<RtMidiErrorSink>();
-            auto lister = std::make_unique<RtMidiIn>(toRtMidi(api_), clientName_.toStdString());
+            auto lister = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, clientName_.toStdString());
             lister->setErrorCallback(&recordError, errors.get());
             listerErrors_ = std::move(errors);
             lister_ = std::move(lister);
@@ -332,8 +231,8 @@ QList<MidiEndpointInfo> RtMidiBackend::endpoints(Direction direction)
     }
     list.reserve(names.size());
     for (const QString& name : std::as_const(names))
-        if (!name.isEmpty() && !isOwnPort(api_, name, clientName_))
-            list.append(describePort(api_, name));
+        if (!name.isEmpty() && !isOwnPort(name, clientName_))
+            list.append(describePort(name));
     return list;
 }
 
@@ -388,12 +287,6 @@ bool RtMidiBackend::connectOutput(const QString& destinationId, bool anew)
     if (!out_->isPortOpen())
         return false;
     outputTarget_ = destinationId;
-    if (api_ == Api::Jack) {
-        // JACK applies a new connection at a later process cycle; bytes written
-        // before then leave through an unconnected port and are lost. A few
-        // cycles' wait, once per new connection, lets the first message arrive.
-        std::this_thread::sleep_for(std::chrono::milliseconds(kJackConnectionSettleMs));
-    }
     return true;
 }
 

@@ -1,6 +1,9 @@
-// What the RtMidi back end decides on its own: how system-exclusive slices are
-// joined and how RtMidi's port names become endpoint descriptions.
+// What the MIDI back ends decide on their own: how system-exclusive slices
+// are joined, how port names become endpoint descriptions, and which back end
+// the environment chooses.
 
+#include "platform/DefaultMidiBackend.h"
+#include "platform/JackMidiBackend.h"
 #include "platform/RtMidiBackend.h"
 #include "platform/SysexJoiner.h"
 
@@ -61,57 +64,57 @@ TEST(SysexJoiner, ProgramDumpInTwoSlicesGoesOutWhole)
 
 TEST(RtMidiBackend, PortNamesBecomeDescriptionsThatSurviveARestart)
 {
-    using Api = RtMidiBackend::Api;
     const struct {
-        Api api;
+        bool jack;
         const char* port;
         const char* model;
         const char* name;
     } cases[] = {
-        {Api::Alsa, "Midi Through:Midi Through Port-0 14:0", "Midi Through", "Midi Through Port-0"},
-        {Api::Alsa, "UM-ONE:UM-ONE MIDI 1 24:0", "UM-ONE", "UM-ONE MIDI 1"},
-        {Api::Alsa, "Zuvov:Port 2 10:12 128:3", "Zuvov", "Port 2 10:12"},
-        {Api::Alsa, "NoColon", "", "NoColon"},
-        {Api::Jack, "a2j:Midi Through [14] (capture): Midi Through Port-0", "a2j",
+        {false, "Midi Through:Midi Through Port-0 14:0", "Midi Through", "Midi Through Port-0"},
+        {false, "UM-ONE:UM-ONE MIDI 1 24:0", "UM-ONE", "UM-ONE MIDI 1"},
+        {false, "Zuvov:Port 2 10:12 128:3", "Zuvov", "Port 2 10:12"},
+        {false, "NoColon", "", "NoColon"},
+        {true, "a2j:Midi Through [14] (capture): Midi Through Port-0", "a2j",
          "Midi Through [14] (capture): Midi Through Port-0"},
-        {Api::Jack, "synth:midi_in 1:2", "synth", "midi_in 1:2"},
+        {true, "synth:midi_in 1:2", "synth", "midi_in 1:2"},
     };
     for (const auto& c : cases) {
-        const MidiEndpointInfo info = RtMidiBackend::describePort(c.api, QString::fromUtf8(c.port));
-        EXPECT_EQ(info.id, QString::fromUtf8(c.port));
+        const QString port = QString::fromUtf8(c.port);
+        const MidiEndpointInfo info = c.jack ? JackMidiBackend::describePort(port) : RtMidiBackend::describePort(port);
+        EXPECT_EQ(info.id, port);
         EXPECT_EQ(info.model, QString::fromUtf8(c.model)) << c.port;
         EXPECT_EQ(info.name, QString::fromUtf8(c.name)) << c.port;
         EXPECT_TRUE(info.devices.isEmpty());
     }
     // The same device after a restart, with other numbers: the same description.
-    const MidiEndpointInfo before = RtMidiBackend::describePort(Api::Alsa, QStringLiteral("UM-ONE:UM-ONE MIDI 1 24:0"));
-    const MidiEndpointInfo after = RtMidiBackend::describePort(Api::Alsa, QStringLiteral("UM-ONE:UM-ONE MIDI 1 28:0"));
+    const MidiEndpointInfo before = RtMidiBackend::describePort(QStringLiteral("UM-ONE:UM-ONE MIDI 1 24:0"));
+    const MidiEndpointInfo after = RtMidiBackend::describePort(QStringLiteral("UM-ONE:UM-ONE MIDI 1 28:0"));
     EXPECT_NE(before.id, after.id);
     EXPECT_EQ(before.model + before.name, after.model + after.name);
 }
 
 TEST(RtMidiBackend, TellsTheProgramsOwnPorts)
 {
-    using Api = RtMidiBackend::Api;
     const QString me = QStringLiteral("Zuvov Varnel");
-    EXPECT_TRUE(RtMidiBackend::isOwnPort(Api::Alsa, QStringLiteral("Zuvov Varnel:inport 129:0"), me));
-    EXPECT_FALSE(RtMidiBackend::isOwnPort(Api::Alsa, QStringLiteral("Zuvov Varnel-01:inport 129:0"), me));
-    EXPECT_FALSE(RtMidiBackend::isOwnPort(Api::Alsa, QStringLiteral("Zuvov:inport 20:0"), me));
-    EXPECT_TRUE(RtMidiBackend::isOwnPort(Api::Jack, QStringLiteral("Zuvov Varnel:outport"), me));
-    EXPECT_TRUE(RtMidiBackend::isOwnPort(Api::Jack, QStringLiteral("Zuvov Varnel-02:inport"), me));
-    EXPECT_FALSE(RtMidiBackend::isOwnPort(Api::Jack, QStringLiteral("Zuvov Varnel-x:inport"), me));
-    EXPECT_FALSE(RtMidiBackend::isOwnPort(Api::Jack, QStringLiteral("Zuvov Varnel Two:in"), me));
-    EXPECT_FALSE(RtMidiBackend::isOwnPort(Api::Jack, QStringLiteral("system:midi_capture_1"), me));
+    EXPECT_TRUE(RtMidiBackend::isOwnPort(QStringLiteral("Zuvov Varnel:inport 129:0"), me));
+    EXPECT_FALSE(RtMidiBackend::isOwnPort(QStringLiteral("Zuvov Varnel-01:inport 129:0"), me));
+    EXPECT_FALSE(RtMidiBackend::isOwnPort(QStringLiteral("Zuvov:inport 20:0"), me));
+    // JACK numbers further clients of one name.
+    EXPECT_TRUE(JackMidiBackend::isOwnPort(QStringLiteral("Zuvov Varnel:outport"), me));
+    EXPECT_TRUE(JackMidiBackend::isOwnPort(QStringLiteral("Zuvov Varnel-02:inport"), me));
+    EXPECT_FALSE(JackMidiBackend::isOwnPort(QStringLiteral("Zuvov Varnel-x:inport"), me));
+    EXPECT_FALSE(JackMidiBackend::isOwnPort(QStringLiteral("Zuvov Varnel Two:in"), me));
+    EXPECT_FALSE(JackMidiBackend::isOwnPort(QStringLiteral("system:midi_capture_1"), me));
 }
 
-TEST(RtMidiBackend, ApiComesFromTheEnvironment)
+TEST(RtMidiBackend, JackIsChosenByTheEnvironment)
 {
     qputenv("ZUVOV_VARNEL_MIDI_API", "JACK");
-    EXPECT_EQ(RtMidiBackend::apiFromEnvironment(), RtMidiBackend::Api::Jack);
+    EXPECT_TRUE(jackChosenByEnvironment());
     qputenv("ZUVOV_VARNEL_MIDI_API", "alsa");
-    EXPECT_EQ(RtMidiBackend::apiFromEnvironment(), RtMidiBackend::Api::Alsa);
+    EXPECT_FALSE(jackChosenByEnvironment());
     qunsetenv("ZUVOV_VARNEL_MIDI_API");
-    EXPECT_EQ(RtMidiBackend::apiFromEnvironment(), RtMidiBackend::Api::Alsa);
+    EXPECT_FALSE(jackChosenByEnvironment());
 }
 
 } // namespace
