@@ -192,12 +192,7 @@ JackMidiBackend::~JackMidiBackend()
 
 MidiEndpointInfo JackMidiBackend::describePort(const QString& portName)
 {
-    const qsizetype colon = portName.indexOf(QLatin1Char(':'));
-    MidiEndpointInfo info;
-    info.id = portName;
-    info.model = colon < 0 ? QString() : portName.left(colon);
-    info.name = colon < 0 ? portName : portName.mid(colon + 1);
-    return info;
+    return describeClientPort(portName, portName);
 }
 
 bool JackMidiBackend::isOwnPort(const QString& portName, const QString& clientName)
@@ -425,7 +420,6 @@ void JackMidiBackend::closeClient()
     inputSources_ = {};
     inputMade_ = {};
     joiner_.reset();
-    joinerTarget_.clear();
     emit outputSettled();
 }
 
@@ -558,11 +552,7 @@ bool JackMidiBackend::send(const MidiEndpointInfo& destination, const QByteArray
 {
     if (!client_)
         return false;
-    if (joinerTarget_ != destination.id) {
-        joiner_.reset();
-        joinerTarget_ = destination.id;
-    }
-    const QList<QByteArray> messages = joiner_.feed(bytes);
+    const QList<QByteArray> messages = joiner_.feedFor(destination.id, bytes);
     if (messages.isEmpty())
         return joiner_.pending(); // taken; goes out with its end
     // A destination that went away takes nothing: the transfer the message

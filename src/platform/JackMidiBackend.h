@@ -137,7 +137,6 @@ private:
     std::array<bool, kInputs> inputMade_{};
     std::array<std::unique_ptr<Input>, kInputs> inputs_;
     SysexJoiner joiner_;
-    QString joinerTarget_;
     unsigned long long undelivered_ = 0;
     unsigned long long recalled_ = 0;
     // When the messages judged delivered lately left, oldest first.

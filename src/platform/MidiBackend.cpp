@@ -19,6 +19,16 @@ void MidiBackend::openClientAsync(const QString& clientName, std::function<void(
         opened(open);
 }
 
+MidiEndpointInfo describeClientPort(const QString& id, const QString& clientAndPort)
+{
+    const qsizetype colon = clientAndPort.indexOf(QLatin1Char(':'));
+    MidiEndpointInfo info;
+    info.id = id;
+    info.model = colon < 0 ? QString() : clientAndPort.left(colon);
+    info.name = colon < 0 ? clientAndPort : clientAndPort.mid(colon + 1);
+    return info;
+}
+
 MidiBackend& MidiBackend::instance()
 {
     // Without an installed back end nothing reaches any device: a loopback with

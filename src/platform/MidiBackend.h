@@ -22,6 +22,11 @@ struct MidiEndpointInfo {
     QStringList devices; // names of external devices recorded as connected
 };
 
+// The description of an endpoint whose name reads "client:port": id as given,
+// model the client's part, name the port's part (the whole text when it has
+// no colon).
+MidiEndpointInfo describeClientPort(const QString& id, const QString& clientAndPort);
+
 class MidiBackend : public QObject {
     Q_OBJECT
 public:

@@ -75,13 +75,7 @@ RtMidiBackend::~RtMidiBackend()
 
 MidiEndpointInfo RtMidiBackend::describePort(const QString& rtMidiPortName)
 {
-    const QString text = withoutNumbers(rtMidiPortName);
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    MidiEndpointInfo info;
-    info.id = rtMidiPortName;
-    info.model = colon < 0 ? QString() : text.left(colon);
-    info.name = colon < 0 ? text : text.mid(colon + 1);
-    return info;
+    return describeClientPort(rtMidiPortName, withoutNumbers(rtMidiPortName));
 }
 
 bool RtMidiBackend::isOwnPort(const QString& rtMidiPortName, const QString& clientName)
@@ -150,7 +144,6 @@ void RtMidiBackend::closeClient()
     outErrors_.reset();
     outputTarget_.clear();
     joiner_.reset();
-    joinerTarget_.clear();
 }
 
 bool RtMidiBackend::createOutputPort(const QString& portName)
@@ -306,11 +299,7 @@ bool RtMidiBackend::send(const MidiEndpointInfo& destination, const QByteArray& 
 {
     if (!open_ || !out_)
         return false;
-    if (joinerTarget_ != destination.id) {
-        joiner_.reset();
-        joinerTarget_ = destination.id;
-    }
-    const QList<QByteArray> messages = joiner_.feed(bytes);
+    const QList<QByteArray> messages = joiner_.feedFor(destination.id, bytes);
     if (messages.isEmpty())
         return joiner_.pending(); // taken; goes out with its end
     try {

@@ -75,7 +75,6 @@ private:
     QString outputPortName_;
     QString outputTarget_; // id of the destination the output port is connected to
     SysexJoiner joiner_;
-    QString joinerTarget_; // the destination of the message being joined
     std::unique_ptr<RtMidiErrorSink> outErrors_;
     std::unique_ptr<RtMidiErrorSink> listerErrors_;
     std::unique_ptr<RtMidiOut> out_;

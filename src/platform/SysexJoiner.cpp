@@ -54,3 +54,12 @@ void SysexJoiner::reset()
 {
     open_.clear();
 }
+
+QList<QByteArray> SysexJoiner::feedFor(const QString& destination, const QByteArray& packet)
+{
+    if (destination != destination_) {
+        reset();
+        destination_ = destination;
+    }
+    return feed(packet);
+}

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 class SysexJoiner {
 public:
@@ -18,6 +19,9 @@ public:
     // - Any other packet (a short message, a real-time byte) goes out at once on
     //   its own, and an open message stays open.
     QList<QByteArray> feed(const QByteArray& packet);
+    // The same for packets to a destination: a message still open for
+    // another destination is dropped.
+    QList<QByteArray> feedFor(const QString& destination, const QByteArray& packet);
 
     // Drops an open message.
     void reset();
@@ -27,4 +31,5 @@ private:
     void takeComplete(QList<QByteArray>& out, qsizetype searchFrom);
 
     QByteArray open_; // the message being joined, from its F0
+    QString destination_; // of the message being joined
 };

@@ -116,25 +116,41 @@ void saveTheInstrumentsPorts()
     Declaration_Module::ReadWriteMIDI(ReadWrite::Write);
 }
 
+// A server that does not wait out a killed client at each cycle, the
+// instrument in a process of its own on it (what the JACK library does to
+// the clients of the program's process while the program asks again must not
+// reach it), its ports saved as the program's, and a copy of the program
+// ready to be killed.
+class AfterAKilledCopy : public MidiOnJack {
+protected:
+    void SetUp() override
+    {
+        MidiOnJack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString failure = ground.restartAsynchronous();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        instrument.emplace();
+        ASSERT_TRUE(instrument->waitUntilReady(30000)) << "the instrument did not start";
+        saveTheInstrumentsPorts();
+        ASSERT_TRUE(copy.prepare()) << "the copy's files cannot be made";
+    }
+
+    void TearDown() override
+    {
+        instrument.reset();
+        MidiOnJack::TearDown();
+    }
+
+    std::optional<InstrumentProcess> instrument;
+    KilledCopy copy;
+};
+
 // A JACK server that still holds the clients of a copy of the program that
 // was killed while connected answers no new client until it has given them
-// up, one client timeout each. The instrument runs in a process of its own:
-// what the JACK library does to the clients of the program's process while
-// the program asks again must not reach it.
-TEST_F(MidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
+// up, one client timeout each.
+TEST_F(AfterAKilledCopy, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndConnectsOnceItAnswers)
 {
-    ground.server.stop();
-    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
-    InstrumentProcess instrument;
-    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
-    saveTheInstrumentsPorts();
-
-    // Another copy of the program, with its own files but the same saved
-    // ports, connected to the instrument both ways and then killed.
-    KilledCopy copy;
-    ASSERT_TRUE(copy.prepare()) << "the copy's files cannot be made";
     ASSERT_TRUE(copy.connectAndKill()) << "the other copy did not connect to the instrument";
 
     // The event loop's turns while the server makes the program wait.
@@ -176,13 +192,13 @@ TEST_F(MidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndC
     // And the saved ports carry messages both ways.
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, 7);
     const QByteArray request = hex("F0 01 25 05 01 07 F7");
-    ASSERT_TRUE(waitFor([&] { return instrument.heard().contains(request); }, 20000)) << "the request did not arrive";
+    ASSERT_TRUE(waitFor([&] { return instrument->heard().contains(request); }, 20000)) << "the request did not arrive";
     // Only the editor's own requests for the edit buffer may come before it.
-    const QList<QByteArray> heard = instrument.heard();
+    const QList<QByteArray> heard = instrument->heard();
     for (const QByteArray& before : heard.mid(0, heard.indexOf(request)))
         EXPECT_EQ(before, hex("F0 01 25 06 F7"));
     MIDI_Module::PAR_LSB = 255;
-    instrument.send(hex("B0 62 05"));
+    instrument->send(hex("B0 62 05"));
     ASSERT_TRUE(waitFor([] { return MIDI_Module::PAR_LSB == 5; }, 20000)) << "nothing came in";
 }
 
@@ -190,18 +206,8 @@ TEST_F(MidiOnJack, WhileTheServerWaitsForAKilledClientTheProgramGoesOnSaysSoAndC
 // again at once, twenty times over: every start is heard by the instrument
 // and hears its answer, however long the server took to let the killed copy
 // go.
-TEST_F(MidiOnJack, EveryStartRightAfterACopyWasKilledHearsTheInstrumentAndIsHeard)
+TEST_F(AfterAKilledCopy, EveryStartRightAfterACopyWasKilledHearsTheInstrumentAndIsHeard)
 {
-    ground.server.stop();
-    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
-    InstrumentProcess instrument;
-    ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
-    saveTheInstrumentsPorts();
-    KilledCopy copy;
-    ASSERT_TRUE(copy.prepare()) << "the copy's files cannot be made";
-
     for (int start = 0; start < 20; ++start) {
         SCOPED_TRACE(start);
         ASSERT_TRUE(copy.connectAndKill()) << "the other copy did not connect to the instrument";
@@ -210,13 +216,13 @@ TEST_F(MidiOnJack, EveryStartRightAfterACopyWasKilledHearsTheInstrumentAndIsHear
         ASSERT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
         // The program asks for B:start+1; the instrument answers with it.
-        const qsizetype asked = instrument.heard().size();
+        const qsizetype asked = instrument->heard().size();
         const QByteArray request = hex("F0 01 25 05 01") + char(start) + hex("F7");
         ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::REQ_PROGRAM, 1, start);
-        ASSERT_TRUE(waitFor([&] { return instrument.heard().mid(asked).contains(request); }, 20000))
+        ASSERT_TRUE(waitFor([&] { return instrument->heard().mid(asked).contains(request); }, 20000))
             << "the request did not arrive";
         const QByteArray block = build::Block::pattern(start, 5);
-        instrument.send(build::programDump(block, 0x25, 1, start));
+        instrument->send(build::programDump(block, 0x25, 1, start));
         ASSERT_TRUE(waitFor([&] { return Declaration_Module::ZUV_PROG[1][start]->GetData() == block; }, 20000))
             << "the answer did not arrive";
         MIDI_OSX_Module::KillMIDI_OSX();

@@ -103,10 +103,8 @@ TEST_F(PhantomOnJack, DumpToBankSendsTheShownBankIntoTheChosenInstrumentBank)
 TEST_F(PhantomOnJack, AnInstrumentKilledDuringDumpToBankIsToldNoMoreThanItHeardAndBankMemoryFollows)
 {
     // A killed client is not waited for at each cycle by this server.
-    ground.server.stop();
-    const QString failure = ground.server.start(JackServer::Cycles::Asynchronous);
+    const QString failure = ground.restartAsynchronous();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    ASSERT_TRUE(ground.server.waitUntilAnswering(20)) << "the JACK server did not answer";
     InstrumentProcess instrument;
     ASSERT_TRUE(instrument.waitUntilReady(30000)) << "the instrument did not start";
     const auto before = [](int, int p) { return build::Block::pattern(9, p); };

@@ -282,6 +282,17 @@ public:
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
+    // The server started anew as one that does not wait out a killed client
+    // at each cycle; the reason when it does not answer, else empty.
+    QString restartAsynchronous()
+    {
+        server.stop();
+        const QString failure = server.start(JackServer::Cycles::Asynchronous);
+        if (!failure.isEmpty())
+            return failure;
+        return server.waitUntilAnswering(20) ? QString() : QStringLiteral("the JACK server did not answer");
+    }
+
     // The program's MIDI closed, the back end removed and the server stopped.
     void stop()
     {
