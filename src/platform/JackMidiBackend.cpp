@@ -236,7 +236,7 @@ std::shared_ptr<JackMidiBackend::Client> JackMidiBackend::makeClient(const QStri
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (client->cycles.load() < kCyclesToWork) {
         qWarning("MIDI: the JACK client's process cycles do not run; it is asked for again");
-        jack_client_close(handle);
+        closeLater(std::move(client));
         busy = true;
         return nullptr;
     }
@@ -368,9 +368,8 @@ void JackMidiBackend::watch()
     auto dead = std::move(client_);
     dead->owner = nullptr;
     undelivered_ += dead->undecided();
-    // Closing a client the server no longer serves may take a client
-    // timeout: it goes on a thread of its own.
-    std::thread([dead] { jack_client_close(dead->handle); }).detach();
+    delivered_.clear();
+    closeLater(std::move(dead));
     const QString target = outputTarget_;
     watch_->stop();
     auto opening = std::make_shared<Opening>();
@@ -380,6 +379,13 @@ void JackMidiBackend::watch()
     outputTarget_ = target; // connected again once a client works
     askForClient(opening);
     emit outputSettled();
+}
+
+void JackMidiBackend::closeLater(std::shared_ptr<Client> client)
+{
+    // Closing a client the server does not serve may take a client timeout:
+    // it goes on a thread of its own, which holds what its callbacks use.
+    std::thread([client] { jack_client_close(client->handle); }).detach();
 }
 
 void JackMidiBackend::dropClient()
@@ -395,8 +401,11 @@ void JackMidiBackend::dropClient()
     }
     leftAtClose_ = client_->undecided();
     undelivered_ += leftAtClose_;
+    delivered_.clear();
     client_->owner = nullptr;
-    // Every port goes before the client, the output's first.
+    // The process callback stops before the ports it uses go; every port
+    // goes before the client, the output's first.
+    jack_deactivate(client_->handle);
     if (jack_port_t* out = client_->output.exchange(nullptr))
         jack_port_unregister(client_->handle, out);
     for (auto& in : client_->inputs)

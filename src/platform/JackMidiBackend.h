@@ -117,6 +117,8 @@ private:
     void takeClient(std::shared_ptr<Client> client);
     // Closes the client, at most kCloseWaitMs after what was handed over left.
     void dropClient();
+    // Closes a client that does not work, without waiting for it.
+    static void closeLater(std::shared_ptr<Client> client);
     // Main thread: decides on the messages that left a cycle ago or longer.
     void judge();
     // Main thread: once the destination has gone, the messages that left
