@@ -598,7 +598,7 @@ void JackMidiBackend::judge()
     }
     // A cycle after they left, their destination is still there, or they
     // reached no one.
-    const bool there = !outputTarget_.isEmpty() && client_->targetGoneAt.load() == 0
+    const bool there = !ready.empty() && !outputTarget_.isEmpty() && client_->targetGoneAt.load() == 0
         && jack_port_by_name(client_->handle, outputTarget_.toUtf8().constData());
     for (const Client::Departed& d : ready) {
         if (d.connected && there)
