@@ -215,7 +215,10 @@ std::shared_ptr<JackMidiBackend::Client> JackMidiBackend::makeClient(const QStri
     jack_status_t status{};
     jack_client_t* handle = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, &status);
     if (!handle) {
-        busy = clock.elapsed() > kSlowRefusalMs;
+        // A server that is there and refuses the client (it is still giving
+        // up the clients of a copy that was killed), or answers only after a
+        // long wait, is busy; one that cannot be reached is not running.
+        busy = clock.elapsed() > kSlowRefusalMs || !(status & JackServerFailed);
         return nullptr;
     }
     auto client = std::make_shared<Client>();

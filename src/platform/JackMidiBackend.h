@@ -63,11 +63,11 @@ public:
     bool openClient(const QString& clientName) override;
     // The client is made on a thread of its own: a JACK server that still
     // waits for the clients of a program that ended without closing them
-    // answers no new client until it has given them up. A refusal after such
-    // a wait, or a client whose cycles do not run, is followed by another
-    // request a second later, until the server gives a working client or
-    // the client is closed; `opened` runs once, with the answer that ended
-    // it. A refusal at once (no server) ends it at once.
+    // answers no new client until it has given them up, or refuses it. Such
+    // a refusal, one after a long wait, or a client whose cycles do not run
+    // is followed by another request a second later, until the server gives
+    // a working client or the client is closed; `opened` runs once, with the
+    // answer that ended it. No server to reach ends it at once.
     void openClientAsync(const QString& clientName, std::function<void(bool)> opened) override;
     void closeClient() override;
     bool clientOpen() const override;
