@@ -3,7 +3,6 @@
 #include "platform/MidiByteStream.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
@@ -367,19 +366,17 @@ void JackMidiBackend::watch()
     // The server runs its cycles without this client, or is gone: the client
     // is made anew, and the ports follow it. Until then nothing goes out.
     qWarning("MIDI: the JACK client stopped working; it is made anew");
-    ++madeAnew_;
     auto dead = std::move(client_);
     dead->owner = nullptr;
     undelivered_ += dead->undecided();
     delivered_.clear();
     closeLater(std::move(dead));
-    const QString target = outputTarget_;
     watch_->stop();
+    // outputTarget_ and the inputs' sources stay: the next client connects them.
     auto opening = std::make_shared<Opening>();
     opening->owner = this;
     opening->busy = true;
     opening_ = opening;
-    outputTarget_ = target; // connected again once a client works
     askForClient(opening);
     emit outputSettled();
 }
@@ -402,8 +399,7 @@ void JackMidiBackend::dropClient()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         judge();
     }
-    leftAtClose_ = client_->undecided();
-    undelivered_ += leftAtClose_;
+    undelivered_ += client_->undecided();
     delivered_.clear();
     client_->owner = nullptr;
     // The process callback stops before the ports it uses go; every port

@@ -85,12 +85,6 @@ public:
     unsigned long long recalled() override;
     bool sending() override;
 
-    // The undelivered messages the last close left behind (it waited its
-    // longest and they had not gone out).
-    unsigned long long leftAtClose() const { return leftAtClose_; }
-    // How many times a client that stopped working was made anew.
-    int clientsMadeAnew() const { return madeAnew_; }
-
     // The description of a JACK port name "client:port": id the full name,
     // model the client's name, name the port's.
     static MidiEndpointInfo describePort(const QString& portName);
@@ -143,8 +137,6 @@ private:
     unsigned long long recalled_ = 0;
     // When the messages judged delivered lately left, oldest first.
     std::deque<unsigned long long> delivered_;
-    unsigned long long leftAtClose_ = 0;
-    int madeAnew_ = 0;
     std::shared_ptr<Opening> opening_;
     QTimer* watch_ = nullptr;
     unsigned long long watchedCycles_ = 0;

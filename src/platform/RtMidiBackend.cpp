@@ -2,9 +2,7 @@
 
 #include "platform/ReceivedMidiQueue.h"
 
-#include <QMetaObject>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtDebug>
 
 #include <rtmidi/RtMidi.h>
